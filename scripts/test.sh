@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds quonPatch and runs the whole test suite:
+# unit, peer (POV-Ray, assimp) and GUI tests (under xvfb-run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+./scripts/build.sh build
+cd build
+ctest --output-on-failure -j"$(nproc)" --timeout 600

@@ -1,0 +1,19 @@
+// Whole-file reading and safe whole-file writing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reads the file's bytes; false with a message in `error` when it cannot.
+bool readFileBytes(const std::string& path, std::string& bytes, std::string& error);
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`
+// only when everything was written, so a failure never truncates or removes
+// an existing file. False with a message in `error` on failure.
+bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string& error);
+
+// The same for text held as UTF-8: converted to Shift-JIS on the way out.
+bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string& error);
+
+// Reads a Shift-JIS text file into UTF-8, with CR LF turned into LF.
+bool readTextFile(const std::string& path, std::string& utf8Text, std::string& error);

@@ -1,0 +1,27 @@
+// TextOut: a growing text buffer with the number formats the file writers
+// use. Numbers come out exactly as C's printf would print them ("%0.3f",
+// "%d", "%g"), including "-0.000" for negative zero, but without parsing a
+// format string for every number.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+class TextOut {
+public:
+    std::string text;
+
+    TextOut& str(std::string_view s) { text.append(s); return *this; }
+    TextOut& ch(char c) { text.push_back(c); return *this; }
+    TextOut& integer(long long v);
+    TextOut& unsignedInt(unsigned long long v);
+    // As "%0.<precision>f" of the value widened to double.
+    TextOut& fixed(double v, int precision);
+    // As "%g" (six significant digits).
+    TextOut& general(double v);
+    // As "%f": six decimals.
+    TextOut& fixed6(double v) { return fixed(v, 6); }
+    // Escape hatch for rare lines: full printf formatting.
+    TextOut& printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+};

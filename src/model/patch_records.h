@@ -1,0 +1,88 @@
+// The records of a spline-patch cage: vertices, curves, knots, the links
+// between them, and the derived surfaces. All cross references are plain
+// non-owning pointers inside one object; ownership follows the containers.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "geometry/vector3.h"
+
+struct SplineCurve;
+struct CurveKnot;
+struct PatchSurface;
+
+// One entry of a vertex's links: a knot of some curve lies on this vertex.
+struct VertexCurveLink {
+    int index = 0;  // position in the vertex's link list, after numberVertices
+    SplineCurve* curve = nullptr;
+    CurveKnot* knot = nullptr;
+};
+
+// Filled and emptied inside rebuildSurfaces only.
+struct VertexSurfaceLink {
+    PatchSurface* surface = nullptr;
+};
+
+class PatchVertex : public Vector3 {
+public:
+    int selected = 0;
+    int hidden = 0;
+    int visible = 1;
+    int index = 0;  // valid after numberVertices
+    std::vector<VertexCurveLink> links;
+    Vector3 viewPosition;
+    int screenX = 0;
+    int screenY = 0;
+    std::vector<VertexSurfaceLink> surfaceLinks;
+
+    PatchVertex() = default;
+    PatchVertex(float x_, float y_, float z_) : Vector3(x_, y_, z_) {}
+    PatchVertex(const PatchVertex&) = delete;
+    PatchVertex& operator=(const PatchVertex&) = delete;
+    // Moving the position only: assigning a Vector3 keeps the flags and links.
+    PatchVertex& operator=(const Vector3& p) { assign(p); return *this; }
+};
+
+struct CurveKnot {
+    int peak = 0;
+    float weight = 0.3f;
+    Vector3 handles[2];  // [0] towards the previous knot, [1] towards the next
+    PatchVertex* vertex = nullptr;
+    int index = 0;  // position in its curve, valid after numberCurves
+};
+
+struct SplineCurve {
+    int closed = 0;
+    std::vector<std::unique_ptr<CurveKnot>> knots;
+    int index = 0;  // valid after numberCurves
+
+    int knotCount() const { return int(knots.size()); }
+    CurveKnot* knotAt(int i) const { return knots[size_t(i)].get(); }
+    // Neighbours by position; both need the knots' index fields to be current.
+    CurveKnot* knotBefore(const CurveKnot* k) const;
+    CurveKnot* knotAfter(const CurveKnot* k) const;
+};
+
+struct PatchSurface {
+    int sides = 4;
+    CurveKnot* knots[8] = {};     // knots[2i] starts side i, knots[2i+1] ends it
+    SplineCurve* curves[4] = {};  // curves[i] carries side i
+    int index = 0;                // valid after numberSurfaces
+
+    // Corner i is the vertex of knots[2i].
+    PatchVertex* corner(int i) const { return knots[2 * i]->vertex; }
+};
+
+// The 16 control points of one bicubic patch, N0..N15 as x, y, z triples;
+// Nk is row k / 4, column k % 4.
+struct BezierNet {
+    float p[48];
+    Vector3 point(int k) const { return {p[3 * k], p[3 * k + 1], p[3 * k + 2]}; }
+    void setPoint(int k, const Vector3& v)
+    {
+        p[3 * k] = v.x;
+        p[3 * k + 1] = v.y;
+        p[3 * k + 2] = v.z;
+    }
+};

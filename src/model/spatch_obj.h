@@ -1,0 +1,93 @@
+// CSpatchObj: the only kind of scene object, a cage of vertices joined by
+// spline curves, with surfaces derived from its closed loops.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/base_obj.h"
+#include "model/patch_records.h"
+
+class ViewCamera;
+
+// The eight turning patterns of the quad search; the document keeps one set.
+struct QuadSearchSwitches {
+    int s[8] = {1, 1, 1, 0, 0, 0, 0, 1};
+};
+
+enum class Axis { X, Y, Z };
+
+class CSpatchObj : public CBaseObj {
+public:
+    int surfacesDirty = 1;
+    std::vector<std::unique_ptr<PatchVertex>> vertices;
+    std::vector<std::unique_ptr<SplineCurve>> curves;
+    std::vector<std::unique_ptr<PatchSurface>> surfaces;
+    BezierNet bezierNet{};
+    int createAllSurfaces = 0;
+
+    CSpatchObj() { name = "spatch_obj"; editable = 1; }
+    const char* className() const override { return "CSpatchObj"; }
+    ~CSpatchObj() override = default;
+
+    // --- building and walking the cage (spatch_obj.cpp)
+    PatchVertex* addVertex(float x, float y, float z);
+    SplineCurve* addCurve();
+    CurveKnot* addKnot(SplineCurve* curve);
+    // The returned reference is valid until the vertex gains another link.
+    VertexCurveLink& addCurveLink(PatchVertex* vertex);
+    // Convenience: a knot on `vertex` appended to `curve`, with its link.
+    CurveKnot* appendKnotOn(SplineCurve* curve, PatchVertex* vertex, int peak = 0, float weight = 0.3f);
+
+    void clearVertices();
+    void clearCurves();
+    void clearSurfaces();
+    void numberVertices();
+    void numberCurves();
+    void numberSurfaces();
+
+    void selectVertex(PatchVertex* v, int on) { v->selected = v->hidden ? 0 : on; }
+    int countSelected() const;
+    int countHidden() const;
+    int countInvisible() const;
+    int countKnots() const;
+
+    PatchVertex* vertexAt(int i) const { return vertices[size_t(i)].get(); }
+    SplineCurve* curveAt(int i) const { return curves[size_t(i)].get(); }
+
+    // --- derived geometry (tangents.cpp, surface_search.cpp, bezier_net.cpp)
+    void updateTangents();
+    void rebuildSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches());
+    void buildBezierNet(const PatchSurface& surface);
+    // Rebuilds only when surfacesDirty is set.
+    void ensureSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches())
+    {
+        if (surfacesDirty)
+            rebuildSurfaces(switches);
+    }
+
+    // --- projections for picking (view/)
+    void computeViewPositions(const ViewCamera& camera);
+    void computeScreenPositions(const ViewCamera& camera);
+
+    // --- editing operations (model/edit_*.cpp)
+    void selectionBounds(Vector3& max, Vector3& min) const;
+    Vector3 selectionCenter() const;
+    Vector3 selectionCentroid() const;
+    void selectAllVertices(int on);
+    void invertSelection();
+    void selectInvisibleVertices();
+    void selectConnected();
+    void hideSelected();
+    void showAllHidden();
+    void toggleInvisibility();
+    void flipSelected(Axis axis);
+    void addWeight(float delta);
+    void setPeak(int value);
+    void deleteSelectedVertices();
+    void appendGeometry(const CSpatchObj& source);
+    void copySelectionTo(CSpatchObj& target) const;
+    bool lathe(int segments);
+    // The caller switches the left mouse button to translate when this succeeds.
+    bool extrude();
+};

@@ -1,0 +1,41 @@
+#include "support/test_paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+std::string testDataPath(const std::string& relative)
+{
+    return std::string(QUON_TEST_DATA_DIR) + "/" + relative;
+}
+
+std::string binaryDirPath(const std::string& relative)
+{
+    return std::string(QUON_BINARY_DIR) + "/" + relative;
+}
+
+std::string makeScratchDir(const std::string& tag)
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quon-test-" + tag + "-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed for " + pattern);
+    return pattern;
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeWholeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}

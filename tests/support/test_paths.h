@@ -1,0 +1,16 @@
+// Where tests find their fixtures and scratch space.
+#pragma once
+
+#include <string>
+
+// A file under tests/ (fixtures and golden files).
+std::string testDataPath(const std::string& relative);
+
+// A fresh, empty folder for one test's output; removed by the caller if wanted.
+std::string makeScratchDir(const std::string& tag);
+
+// The build tree (to find programs such as quonpatch-convert).
+std::string binaryDirPath(const std::string& relative);
+
+std::string readWholeFile(const std::string& path);
+void writeWholeFile(const std::string& path, const std::string& bytes);
