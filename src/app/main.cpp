@@ -1,0 +1,16 @@
+// quonPatch: the desktop program.
+#include <QApplication>
+
+#include "app/quon_app.h"
+#include "app/ui/qt_ui_services.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quonPatch"));
+    QtUiServices ui;
+    CQuonApp quon(ui);
+    if (!quon.initInstance(QApplication::arguments()))
+        return 1;
+    return QApplication::exec();
+}
