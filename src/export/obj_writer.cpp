@@ -1,0 +1,58 @@
+#include "export/obj_writer.h"
+
+#include "document/quon_doc.h"
+#include "io/text/file_io.h"
+#include "io/text/text_out.h"
+
+void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+{
+    object.ensureSurfaces(switches);
+    out.str("o ").str(object.name).ch('\n');
+    for (const auto& v : object.vertices) {
+        out.str("v ");
+        writeMeshPosition(out, *v);
+        out.ch('\n');
+    }
+    object.numberVertices();
+    out.str("g mesh_").str(object.name).ch('\n');
+    for (const auto& s : object.surfaces) {
+        out.ch('f');
+        for (int i = 0; i < s->sides; ++i)
+            out.ch(' ').integer(s->corner(i)->index + 1);
+        out.ch('\n');
+    }
+}
+
+bool objText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, std::string& message)
+{
+    // Like the menu command, the all-objects choice also wants a current object.
+    CSpatchObj* current = doc.currentObject();
+    if (!current) {
+        message = kNoCurrentObjectMessage;
+        return false;
+    }
+    TextOut out;
+    out.str("# exported by quonPatch\n\n");
+    if (options.allObjects) {
+        auto merged = mergeAllObjects(doc);
+        writeObjObject(out, *merged, doc.quadSearchSwitches);
+    } else {
+        // The current object goes out even when its "Export" box is clear.
+        writeObjObject(out, *current, doc.quadSearchSwitches);
+    }
+    text = std::move(out.text);
+    return true;
+}
+
+bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
+                   std::string& message)
+{
+    std::string text;
+    if (!objText(doc, options, text, message))
+        return false;
+    std::string error;
+    if (writeTextFileAtomic(path, text, error))
+        return true;
+    message = "The file could not be written.\n" + error;
+    return false;
+}
