@@ -4,12 +4,11 @@
 #include <cstdio>
 
 #include "document/quon_doc.h"
-#include "io/text/file_io.h"
+#include "export/export_file.h"
 #include "io/text/text_out.h"
 
 namespace {
 
-constexpr int kExportCamera = 1;  // window B
 constexpr float kPi = 3.1415927f;
 constexpr float kLightPi = 3.141592f;  // the spot angles use this shorter pi
 
@@ -132,7 +131,7 @@ void writeLightflowLight(TextOut& out, const SceneLight& light)
 
 void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
 {
-    if (!object.exportEnabled)
+    if (!isExported(object))
         return;
     object.ensureSurfaces(switches);
     const float r = float(colourRed(object.colour)) / 255.0f * 0.6f;
@@ -161,9 +160,8 @@ void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwit
     out.str("\n");
 }
 
-std::string lightflowScriptText(CQuonDoc& doc, const std::string& imageTitle)
+void writeLightflowScript(TextOut& out, CQuonDoc& doc, const std::string& imageTitle)
 {
-    TextOut out;
     out.str("#! /usr/bin/env python\n\n");
     out.str("from lightflowPM import *\n\n");
     out.str("s = scene()\n\n");
@@ -178,9 +176,15 @@ std::string lightflowScriptText(CQuonDoc& doc, const std::string& imageTitle)
         writeLightflowObject(out, *object, doc.quadSearchSwitches);
     out.str("saver = s.newImager( \"tga-saver\", [ \"file\", \"").str(pythonStringBody(imageTitle)).str(".tga\" ] )\n\n");
     out.str("s.imagerBegin( saver )\n\n");
-    writeCamera(out, doc.viewCameras[kExportCamera]);
+    writeCamera(out, doc.viewCameras[kExportCameraWindow]);
     out.str("s.imagerEnd()\n\n");
     out.str("s.render( camera, ").integer(kLightflowImageWidth).str(", ").integer(kLightflowImageHeight).str(" )\n");
+}
+
+std::string lightflowScriptText(CQuonDoc& doc, const std::string& imageTitle)
+{
+    TextOut out;
+    writeLightflowScript(out, doc, imageTitle);
     return std::move(out.text);
 }
 
@@ -196,9 +200,7 @@ std::string lightflowImageTitle(const std::string& scriptPath)
 
 bool exportLightflowFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    std::string error;
-    if (writeTextFileAtomic(path, lightflowScriptText(doc, lightflowImageTitle(path)), error))
-        return true;
-    message = "The file could not be written.\n" + error;
-    return false;
+    TextOut out;
+    writeLightflowScript(out, doc, lightflowImageTitle(path));
+    return writeExportFile(path, out, message);
 }

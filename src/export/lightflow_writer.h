@@ -22,6 +22,7 @@ void writeLightflowLight(TextOut& out, const SceneLight& light);
 void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
 
 // The script; the image is saved as "<imageTitle>.tga".
+void writeLightflowScript(TextOut& out, CQuonDoc& doc, const std::string& imageTitle);
 std::string lightflowScriptText(CQuonDoc& doc, const std::string& imageTitle);
 
 // The file's name without folder and extension: "/a/scene.py" gives "scene".

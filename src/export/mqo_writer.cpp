@@ -2,7 +2,7 @@
 
 #include "document/quon_doc.h"
 #include "export/mesh_export.h"
-#include "io/text/file_io.h"
+#include "export/export_file.h"
 #include "io/text/text_out.h"
 
 namespace {
@@ -48,22 +48,25 @@ void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     out.str("\t}\n}\n");
 }
 
+void writeMqoScene(TextOut& out, CQuonDoc& doc)
+{
+    out.str(kMqoHeader);
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            writeMqoObject(out, *object, doc.quadSearchSwitches);
+    out.str("Eof");  // no line end after it
+}
+
 std::string mqoText(CQuonDoc& doc)
 {
     TextOut out;
-    out.str(kMqoHeader);
-    for (const auto& object : doc.objects)
-        if (object->exportEnabled)
-            writeMqoObject(out, *object, doc.quadSearchSwitches);
-    out.str("Eof");
+    writeMqoScene(out, doc);
     return std::move(out.text);
 }
 
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    std::string error;
-    if (writeTextFileAtomic(path, mqoText(doc), error))
-        return true;
-    message = "The file could not be written.\n" + error;
-    return false;
+    TextOut out;
+    writeMqoScene(out, doc);
+    return writeExportFile(path, out, message);
 }

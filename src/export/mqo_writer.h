@@ -13,7 +13,8 @@ class TextOut;
 void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
 
 // The whole file: fixed scene header, the exported objects, "Eof".
+void writeMqoScene(TextOut& out, CQuonDoc& doc);
 std::string mqoText(CQuonDoc& doc);
 
-// mqoText written to `path`; on failure any existing file is left as it was.
+// The file written to `path`; on failure any existing file is left as it was.
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message);

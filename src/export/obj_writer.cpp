@@ -1,7 +1,7 @@
 #include "export/obj_writer.h"
 
 #include "document/quon_doc.h"
-#include "io/text/file_io.h"
+#include "export/export_file.h"
 #include "io/text/text_out.h"
 
 void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
@@ -23,7 +23,7 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     }
 }
 
-bool objText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, std::string& message)
+bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
     // Like the menu command, the all-objects choice also wants a current object.
     CSpatchObj* current = doc.currentObject();
@@ -31,7 +31,6 @@ bool objText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, 
         message = kNoCurrentObjectMessage;
         return false;
     }
-    TextOut out;
     out.str("# exported by quonPatch\n\n");
     if (options.allObjects) {
         auto merged = mergeAllObjects(doc);
@@ -40,19 +39,12 @@ bool objText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, 
         // The current object goes out even when its "Export" box is clear.
         writeObjObject(out, *current, doc.quadSearchSwitches);
     }
-    text = std::move(out.text);
     return true;
 }
 
 bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
                    std::string& message)
 {
-    std::string text;
-    if (!objText(doc, options, text, message))
-        return false;
-    std::string error;
-    if (writeTextFileAtomic(path, text, error))
-        return true;
-    message = "The file could not be written.\n" + error;
-    return false;
+    TextOut out;
+    return writeObjScene(out, doc, options, message) && writeExportFile(path, out, message);
 }

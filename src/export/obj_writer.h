@@ -17,8 +17,8 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
 
 // The whole file: the current object, or all objects merged into one.
 // False (with `message`) when the current object is needed and missing.
-bool objText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, std::string& message);
+bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message);
 
-// objText written to `path`; on failure any existing file is left as it was.
+// The file written to `path`; on failure any existing file is left as it was.
 bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
                    std::string& message);

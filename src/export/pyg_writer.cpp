@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "document/quon_doc.h"
-#include "io/text/file_io.h"
+#include "export/export_file.h"
 #include "io/text/text_out.h"
 
 namespace {
@@ -195,14 +195,13 @@ void writePygObject(TextOut& out, CSpatchObj& object, bool createAllSurfaces,
     object.createAllSurfaces = 0;
 }
 
-bool pygText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, std::string& message)
+bool writePygScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
     CSpatchObj* current = doc.currentObject();
     if (!current) {
         message = kNoCurrentObjectMessage;
         return false;
     }
-    TextOut out;
     if (options.allObjects) {
         auto merged = mergeAllObjects(doc);
         writePygObject(out, *merged, options.createAllSurfaces, doc.quadSearchSwitches);
@@ -210,19 +209,12 @@ bool pygText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, 
         // The current object is written whatever its "Export" box says.
         writePygObject(out, *current, options.createAllSurfaces, doc.quadSearchSwitches);
     }
-    text = std::move(out.text);
     return true;
 }
 
 bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
                    std::string& message)
 {
-    std::string text;
-    if (!pygText(doc, options, text, message))
-        return false;
-    std::string error;
-    if (writeTextFileAtomic(path, text, error))
-        return true;
-    message = "The file could not be written.\n" + error;
-    return false;
+    TextOut out;
+    return writePygScene(out, doc, options, message) && writeExportFile(path, out, message);
 }

@@ -19,8 +19,8 @@ void writePygObject(TextOut& out, CSpatchObj& object, bool createAllSurfaces,
 
 // The whole file: the current object, or all objects merged into one.
 // False (with `message`) when there is no current object.
-bool pygText(CQuonDoc& doc, const ExportSetOptions& options, std::string& text, std::string& message);
+bool writePygScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message);
 
-// pygText written to `path`; on failure any existing file is left as it was.
+// The file written to `path`; on failure any existing file is left as it was.
 bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
                    std::string& message);

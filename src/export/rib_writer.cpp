@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "document/quon_doc.h"
-#include "io/text/file_io.h"
+#include "export/export_file.h"
 #include "io/text/text_out.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr int kExportCamera = 1;  // window B
 
 // "%0.3f %0.3f %0.3f" of the red, green and blue fractions of a packed colour.
 void writeColourFractions(TextOut& out, uint32_t colour)
@@ -78,7 +77,7 @@ void writeRibLight(TextOut& out, const SceneLight& light)
 
 void writeRibObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
 {
-    if (!object.exportEnabled)
+    if (!isExported(object))
         return;
     object.ensureSurfaces(switches);
     out.str("AttributeBegin\n");
@@ -110,7 +109,7 @@ void writeRibScene(TextOut& out, CQuonDoc& doc, int width, int height)
     out.str("##RenderMan RIB-Structure 1.0\nversion 3.03\n\n");
     out.str("Display \"quon_out.tif\" \"file\" \"rgba\"\n");
     out.str("Format ").integer(width).ch(' ').integer(height).str(" 1\n");
-    writeRibCamera(out, doc.viewCameras[kExportCamera], width, height);
+    writeRibCamera(out, doc.viewCameras[kExportCameraWindow], width, height);
     out.str("FrameBegin 1\n");
     out.str(kAmbientLight);
     if (doc.lights.empty()) {
@@ -138,9 +137,7 @@ std::string ribSceneText(CQuonDoc& doc, int width, int height)
 
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width, int height)
 {
-    std::string error;
-    if (writeTextFileAtomic(path, ribSceneText(doc, width, height), error))
-        return true;
-    message = "The file could not be written.\n" + error;
-    return false;
+    TextOut out;
+    writeRibScene(out, doc, width, height);
+    return writeExportFile(path, out, message);
 }

@@ -28,6 +28,6 @@ void writeRibObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
 
 std::string ribSceneText(CQuonDoc& doc, int width = kRibExportWidth, int height = kRibExportHeight);
 
-// ribSceneText written to `path`; on failure any existing file is left as it was.
+// The stream written to `path`; on failure any existing file is left as it was.
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message,
                    int width = kRibExportWidth, int height = kRibExportHeight);
