@@ -11,6 +11,7 @@
 #include "scene/scene_light.h"
 #include "settings/app_settings.h"
 #include "view/view_camera.h"
+#include "view/view_switches.h"
 
 class CQuonDoc {
 public:
@@ -21,6 +22,7 @@ public:
     std::vector<std::unique_ptr<SceneMaterial>> materials;
     ViewCamera viewCameras[kWindowCount];
     ViewCamera memoCameras[kWindowCount];
+    ViewSwitches viewSwitches;  // per-window drawing switches, not saved
     CSpatchObj clipboard;
     float nearDistance = 0.05f;
     std::string programFolder;
