@@ -141,8 +141,13 @@ void CMyEdit::takeValueFromMeter(bool continuing)
 
 void CMyEdit::lostFocus()
 {
+    const bool typed = !model.setByLink;  // a linked value is not read back from the text
     const bool notify = model.loseFocus(text().toStdString());
     showModelText();
+    if (typed) {
+        passToMeter();
+        passToSpin();
+    }
     if (notify)
         emit notified(controlId(this));
 }

@@ -20,8 +20,16 @@ void CQuonScroll::initContentHeight()
 
 void CQuonScroll::scrollContent(int d)
 {
-    if (d != 0)
+    if (d == 0)
+        return;
+    if (isVisible()) {
         scroll(0, d);
+        return;
+    }
+    // QWidget::scroll leaves the children of a hidden page where they are.
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+            w->move(w->x(), w->y() + d);
 }
 
 void CQuonScroll::contentHeightChanged(int growth)
