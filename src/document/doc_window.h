@@ -1,9 +1,9 @@
 // The document's view of the application's windows: each registers with a
 // role number, and commands find the windows they must refresh by role.
-// Qt-free; the desktop program's widgets implement these interfaces.
+// Qt-free; the desktop program's widgets implement DocWindow. The editing
+// windows also implement ViewportWindow (view/viewport_window.h), which
+// CQuonDoc::viewport reaches from the registry.
 #pragma once
-
-class CSpatchObj;
 
 // Fixed role numbers of the window registry.
 enum WindowRole {
@@ -44,17 +44,4 @@ public:
     // File > New: the object, light, material and fourth tree panels empty
     // their trees and hide their pages. Other windows keep everything.
     virtual void clearForNewDocument() {}
-};
-
-// An editing window A-D. The partial redraws paint one layer over the
-// image already there; a window that cannot keep its last frame may repaint
-// fully instead, which is what the defaults do.
-class ViewportWindow : public DocWindow {
-public:
-    virtual void redrawVertices() { redraw(); }
-    virtual void redrawCurves() { redraw(); }
-    virtual void redrawObjectSurfaces(CSpatchObj& /*object*/) { redraw(); }
-    virtual void redrawObject(CSpatchObj& /*object*/) { redraw(); }
-    virtual void redrawGrid() { redraw(); }
-    virtual void redrawAxis() { redraw(); }
 };

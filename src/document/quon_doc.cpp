@@ -13,6 +13,7 @@
 #include "document/unique_name.h"
 #include "render/temp_folder.h"
 #include "settings/settings_file.h"
+#include "view/viewport_window.h"
 
 std::string currentDirectory()
 {

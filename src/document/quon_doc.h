@@ -15,6 +15,7 @@
 #include "view/view_switches.h"
 
 class UserMessages;
+class ViewportWindow;
 
 // Desktop: the settings file is read at construction and written at
 // destruction, and the temporary render files are removed at destruction.

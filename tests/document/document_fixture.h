@@ -14,13 +14,32 @@
 #include "document/doc_window.h"
 #include "document/quon_doc.h"
 #include "document/user_messages.h"
+#include "view/viewport_window.h"
 #include "support/test_paths.h"
 
-struct FakeWindow : ViewportWindow {
+// An editing window as the registry sees it.
+struct FakeWindow : DocWindow, ViewportWindow {
     int redraws = 0;
     int clears = 0;
     void redraw() override { ++redraws; }
     void clearForNewDocument() override { ++clears; }
+
+    int windowIndex() const override { return 0; }
+    int clientWidth() const override { return 400; }
+    int clientHeight() const override { return 300; }
+    void repaintNow() override { ++redraws; }
+    void redrawVertices() override {}
+    void redrawCurves() override {}
+    void redrawObjectSurfaces(CSpatchObj&) override {}
+    void redrawObject(CSpatchObj&) override {}
+    void redrawGrid() override {}
+    void redrawAxis() override {}
+    void captureMouse() override {}
+    void releaseMouse() override {}
+    void focusMainFrame() override {}
+    void openWindowMenu(int, int) override {}
+    void drawDragRect(const PixelRect*, const PixelRect*) override {}
+    void drawLassoLine(PixelPoint, PixelPoint) override {}
 };
 
 struct FakePanel : DocWindow {
