@@ -1,37 +1,42 @@
 #include "app/mouse_mode_setters.h"
 
-#include "app/active_document.h"
 #include "app/frame/mouse_status_dialog.h"
-#include "app/window_registry.h"
-#include "app/window_roles.h"
+#include "app/widget_window.h"
+#include "document/active_document.h"
 #include "document/quon_doc.h"
 
-static MouseStatusDialog* statusDialog()
+static MouseStatusDialog* statusDialog(const CQuonDoc& doc)
 {
-    return findAppWindowAs<MouseStatusDialog>(role::MouseStatusDialog);
+    return findWidgetAs<MouseStatusDialog>(doc, kRoleMouseStatusDialog);
 }
 
 void SetLeftMouseMode(int mode)
 {
-    if (CQuonDoc* doc = ActiveDocument())
-        doc->settings.leftMode = mode;
-    if (MouseStatusDialog* status = statusDialog())
+    CQuonDoc* doc = ActiveDocument();
+    if (!doc)
+        return;
+    doc->settings.leftMode = mode;
+    if (MouseStatusDialog* status = statusDialog(*doc))
         status->showLeftMode(mode);
 }
 
 void SetRightMouseMode(int mode)
 {
-    if (CQuonDoc* doc = ActiveDocument())
-        doc->settings.rightMode = mode;
-    if (MouseStatusDialog* status = statusDialog())
+    CQuonDoc* doc = ActiveDocument();
+    if (!doc)
+        return;
+    doc->settings.rightMode = mode;
+    if (MouseStatusDialog* status = statusDialog(*doc))
         status->showRightMode(mode);
 }
 
 void SetMiddleMouseMode(int mode)
 {
-    if (CQuonDoc* doc = ActiveDocument())
-        doc->settings.middleMode = mode;
-    if (MouseStatusDialog* status = statusDialog())
+    CQuonDoc* doc = ActiveDocument();
+    if (!doc)
+        return;
+    doc->settings.middleMode = mode;
+    if (MouseStatusDialog* status = statusDialog(*doc))
         status->showMiddleMode(mode);
 }
 

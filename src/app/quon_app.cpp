@@ -1,13 +1,11 @@
 #include "app/quon_app.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "app/active_document.h"
 #include "app/frame/main_frame.h"
-#include "app/scene/new_document.h"
-#include "app/window_registry.h"
+#include "app/ui/ui_services.h"
+#include "document/active_document.h"
 #include "document/quon_doc.h"
 
 bool anyWindowHoldsMouse()
@@ -15,11 +13,11 @@ bool anyWindowHoldsMouse()
     return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
-CQuonApp::CQuonApp(UiServices& ui) : ui_(ui)
+CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
 {
-    // The document takes the start-up folder as its program folder.
-    doc_ = std::make_unique<CQuonDoc>();
-    doc_->programFolder = QDir::currentPath().toStdString();
+    // The document takes the start-up folder as its program folder and
+    // reads the settings file there.
+    doc_ = std::make_unique<CQuonDoc>(DocumentMode::Desktop, startFolder);
     context_.doc = doc_.get();
     context_.ui = &ui_;
     context_.captureProbe = anyWindowHoldsMouse;
@@ -28,15 +26,18 @@ CQuonApp::CQuonApp(UiServices& ui) : ui_(ui)
 CQuonApp::~CQuonApp()
 {
     frame_.reset();
-    clearAppWindows();
-    recordActiveDocument(nullptr);
+    // The document writes the settings file as it goes.
+    doc_.reset();
 }
 
 bool CQuonApp::initInstance(const QStringList& arguments)
 {
     Q_UNUSED(arguments);
     frame_ = std::make_unique<CMainFrame>(*doc_, router_);
-    newDocument(*doc_);
+    doc_->onNewDocument();
     frame_->show();
+    if (!doc_->settingsMessage.empty())
+        ui_.message(frame_.get(), QString::fromStdString(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
+                    MessageButtons::Ok, MessageIcon::Warning);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 #include "app/commands/command_router.h"
 #include "app/commands/command_spec.h"
@@ -15,7 +16,8 @@ class UiServices;
 
 class CQuonApp {
 public:
-    explicit CQuonApp(UiServices& ui);
+    // The start-up folder holds the settings file (normally the current directory).
+    CQuonApp(UiServices& ui, const std::string& startFolder);
     ~CQuonApp();
 
     // Builds the document and the frame, starts a new scene, imports the

@@ -5,7 +5,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/frame/main_frame.h"
-#include "app/scene/new_document.h"
+#include "document/quon_doc.h"
 
 void addAppCommands(std::vector<CommandSpec>& t)
 {
@@ -13,7 +13,7 @@ void addAppCommands(std::vector<CommandSpec>& t)
     t.push_back({CmdFileNew, L::App, "&New", "Ctrl+N", "Create a new document",
                  [](CommandContext& c) {
                      if (c.doc)
-                         newDocument(*c.doc);
+                         c.doc->onNewDocument();
                  },
                  nullptr});
     // The program has no document file of its own: scenes travel through

@@ -1,8 +1,8 @@
 // Frame commands of the "obj_etc" pop-up (the object panel's "etc." button).
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/redraw.h"
 #include "app/scene/object_set.h"
+#include "document/quon_doc.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void runObjectSet(C& c)
     if (!objectSetEnabled(*c.doc))
         return;
     if (applyObjectSet(*c.doc, Command))
-        redrawEditWindows();
+        c.doc->redrawViewports();
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void addFrameObjectSetCommands(std::vector<CommandSpec>& t)
     t.push_back({CmdBlendAllObjects, L::Frame, "Blend All Objects", "", "Blend All Objects",
                  [](C& c) {
                      if (objectSetEnabled(*c.doc) && blendAllObjects(*c.doc))
-                         redrawEditWindows();
+                         c.doc->redrawViewports();
                  },
                  enableObjectSet});
 }

@@ -19,12 +19,13 @@
 #include "app/frame/app_icon.h"
 #include "app/frame/mouse_status_dialog.h"
 #include "app/frame/tab_strip.h"
+#include "app/panes/pane_header.h"
 #include "app/frame/toolbar_sets.h"
 #include "app/frame/tree_dialog_bar.h"
 #include "app/view/quon_view.h"
-#include "app/window_registry.h"
-#include "app/window_roles.h"
+#include "app/widget_window.h"
 #include "document/quon_doc.h"
+#include "widgets/control_id.h"
 
 CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, QWidget* parent)
     : QMainWindow(parent), doc_(doc), router_(router)
@@ -35,7 +36,13 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, QWidget* parent)
     setDockNestingEnabled(false);
 
     // 1. The frame and, inside it, the view with the pane grid.
-    view_ = new CQuonView(doc_, [this](int index) { return paneMenu(index); }, this);
+    registrations_ = std::make_unique<WidgetRegistrations>(doc_);
+    view_ = new CQuonView(
+        doc_,
+        [this](int menuId, int submenu) {
+            return menuId == CPaneHeader::windowMenuResource ? paneMenu(submenu) : nullptr;
+        },
+        this);
     setCentralWidget(view_);
     router_.context().view = view_;
     actions_ = new CommandActions(router_, this);
@@ -47,11 +54,11 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, QWidget* parent)
     createToolbar();          // 6.
 
     // 7.
-    registerAppWindow(toolbar_, role::Toolbar);
-    registerAppWindow(statusBar(), role::StatusBar);
-    registerAppWindow(treeBar_, role::TreeDialogBar);
-    registerAppWindow(toolSelectorBar_, role::ToolSelectorBar);
-    registerAppWindow(mouseStatusBar_, role::MouseStatusBar);
+    registrations_->add(toolbar_, kRoleToolbar);
+    registrations_->add(statusBar(), kRoleStatusBar);
+    registrations_->add(treeBar_, kRoleTreeDialogBar);
+    registrations_->add(toolSelectorBar_, kRoleToolSelectorBar);
+    registrations_->add(mouseStatusBar_, kRoleMouseStatusBar);
 
     createMenus();
     resize(1024, 768);
@@ -64,6 +71,8 @@ CMainFrame::~CMainFrame()
 {
     router_.context().frame = nullptr;
     router_.context().view = nullptr;
+    // The registry must not outlive the widgets it names.
+    registrations_.reset();
 }
 
 void CMainFrame::createStatusBar()
@@ -84,12 +93,12 @@ void CMainFrame::createStatusBar()
 void CMainFrame::createTreeDialogBar()
 {
     treeBar_ = new QDockWidget(this);
-    treeBar_->setObjectName(QStringLiteral("bar135"));
+    setControlId(treeBar_, 135);
     treeBar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     treeBar_->setTitleBarWidget(new QWidget(treeBar_));
-    auto* tabs = new TreeTabDialog(treeBar_);
+    auto* tabs = new TreeTabDialog(*registrations_, treeBar_);
     treeBar_->setWidget(tabs);
-    registerAppWindow(tabs, role::TabDialog);
+    registrations_->add(tabs, kRoleTabDialog);
     addDockWidget(Qt::RightDockWidgetArea, treeBar_);
     treeBarSide_ = 1;
 }
@@ -97,14 +106,14 @@ void CMainFrame::createTreeDialogBar()
 void CMainFrame::createMouseStatusBar()
 {
     mouseStatusBar_ = new QToolBar(this);
-    mouseStatusBar_->setObjectName(QStringLiteral("bar137"));
+    setControlId(mouseStatusBar_, 137);
     mouseStatusBar_->setMovable(false);
     mouseStatusBar_->setFloatable(false);
     mouseStatus_ = new MouseStatusDialog(mouseStatusBar_);
     mouseStatus_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     mouseStatusBar_->addWidget(mouseStatus_);
     addToolBar(Qt::BottomToolBarArea, mouseStatusBar_);
-    registerAppWindow(mouseStatus_, role::MouseStatusDialog);
+    registrations_->add(mouseStatus_, kRoleMouseStatusDialog);
     mouseStatus_->showLeftMode(doc_.settings.leftMode);
     mouseStatus_->showRightMode(doc_.settings.rightMode);
     mouseStatus_->showMiddleMode(doc_.settings.middleMode);
@@ -113,11 +122,11 @@ void CMainFrame::createMouseStatusBar()
 void CMainFrame::createToolSelectorBar()
 {
     toolSelectorBar_ = new QToolBar(this);
-    toolSelectorBar_->setObjectName(QStringLiteral("bar133"));
+    setControlId(toolSelectorBar_, 133);
     toolSelectorBar_->setMovable(false);
     toolSelectorBar_->setFloatable(false);
     auto* selector = new QWidget(toolSelectorBar_);
-    selector->setObjectName(QStringLiteral("dialog134"));
+    setControlId(selector, 134);
     auto* layout = new QHBoxLayout(selector);
     layout->setContentsMargins(0, 2, 0, 0);
     tabStrip_ = new CTabStrip(selector);
@@ -131,7 +140,7 @@ void CMainFrame::createToolSelectorBar()
     selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     toolSelectorBar_->addWidget(selector);
     addToolBar(Qt::TopToolBarArea, toolSelectorBar_);
-    registerAppWindow(selector, role::ToolSetSelector);
+    registrations_->add(selector, kRoleToolbarSetSelector);
     connect(tabStrip_, &CTabStrip::tabSelected, this, [this](int index) {
         const auto& sets = toolbarSets();
         if (index < 0 || index >= int(sets.size()))
@@ -258,7 +267,7 @@ void CMainFrame::dockTreeBar(int side)
 
 void CMainFrame::saveClipboard()
 {
-    QWidget* window = findAppWindow(role::editWindow(doc_.activeWindow));
+    QWidget* window = view_->editWindow(doc_.activeWindow);
     if (!window)
         return;
     QImage image;

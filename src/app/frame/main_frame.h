@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 #include "app/frame/menu_layout.h"
 
@@ -18,6 +19,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QToolBar;
+class WidgetRegistrations;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -77,6 +79,7 @@ private:
 
     CQuonDoc& doc_;
     CommandRouter& router_;
+    std::unique_ptr<WidgetRegistrations> registrations_;
     CommandActions* actions_ = nullptr;
     CQuonView* view_ = nullptr;
     QToolBar* toolSelectorBar_ = nullptr;

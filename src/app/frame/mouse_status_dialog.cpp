@@ -2,40 +2,35 @@
 
 #include <QLineEdit>
 
-#include "app/frame/mouse_mode_texts.h"
+#include "view/mouse_modes.h"
+#include "widgets/control_id.h"
 
-static QLineEdit* makeStatusEdit(QWidget* parent, const char* id)
+static QLineEdit* makeStatusEdit(QWidget* parent, int id)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(id));
+    setControlId(edit, id);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
 }
 
+static QString modeText(const char* prefix, int mode)
+{
+    return QString::fromUtf8(prefix) + QString::fromUtf8(mouseModeName(mode));
+}
+
 MouseStatusDialog::MouseStatusDialog(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("dialog140"));
-    left_ = makeStatusEdit(this, "1093");
-    middle_ = makeStatusEdit(this, "1678");
-    right_ = makeStatusEdit(this, "1676");
+    setControlId(this, 140);
+    left_ = makeStatusEdit(this, 1093);
+    middle_ = makeStatusEdit(this, 1678);
+    right_ = makeStatusEdit(this, 1676);
     setMinimumHeight(24);
 }
 
-void MouseStatusDialog::showLeftMode(int mode)
-{
-    left_->setText(QStringLiteral(" L : ") + mouseModeText(mode));
-}
-
-void MouseStatusDialog::showMiddleMode(int mode)
-{
-    middle_->setText(QStringLiteral(" M : ") + mouseModeText(mode));
-}
-
-void MouseStatusDialog::showRightMode(int mode)
-{
-    right_->setText(QStringLiteral(" R : ") + mouseModeText(mode));
-}
+void MouseStatusDialog::showLeftMode(int mode) { left_->setText(modeText(" L : ", mode)); }
+void MouseStatusDialog::showMiddleMode(int mode) { middle_->setText(modeText(" M : ", mode)); }
+void MouseStatusDialog::showRightMode(int mode) { right_->setText(modeText(" R : ", mode)); }
 
 QString MouseStatusDialog::leftText() const { return left_->text(); }
 QString MouseStatusDialog::middleText() const { return middle_->text(); }
@@ -43,9 +38,8 @@ QString MouseStatusDialog::rightText() const { return right_->text(); }
 
 void MouseStatusDialog::resizeEvent(QResizeEvent*)
 {
-    const int w = width(), h = height();
-    const int third = (w - 8) / 3;
-    left_->setGeometry(2, 2, third, h - 4);
-    middle_->setGeometry(third + 4, 2, third, h - 4);
-    right_->setGeometry(2 * third + 6, 2, third, h - 4);
+    const MouseStatusLayout layout = mouseStatusLayout(width(), height());
+    for (const auto& [edit, r] : {std::pair{left_, layout.left}, std::pair{middle_, layout.middle},
+                                  std::pair{right_, layout.right}})
+        edit->setGeometry(r.x, r.y, r.width, r.height);
 }

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/frame/ui_fonts.h"
+#include "widgets/ui_font.h"
 
 void layoutTabStrip(std::vector<TabStripTab>& tabs, const std::vector<int>& textWidths, int mode,
                     int leftMargin, int stripWidth)

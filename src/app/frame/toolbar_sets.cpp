@@ -7,7 +7,7 @@
 #include <QStyle>
 
 #include "app/commands/command_ids.h"
-#include "app/frame/ui_fonts.h"
+#include "widgets/ui_font.h"
 
 const std::vector<ToolbarSet>& toolbarSets()
 {

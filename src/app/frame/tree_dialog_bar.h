@@ -3,11 +3,13 @@
 
 #include <QTabWidget>
 
+class WidgetRegistrations;
+
 // PLACEHOLDER pages: the object, light, material and settings panels come
 // later; each tab shows an empty page until then.
 class TreeTabDialog : public QTabWidget {
     Q_OBJECT
 public:
-    explicit TreeTabDialog(QWidget* parent = nullptr);
+    TreeTabDialog(WidgetRegistrations& registrations, QWidget* parent = nullptr);
     QSize sizeHint() const override { return QSize(230, 600); }
 };

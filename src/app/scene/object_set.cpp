@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/scene/scene_messages.h"
 #include "document/quon_doc.h"
 
 bool objectSetEnabled(const CQuonDoc& doc)
 {
-    return currentObjectOf(doc) != nullptr && doc.objects.size() > 1;
+    return doc.currentObject() != nullptr && doc.objects.size() > 1;
 }
 
 bool applyObjectSet(CQuonDoc& doc, ObjectSetCommand command)
@@ -36,7 +35,7 @@ bool applyObjectSet(CQuonDoc& doc, ObjectSetCommand command)
 
 bool blendAllObjects(CQuonDoc& doc)
 {
-    CSpatchObj* current = currentObjectOf(doc);
+    CSpatchObj* current = doc.currentObject();
     if (!current)
         return false;
     for (auto& object : doc.objects) {

@@ -1,16 +1,14 @@
 #include "app/scene/shortcut_commands.h"
 
-#include "app/redraw.h"
 #include "app/scene/scene_messages.h"
-#include "app/window_registry.h"
-#include "app/window_roles.h"
+#include "app/widget_window.h"
 #include "document/quon_doc.h"
 
 void runPointCommand(CQuonDoc& doc, UiServices& ui, PointCommand command)
 {
-    CSpatchObj* object = currentObjectOf(doc);
+    CSpatchObj* object = doc.currentObject();
     if (!object) {
-        showNoObjectMessage(ui, findAppWindow(role::PaneA));
+        showNoObjectMessage(ui, findWidget(doc, kRolePaneA));
         return;
     }
     if (object->countSelected() == 0)
@@ -20,5 +18,5 @@ void runPointCommand(CQuonDoc& doc, UiServices& ui, PointCommand command)
     case PointCommand::UnselectAll: object->selectAllVertices(0); break;
     case PointCommand::DeleteSelected: object->deleteSelectedVertices(); break;
     }
-    redrawEditWindows();
+    doc.redrawViewports();
 }

@@ -4,26 +4,34 @@
 
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
+#include "app/panes/pane_sources.h"
+
+class CPaneGrid;
 class CQuonDoc;
-class QMenu;
-
-// The frame's pop-up menus of menu 141, by submenu index.
-using PaneMenuSource = std::function<QMenu*(int)>;
+class WidgetRegistrations;
 
 class CQuonView : public QWidget {
     Q_OBJECT
 public:
-    CQuonView(CQuonDoc& doc, PaneMenuSource menus, QWidget* parent = nullptr);
+    CQuonView(CQuonDoc& doc, PaneMenuProvider menus, QWidget* parent = nullptr);
+    ~CQuonView() override;
 
+    CPaneGrid* paneGrid() const { return grid_; }
     // Editing window A-D (index 0-3).
     QWidget* editWindow(int index) const;
-    QWidget* paneGrid() const { return grid_; }
+    // Lays out window B's pane body again ("Window Size Max").
+    void relayoutBody(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* grid_ = nullptr;
+    class Cameras;
+
+    CQuonDoc& doc_;
+    std::unique_ptr<Cameras> cameras_;
+    std::unique_ptr<WidgetRegistrations> registrations_;
+    CPaneGrid* grid_ = nullptr;
 };
