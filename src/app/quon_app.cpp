@@ -4,7 +4,11 @@
 #include <QWidget>
 
 #include "app/frame/main_frame.h"
+#include "app/scene/render_requests.h"
 #include "app/ui/ui_services.h"
+#include "app/ui/ui_user_messages.h"
+#include "render/process_launcher.h"
+#include "render/render_launcher.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
 
@@ -21,10 +25,16 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
     context_.doc = doc_.get();
     context_.ui = &ui_;
     context_.captureProbe = anyWindowHoldsMouse;
+    processes_ = std::make_unique<SpawnProcessLauncher>();
+    renderMessages_ = std::make_unique<UiUserMessages>(ui_, nullptr);
+    renderer_ = std::make_unique<RenderLauncher>(*processes_, *renderMessages_);
+    renderRequests_ = std::make_unique<RenderRequests>(*doc_, *renderer_);
+    context_.renderer = renderer_.get();
 }
 
 CQuonApp::~CQuonApp()
 {
+    renderMessages_->setParentWindow(nullptr);
     frame_.reset();
     // The document writes the settings file as it goes.
     doc_.reset();
@@ -34,6 +44,7 @@ bool CQuonApp::initInstance(const QStringList& arguments)
 {
     Q_UNUSED(arguments);
     frame_ = std::make_unique<CMainFrame>(*doc_, router_);
+    renderMessages_->setParentWindow(frame_.get());
     doc_->onNewDocument();
     frame_->show();
     if (!doc_->settingsMessage.empty())

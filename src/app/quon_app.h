@@ -12,7 +12,11 @@
 
 class CMainFrame;
 class CQuonDoc;
+class RenderLauncher;
+class RenderRequests;
+class SpawnProcessLauncher;
 class UiServices;
+class UiUserMessages;
 
 class CQuonApp {
 public:
@@ -29,10 +33,15 @@ public:
     CMainFrame* frame() { return frame_.get(); }
     CommandRouter& router() { return router_; }
     CommandContext& context() { return context_; }
+    RenderRequests& renderRequests() { return *renderRequests_; }
 
 private:
     UiServices& ui_;
     std::unique_ptr<CQuonDoc> doc_;
+    std::unique_ptr<SpawnProcessLauncher> processes_;
+    std::unique_ptr<UiUserMessages> renderMessages_;
+    std::unique_ptr<RenderLauncher> renderer_;
+    std::unique_ptr<RenderRequests> renderRequests_;
     CommandContext context_;
     CommandRouter router_{context_};
     std::unique_ptr<CMainFrame> frame_;

@@ -7,6 +7,7 @@
 class CMainFrame;
 class CQuonDoc;
 class CQuonView;
+class RenderLauncher;
 class UiServices;
 
 // Routing order: a command goes to the view first, then to the document,
@@ -35,6 +36,7 @@ struct CommandContext {
     CMainFrame* frame = nullptr;
     CQuonView* view = nullptr;
     UiServices* ui = nullptr;
+    RenderLauncher* renderer = nullptr;
     // True while some window holds the mouse (a drag is in progress).
     std::function<bool()> captureProbe;
 

@@ -4,6 +4,7 @@
 #include "app/commands/command_table.h"
 #include "app/mouse_mode_setters.h"
 #include "document/quon_doc.h"
+#include "render/render_launcher.h"
 
 void addFrameRenderCommands(std::vector<CommandSpec>& t)
 {
@@ -24,8 +25,12 @@ void addFrameRenderCommands(std::vector<CommandSpec>& t)
     t.push_back({CmdRendererMegaPov, L::Frame, "Set normal render MegaPov", "", "Set normal render MegaPov",
                  [](C& c) { c.doc->settings.defaultRenderer = 0; },
                  [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 0); }});
-    // PENDING: starts rendrib through the render launcher once it lands.
-    t.push_back({CmdRenderBmrt, L::Frame, "Rendering BMRT", "", "Rendering BMRT", nullptr, nullptr});
+    t.push_back({CmdRenderBmrt, L::Frame, "Rendering BMRT", "", "Rendering BMRT",
+                 [](C& c) {
+                     if (c.renderer)
+                         c.renderer->renderBmrt(*c.doc);
+                 },
+                 [](C& c, S& s) { s.enable(c.renderer && RenderLauncher::canRenderBmrt(*c.doc)); }});
     t.push_back({CmdRenderUnused2, L::Frame, "", "", "", nullptr, nullptr});
     t.push_back({CmdRenderLightflow, L::Frame, "Rendering Lightflow", "", "Rendering Lightflow", nullptr, nullptr});
     t.push_back({CmdRenderUnused3, L::Frame, "", "", "", nullptr, nullptr});
