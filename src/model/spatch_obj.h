@@ -86,8 +86,11 @@ public:
     void addWeight(float delta);
     void setPeak(int value);
     void deleteSelectedVertices();
-    void appendGeometry(const CSpatchObj& source);
-    void copySelectionTo(CSpatchObj& target) const;
+    // Both number the source's vertices and curves (index fields only); the
+    // source's geometry is left as it was.
+    void appendGeometry(CSpatchObj& source);
+    void copySelectionTo(CSpatchObj& target);
+    // segments is the settings' latheSegments; below 2 nothing is done.
     bool lathe(int segments);
     // The caller switches the left mouse button to translate when this succeeds.
     bool extrude();
