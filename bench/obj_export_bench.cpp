@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    CQuonDoc doc;
+    CQuonDoc doc(DocumentMode::Batch, ".");
     CSpatchObj& grid = buildGrid(doc, n);
     const auto t0 = Clock::now();
     grid.rebuildSurfaces(doc.quadSearchSwitches);
