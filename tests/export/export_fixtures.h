@@ -1,9 +1,7 @@
-// Small scenes for the writer tests: cages whose surfaces and Bezier nets
-// can be worked out by hand. Tests build their documents in batch mode, so
-// no settings file is read or written.
+// Cages for the mesh, RenderMan, Lightflow and Pygmalion writer tests whose
+// surfaces and Bezier nets can be worked out by hand. The tests build their
+// documents in batch mode, so no settings file is read or written.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
@@ -11,9 +9,28 @@
 #include <vector>
 
 #include "document/quon_doc.h"
-#include "support/test_paths.h"
+#include "export/cage_fixtures.h"
+#include "export/golden.h"
 
 namespace export_test {
+
+using fixtures::expectGolden;
+
+// An object named `name` with the default colour (200, 200, 0).
+inline CSpatchObj& addObject(CQuonDoc& doc, const std::string& name)
+{
+    return fixtures::addObject(doc, name, 200, 200, 0);
+}
+
+// Square of side 10 at z = 2: (0,0,2) (10,0,2) (10,10,2) (0,10,2), one quad.
+// Every knot is the end of an open curve, so the net is the flat grid at
+// 0, 3, 7 and 10 in x and y.
+inline CSpatchObj& addSquareObject(CQuonDoc& doc, const std::string& name)
+{
+    CSpatchObj& o = addObject(doc, name);
+    fixtures::buildSquare(o, 0, 0, 2, 10);
+    return o;
+}
 
 // An open curve through the given vertices, in order.
 inline SplineCurve* addOpenCurve(CSpatchObj& o, std::initializer_list<PatchVertex*> through)
@@ -37,27 +54,6 @@ inline void addLoopOfEdges(CSpatchObj& o, const std::vector<PatchVertex*>& corne
 {
     for (size_t i = 0; i < corners.size(); ++i)
         addOpenCurve(o, {corners[i], corners[(i + 1) % corners.size()]});
-}
-
-inline CSpatchObj& addObject(CQuonDoc& doc, const std::string& name)
-{
-    doc.objects.push_back(std::make_unique<CSpatchObj>());
-    CSpatchObj& o = *doc.objects.back();
-    o.name = name;
-    return o;
-}
-
-// Square of side 10 at z = 2: (0,0,2) (10,0,2) (10,10,2) (0,10,2), one quad.
-// Every knot is the end of an open curve, so the net is the flat grid at
-// 0, 3, 7 and 10 in x and y.
-inline CSpatchObj& addSquareObject(CQuonDoc& doc, const std::string& name)
-{
-    CSpatchObj& o = addObject(doc, name);
-    std::vector<PatchVertex*> v = {o.addVertex(0, 0, 2), o.addVertex(10, 0, 2), o.addVertex(10, 10, 2),
-                                   o.addVertex(0, 10, 2)};
-    addLoopOfEdges(o, v);
-    o.updateTangents();
-    return o;
 }
 
 // "box": a quad (v0 v1 v2 v3) with a triangle (v1 v2 v5) on its edge v1-v2,
@@ -95,20 +91,6 @@ inline SceneLight& addLight(CQuonDoc& doc)
 {
     doc.lights.push_back(std::make_unique<SceneLight>());
     return *doc.lights.back();
-}
-
-// Compares with a golden file under tests/export/golden/; on a mismatch the
-// text is also left in the build tree for a diff.
-inline void expectGolden(const std::string& text, const std::string& goldenName)
-{
-    const std::string expected = readWholeFile(testDataPath("export/golden/" + goldenName));
-    ASSERT_FALSE(expected.empty()) << "missing golden file " << goldenName;
-    if (text != expected) {
-        const std::string out = binaryDirPath("golden-out-" + goldenName);
-        writeWholeFile(out, text);
-        ADD_FAILURE() << goldenName << " differs; the output is in " << out;
-    }
-    EXPECT_EQ(text, expected);
 }
 
 }  // namespace export_test

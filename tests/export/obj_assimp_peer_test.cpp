@@ -19,25 +19,11 @@ namespace {
 using Corner = std::array<float, 3>;
 using Face = std::vector<Corner>;
 
-// A wavy grid of nx x ny vertices; rows and columns are long open curves.
+// A grid of nx x ny vertices at z = 1.5, so the negated z shows.
 CSpatchObj& addGridObject(CQuonDoc& doc, int nx, int ny)
 {
     CSpatchObj& o = addObject(doc, "grid");
-    std::vector<PatchVertex*> v;
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i)
-            v.push_back(o.addVertex(0.5f * i, 0.25f * float((i * 7 + j * 3) % 5), -0.5f * j));
-    for (int j = 0; j < ny; ++j) {
-        SplineCurve* row = o.addCurve();
-        for (int i = 0; i < nx; ++i)
-            o.appendKnotOn(row, v[size_t(j * nx + i)]);
-    }
-    for (int i = 0; i < nx; ++i) {
-        SplineCurve* column = o.addCurve();
-        for (int j = 0; j < ny; ++j)
-            o.appendKnotOn(column, v[size_t(j * nx + i)]);
-    }
-    o.updateTangents();
+    fixtures::buildGrid(o, nx, ny, -1.0f, 0.5f, 1.5f, 0.5f);
     return o;
 }
 
