@@ -19,7 +19,9 @@ struct VertexCurveLink {
     CurveKnot* knot = nullptr;
 };
 
-// Filled and emptied inside rebuildSurfaces only.
+// A surface that has the vertex as a corner. rebuildSurfaces keeps these in
+// a flat table of its own while it searches (far cheaper than a list per
+// vertex on big cages), so a vertex's surfaceLinks stay empty.
 struct VertexSurfaceLink {
     PatchSurface* surface = nullptr;
 };
@@ -34,7 +36,7 @@ public:
     Vector3 viewPosition;
     int screenX = 0;
     int screenY = 0;
-    std::vector<VertexSurfaceLink> surfaceLinks;
+    std::vector<VertexSurfaceLink> surfaceLinks;  // empty outside rebuildSurfaces
 
     PatchVertex() = default;
     PatchVertex(float x_, float y_, float z_) : Vector3(x_, y_, z_) {}

@@ -68,7 +68,8 @@ public:
 
     // --- projections for picking (view/)
     void computeViewPositions(const ViewCamera& camera);
-    void computeScreenPositions(const ViewCamera& camera);
+    // Vertices nearer than `nearDistance` (the document's) count as behind the camera.
+    void computeScreenPositions(const ViewCamera& camera, float nearDistance = 0.05f);
 
     // --- editing operations (model/edit_*.cpp)
     void selectionBounds(Vector3& max, Vector3& min) const;
@@ -85,8 +86,11 @@ public:
     void addWeight(float delta);
     void setPeak(int value);
     void deleteSelectedVertices();
-    void appendGeometry(const CSpatchObj& source);
-    void copySelectionTo(CSpatchObj& target) const;
+    // Both number the source's vertices and curves (index fields only); the
+    // source's geometry is left as it was.
+    void appendGeometry(CSpatchObj& source);
+    void copySelectionTo(CSpatchObj& target);
+    // segments is the settings' latheSegments; below 2 nothing is done.
     bool lathe(int segments);
     // The caller switches the left mouse button to translate when this succeeds.
     bool extrude();

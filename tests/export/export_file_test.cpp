@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "document/quon_doc.h"
+#include "export/export_file.h"
+#include "io/text/text_out.h"
+#include "support/test_paths.h"
+
+namespace {
+
+// Lowers the file size limit for one scope, so that writing a larger file
+// fails part way through (this works for every user, root included).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(ExportFile, WritesUtf8TextAsShiftJis)
+{
+    const std::string dir = makeScratchDir("exportfile");
+    TextOut out;
+    out.str("//name : \xE7\x90\x83\n");  // U+7403, Shift-JIS 0x8B 0x85
+    std::string message;
+    ASSERT_TRUE(writeExportFile(dir + "/a.pov", out, message)) << message;
+    EXPECT_EQ(readWholeFile(dir + "/a.pov"), "//name : \x8B\x85\n");
+}
+
+TEST(ExportFile, FailedWriteLeavesTheExistingFileAndReports)
+{
+    const std::string dir = makeScratchDir("exportfile");
+    const std::string path = dir + "/scene.pov";
+    writeWholeFile(path, "old contents\n");
+    TextOut out;
+    out.str(std::string(4096, 'x'));
+    std::string message;
+    bool written;
+    {
+        FileSizeLimit limit(1024);
+        written = writeExportFile(path, out, message);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(message.find("scene.pov"), std::string::npos) << message;
+    EXPECT_EQ(readWholeFile(path), "old contents\n");
+}
+
+TEST(ExportFile, MissingFolderIsReported)
+{
+    const std::string dir = makeScratchDir("exportfile");
+    TextOut out;
+    out.str("x\n");
+    std::string message;
+    EXPECT_FALSE(writeExportFile(dir + "/no/such/folder/a.pov", out, message));
+    EXPECT_FALSE(message.empty());
+}
+
+TEST(ExportFile, ExportedObjectsKeepListOrderAndSkipClearedBoxes)
+{
+    CQuonDoc doc;
+    for (const char* name : {"a", "b", "c"}) {
+        doc.objects.push_back(std::make_unique<CSpatchObj>());
+        doc.objects.back()->name = name;
+    }
+    doc.objects[1]->exportEnabled = 0;
+    const std::vector<CSpatchObj*> chosen = exportedObjects(doc);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[0]->name, "a");
+    EXPECT_EQ(chosen[1]->name, "c");
+}
+
+}  // namespace
