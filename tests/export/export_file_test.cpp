@@ -73,7 +73,7 @@ TEST(ExportFile, MissingFolderIsReported)
 
 TEST(ExportFile, ExportedObjectsKeepListOrderAndSkipClearedBoxes)
 {
-    CQuonDoc doc;
+    CQuonDoc doc(DocumentMode::Batch);
     for (const char* name : {"a", "b", "c"}) {
         doc.objects.push_back(std::make_unique<CSpatchObj>());
         doc.objects.back()->name = name;
