@@ -72,7 +72,7 @@ bool CQuonDoc::paste(UserMessages& messages)
     return true;
 }
 
-CSpatchObj* CQuonDoc::addObjectCopy(const CSpatchObj& source)
+CSpatchObj* CQuonDoc::addObjectCopy(CSpatchObj& source)
 {
     const std::string name = makeUniqueName(source.name + "(copy)");
     CSpatchObj* object = newObject();

@@ -92,7 +92,7 @@ public:
     CSpatchObj* addNewObject();
     // The object panel's Copy: a new object named from source's name +
     // "(copy)", a random colour, and source's geometry (not its flags).
-    CSpatchObj* addObjectCopy(const CSpatchObj& source);
+    CSpatchObj* addObjectCopy(CSpatchObj& source);
 
     // --- window registry
     void registerWindow(DocWindow* window, int role);
