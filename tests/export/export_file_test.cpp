@@ -79,10 +79,20 @@ TEST(ExportFile, ExportedObjectsKeepListOrderAndSkipClearedBoxes)
         doc.objects.back()->name = name;
     }
     doc.objects[1]->exportEnabled = 0;
+    EXPECT_TRUE(canExportScene(doc));
     const std::vector<CSpatchObj*> chosen = exportedObjects(doc);
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[0]->name, "a");
     EXPECT_EQ(chosen[1]->name, "c");
+}
+
+TEST(ExportFile, ExportNeedsAnObjectEvenIfNoneIsExported)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    EXPECT_FALSE(canExportScene(doc));
+    doc.objects.push_back(std::make_unique<CSpatchObj>());
+    doc.objects.back()->exportEnabled = 0;
+    EXPECT_TRUE(canExportScene(doc));
 }
 
 }  // namespace
