@@ -10,6 +10,7 @@
 #include "export/rib_writer.h"
 #include "render/process_launcher.h"
 #include "render/render_launcher.h"
+#include "render/stand_in.h"
 #include "render/temp_folder.h"
 #include "support/test_paths.h"
 
@@ -101,6 +102,31 @@ TEST_F(RenderLauncherTest, WholeWindowWithPovRay)
     struct stat st {};
     ASSERT_EQ(lstat(privateFolder.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The whole chain with the real launcher: the stand-in, set as the POV-Ray
+// path, is started on the ini file.
+TEST_F(RenderLauncherTest, RealLauncherStartsTheRendererOnTheIniFile)
+{
+    doc.settings.povRayPath = fixtures::writeStandIn(base);
+    SpawnProcessLauncher spawner;
+    RenderLauncher real(spawner, reporter);
+    real.pauseWhenDone = false;
+    ASSERT_TRUE(real.renderWindow(doc, 2));
+    ASSERT_TRUE(fixtures::waitForFile(doc.settings.povRayPath + ".record"));
+    EXPECT_EQ(readWholeFile(doc.settings.povRayPath + ".record"), iniPath() + "\nstdin=/dev/null\nfd37=closed\n");
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(RenderLauncherTest, RealLauncherReportsAMissingRenderer)
+{
+    doc.settings.defaultRenderer = 0;
+    doc.settings.megaPovPath = base + "/no/megapov";
+    SpawnProcessLauncher spawner;
+    RenderLauncher real(spawner, reporter);
+    EXPECT_FALSE(real.renderWindow(doc, 2));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0], kPovStartFailedMessage);
 }
 
 TEST_F(RenderLauncherTest, MegaPovIsChosenByTheSettings)
