@@ -5,6 +5,7 @@
 #include "export/cage_fixtures.h"
 #include "export/golden.h"
 #include "export/megapov_writer.h"
+#include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -29,7 +30,8 @@ TEST(MegaPovWriter, MovingAndStaticPatches)
     fixtures::buildSquare(loner, -1, -1, 0, 1);
     loner.useMotionBlur = 1;
 
-    const std::string path = makeScratchDir("megapov") + "/scene.pov";
+    const fixtures::ScratchFolder scratch("megapov");
+    const std::string path = scratch.path + "/scene.pov";
     std::string message;
     ASSERT_TRUE(exportMegaPovFile(doc, path, message)) << message;
     fixtures::expectGolden(readWholeFile(path), "megapov_export_scene.pov");

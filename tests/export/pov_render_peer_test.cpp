@@ -11,6 +11,7 @@
 #include "export/pov_writer.h"
 #include "render/process_launcher.h"
 #include "render/render_launcher.h"
+#include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -124,7 +125,8 @@ TEST(PovRayPeer, RendersAnExportedScene)
     CQuonDoc doc(DocumentMode::Batch);
     buildRedSquareScene(doc, doc.viewCameras[1]);
     doc.viewCameras[1].fixedAspect = 1;
-    const std::string dir = makeScratchDir("povpeer");
+    const fixtures::ScratchFolder scratch("povpeer");
+    const std::string& dir = scratch.path;
     std::string message;
     ASSERT_TRUE(exportPovFile(doc, dir + "/scene.pov", message)) << message;
 
@@ -145,7 +147,8 @@ TEST(PovRayPeer, RendersAnExportedScene)
 // render window: only the part asked for is traced.
 TEST(PovRayPeer, RendersTheLaunchFilesOfARegion)
 {
-    const std::string base = makeScratchDir("povpeer");
+    const fixtures::ScratchFolder scratch("povpeer");
+    const std::string& base = scratch.path;
     const char* oldTmp = std::getenv("TMPDIR");
     const std::string savedTmp = oldTmp ? oldTmp : "";
     setenv("TMPDIR", base.c_str(), 1);

@@ -3,6 +3,7 @@
 #include "export/cage_fixtures.h"
 #include "export/golden.h"
 #include "export/pov_writer.h"
+#include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -24,7 +25,8 @@ TEST(PovWriter, ExportFileWithDefaultLightsSkipsNonExportedObjects)
     hidden.exportEnabled = 0;
     addObject(doc, "empty", 200, 200, 0);
 
-    const std::string path = makeScratchDir("pov") + "/scene.pov";
+    const fixtures::ScratchFolder scratch("pov");
+    const std::string path = scratch.path + "/scene.pov";
     std::string message;
     ASSERT_TRUE(exportPovFile(doc, path, message)) << message;
     fixtures::expectGolden(readWholeFile(path), "pov_export_scene.pov");
@@ -153,7 +155,8 @@ TEST(PovWriter, ExportToAMissingFolderReportsAndCreatesNothing)
 {
     CQuonDoc doc(DocumentMode::Batch);
     addObject(doc, "a", 1, 1, 1);
-    const std::string dir = makeScratchDir("pov");
+    const fixtures::ScratchFolder scratch("pov");
+    const std::string& dir = scratch.path;
     std::string message;
     EXPECT_FALSE(exportPovFile(doc, dir + "/missing/scene.pov", message));
     EXPECT_NE(message.find("scene.pov"), std::string::npos) << message;

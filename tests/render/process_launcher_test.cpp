@@ -8,13 +8,15 @@
 
 #include "render/process_launcher.h"
 #include "render/stand_in.h"
+#include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {
 
 TEST(SpawnProcessLauncher, StartsTheProgramWithItsArgumentsAndNoShell)
 {
-    const std::string dir = makeScratchDir("spawn");
+    const fixtures::ScratchFolder scratch("spawn");
+    const std::string& dir = scratch.path;
     const std::string program = fixtures::writeStandIn(dir);
     // A descriptor without close-on-exec, which the child must not get.
     const int fd = open("/dev/zero", O_RDONLY);
@@ -49,7 +51,8 @@ TEST(SpawnProcessLauncher, MissingProgramIsAFailure)
     EXPECT_NE(launcher.lastError().find("pvengine.exe"), std::string::npos);
     EXPECT_FALSE(launcher.start("", {}));
     // A file that is not executable cannot be started either.
-    const std::string dir = makeScratchDir("spawn");
+    const fixtures::ScratchFolder scratch("spawn");
+    const std::string& dir = scratch.path;
     writeWholeFile(dir + "/plain.txt", "not a program\n");
     EXPECT_FALSE(launcher.start(dir + "/plain.txt", {}));
     EXPECT_EQ(launcher.reapFinished(), 0u);

@@ -68,6 +68,7 @@ protected:
             setenv("TMPDIR", oldTmp.c_str(), 1);
         else
             unsetenv("TMPDIR");
+        removeTree(base);
     }
 
     std::string iniPath() const { return privateFolder + "/quon_ini.ini"; }
