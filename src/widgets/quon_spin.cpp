@@ -3,6 +3,8 @@
 #include "widgets/control_id.h"
 #include "widgets/my_edit.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>

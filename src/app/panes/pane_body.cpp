@@ -5,6 +5,8 @@
 #include "app/panes/pane_sources.h"
 #include "widgets/control_id.h"
 
+#include <algorithm>
+
 CPaneBody::CPaneBody(int windowIndex, QWidget* parent)
     : QWidget(parent), index(windowIndex), headerStrip(new CPaneHeader(windowIndex, this))
 {

@@ -5,6 +5,8 @@
 #include "app/panes/view_pane.h"
 #include "widgets/control_id.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 

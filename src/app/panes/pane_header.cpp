@@ -6,6 +6,8 @@
 #include "app/panes/pane_body_layout.h"
 #include "widgets/control_id.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 namespace {

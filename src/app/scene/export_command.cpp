@@ -60,7 +60,7 @@ static bool writeFormat(CQuonDoc& doc, ExportFormat format, const std::string& p
     case ExportFormat::Pyg: return exportPygFile(path, doc, options, message);
     case ExportFormat::Spatch: {
         std::string error;
-        if (writeSpatchFile(path, doc.objects, error))
+        if (exportSpatchFile(path, doc, error))
             return true;
         message = "The file could not be written.\n" + error;
         return false;
