@@ -11,16 +11,6 @@
 
 #include "model/base_obj.h"
 
-ImportDialogValues importDialogDefaults()
-{
-    ImportDialogValues v;
-    v.layerColours = {packColour(234, 252, 190), packColour(204, 251, 250), packColour(186, 170, 242),
-                      packColour(250, 205, 249), packColour(242, 140, 142), packColour(239, 203, 173),
-                      packColour(249, 245, 191), packColour(193, 193, 193)};
-    v.shiftCenter = false;
-    return v;
-}
-
 static QColor toQColor(uint32_t c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
 
 static void paintSwatch(QPushButton* button, uint32_t colour)

@@ -9,9 +9,6 @@
 class QCheckBox;
 class QPushButton;
 
-// What the dialog shows every time it opens.
-ImportDialogValues importDialogDefaults();
-
 class ImportSettingDialog : public QDialog {
     Q_OBJECT
 public:
