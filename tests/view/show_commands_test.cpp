@@ -27,7 +27,7 @@ TEST(ShowCommands, EachToggleFlipsItsSwitchForTheGivenWindowOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        CQuonDoc doc;
+        CQuonDoc doc{DocumentMode::Batch};
         const int before = *c.flag(doc, 2);
         const int windowB = *c.flag(doc, 1);
         EXPECT_TRUE(isShowToggle(c.id));
@@ -48,7 +48,7 @@ TEST(ShowCommands, EachToggleFlipsItsSwitchForTheGivenWindowOnly)
 
 TEST(ShowCommands, LightPreviewRepaintsOnlyWhenSurfacesAreShown)
 {
-    CQuonDoc doc;
+    CQuonDoc doc{DocumentMode::Batch};
     EXPECT_EQ(runShowToggle(doc, ShowCommandId::EnableLight, 0), ViewRedraw::None);
     EXPECT_EQ(doc.settings.previewLight[0], 1);
     EXPECT_TRUE(showToggleChecked(doc, ShowCommandId::EnableLight, 0));
@@ -59,7 +59,7 @@ TEST(ShowCommands, LightPreviewRepaintsOnlyWhenSurfacesAreShown)
 
 TEST(ShowCommands, DialogIdsAndUnknownIdsAreNotToggles)
 {
-    CQuonDoc doc;
+    CQuonDoc doc{DocumentMode::Batch};
     for (int id : {ShowCommandId::GridSetting, ShowCommandId::SetCurve, ShowCommandId::SetSurface, 12345}) {
         EXPECT_FALSE(isShowToggle(id));
         EXPECT_EQ(runShowToggle(doc, id, 0), ViewRedraw::None);
@@ -86,7 +86,7 @@ TEST(ShowCommands, PerformRedrawCallsTheMatchingWindowOperation)
 
 TEST(GridSettingValues, FilledFromTheWindowAndStoredIntoAllOrOne)
 {
-    CQuonDoc doc;
+    CQuonDoc doc{DocumentMode::Batch};
     doc.settings.gridSpacing[2] = 0.5f;
     doc.settings.gridCount[2] = 7;
     doc.viewSwitches.gridLockY[2] = 1;
@@ -118,7 +118,7 @@ TEST(GridSettingValues, FilledFromTheWindowAndStoredIntoAllOrOne)
 
 TEST(GridSettingValues, OutOfRangeValuesAreClamped)
 {
-    CQuonDoc doc;
+    CQuonDoc doc{DocumentMode::Batch};
     GridSettingValues v;
     v.spacing = 0.0f;
     v.count = 5000;
@@ -135,7 +135,7 @@ TEST(GridSettingValues, OutOfRangeValuesAreClamped)
 
 TEST(SubdivisionValues, StoredClampedAndRepaintOnlyWhenTheLayerShows)
 {
-    CQuonDoc doc;
+    CQuonDoc doc{DocumentMode::Batch};
     EXPECT_EQ(smoothnessOf(doc, SmoothnessKind::Curve, 1), 4);
     EXPECT_TRUE(applySmoothness(doc, SmoothnessKind::Curve, 1, 25));  // curves are shown
     EXPECT_EQ(doc.settings.curveSmoothness[1], 20);
