@@ -4,6 +4,11 @@
 #include "io/text/file_io.h"
 #include "io/text/text_out.h"
 
+bool canExportScene(const CQuonDoc& doc)
+{
+    return !doc.objects.empty();
+}
+
 std::vector<CSpatchObj*> exportedObjects(const CQuonDoc& doc)
 {
     std::vector<CSpatchObj*> result;

@@ -6,10 +6,10 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
+#include "view/view_angles.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kLightPi = 3.141592f;  // the spot angles use this shorter pi
 
 // "%0.3f, %0.3f, %0.3f" of x, y, -z.
@@ -52,9 +52,7 @@ void writeDefaultLights(TextOut& out)
 float fieldOfViewRadians(float angle)
 {
     const float aspect = float(kLightflowImageWidth) / float(kLightflowImageHeight);
-    const float halfRadians = angle * 0.5f * kPi / 180.0f;
-    const float t = float(std::tan(double(halfRadians))) / aspect;
-    return 2.0f * float(std::atan(double(t)));
+    return 2.0f * std::atan(tanHalfAngle(angle) / aspect);
 }
 
 void writeCamera(TextOut& out, const ViewCamera& camera)

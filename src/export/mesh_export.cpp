@@ -5,7 +5,7 @@
 
 const char* const kNoCurrentObjectMessage = "オブジェクトが選択されていません";
 
-std::unique_ptr<CSpatchObj> mergeAllObjects(const CQuonDoc& doc)
+std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
 {
     auto merged = std::make_unique<CSpatchObj>();
     merged->exportEnabled = 1;

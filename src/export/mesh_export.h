@@ -24,7 +24,7 @@ extern const char* const kNoCurrentObjectMessage;
 // A new object holding copies of every object of the scene, in list order,
 // whatever their "Export" box says. It is named "spatch_obj", is exported
 // and has its surfaces still to be detected.
-std::unique_ptr<CSpatchObj> mergeAllObjects(const CQuonDoc& doc);
+std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
 
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
 // (10 x, 10 y, -10 z), computed in single precision.

@@ -7,6 +7,8 @@
 void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
 {
     object.ensureSurfaces(switches);
+    // About 32 bytes per vertex line and 30 per face line: one allocation.
+    out.text.reserve(out.text.size() + 32 * object.vertices.size() + 30 * object.surfaces.size() + 64);
     out.str("o ").str(object.name).ch('\n');
     for (const auto& v : object.vertices) {
         out.str("v ");

@@ -13,14 +13,18 @@ class SceneLight;
 class ViewCamera;
 
 // The export form has no image geometry; the render form carries the client
-// size in pixels of the window the render was asked in.
+// size in pixels of the window the render was asked in (a size below one
+// pixel counts as one, so nothing divides by zero).
 struct PovCameraForm {
     bool render = false;
     int width = 0;
     int height = 0;
 
     static PovCameraForm exportForm() { return {}; }
-    static PovCameraForm renderForm(int width, int height) { return {true, width, height}; }
+    static PovCameraForm renderForm(int width, int height)
+    {
+        return {true, width < 1 ? 1 : width, height < 1 ? 1 : height};
+    }
 };
 
 void writePovCamera(TextOut& out, const ViewCamera& camera, const PovCameraForm& form);

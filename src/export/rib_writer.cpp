@@ -1,15 +1,13 @@
 #include "export/rib_writer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
+#include "view/view_angles.h"
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 // "%0.3f %0.3f %0.3f" of the red, green and blue fractions of a packed colour.
 void writeColourFractions(TextOut& out, uint32_t colour)
@@ -29,10 +27,7 @@ void writeTriple(TextOut& out, float x, float y, float z)
 float verticalFieldOfView(float angle, int width, int height)
 {
     const float aspect = float(width) / float(height);
-    const float halfRadians = angle * 0.5f * kPi / 180.0f;
-    const float t = float(std::tan(double(halfRadians))) / aspect;
-    const float half = float(std::atan(double(t)));
-    return 2.0f * half * 180.0f / kPi;
+    return 2.0f * radiansToDegrees(std::atan(tanHalfAngle(angle) / aspect));
 }
 
 void writeRibCamera(TextOut& out, const ViewCamera& camera, int width, int height)
@@ -104,8 +99,8 @@ void writeRibObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
 
 void writeRibScene(TextOut& out, CQuonDoc& doc, int width, int height)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    width = guardedViewSize(width);
+    height = guardedViewSize(height);
     out.str("##RenderMan RIB-Structure 1.0\nversion 3.03\n\n");
     out.str("Display \"quon_out.tif\" \"file\" \"rgba\"\n");
     out.str("Format ").integer(width).ch(' ').integer(height).str(" 1\n");

@@ -8,7 +8,7 @@
 
 bool RenderLauncher::canRenderBmrt(const CQuonDoc& doc)
 {
-    return !doc.objects.empty();
+    return canExportScene(doc);
 }
 
 bool RenderLauncher::renderBmrt(CQuonDoc& doc)

@@ -63,16 +63,4 @@ inline CSpatchObj& addObject(CQuonDoc& doc, const std::string& name, int r, int 
     return object;
 }
 
-// Window B's camera of a new scene.
-inline void setNewSceneCameraB(CQuonDoc& doc)
-{
-    ViewCamera& b = doc.viewCameras[1];
-    b.location = Vector3(10, 10, -10);
-    b.look_at = Vector3(0, 0, 0);
-    b.angle = 40;
-    b.roll = 0;
-    b.projection = 0;
-    b.fixedAspect = 1;
-}
-
 }  // namespace fixtures

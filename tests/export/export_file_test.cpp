@@ -6,6 +6,7 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
+#include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -35,7 +36,8 @@ private:
 
 TEST(ExportFile, WritesUtf8TextAsShiftJis)
 {
-    const std::string dir = makeScratchDir("exportfile");
+    const fixtures::ScratchFolder scratch("exportfile");
+    const std::string& dir = scratch.path;
     TextOut out;
     out.str("//name : \xE7\x90\x83\n");  // U+7403, Shift-JIS 0x8B 0x85
     std::string message;
@@ -45,7 +47,8 @@ TEST(ExportFile, WritesUtf8TextAsShiftJis)
 
 TEST(ExportFile, FailedWriteLeavesTheExistingFileAndReports)
 {
-    const std::string dir = makeScratchDir("exportfile");
+    const fixtures::ScratchFolder scratch("exportfile");
+    const std::string& dir = scratch.path;
     const std::string path = dir + "/scene.pov";
     writeWholeFile(path, "old contents\n");
     TextOut out;
@@ -63,7 +66,8 @@ TEST(ExportFile, FailedWriteLeavesTheExistingFileAndReports)
 
 TEST(ExportFile, MissingFolderIsReported)
 {
-    const std::string dir = makeScratchDir("exportfile");
+    const fixtures::ScratchFolder scratch("exportfile");
+    const std::string& dir = scratch.path;
     TextOut out;
     out.str("x\n");
     std::string message;
@@ -73,16 +77,26 @@ TEST(ExportFile, MissingFolderIsReported)
 
 TEST(ExportFile, ExportedObjectsKeepListOrderAndSkipClearedBoxes)
 {
-    CQuonDoc doc;
+    CQuonDoc doc(DocumentMode::Batch);
     for (const char* name : {"a", "b", "c"}) {
         doc.objects.push_back(std::make_unique<CSpatchObj>());
         doc.objects.back()->name = name;
     }
     doc.objects[1]->exportEnabled = 0;
+    EXPECT_TRUE(canExportScene(doc));
     const std::vector<CSpatchObj*> chosen = exportedObjects(doc);
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[0]->name, "a");
     EXPECT_EQ(chosen[1]->name, "c");
+}
+
+TEST(ExportFile, ExportNeedsAnObjectEvenIfNoneIsExported)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    EXPECT_FALSE(canExportScene(doc));
+    doc.objects.push_back(std::make_unique<CSpatchObj>());
+    doc.objects.back()->exportEnabled = 0;
+    EXPECT_TRUE(canExportScene(doc));
 }
 
 }  // namespace

@@ -7,55 +7,29 @@
 #include <unistd.h>
 
 #include "render/process_launcher.h"
+#include "render/stand_in.h"
+#include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {
 
-constexpr int kProbeDescriptor = 37;
-
-// A stand-in renderer: records its arguments, where its standard input comes
-// from and whether it sees a descriptor the test left open, then renames the
-// record into place so the test never reads half of it.
-std::string writeStandIn(const std::string& dir)
-{
-    const std::string path = dir + "/stand-in";
-    writeWholeFile(path,
-                   "#!/bin/sh\n"
-                   "out=\"$0.record\"\n"
-                   "printf '%s\\n' \"$@\" > \"$out.tmp\"\n"
-                   "echo \"stdin=$(readlink /proc/$$/fd/0)\" >> \"$out.tmp\"\n"
-                   "if [ -e /proc/$$/fd/37 ]; then echo fd37=open; else echo fd37=closed; fi >> \"$out.tmp\"\n"
-                   "mv \"$out.tmp\" \"$out\"\n");
-    chmod(path.c_str(), 0755);
-    return path;
-}
-
-bool waitForFile(const std::string& path)
-{
-    for (int i = 0; i < 500; ++i) {
-        if (access(path.c_str(), F_OK) == 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 TEST(SpawnProcessLauncher, StartsTheProgramWithItsArgumentsAndNoShell)
 {
-    const std::string dir = makeScratchDir("spawn");
-    const std::string program = writeStandIn(dir);
+    const fixtures::ScratchFolder scratch("spawn");
+    const std::string& dir = scratch.path;
+    const std::string program = fixtures::writeStandIn(dir);
     // A descriptor without close-on-exec, which the child must not get.
     const int fd = open("/dev/zero", O_RDONLY);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(dup2(fd, kProbeDescriptor), kProbeDescriptor);
+    ASSERT_EQ(dup2(fd, fixtures::kProbeDescriptor), fixtures::kProbeDescriptor);
     close(fd);
 
     SpawnProcessLauncher launcher;
     const std::vector<std::string> args = {dir + "/quon ini.ini", "$(touch " + dir + "/injected)", ";", "*"};
     ASSERT_TRUE(launcher.start(program, args)) << launcher.lastError();
-    close(kProbeDescriptor);
+    close(fixtures::kProbeDescriptor);
 
-    ASSERT_TRUE(waitForFile(program + ".record"));
+    ASSERT_TRUE(fixtures::waitForFile(program + ".record"));
     EXPECT_EQ(readWholeFile(program + ".record"),
               dir + "/quon ini.ini\n$(touch " + dir + "/injected)\n;\n*\nstdin=/dev/null\nfd37=closed\n");
     EXPECT_NE(access((dir + "/injected").c_str(), F_OK), 0) << "an argument was run by a shell";
@@ -77,7 +51,8 @@ TEST(SpawnProcessLauncher, MissingProgramIsAFailure)
     EXPECT_NE(launcher.lastError().find("pvengine.exe"), std::string::npos);
     EXPECT_FALSE(launcher.start("", {}));
     // A file that is not executable cannot be started either.
-    const std::string dir = makeScratchDir("spawn");
+    const fixtures::ScratchFolder scratch("spawn");
+    const std::string& dir = scratch.path;
     writeWholeFile(dir + "/plain.txt", "not a program\n");
     EXPECT_FALSE(launcher.start(dir + "/plain.txt", {}));
     EXPECT_EQ(launcher.reapFinished(), 0u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/quon_doc.h"
 #include "io/spatch/spatch_reader.h"
 #include "io/text/file_io.h"
 
@@ -74,12 +75,10 @@ bool writeSpatchFile(const std::string& path, const std::vector<CSpatchObj*>& ob
     return writeTextFileAtomic(path, out.text, error);
 }
 
-bool writeSpatchFile(const std::string& path, const std::vector<std::unique_ptr<CSpatchObj>>& objects,
-                     std::string& error)
+bool exportSpatchFile(const std::string& path, CQuonDoc& doc, std::string& error)
 {
-    std::vector<CSpatchObj*> plain;
-    plain.reserve(objects.size());
-    for (const auto& o : objects)
-        plain.push_back(o.get());
-    return writeSpatchFile(path, plain, error);
+    std::vector<CSpatchObj*> objects;
+    for (const auto& o : doc.objects)
+        objects.push_back(o.get());
+    return writeSpatchFile(path, objects, error);
 }

@@ -86,8 +86,13 @@ TEST(SpatchWriter, NumbersPointsAndCurvesAcrossLayersAndStopsAtEight)
 
 TEST(SpatchWriter, RoundTripsFixturesByteForByte)
 {
-    for (const char* name : {"io/spatch/fixtures/two_layers.spt", "io/spatch/fixtures/square.spt"}) {
-        const std::string original = readWholeFile(testDataPath(name));
+    // The shipped sample too: the writer wrote it.
+    for (const std::string& path : {testDataPath("io/spatch/fixtures/two_layers.spt"),
+                                    testDataPath("io/spatch/fixtures/square.spt"),
+                                    std::string(QUON_DATA_DIR) + "/samples/sample.spt"}) {
+        const std::string original = readWholeFile(path);
+        const std::string& name = path;
+        ASSERT_FALSE(original.empty()) << name;
         SpatchReadResult r;
         std::string error;
         ASSERT_TRUE(readSpatchFile(original, 2, r, error)) << name << ": " << error;
