@@ -16,30 +16,27 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
 }
 
 // The curves' knots in one row of global knot numbers. Numbers the curves
-// and their knots on the same pass, as numberCurves does.
+// and their knots on the same pass, as numberCurves does; one pass, since on
+// big cages each visit to a curve record is a cache miss.
 void SurfaceSearch::flattenCurves()
 {
     const size_t curveCount = object_.curves.size();
     curveStart_.resize(curveCount + 1);
     curveClosed_.resize(curveCount);
-    int knotCount = 0;
-    for (size_t c = 0; c < curveCount; ++c) {
-        curveStart_[c] = knotCount;
-        knotCount += object_.curves[c]->knotCount();
-    }
-    curveStart_[curveCount] = knotCount;
-    knotRecord_.resize(size_t(knotCount));
+    knotRecord_.clear();
+    knotRecord_.reserve(2 * curveCount);  // every curve has two knots or more
     for (size_t c = 0; c < curveCount; ++c) {
         SplineCurve& curve = *object_.curves[c];
         curve.index = int(c);
+        curveStart_[c] = int(knotRecord_.size());
         curveClosed_[c] = curve.closed ? 1 : 0;
-        CurveKnot** record = &knotRecord_[size_t(curveStart_[c])];
         int position = 0;
         for (const auto& knot : curve.knots) {
             knot->index = position++;
-            *record++ = knot.get();
+            knotRecord_.push_back(knot.get());
         }
     }
+    curveStart_[curveCount] = int(knotRecord_.size());
 }
 
 // Copies every vertex's links in order; a knot's vertex is the vertex whose
