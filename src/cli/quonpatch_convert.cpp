@@ -1,8 +1,102 @@
-// quonpatch-convert: batch conversion of sPatch files without a window.
+// quonpatch-convert: imports an sPatch file the way File > Import does with
+// the dialog's defaults, then summarises the scene and/or writes it out.
 #include <cstdio>
+#include <string>
 
-int main()
+#include "cli/convert_options.h"
+#include "cli/output_formats.h"
+#include "document/quon_doc.h"
+#include "io/spatch/spatch_import.h"
+
+namespace {
+
+int failure(const std::string& message)
 {
-    std::fprintf(stderr, "quonpatch-convert: not built yet\n");
+    std::fprintf(stderr, "quonpatch-convert: %s\n", message.c_str());
     return 1;
+}
+
+// The import takes only names whose extension is exactly "spt".
+bool hasSpatchExtension(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) &&
+           path.compare(dot, std::string::npos, ".spt") == 0;
+}
+
+bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& message)
+{
+    if (!options.version1 && !hasSpatchExtension(options.input)) {
+        message = options.input + ": not an sPatch file (the name must end in .spt)";
+        return false;
+    }
+    SpatchReadResult read;
+    if (!readSpatchPath(options.input, options.version1 ? 1 : 2, read, message)) {
+        message = options.input + ": " + message;
+        return false;
+    }
+    SpatchImportOptions importOptions;
+    importOptions.shiftCenter = options.shiftCenter;
+    importOptions.quadSearchSwitches = doc.quadSearchSwitches;
+    importOptions.makeFirstCurrent = doc.currentObject() == nullptr;
+    auto imported = importSpatchLayers(read, spatchFileTitle(options.input), importOptions,
+                                       [&doc](const std::string& name) { return doc.isNameUsed(name); });
+    for (auto& obj : imported)
+        doc.objects.push_back(std::move(obj));
+    return true;
+}
+
+void printInfo(const CQuonDoc& doc)
+{
+    long long vertices = 0, curves = 0, knots = 0, surfaces = 0;
+    for (const auto& obj : doc.objects) {
+        const long long v = (long long)obj->vertices.size(), c = (long long)obj->curves.size();
+        const long long k = obj->countKnots(), s = (long long)obj->surfaces.size();
+        std::printf("%s\t%lld\t%lld\t%lld\t%lld\n", obj->name.c_str(), v, c, k, s);
+        vertices += v;
+        curves += c;
+        knots += k;
+        surfaces += s;
+    }
+    std::printf("total\t%lld\t%lld\t%lld\t%lld\n", vertices, curves, knots, surfaces);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ConvertOptions options;
+    std::string message;
+    if (!parseConvertOptions(argc, argv, options, message))
+        return failure(message);
+    if (options.help) {
+        std::fputs(convertUsage().c_str(), stdout);
+        return 0;
+    }
+
+    // The output format is settled before anything is read.
+    const OutputFormat* format = nullptr;
+    if (!options.output.empty()) {
+        format = options.format.empty() ? findOutputFormatForPath(options.output)
+                                        : findOutputFormatByName(options.format);
+        if (!format)
+            return failure((options.format.empty() ? "\"" + options.output + "\": unknown output extension"
+                                                   : "unknown output format \"" + options.format + "\"") +
+                           " (known: " + outputFormatList() + ")");
+    }
+
+    // A batch document: no settings file is read or written.
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    if (!importInput(options, doc, message))
+        return failure(message);
+    if (options.info) {
+        printInfo(doc);
+        if (std::fflush(stdout) != 0)
+            return failure("cannot print the summary");
+    }
+    if (format && !format->write(options.output, doc, message))
+        return failure(message);
+    return 0;
 }

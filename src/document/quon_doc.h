@@ -6,21 +6,42 @@
 #include <string>
 #include <vector>
 
+#include "document/doc_window.h"
 #include "document/scene_material.h"
 #include "model/spatch_obj.h"
 #include "scene/scene_light.h"
 #include "settings/app_settings.h"
 #include "view/view_camera.h"
+#include "view/view_switches.h"
+
+class UserMessages;
+class ViewportWindow;
+
+// Desktop: the settings file is read at construction and written at
+// destruction, and the temporary render files are removed at destruction.
+// Batch (the command-line converter): defaults only, nothing read or
+// written, nothing removed.
+enum class DocumentMode { Desktop, Batch };
+
+struct RegisteredWindow {
+    DocWindow* window = nullptr;  // not owned
+    int role = 0;
+};
+
+// The process's current directory ("." if it cannot be had).
+std::string currentDirectory();
 
 class CQuonDoc {
 public:
     QuadSearchSwitches quadSearchSwitches;
     AppSettings settings;
+    std::vector<RegisteredWindow> windows;
     std::vector<std::unique_ptr<CSpatchObj>> objects;
     std::vector<std::unique_ptr<SceneLight>> lights;
     std::vector<std::unique_ptr<SceneMaterial>> materials;
     ViewCamera viewCameras[kWindowCount];
     ViewCamera memoCameras[kWindowCount];
+    ViewSwitches viewSwitches;  // per-window drawing switches, not saved
     CSpatchObj clipboard;
     float nearDistance = 0.05f;
     std::string programFolder;
@@ -30,6 +51,24 @@ public:
     int axisLockZ = 1;
     int englishMessages = 1;
 
+    DocumentMode mode = DocumentMode::Desktop;
+    // What loading the settings file at construction had to say (empty when
+    // all went well); the desktop program shows it once its frame is up.
+    std::string settingsMessage;
+
+    // Loads the settings from `startFolder` (the current directory unless a
+    // test or tool says otherwise) in Desktop mode.
+    explicit CQuonDoc(DocumentMode mode = DocumentMode::Desktop, std::string startFolder = currentDirectory());
+    ~CQuonDoc();
+    CQuonDoc(const CQuonDoc&) = delete;
+    CQuonDoc& operator=(const CQuonDoc&) = delete;
+
+    // File > New and the start of the program: the cameras of a new scene,
+    // no objects, lights or materials; settings, memo cameras, clipboard and
+    // window registry stay. From the second call on, the panels are emptied.
+    bool onNewDocument();
+
+    // --- lists
     CSpatchObj* newObject();
     SceneLight* newLight();
     SceneMaterial* newMaterial();
@@ -41,5 +80,44 @@ public:
     void numberMaterials();
     CSpatchObj* currentObject() const;
     SceneLight* currentLight() const;
+
+    // --- the shared name space of objects, lights and materials
     bool isNameUsed(const std::string& name) const;
+    // The first unused of base, countedBase01 ... 09, 10, 11, ...
+    std::string makeUniqueName(const std::string& base, const std::string& countedBase) const;
+    std::string makeUniqueName(const std::string& base) const { return makeUniqueName(base, base); }
+
+    // The object panel's New: a new object named from "patch_obj_00" /
+    // "patch_obj_" with a random colour (the panel then makes it current).
+    CSpatchObj* addNewObject();
+    // The object panel's Copy: a new object named from source's name +
+    // "(copy)", a random colour, and source's geometry (not its flags).
+    CSpatchObj* addObjectCopy(CSpatchObj& source);
+
+    // --- window registry
+    void registerWindow(DocWindow* window, int role);
+    // Drops every entry of the window (a window that is destroyed first).
+    void unregisterWindow(DocWindow* window);
+    void clearWindows();
+    DocWindow* findWindow(int role) const;
+    // Editing window 0-3 (role 11 + index), or none.
+    ViewportWindow* viewport(int windowIndex) const;
+    void redrawViewports();
+
+    // --- Edit menu: Copy, Cut, Paste (clipboard_commands.cpp)
+    bool canCopy() const;
+    bool canCut() const { return canCopy(); }
+    bool canPaste() const;
+    // Each returns true when it changed something; a refusal is reported
+    // through `messages` and leaves the document as it was.
+    bool copy();
+    bool cut(UserMessages& messages);
+    bool paste(UserMessages& messages);
+
+    // --- settings file (Desktop mode only; Batch does nothing)
+    std::string loadSettings();
+    std::string saveSettings() const;
+
+private:
+    int newDocumentCalls_ = 0;
 };

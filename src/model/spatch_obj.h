@@ -68,7 +68,8 @@ public:
 
     // --- projections for picking (view/)
     void computeViewPositions(const ViewCamera& camera);
-    void computeScreenPositions(const ViewCamera& camera);
+    // Vertices nearer than `nearDistance` (the document's) count as behind the camera.
+    void computeScreenPositions(const ViewCamera& camera, float nearDistance = 0.05f);
 
     // --- editing operations (model/edit_*.cpp)
     void selectionBounds(Vector3& max, Vector3& min) const;

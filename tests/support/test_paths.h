@@ -14,3 +14,6 @@ std::string binaryDirPath(const std::string& relative);
 
 std::string readWholeFile(const std::string& path);
 void writeWholeFile(const std::string& path, const std::string& bytes);
+
+// Removes a folder and everything in it (scratch folders after a run).
+void removeTree(const std::string& path);

@@ -40,6 +40,13 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& err
         return false;
     }
     bytes.clear();
+    // Regular files are read in one piece into a buffer of their size; the
+    // chunked loop still handles pipes and files that grow while being read.
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.resize(size_t(st.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    }
     char chunk[1 << 16];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)

@@ -1,7 +1,75 @@
 #include "io/text/text_out.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr uint64_t kPowersOfTen[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+                                     1000000ull, 10000000ull, 100000000ull, 1000000000ull};
+
+// "%.<precision>f" by integer arithmetic on the double's binary value
+// mantissa * 2^exponent, rounded half to even as printf rounds. Handles
+// what fits 64 bits once scaled (every coordinate a writer sees); returns
+// false for the rest (huge values, NaN, infinity, more than nine decimals).
+bool appendFixedExact(std::string& text, double v, int precision)
+{
+    if (precision < 0 || precision > 9)
+        return false;
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = int((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
+    if (biased == 0x7FF)
+        return false;
+    if (biased != 0)
+        mantissa |= uint64_t(1) << 52;
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+
+    using u128 = unsigned __int128;
+    const u128 scaled = u128(mantissa) * kPowersOfTen[precision];  // below 2^83
+    u128 q;
+    if (exponent >= 0) {
+        if (exponent >= 64 || (scaled >> (64 - exponent)) != 0)
+            return false;
+        q = scaled << exponent;
+    } else if (-exponent >= 128) {
+        q = 0;  // far below half a unit of the last decimal
+    } else {
+        const int shift = -exponent;
+        q = scaled >> shift;
+        const u128 rest = scaled & ((u128(1) << shift) - 1);
+        const u128 half = u128(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1) != 0))
+            ++q;
+    }
+    if ((q >> 64) != 0)
+        return false;
+
+    const uint64_t whole = uint64_t(q);
+    const uint64_t unit = kPowersOfTen[precision];
+    char buf[48];
+    char* p = buf;
+    if (negative)
+        *p++ = '-';  // printf keeps the sign of a value that rounds to zero
+    p = std::to_chars(p, buf + sizeof buf, whole / unit).ptr;
+    if (precision > 0) {
+        *p++ = '.';
+        uint64_t fraction = whole % unit;
+        for (int i = precision - 1; i >= 0; --i) {
+            p[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += precision;
+    }
+    text.append(buf, size_t(p - buf));
+    return true;
+}
+
+}  // namespace
 
 TextOut& TextOut::integer(long long v)
 {
@@ -21,6 +89,8 @@ TextOut& TextOut::unsignedInt(unsigned long long v)
 
 TextOut& TextOut::fixed(double v, int precision)
 {
+    if (appendFixedExact(text, v, precision))
+        return *this;
     char buf[400];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
     if (r.ec == std::errc()) {

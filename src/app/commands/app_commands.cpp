@@ -1,0 +1,42 @@
+// Commands of the application object: New, the always disabled document
+// commands, Exit and the about box.
+#include <QApplication>
+
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/frame/main_frame.h"
+#include "document/quon_doc.h"
+
+void addAppCommands(std::vector<CommandSpec>& t)
+{
+    using L = CommandLevel;
+    t.push_back({CmdFileNew, L::App, "&New", "Ctrl+N", "Create a new document",
+                 [](CommandContext& c) {
+                     if (c.doc)
+                         c.doc->onNewDocument();
+                 },
+                 nullptr});
+    // The program has no document file of its own: scenes travel through
+    // File > Import and File > Export, so these stay disabled.
+    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr});
+    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document", nullptr, nullptr});
+    t.push_back({CmdFileSaveAs, L::App, "Save &As...", "", "Save the active document with a new name",
+                 nullptr, nullptr});
+    t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", nullptr, nullptr});
+    t.push_back({CmdAppExit, L::App, "E&xit", "", "Quit the application",
+                 [](CommandContext& c) {
+                     if (c.frame)
+                         c.frame->close();
+                     else
+                         QApplication::quit();
+                 },
+                 nullptr});
+    t.push_back({CmdEditUndo, L::App, "&Undo", "Ctrl+U, Alt+Backspace", "Undo the last action", nullptr,
+                 nullptr});
+    t.push_back({CmdAbout, L::App, "&Version", "", "Version",
+                 [](CommandContext& c) {
+                     if (c.frame)
+                         c.frame->showAboutBox();
+                 },
+                 nullptr});
+}

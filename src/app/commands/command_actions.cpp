@@ -1,0 +1,111 @@
+#include "app/commands/command_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/commands/command_router.h"
+#include "app/commands/command_table.h"
+
+static QList<QKeySequence> parseShortcuts(const char* text)
+{
+    QList<QKeySequence> keys;
+    for (const QString& part : QString::fromUtf8(text).split(',', Qt::SkipEmptyParts)) {
+        QKeySequence key(part.trimmed(), QKeySequence::PortableText);
+        if (!key.isEmpty())
+            keys << key;
+    }
+    return keys;
+}
+
+CommandActions::CommandActions(CommandRouter& router, QWidget* shortcutOwner)
+    : QObject(shortcutOwner), router_(router)
+{
+    for (const CommandSpec& spec : commandTable()) {
+        auto* action = new QAction(QString::fromUtf8(spec.text), this);
+        action->setObjectName(QString::number(spec.id));
+        action->setShortcuts(parseShortcuts(spec.shortcuts));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString tip = QString::fromUtf8(spec.tip);
+        if (!tip.isEmpty()) {
+            action->setToolTip(tip);
+            action->setStatusTip(tip);
+        }
+        const int id = spec.id;
+        connect(action, &QAction::triggered, this, [this, id] { trigger(id); });
+        if (shortcutOwner)
+            shortcutOwner->addAction(action);
+        actions_.emplace(id, action);
+    }
+    idleTimer_.setSingleShot(true);
+    idleTimer_.setInterval(0);
+    connect(&idleTimer_, &QTimer::timeout, this, &CommandActions::refresh);
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+CommandActions::~CommandActions()
+{
+    qApp->removeEventFilter(this);
+}
+
+QAction* CommandActions::action(int id) const
+{
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CommandActions::refresh()
+{
+    for (auto& [id, action] : actions_) {
+        const CommandState state = router_.query(id);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checkable);
+        if (state.checkable)
+            action->setChecked(state.checked);
+    }
+}
+
+void CommandActions::scheduleRefresh()
+{
+    if (!idleTimer_.isActive())
+        idleTimer_.start();
+}
+
+bool CommandActions::trigger(int id)
+{
+    const bool ran = router_.dispatch(id);
+    // A checkable action has already flipped its mark; put back the truth.
+    refresh();
+    return ran;
+}
+
+void CommandActions::watchMenu(QMenu* menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, &CommandActions::refresh);
+    for (QAction* item : menu->actions()) {
+        if (QMenu* sub = item->menu())
+            watchMenu(sub);
+    }
+}
+
+bool CommandActions::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+        scheduleRefresh();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

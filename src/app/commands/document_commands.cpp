@@ -1,0 +1,69 @@
+// Commands of the document: import, export, the clipboard and help.
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/frame/main_frame.h"
+#include "app/scene/export_command.h"
+#include "app/scene/help_command.h"
+#include "app/scene/import_command.h"
+#include "app/widget_window.h"
+#include "app/ui/ui_user_messages.h"
+#include "document/quon_doc.h"
+
+namespace {
+
+template <ExportFormat Format>
+void runExportOf(CommandContext& c)
+{
+    runExport(*c.doc, *c.ui, c.frame, Format);
+}
+
+template <ExportFormat Format>
+void enableExportOf(CommandContext& c, CommandState& s)
+{
+    s.enable(exportEnabled(*c.doc, Format));
+}
+
+}  // namespace
+
+void addDocumentCommands(std::vector<CommandSpec>& t)
+{
+    using L = CommandLevel;
+    using C = CommandContext;
+    using S = CommandState;
+    t.push_back({CmdImportSpatch, L::Document, "sPatch(*.spt)", "", "Import an sPatch file",
+                 [](C& c) { runImport(*c.doc, *c.ui, findWidget(*c.doc, kRoleEditingView)); }, nullptr});
+    t.push_back({CmdExportPov, L::Document, "POV-Ray(*.pov)", "", "Export a POV-Ray scene",
+                 runExportOf<ExportFormat::Pov>, enableExportOf<ExportFormat::Pov>});
+    t.push_back({CmdExportMegaPov, L::Document, "MegaPov(*.pov)", "", "Export a MegaPOV scene",
+                 runExportOf<ExportFormat::MegaPov>, enableExportOf<ExportFormat::MegaPov>});
+    t.push_back({CmdExportRib, L::Document, "RenderMan(*.rib)", "", "Export a RenderMan RIB file",
+                 runExportOf<ExportFormat::Rib>, enableExportOf<ExportFormat::Rib>});
+    t.push_back({CmdExportLightflow, L::Document, "Lightflow(*.py)", "", "Export a Lightflow script",
+                 runExportOf<ExportFormat::Lightflow>, enableExportOf<ExportFormat::Lightflow>});
+    t.push_back({CmdExportObj, L::Document, "Wavefront(*.obj)", "", "Export a Wavefront OBJ mesh",
+                 runExportOf<ExportFormat::Obj>, enableExportOf<ExportFormat::Obj>});
+    t.push_back({CmdExportMqo, L::Document, "Metaseq(*.mqo)", "", "Export a Metasequoia mesh",
+                 runExportOf<ExportFormat::Mqo>, enableExportOf<ExportFormat::Mqo>});
+    t.push_back({CmdExportPyg, L::Document, "Pygmalion(*.pyg)", "", "Export a Pygmalion file",
+                 runExportOf<ExportFormat::Pyg>, enableExportOf<ExportFormat::Pyg>});
+    t.push_back({CmdExportSpatch, L::Document, "sPatch(*.spt)", "", "Export an sPatch file",
+                 runExportOf<ExportFormat::Spatch>, enableExportOf<ExportFormat::Spatch>});
+
+    t.push_back({CmdEditCut, L::Document, "Cu&t", "Ctrl+X, Shift+Del", "Cut the selection",
+                 [](C& c) {
+                     UiUserMessages messages(*c.ui, c.frame);
+                     c.doc->cut(messages);
+                 },
+                 [](C& c, S& s) { s.enable(c.doc->canCut()); }});
+    t.push_back({CmdEditCopy, L::Document, "&Copy", "Ctrl+C, Ctrl+Ins", "Copy the selection",
+                 [](C& c) { c.doc->copy(); }, [](C& c, S& s) { s.enable(c.doc->canCopy()); }});
+    t.push_back({CmdEditPaste, L::Document, "&Paste", "Ctrl+V, Shift+Ins", "Paste",
+                 [](C& c) {
+                     UiUserMessages messages(*c.ui, c.frame);
+                     c.doc->paste(messages);
+                 },
+                 [](C& c, S& s) { s.enable(c.doc->canPaste()); }});
+
+    t.push_back({CmdHelp, L::Document, "Help", "", "Help",
+                 [](C& c) { openHelp(*c.doc, *c.ui, c.frame); }, nullptr});
+}

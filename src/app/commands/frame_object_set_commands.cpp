@@ -1,0 +1,48 @@
+// Frame commands of the "obj_etc" pop-up (the object panel's "etc." button).
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/scene/object_set.h"
+#include "document/quon_doc.h"
+
+namespace {
+
+using L = CommandLevel;
+using C = CommandContext;
+using S = CommandState;
+
+void enableObjectSet(C& c, S& s) { s.enable(objectSetEnabled(*c.doc)); }
+
+// The object panel's check boxes follow once the panel exists.
+template <ObjectSetCommand Command>
+void runObjectSet(C& c)
+{
+    if (!objectSetEnabled(*c.doc))
+        return;
+    if (applyObjectSet(*c.doc, Command))
+        c.doc->redrawViewports();
+}
+
+}  // namespace
+
+void addFrameObjectSetCommands(std::vector<CommandSpec>& t)
+{
+    t.push_back({CmdShowOnlySelected, L::Frame, "Show Only Select Object", "", "Show Only Select Object",
+                 runObjectSet<ObjectSetCommand::ShowOnlySelected>, enableObjectSet});
+    t.push_back({CmdShowAllObjects, L::Frame, "Show All Objects", "", "Show All Objects",
+                 runObjectSet<ObjectSetCommand::ShowAll>, enableObjectSet});
+    t.push_back({CmdEditOnlySelected, L::Frame, "Enable Edit Only Select Object", "",
+                 "Enable Edit Only Select Object", runObjectSet<ObjectSetCommand::EditOnlySelected>,
+                 enableObjectSet});
+    t.push_back({CmdEditAllObjects, L::Frame, "Enable Edit All Objects", "", "Enable Edit All Objects",
+                 runObjectSet<ObjectSetCommand::EditAll>, enableObjectSet});
+    t.push_back({CmdExportOnlySelected, L::Frame, "Export Only Select Object", "", "Export Only Select Object",
+                 runObjectSet<ObjectSetCommand::ExportOnlySelected>, enableObjectSet});
+    t.push_back({CmdExportAllObjects, L::Frame, "Export All Objects", "", "Export All Objects",
+                 runObjectSet<ObjectSetCommand::ExportAll>, enableObjectSet});
+    t.push_back({CmdBlendAllObjects, L::Frame, "Blend All Objects", "", "Blend All Objects",
+                 [](C& c) {
+                     if (objectSetEnabled(*c.doc) && blendAllObjects(*c.doc))
+                         c.doc->redrawViewports();
+                 },
+                 enableObjectSet});
+}

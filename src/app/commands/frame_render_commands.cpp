@@ -1,0 +1,37 @@
+// Frame commands of the Render toolbar set: the render selections of the
+// left button, the renderer choice and BMRT.
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/mouse_mode_setters.h"
+#include "document/quon_doc.h"
+#include "render/render_launcher.h"
+
+void addFrameRenderCommands(std::vector<CommandSpec>& t)
+{
+    using L = CommandLevel;
+    using C = CommandContext;
+    using S = CommandState;
+    t.push_back({CmdRenderUnused1, L::Frame, "", "", "", nullptr, nullptr});
+    t.push_back({CmdRenderSelectPart, L::Frame, "Rendering Select Part", "", "Rendering Select Part",
+                 [](C&) { SetLeftMouseMode(1001); },
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == 1001); }});
+    t.push_back({CmdRenderSelectWindow, L::Frame, "Rendering Select Window", "", "Rendering Select Window",
+                 [](C&) { SetLeftMouseMode(1000); },
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == 1000); }});
+    t.push_back({CmdRenderSet, L::Frame, "Set", "", "Set", nullptr, nullptr});
+    t.push_back({CmdRendererPov, L::Frame, "Set normal render POV-Ray", "", "Set normal render POV-Ray",
+                 [](C& c) { c.doc->settings.defaultRenderer = 1; },
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 1); }});
+    t.push_back({CmdRendererMegaPov, L::Frame, "Set normal render MegaPov", "", "Set normal render MegaPov",
+                 [](C& c) { c.doc->settings.defaultRenderer = 0; },
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 0); }});
+    t.push_back({CmdRenderBmrt, L::Frame, "Rendering BMRT", "", "Rendering BMRT",
+                 [](C& c) {
+                     if (c.renderer)
+                         c.renderer->renderBmrt(*c.doc);
+                 },
+                 [](C& c, S& s) { s.enable(c.renderer && RenderLauncher::canRenderBmrt(*c.doc)); }});
+    t.push_back({CmdRenderUnused2, L::Frame, "", "", "", nullptr, nullptr});
+    t.push_back({CmdRenderLightflow, L::Frame, "Rendering Lightflow", "", "Rendering Lightflow", nullptr, nullptr});
+    t.push_back({CmdRenderUnused3, L::Frame, "", "", "", nullptr, nullptr});
+}

@@ -1,0 +1,296 @@
+#include "app/frame/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QOpenGLWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include "app/commands/command_actions.h"
+#include "app/commands/command_router.h"
+#include "app/frame/about_dialog.h"
+#include "app/frame/app_icon.h"
+#include "app/frame/mouse_status_dialog.h"
+#include "app/frame/tab_strip.h"
+#include "app/panes/pane_header.h"
+#include "app/frame/toolbar_sets.h"
+#include "app/frame/tree_dialog_bar.h"
+#include "app/view/quon_view.h"
+#include "app/widget_window.h"
+#include "document/quon_doc.h"
+#include "widgets/control_id.h"
+
+CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), router_(router)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("quonPatch"));
+    setWindowIcon(appIcon());
+    setDockNestingEnabled(false);
+
+    // 1. The frame and, inside it, the view with the pane grid.
+    registrations_ = std::make_unique<WidgetRegistrations>(doc_);
+    view_ = new CQuonView(
+        doc_,
+        [this](int menuId, int submenu) {
+            return menuId == CPaneHeader::windowMenuResource ? paneMenu(submenu) : nullptr;
+        },
+        hooks, this);
+    setCentralWidget(view_);
+    router_.context().view = view_;
+    actions_ = new CommandActions(router_, this);
+
+    createStatusBar();        // 2.
+    createTreeDialogBar();    // 3.
+    createMouseStatusBar();   // 4.
+    createToolSelectorBar();  // 5.
+    createToolbar();          // 6.
+
+    // 7.
+    registrations_->add(toolbar_, kRoleToolbar);
+    registrations_->add(statusBar(), kRoleStatusBar);
+    registrations_->add(treeBar_, kRoleTreeDialogBar);
+    registrations_->add(toolSelectorBar_, kRoleToolSelectorBar);
+    registrations_->add(mouseStatusBar_, kRoleMouseStatusBar);
+
+    createMenus();
+    resize(1024, 768);
+    // From now on the frame takes its commands.
+    router_.context().frame = this;
+    actions_->refresh();
+}
+
+CMainFrame::~CMainFrame()
+{
+    router_.context().frame = nullptr;
+    router_.context().view = nullptr;
+    // The registry must not outlive the widgets it names.
+    registrations_.reset();
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    for (const char* indicator : {"ｶﾅ", "CAP", "NUM", "SCRL"}) {
+        auto* label = new QLabel(QString::fromUtf8(indicator), bar);
+        label->setObjectName(QString::fromUtf8(indicator));
+        label->setEnabled(false);  // lock-key states are not read on this platform
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        bar->addPermanentWidget(label);
+    }
+    bar->showMessage(QStringLiteral("Ready"));
+}
+
+void CMainFrame::createTreeDialogBar()
+{
+    treeBar_ = new QDockWidget(this);
+    setControlId(treeBar_, 135);
+    treeBar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    treeBar_->setTitleBarWidget(new QWidget(treeBar_));
+    auto* tabs = new TreeTabDialog(*registrations_, treeBar_);
+    treeBar_->setWidget(tabs);
+    registrations_->add(tabs, kRoleTabDialog);
+    addDockWidget(Qt::RightDockWidgetArea, treeBar_);
+    treeBarSide_ = 1;
+}
+
+void CMainFrame::createMouseStatusBar()
+{
+    mouseStatusBar_ = new QToolBar(this);
+    setControlId(mouseStatusBar_, 137);
+    mouseStatusBar_->setMovable(false);
+    mouseStatusBar_->setFloatable(false);
+    mouseStatus_ = new MouseStatusDialog(mouseStatusBar_);
+    mouseStatus_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    mouseStatusBar_->addWidget(mouseStatus_);
+    addToolBar(Qt::BottomToolBarArea, mouseStatusBar_);
+    registrations_->add(mouseStatus_, kRoleMouseStatusDialog);
+    mouseStatus_->showLeftMode(doc_.settings.leftMode);
+    mouseStatus_->showRightMode(doc_.settings.rightMode);
+    mouseStatus_->showMiddleMode(doc_.settings.middleMode);
+}
+
+void CMainFrame::createToolSelectorBar()
+{
+    toolSelectorBar_ = new QToolBar(this);
+    setControlId(toolSelectorBar_, 133);
+    toolSelectorBar_->setMovable(false);
+    toolSelectorBar_->setFloatable(false);
+    auto* selector = new QWidget(toolSelectorBar_);
+    setControlId(selector, 134);
+    auto* layout = new QHBoxLayout(selector);
+    layout->setContentsMargins(0, 2, 0, 0);
+    tabStrip_ = new CTabStrip(selector);
+    tabStrip_->setLayoutMode(1);
+    QStringList texts;
+    for (const ToolbarSet& set : toolbarSets())
+        texts << QString::fromUtf8(set.tabText);
+    tabStrip_->setTabs(texts);
+    layout->addWidget(tabStrip_);
+    layout->addStretch();
+    selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    toolSelectorBar_->addWidget(selector);
+    addToolBar(Qt::TopToolBarArea, toolSelectorBar_);
+    registrations_->add(selector, kRoleToolbarSetSelector);
+    connect(tabStrip_, &CTabStrip::tabSelected, this, [this](int index) {
+        const auto& sets = toolbarSets();
+        if (index < 0 || index >= int(sets.size()))
+            return;
+        loadToolbarSet(sets[size_t(index)].id);
+        toolbar_->show();
+    });
+}
+
+void CMainFrame::createToolbar()
+{
+    addToolBarBreak(Qt::TopToolBarArea);
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("toolbar"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(16, 15));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    loadToolbarSet(128);
+}
+
+bool CMainFrame::loadToolbarSet(int setId)
+{
+    const ToolbarSet* set = findToolbarSet(setId);
+    if (!set)
+        return false;
+    toolbar_->clear();
+    for (int id : set->buttons) {
+        if (id == kToolbarSeparator) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        QAction* action = actions_->action(id);
+        if (!action)
+            continue;
+        if (action->icon().isNull())
+            action->setIcon(commandIcon(id));
+        toolbar_->addAction(action);
+    }
+    toolbarSet_ = setId;
+    return true;
+}
+
+void CMainFrame::createMenus()
+{
+    buildMenuBar(menuBar(), mainMenuLayout(), *actions_);
+    for (int i = 0; i < PaneMenuCount; ++i) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(paneMenuName(i)));
+        buildMenu(menu, paneMenuLayout(i), *actions_);
+        paneMenus_[size_t(i)] = menu;
+    }
+}
+
+QMenu* CMainFrame::paneMenu(int index) const
+{
+    return index >= 0 && index < PaneMenuCount ? paneMenus_[size_t(index)] : nullptr;
+}
+
+bool CMainFrame::toolWindowVisible() const { return !toolSelectorBar_->isHidden(); }
+
+void CMainFrame::toggleToolWindow()
+{
+    const bool show = !toolWindowVisible();
+    toolSelectorBar_->setVisible(show);
+    toolbar_->setVisible(show);
+}
+
+bool CMainFrame::dialogWindowVisible() const { return !treeBar_->isHidden(); }
+void CMainFrame::toggleDialogWindow() { treeBar_->setVisible(!dialogWindowVisible()); }
+bool CMainFrame::statusWindowVisible() const { return !mouseStatusBar_->isHidden(); }
+void CMainFrame::toggleStatusWindow() { mouseStatusBar_->setVisible(!statusWindowVisible()); }
+bool CMainFrame::statusBarVisible() const { return !statusBar()->isHidden(); }
+void CMainFrame::toggleStatusBar() { statusBar()->setVisible(!statusBarVisible()); }
+bool CMainFrame::menuBarPresent() const { return !menuBar()->isHidden(); }
+
+void CMainFrame::toggleMenuBar()
+{
+    layoutBusy_ = 1;
+    menuBar()->setVisible(!menuBarPresent());
+    layoutBusy_ = 0;
+}
+
+void CMainFrame::toggleFullScreen()
+{
+    layoutBusy_ = 1;
+    if (!fullScreen_) {
+        menuBar()->hide();
+        statusBar()->hide();
+        showFullScreen();
+    } else {
+        showMaximized();
+        menuBar()->show();
+        statusBar()->show();
+    }
+    fullScreen_ = !fullScreen_;
+    layoutBusy_ = 0;
+}
+
+void CMainFrame::leaveFullScreen()
+{
+    fullScreen_ = 0;
+    menuBar()->show();
+    statusBar()->show();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The user restored or resized the window while in full-screen mode.
+    if (event->type() == QEvent::WindowStateChange && fullScreen_ && !layoutBusy_ &&
+        !(windowState() & Qt::WindowFullScreen))
+        leaveFullScreen();
+}
+
+void CMainFrame::dockTreeBar(int side)
+{
+    const bool shown = dialogWindowVisible();
+    addDockWidget(side == 0 ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, treeBar_);
+    treeBar_->setVisible(shown);
+    treeBarSide_ = side == 0 ? 0 : 1;
+}
+
+void CMainFrame::saveClipboard()
+{
+    QWidget* window = view_->editWindow(doc_.activeWindow);
+    if (!window)
+        return;
+    QImage image;
+    if (auto* gl = qobject_cast<QOpenGLWidget*>(window))
+        image = gl->grabFramebuffer();
+    else
+        image = window->grab().toImage();
+    QApplication::clipboard()->setImage(image);
+}
+
+void CMainFrame::showAboutBox()
+{
+    AboutDialog about(this);
+    about.exec();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // Fly-by prompts of menu items and buttons; "Ready" when there is none.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? QStringLiteral("Ready") : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}

@@ -1,0 +1,99 @@
+// CMainFrame: the main window with its menu bar, toolbar, status bar and
+// the three dialog bars (Tool Window strip, Dialog Window, Status Window).
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "app/frame/menu_layout.h"
+#include "app/view/edit_window_factory.h"
+
+class CommandActions;
+class CommandRouter;
+class CQuonDoc;
+class CQuonView;
+class CTabStrip;
+class MouseStatusDialog;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QToolBar;
+class WidgetRegistrations;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the frame in its order: view, status bar, tree dialog bar,
+    // mouse status bar, tool selector bar, toolbar; then the menu bar.
+    CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks = {},
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CQuonView* view() const { return view_; }
+    CommandActions& actions() const { return *actions_; }
+    // The pop-up menus of the editing windows (menu 141), by PaneMenuIndex.
+    QMenu* paneMenu(int index) const;
+    MouseStatusDialog* mouseStatus() const { return mouseStatus_; }
+    CTabStrip* toolSetTabs() const { return tabStrip_; }
+    QToolBar* toolbar() const { return toolbar_; }
+    QDockWidget* treeDialogBar() const { return treeBar_; }
+
+    // Window menu
+    bool toolWindowVisible() const;
+    void toggleToolWindow();
+    bool dialogWindowVisible() const;
+    void toggleDialogWindow();
+    bool statusWindowVisible() const;
+    void toggleStatusWindow();
+    bool statusBarVisible() const;
+    void toggleStatusBar();
+    bool menuBarPresent() const;
+    void toggleMenuBar();
+    bool fullScreenMode() const { return fullScreen_ != 0; }
+    void toggleFullScreen();
+    // Layout > Dialog Window: 0 left, 1 right.
+    int treeBarSide() const { return treeBarSide_; }
+    void dockTreeBar(int side);
+
+    // Loads a toolbar set (128, 131, 184 or 196); false for an unknown id.
+    bool loadToolbarSet(int setId);
+    int toolbarSet() const { return toolbarSet_; }
+
+    // The active editing window's image to the clipboard.
+    void saveClipboard();
+    void showAboutBox();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    void createStatusBar();
+    void createTreeDialogBar();
+    void createMouseStatusBar();
+    void createToolSelectorBar();
+    void createToolbar();
+    void createMenus();
+    void leaveFullScreen();
+
+    CQuonDoc& doc_;
+    CommandRouter& router_;
+    std::unique_ptr<WidgetRegistrations> registrations_;
+    CommandActions* actions_ = nullptr;
+    CQuonView* view_ = nullptr;
+    QToolBar* toolSelectorBar_ = nullptr;
+    CTabStrip* tabStrip_ = nullptr;
+    QDockWidget* treeBar_ = nullptr;
+    int treeBarSide_ = 1;
+    QToolBar* mouseStatusBar_ = nullptr;
+    MouseStatusDialog* mouseStatus_ = nullptr;
+    int fullScreen_ = 0;
+    // 1 only while the frame itself changes its style, menu or size.
+    int layoutBusy_ = 0;
+    QToolBar* toolbar_ = nullptr;
+    int toolbarSet_ = 0;
+    std::array<QMenu*, PaneMenuCount> paneMenus_{};
+};

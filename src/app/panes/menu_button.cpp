@@ -1,0 +1,61 @@
+#include "app/panes/menu_button.h"
+
+#include "app/panes/layout_button.h"
+#include "widgets/ui_font.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+CMenuButton::CMenuButton(const QString& text, int submenu, int index, QWidget* parent)
+    : QWidget(parent), submenuIndex(submenu), windowIndex(index), label(text)
+{
+    setFont(uiFont(14));
+}
+
+void CMenuButton::setHot(bool on)
+{
+    if (hot == on)
+        return;
+    hot = on;
+    update();
+}
+
+void CMenuButton::enterEvent(QEnterEvent*)
+{
+    // A drag elsewhere (a divider, a camera drag) holds the mouse: stay cold.
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (grabber && grabber != this)
+        return;
+    setHot(true);
+}
+
+void CMenuButton::leaveEvent(QEvent*)
+{
+    setHot(false);
+}
+
+void CMenuButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        openMenu();
+}
+
+void CMenuButton::openMenu()
+{
+    emit activeWindowRequested(windowIndex);
+    if (menus) {
+        if (QMenu* menu = menus(menuId, submenuIndex))
+            menu->exec(mapToGlobal(QPoint(0, height())));
+    }
+    setHot(false);
+    returnFocusToMainWindow(this);
+}
+
+void CMenuButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(hot ? QPalette::HighlightedText : QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, label);
+}

@@ -1,0 +1,52 @@
+#include "app/panes/pane_body.h"
+
+#include "app/panes/pane_body_layout.h"
+#include "app/panes/pane_header.h"
+#include "app/panes/pane_sources.h"
+#include "widgets/control_id.h"
+
+#include <algorithm>
+
+CPaneBody::CPaneBody(int windowIndex, QWidget* parent)
+    : QWidget(parent), index(windowIndex), headerStrip(new CPaneHeader(windowIndex, this))
+{
+    // The letterbox margins show the button face, for every window alike.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    headerStrip->show();
+}
+
+void CPaneBody::setContent(QWidget* content)
+{
+    if (window && window != content)
+        window->deleteLater();
+    window = content;
+    if (content) {
+        content->setParent(this);
+        if (content->objectName().isEmpty())
+            setControlId(content, 10 + index);
+        content->show();
+    }
+    LayoutBody();
+}
+
+void CPaneBody::setCameraSource(const PaneCameraSource* source)
+{
+    cameras = source;
+    LayoutBody();
+}
+
+void CPaneBody::LayoutBody()
+{
+    const bool fixed = cameras && cameras->fixedAspect(index);
+    const float ratio = cameras ? cameras->aspect(1) : defaultFrameAspect;
+    const PaneBodyRects r = paneBodyRects(width(), height(), fixed, ratio);
+    headerStrip->setGeometry(r.header.x, r.header.y, r.header.width, r.header.height);
+    if (window)
+        window->setGeometry(r.window.x, r.window.y, std::max(0, r.window.width), std::max(0, r.window.height));
+}
+
+void CPaneBody::resizeEvent(QResizeEvent*)
+{
+    LayoutBody();
+}

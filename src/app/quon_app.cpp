@@ -1,0 +1,71 @@
+#include "app/quon_app.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "app/frame/main_frame.h"
+#include "app/scene/import_command.h"
+#include "app/scene/render_requests.h"
+#include "app/view/quon_view.h"
+#include "app/ui/ui_services.h"
+#include "app/ui/ui_user_messages.h"
+#include "render/process_launcher.h"
+#include "render/render_launcher.h"
+#include "document/active_document.h"
+#include "document/quon_doc.h"
+
+bool anyWindowHoldsMouse()
+{
+    return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
+{
+    // The document takes the start-up folder as its program folder and
+    // reads the settings file there.
+    doc_ = std::make_unique<CQuonDoc>(DocumentMode::Desktop, startFolder);
+    context_.doc = doc_.get();
+    context_.ui = &ui_;
+    context_.captureProbe = anyWindowHoldsMouse;
+    processes_ = std::make_unique<SpawnProcessLauncher>();
+    renderMessages_ = std::make_unique<UiUserMessages>(ui_, nullptr);
+    renderer_ = std::make_unique<RenderLauncher>(*processes_, *renderMessages_);
+    renderRequests_ = std::make_unique<RenderRequests>(*doc_, *renderer_);
+    context_.renderer = renderer_.get();
+}
+
+CQuonApp::~CQuonApp()
+{
+    renderMessages_->setParentWindow(nullptr);
+    frame_.reset();
+    // The document writes the settings file as it goes.
+    doc_.reset();
+}
+
+QString startupFileArgument(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            return arguments[i];
+    }
+    return QString();
+}
+
+bool CQuonApp::initInstance(const QStringList& arguments)
+{
+    EditWindowHooks hooks;
+    hooks.render = renderRequests_.get();
+    frame_ = std::make_unique<CMainFrame>(*doc_, router_, hooks);
+    renderMessages_->setParentWindow(frame_.get());
+    doc_->onNewDocument();
+    frame_->show();
+    if (!doc_->settingsMessage.empty())
+        ui_.message(frame_.get(), QString::fromStdString(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
+                    MessageButtons::Ok, MessageIcon::Warning);
+    // "quonpatch scene.spt" imports the file as File > Import would, with
+    // the Import Setting dialog's defaults.
+    const QString file = startupFileArgument(arguments);
+    if (!file.isEmpty())
+        importSpatchFile(*doc_, ui_, frame_->view(), file, importDialogDefaults());
+    return true;
+}

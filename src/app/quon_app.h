@@ -1,0 +1,55 @@
+// CQuonApp: the application object. It owns the one document, the command
+// routing and the main frame, and runs the start-up sequence.
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+#include "app/commands/command_router.h"
+#include "app/commands/command_spec.h"
+
+class CMainFrame;
+class CQuonDoc;
+class RenderLauncher;
+class RenderRequests;
+class SpawnProcessLauncher;
+class UiServices;
+class UiUserMessages;
+
+class CQuonApp {
+public:
+    // The start-up folder holds the settings file (normally the current directory).
+    CQuonApp(UiServices& ui, const std::string& startFolder);
+    ~CQuonApp();
+
+    // Builds the document and the frame, starts a new scene, imports the
+    // file named on the command line (if any) and shows the frame. False
+    // when the frame could not be built.
+    bool initInstance(const QStringList& arguments);
+
+    CQuonDoc& document() { return *doc_; }
+    CMainFrame* frame() { return frame_.get(); }
+    CommandRouter& router() { return router_; }
+    CommandContext& context() { return context_; }
+    RenderRequests& renderRequests() { return *renderRequests_; }
+
+private:
+    UiServices& ui_;
+    std::unique_ptr<CQuonDoc> doc_;
+    std::unique_ptr<SpawnProcessLauncher> processes_;
+    std::unique_ptr<UiUserMessages> renderMessages_;
+    std::unique_ptr<RenderLauncher> renderer_;
+    std::unique_ptr<RenderRequests> renderRequests_;
+    CommandContext context_;
+    CommandRouter router_{context_};
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+// The scene file named on the command line (the first argument that is not
+// an option), or an empty string.
+QString startupFileArgument(const QStringList& arguments);
+
+// True while a window holds the mouse (a button is down over it).
+bool anyWindowHoldsMouse();

@@ -1,0 +1,97 @@
+#include "app/scene/export_command.h"
+
+#include <QFileInfo>
+
+#include <string>
+
+#include "app/ui/ui_services.h"
+#include "document/quon_doc.h"
+#include "export/lightflow_writer.h"
+#include "export/megapov_writer.h"
+#include "export/mesh_export.h"
+#include "export/mqo_writer.h"
+#include "export/obj_writer.h"
+#include "export/pov_writer.h"
+#include "export/pyg_writer.h"
+#include "export/rib_writer.h"
+#include "io/spatch/spatch_writer.h"
+
+FileChooserSpec exportChooser(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Pov:
+    case ExportFormat::MegaPov:
+        return {QStringLiteral("pov"), QStringLiteral("*.pov"), QStringLiteral("POV-Rayﾌｧｲﾙ(*.pov)|*.pov||")};
+    case ExportFormat::Rib:
+        return {QStringLiteral("rib"), QStringLiteral("*.rib"), QStringLiteral("RenderManﾌｧｲﾙ(*.rib)|*.rib||")};
+    case ExportFormat::Lightflow:
+        return {QStringLiteral("py"), QStringLiteral("*.py"), QStringLiteral("Lightflowﾌｧｲﾙ(*.py)|*.py||")};
+    case ExportFormat::Obj:
+        return {QStringLiteral("obj"), QStringLiteral("*.obj"), QStringLiteral("Wavefrontﾌｧｲﾙ(*.obj)|*.obj||")};
+    case ExportFormat::Mqo:
+        return {QStringLiteral("mqo"), QStringLiteral("*.mqo"), QStringLiteral("mqoﾌｧｲﾙ(*.mqo)|*.mqo||")};
+    case ExportFormat::Pyg:
+        return {QStringLiteral("pyg"), QStringLiteral("*.pyg"), QStringLiteral("pygﾌｧｲﾙ(*.pyg)|*.pyg||")};
+    case ExportFormat::Spatch:
+        return {QStringLiteral("spt"), QStringLiteral("*.spt"), QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
+    }
+    return {};
+}
+
+bool exportEnabled(const CQuonDoc& doc, ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Obj: return doc.currentObject() != nullptr;
+    case ExportFormat::Pyg: return !doc.objects.empty() && doc.currentObject() != nullptr;
+    default: return !doc.objects.empty();
+    }
+}
+
+static bool writeFormat(CQuonDoc& doc, ExportFormat format, const std::string& path,
+                        const ExportSetOptions& options, std::string& message)
+{
+    switch (format) {
+    case ExportFormat::Pov: return exportPovFile(doc, path, message);
+    case ExportFormat::MegaPov: return exportMegaPovFile(doc, path, message);
+    case ExportFormat::Rib: return exportRibFile(path, doc, message);
+    case ExportFormat::Lightflow: return exportLightflowFile(path, doc, message);
+    case ExportFormat::Obj: return exportObjFile(path, doc, options, message);
+    case ExportFormat::Mqo: return exportMqoFile(path, doc, message);
+    case ExportFormat::Pyg: return exportPygFile(path, doc, options, message);
+    case ExportFormat::Spatch: {
+        std::string error;
+        if (exportSpatchFile(path, doc, error))
+            return true;
+        message = "The file could not be written.\n" + error;
+        return false;
+    }
+    }
+    return false;
+}
+
+bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat format)
+{
+    if (!exportEnabled(doc, format))
+        return false;
+    ExportSetOptions options;
+    if (format == ExportFormat::Obj || format == ExportFormat::Pyg) {
+        ExportSetValues values;  // "Export Only Select Object", box clear
+        if (!ui.askExportSet(parent, format == ExportFormat::Pyg, values))
+            return false;
+        options.allObjects = values.exportAll == 1;
+        options.createAllSurfaces = format == ExportFormat::Pyg && values.createAllSurfaces;
+    }
+    const QString path = ui.chooseSaveFile(parent, exportChooser(format));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path) &&
+        ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
+                   MessageIcon::Question) != MessageAnswer::Yes)
+        return false;
+    std::string message;
+    if (writeFormat(doc, format, path.toStdString(), options, message))
+        return true;
+    ui.message(parent, QString::fromStdString(message), QStringLiteral("error"), MessageButtons::Ok,
+               MessageIcon::Error);
+    return false;
+}

@@ -1,0 +1,22 @@
+#include "app/scene/help_command.h"
+
+#include <QFileInfo>
+
+#include "app/data_paths.h"
+#include "app/ui/ui_services.h"
+#include "document/quon_doc.h"
+
+void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    openHelp(doc, ui, parent, installedDataFolders());
+}
+
+void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStringList& dataFolders)
+{
+    const QString page =
+        findDataFile(QString::fromStdString(doc.programFolder), QStringLiteral("help.html"), dataFolders);
+    if (QFileInfo(page).isFile() && ui.openWithDesktop(page))
+        return;
+    ui.message(parent, QStringLiteral("ヘルプが見つかりませんでした"), QString::fromLatin1(kAppTitle),
+               MessageButtons::Ok, MessageIcon::Warning);
+}

@@ -1,0 +1,105 @@
+#include "app/ui/qt_ui_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/dialogs/export_set_dialog.h"
+#include "app/dialogs/import_setting_dialog.h"
+
+QString qtFileFilter(const QString& pipeFilter)
+{
+    // Pairs of (description, pattern) separated by "|", ended by "||".
+    const QStringList parts = pipeFilter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString pattern = parts[i + 1];
+        if (description.isEmpty() && pattern.isEmpty())
+            break;
+        // Qt reads the patterns from the last parentheses of a filter, so
+        // a description that already ends in "(*.spt)" gets a separate group.
+        filters << QStringLiteral("%1 (%2)").arg(description, pattern);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const QString& caption,
+                                    MessageButtons buttons, MessageIcon icon)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+static QString runFileDialog(QWidget* parent, const FileChooserSpec& spec, bool save)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The overwrite question is the command's own ("Save As OK？").
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilter(qtFileFilter(spec.filter));
+    dialog.setDefaultSuffix(spec.defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString QtUiServices::chooseOpenFile(QWidget* parent, const FileChooserSpec& spec)
+{
+    return runFileDialog(parent, spec, false);
+}
+
+QString QtUiServices::chooseSaveFile(QWidget* parent, const FileChooserSpec& spec)
+{
+    return runFileDialog(parent, spec, true);
+}
+
+bool QtUiServices::askImportSetting(QWidget* parent, ImportDialogValues& values)
+{
+    ImportSettingDialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values = dialog.values();
+    return true;
+}
+
+bool QtUiServices::askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values)
+{
+    ExportSetDialog dialog(offerCreateAll, values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values = dialog.values();
+    return true;
+}
+
+bool QtUiServices::openWithDesktop(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtUiServices::setWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,56 @@
+// The program's conversations with the user: message boxes, file choosers,
+// the small option dialogs that precede a command, and opening a document
+// with the desktop. Commands reach them only through this interface, so
+// that tests can answer them.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QWidget;
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageAnswer { Ok, Yes, No };
+
+// A file chooser as the commands describe it: default extension, the
+// initial name ("*.spt") and a filter in the "text(*.ext)|*.ext||" form.
+struct FileChooserSpec {
+    QString defaultExtension;
+    QString initialName;
+    QString filter;
+};
+
+// Values of the Import Setting dialog.
+struct ImportDialogValues {
+    std::array<uint32_t, 8> layerColours{};
+    bool shiftCenter = false;
+};
+
+// Values of the export-set dialog (dialog 144, caption "Set").
+struct ExportSetValues {
+    int exportAll = 0;  // 0: the current object, 1: all objects merged
+    bool createAllSurfaces = false;
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
+                                  MessageButtons buttons, MessageIcon icon) = 0;
+    // The chosen path, or an empty string when the user cancelled.
+    virtual QString chooseOpenFile(QWidget* parent, const FileChooserSpec& spec) = 0;
+    virtual QString chooseSaveFile(QWidget* parent, const FileChooserSpec& spec) = 0;
+    // False when the user cancelled; `values` holds the dialog's defaults on entry.
+    virtual bool askImportSetting(QWidget* parent, ImportDialogValues& values) = 0;
+    virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
+    // Opens a local file with the desktop's viewer; false when that failed.
+    virtual bool openWithDesktop(const QString& path) = 0;
+    virtual void setWaitCursor(bool on) = 0;
+};
+
+// The caption of message boxes that name none: the program's title.
+inline constexpr char kAppTitle[] = "quonPatch";

@@ -1,0 +1,31 @@
+// What every scene writer shares: which objects go into an export, which
+// camera an export file uses, and how a finished text reaches its file.
+// (Before reading an object's surfaces a writer calls
+// object.ensureSurfaces(doc.quadSearchSwitches).)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/spatch_obj.h"
+
+class CQuonDoc;
+class TextOut;
+
+// Export files are seen through the camera of editing window B.
+constexpr int kExportCameraWindow = 1;
+
+// The writers skip objects whose "Export" box is clear.
+inline bool isExported(const CBaseObj& object) { return object.exportEnabled != 0; }
+
+// Every export command (and the BMRT render) is enabled only while the
+// scene holds at least one object, exported or not.
+bool canExportScene(const CQuonDoc& doc);
+
+// The document's exported objects, in list order.
+std::vector<CSpatchObj*> exportedObjects(const CQuonDoc& doc);
+
+// Writes the finished UTF-8 text to `path` as Shift-JIS, through a temporary
+// file beside it that replaces the target only when complete: on failure any
+// existing file is left as it was. Returns false with a message for the user.
+bool writeExportFile(const std::string& path, const TextOut& out, std::string& message);

@@ -1,0 +1,107 @@
+#include "export/megapov_writer.h"
+
+#include "document/quon_doc.h"
+#include "export/export_file.h"
+
+namespace {
+
+void writeStaticPatch(TextOut& out, CSpatchObj& object, const PatchSurface& surface)
+{
+    object.buildBezierNet(surface);
+    out.str("\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n");
+    writePatchRows(out, object.bezierNet);
+    out.str("\t}\n");
+}
+
+// "a+((b - a)*clock)" for one coordinate, the difference taken in single precision.
+void writeMovingCoordinate(TextOut& out, float from, float to)
+{
+    out.fixed(double(from), 3).str("+(").fixed(double(to - from), 3).str("*clock)");
+}
+
+void writeMovingPatch(TextOut& out, CSpatchObj& object, const PatchSurface& surface,
+                      CSpatchObj& target, const PatchSurface& targetSurface)
+{
+    // Both objects build into their own scratch net; copy the first before
+    // the target may be the object itself.
+    object.buildBezierNet(surface);
+    const BezierNet from = object.bezierNet;
+    target.buildBezierNet(targetSurface);
+    const BezierNet to = target.bezierNet;
+
+    out.str("\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n");
+    for (int row = 0; row < 4; ++row) {
+        out.str("\t\t");
+        for (int column = 0; column < 4; ++column) {
+            const int i = 3 * (4 * row + column);
+            out.ch('<');
+            writeMovingCoordinate(out, from.p[i], to.p[i]);
+            out.str(", ");
+            writeMovingCoordinate(out, from.p[i + 1], to.p[i + 1]);
+            out.str(", ");
+            writeMovingCoordinate(out, from.p[i + 2], to.p[i + 2]);
+            out.str("> ");
+        }
+        out.ch('\n');
+    }
+    out.str("\t}\n");
+}
+
+}  // namespace
+
+bool isMotionBlurred(const CBaseObj& object)
+{
+    return object.useMotionBlur && object.motionBlurTarget != nullptr;
+}
+
+void writeMegaPovHeader(TextOut& out, const CQuonDoc& doc)
+{
+    if (doc.settings.megaPovVersion >= 0.4f)
+        out.str("#version unofficial MegaPov 0.4;\n\n");
+    writePovLights(out, doc);
+    out.str("global_settings{\n\tmotion_blur ").integer(kMotionBlurCount).ch(',');
+    out.fixed(double(kMotionBlurAmount), 4).str("\n}\n\n");
+}
+
+void writeMegaPovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+{
+    if (!isExported(object))
+        return;
+    object.ensureSurfaces(switches);
+    CSpatchObj* target = isMotionBlurred(object) ? dynamic_cast<CSpatchObj*>(object.motionBlurTarget) : nullptr;
+    if (target) {
+        target->ensureSurfaces(switches);
+        out.str("motion_blur{\n");
+    }
+    out.str("union{\n");
+    const size_t targetCount = target ? target->surfaces.size() : 0;
+    for (size_t i = 0; i < object.surfaces.size(); ++i) {
+        if (i < targetCount)
+            writeMovingPatch(out, object, *object.surfaces[i], *target, *target->surfaces[i]);
+        else
+            writeStaticPatch(out, object, *object.surfaces[i]);
+    }
+    writeColourTexture(out, object);
+    if (object.noShadow)
+        out.str("no_shadow\n");
+    out.str("}\n");
+    if (target)
+        out.str("}\n");
+    out.str("\n");
+}
+
+TextOut megaPovSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+{
+    TextOut out;
+    writePovCamera(out, camera, form);
+    writeMegaPovHeader(out, doc);
+    for (const auto& object : doc.objects)
+        writeMegaPovObject(out, *object, doc.quadSearchSwitches);
+    return out;
+}
+
+bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
+{
+    const TextOut out = megaPovSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
+    return writeExportFile(path, out, message);
+}

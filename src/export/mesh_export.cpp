@@ -1,0 +1,24 @@
+#include "export/mesh_export.h"
+
+#include "document/quon_doc.h"
+#include "io/text/text_out.h"
+
+const char* const kNoCurrentObjectMessage = "オブジェクトが選択されていません";
+
+std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
+{
+    auto merged = std::make_unique<CSpatchObj>();
+    merged->exportEnabled = 1;
+    for (const auto& object : doc.objects)
+        merged->appendGeometry(*object);
+    merged->surfacesDirty = 1;
+    return merged;
+}
+
+void writeMeshPosition(TextOut& out, const Vector3& p)
+{
+    const float x = 10.0f * p.x;
+    const float y = 10.0f * p.y;
+    const float z = -10.0f * p.z;
+    out.fixed(x, 4).ch(' ').fixed(y, 4).ch(' ').fixed(z, 4);
+}

@@ -1,0 +1,31 @@
+// What the cage writers (OBJ, MQO, Pygmalion) share: the choice of what to
+// export, the merged object of "Export All Objects", and the coordinate
+// change of the polygon modellers (scaled by 10, z turned around).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "geometry/vector3.h"
+
+class CQuonDoc;
+class CSpatchObj;
+class TextOut;
+
+// The choices of the export-set dialog.
+struct ExportSetOptions {
+    bool allObjects = false;         // "Export All Objects"; default the current object
+    bool createAllSurfaces = false;  // "Create all surfaces" (offered by Pygmalion only)
+};
+
+// Shown when an export needs the current object and there is none.
+extern const char* const kNoCurrentObjectMessage;
+
+// A new object holding copies of every object of the scene, in list order,
+// whatever their "Export" box says. It is named "spatch_obj", is exported
+// and has its surfaces still to be detected.
+std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
+
+// One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
+// (10 x, 10 y, -10 z), computed in single precision.
+void writeMeshPosition(TextOut& out, const Vector3& p);

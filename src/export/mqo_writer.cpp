@@ -1,0 +1,72 @@
+#include "export/mqo_writer.h"
+
+#include "document/quon_doc.h"
+#include "export/mesh_export.h"
+#include "export/export_file.h"
+#include "io/text/text_out.h"
+
+namespace {
+
+// Fixed view settings; they do not follow any camera of the scene.
+constexpr const char* kMqoHeader =
+    "Metasequoia Document\n"
+    "Format Text Ver 1.0\n\n"
+    "Scene {\n"
+    "\tpos 0.0000 0.0000 1000.0f\n"
+    "\thead 5.6864\n"
+    "\tpich 0.3736\n"
+    "\tpers 80.00\n"
+    "\tortho 0\n"
+    "\tzoom 8.8881\n"
+    "\tamb 0.250 0.250 0.250\n}\n";
+
+}  // namespace
+
+void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+{
+    object.ensureSurfaces(switches);
+    out.str("Object \"").str(object.name).str("\" {\n");
+    out.str("\tpatch 0\n\tsegment 4\n\tshading 1\n\tfacet 59.5\n");
+    out.str("\tvertex ").integer(static_cast<long long>(object.vertices.size())).str(" {\n");
+    for (const auto& v : object.vertices) {
+        out.str("\t\t");
+        writeMeshPosition(out, *v);
+        out.ch('\n');
+    }
+    out.str("\t}\n");
+    out.str("\tface ").integer(static_cast<long long>(object.surfaces.size())).str(" {\n");
+    object.numberVertices();
+    for (const auto& s : object.surfaces) {
+        out.str("\t\t").integer(s->sides).str(" V(");
+        for (int i = 0; i < s->sides; ++i) {
+            if (i > 0)
+                out.ch(' ');
+            out.integer(s->corner(i)->index);
+        }
+        out.str(")\n");
+    }
+    out.str("\t}\n}\n");
+}
+
+void writeMqoScene(TextOut& out, CQuonDoc& doc)
+{
+    out.str(kMqoHeader);
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            writeMqoObject(out, *object, doc.quadSearchSwitches);
+    out.str("Eof");  // no line end after it
+}
+
+std::string mqoText(CQuonDoc& doc)
+{
+    TextOut out;
+    writeMqoScene(out, doc);
+    return std::move(out.text);
+}
+
+bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
+{
+    TextOut out;
+    writeMqoScene(out, doc);
+    return writeExportFile(path, out, message);
+}

@@ -1,0 +1,20 @@
+// Metasequoia MQO: every exported object's control cage as its own mesh
+// object, one face per surface through its corner vertices.
+#pragma once
+
+#include <string>
+
+class CQuonDoc;
+class CSpatchObj;
+struct QuadSearchSwitches;
+class TextOut;
+
+// One "Object" chunk. Rebuilds stale surfaces and numbers the vertices.
+void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
+
+// The whole file: fixed scene header, the exported objects, "Eof".
+void writeMqoScene(TextOut& out, CQuonDoc& doc);
+std::string mqoText(CQuonDoc& doc);
+
+// The file written to `path`; on failure any existing file is left as it was.
+bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message);

@@ -1,0 +1,52 @@
+#include "export/obj_writer.h"
+
+#include "document/quon_doc.h"
+#include "export/export_file.h"
+#include "io/text/text_out.h"
+
+void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+{
+    object.ensureSurfaces(switches);
+    // About 32 bytes per vertex line and 30 per face line: one allocation.
+    out.text.reserve(out.text.size() + 32 * object.vertices.size() + 30 * object.surfaces.size() + 64);
+    out.str("o ").str(object.name).ch('\n');
+    for (const auto& v : object.vertices) {
+        out.str("v ");
+        writeMeshPosition(out, *v);
+        out.ch('\n');
+    }
+    object.numberVertices();
+    out.str("g mesh_").str(object.name).ch('\n');
+    for (const auto& s : object.surfaces) {
+        out.ch('f');
+        for (int i = 0; i < s->sides; ++i)
+            out.ch(' ').integer(s->corner(i)->index + 1);
+        out.ch('\n');
+    }
+}
+
+bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+{
+    // Like the menu command, the all-objects choice also wants a current object.
+    CSpatchObj* current = doc.currentObject();
+    if (!current) {
+        message = kNoCurrentObjectMessage;
+        return false;
+    }
+    out.str("# exported by quonPatch\n\n");
+    if (options.allObjects) {
+        auto merged = mergeAllObjects(doc);
+        writeObjObject(out, *merged, doc.quadSearchSwitches);
+    } else {
+        // The current object goes out even when its "Export" box is clear.
+        writeObjObject(out, *current, doc.quadSearchSwitches);
+    }
+    return true;
+}
+
+bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
+                   std::string& message)
+{
+    TextOut out;
+    return writeObjScene(out, doc, options, message) && writeExportFile(path, out, message);
+}

@@ -1,0 +1,220 @@
+#include "export/pyg_writer.h"
+
+#include <vector>
+
+#include "document/quon_doc.h"
+#include "export/export_file.h"
+#include "io/text/text_out.h"
+
+namespace {
+
+constexpr const char* kPygHeader = "PYG\nversion1.0\n# comment line \n";
+
+constexpr const char* kPygCameras =
+    "normal\ncamera \n"
+    "0.000000 0.000000 0.000000\n20.000000 10.000000 90.000000\n320 240 60.000000\n"
+    "xy\ncamera \n"
+    "0.100000\n0.000000 0.000000 10.000000\n320 240 60.000000\n"
+    "yz\ncamera \n"
+    "0.100000\n10.000000 0.000000 0.000000\n320 240 60.000000\n"
+    "xz\ncamera \n"
+    "0.100000\n0.000000 10.000000 0.000000\n320 240 60.000000\n";
+
+// Segment numbers of every knot: consecutive knots of a curve, and the last
+// and first knots of a closed curve, form the segments, numbered through all
+// curves in order. A knot carries the number of the segment starting at it;
+// the last knot of an open curve carries the number the next segment gets.
+// Kept beside the knots (by curve and knot index) so the knot indices stay
+// what numberCurves made them.
+class SegmentNumbers {
+public:
+    explicit SegmentNumbers(const CSpatchObj& object)
+    {
+        numbers_.reserve(object.curves.size());
+        for (const auto& curve : object.curves) {
+            std::vector<int> row;
+            row.reserve(curve->knots.size());
+            const int n = curve->knotCount();
+            for (int i = 0; i < n; ++i) {
+                row.push_back(count_);
+                if (curve->closed || i + 1 < n)
+                    ++count_;
+            }
+            numbers_.push_back(std::move(row));
+        }
+    }
+
+    int count() const { return count_; }
+    int of(const SplineCurve& curve, const CurveKnot& knot) const
+    {
+        return numbers_[size_t(curve.index)][size_t(knot.index)];
+    }
+    // The number of the knot before `knot`; the last knot's predecessor is
+    // the second-to-last (the knot itself on a one-knot curve).
+    int ofKnotBefore(const SplineCurve& curve, const CurveKnot& knot) const
+    {
+        const int i = knot.index > 0 ? knot.index - 1 : (curve.closed ? curve.knotCount() - 1 : 0);
+        return numbers_[size_t(curve.index)][size_t(i)];
+    }
+
+    // The segment along side `i` of a surface.
+    int ofSide(const PatchSurface& surface, int i) const
+    {
+        const SplineCurve& curve = *surface.curves[i];
+        const CurveKnot& a = *surface.knots[2 * i];
+        const CurveKnot& b = *surface.knots[2 * i + 1];
+        const int last = curve.knotCount() - 1;
+        const bool endToEnd = (a.index == 0 && b.index == last) || (a.index == last && b.index == 0);
+        if (endToEnd && curve.knotCount() > 2)
+            return of(curve, *curve.knotAt(last));  // the closing segment
+        const int na = of(curve, a);
+        const int nb = of(curve, b);
+        return nb < na ? nb : na;
+    }
+
+private:
+    std::vector<std::vector<int>> numbers_;
+    int count_ = 0;
+};
+
+bool isFirstKnot(const CurveKnot& knot) { return knot.index == 0; }
+bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot) { return knot.index == curve.knotCount() - 1; }
+
+// Surface detection fills the corners' surface links in surface order and
+// empties them again; rebuild them the same way for the writer.
+void linkSurfacesToCorners(CSpatchObj& object)
+{
+    for (const auto& surface : object.surfaces)
+        for (int i = 0; i < surface->sides; ++i)
+            surface->corner(i)->surfaceLinks.push_back(VertexSurfaceLink{surface.get()});
+}
+
+void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segments)
+{
+    int segmentCount = 0;
+    for (const VertexCurveLink& link : v.links) {
+        const bool end = isFirstKnot(*link.knot) || isLastKnot(*link.curve, *link.knot);
+        segmentCount += (end && !link.curve->closed) ? 1 : 2;
+    }
+    out.fixed(v.x, 6).ch(' ').fixed(v.y, 6).ch(' ').fixed(-v.z, 6).ch(' ');
+    out.integer(segmentCount).ch(' ').integer(static_cast<long long>(v.surfaceLinks.size())).str(" 0.500000\n");
+
+    for (const VertexCurveLink& link : v.links) {
+        const SplineCurve& c = *link.curve;
+        const CurveKnot& k = *link.knot;
+        if (isLastKnot(c, k)) {
+            if (c.closed)
+                out.integer(segments.of(c, k)).ch(' ');
+            out.integer(segments.ofKnotBefore(c, k)).ch(' ');
+        } else if (isFirstKnot(k)) {
+            if (c.closed)
+                out.integer(segments.of(c, *c.knotAt(c.knotCount() - 1))).ch(' ');
+            out.integer(segments.of(c, k)).ch(' ');
+        } else {
+            out.integer(segments.of(c, k)).ch(' ');
+            out.integer(segments.ofKnotBefore(c, k)).ch(' ');
+        }
+    }
+    for (const VertexSurfaceLink& link : v.surfaceLinks)
+        out.integer(link.surface->index).ch(' ');
+    out.ch('\n');
+}
+
+// One segment from a to b: the sides, among the surfaces at a, that start on b.
+void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b)
+{
+    std::vector<int> sides;
+    for (const VertexSurfaceLink& link : a.surfaceLinks) {
+        const PatchSurface& s = *link.surface;
+        for (int i = 0; i < s.sides; ++i)
+            if (s.knots[2 * i]->vertex == &b)
+                sides.push_back(s.index);
+    }
+    out.integer(a.index).ch(' ').integer(b.index).ch(' ').integer(static_cast<long long>(sides.size()));
+    out.str(" 0.500000\n");
+    for (const int index : sides)
+        out.integer(index).ch(' ');
+    out.ch('\n');
+}
+
+void writeSurface(TextOut& out, const PatchSurface& s, const SegmentNumbers& segments)
+{
+    out.str(s.sides == 3 ? "0 3\n" : "0 4\n");
+    for (int i = 0; i < s.sides; ++i) {
+        if (i > 0)
+            out.ch(' ');
+        out.integer(segments.ofSide(s, i));
+    }
+    out.ch('\n');
+    for (int i = 0; i < s.sides; ++i) {
+        if (i > 0)
+            out.ch(' ');
+        out.integer(s.corner(i)->index);
+    }
+    out.ch('\n');
+}
+
+}  // namespace
+
+void writePygObject(TextOut& out, CSpatchObj& object, bool createAllSurfaces,
+                    const QuadSearchSwitches& switches)
+{
+    if (createAllSurfaces)
+        object.createAllSurfaces = 1;
+    object.rebuildSurfaces(switches);
+    object.numberCurves();
+    object.numberVertices();
+    object.numberSurfaces();
+    linkSurfacesToCorners(object);
+    const SegmentNumbers segments(object);
+
+    out.str(kPygHeader);
+    out.integer(static_cast<long long>(object.vertices.size())).ch(' ').integer(segments.count()).ch(' ');
+    out.integer(static_cast<long long>(object.surfaces.size())).str(" 4 0\n");
+    out.str(kPygCameras);
+
+    for (const auto& v : object.vertices)
+        writeVertex(out, *v, segments);
+
+    for (const auto& curve : object.curves) {
+        const int n = curve->knotCount();
+        for (int i = 0; i < n; ++i) {
+            if (i + 1 < n)
+                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(i + 1)->vertex);
+            else if (curve->closed)
+                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex);
+        }
+    }
+
+    for (const auto& surface : object.surfaces)
+        writeSurface(out, *surface, segments);
+
+    for (auto& v : object.vertices)
+        v->surfaceLinks.clear();
+    object.surfacesDirty = 1;
+    object.createAllSurfaces = 0;
+}
+
+bool writePygScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+{
+    CSpatchObj* current = doc.currentObject();
+    if (!current) {
+        message = kNoCurrentObjectMessage;
+        return false;
+    }
+    if (options.allObjects) {
+        auto merged = mergeAllObjects(doc);
+        writePygObject(out, *merged, options.createAllSurfaces, doc.quadSearchSwitches);
+    } else {
+        // The current object is written whatever its "Export" box says.
+        writePygObject(out, *current, options.createAllSurfaces, doc.quadSearchSwitches);
+    }
+    return true;
+}
+
+bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
+                   std::string& message)
+{
+    TextOut out;
+    return writePygScene(out, doc, options, message) && writeExportFile(path, out, message);
+}

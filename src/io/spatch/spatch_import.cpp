@@ -1,0 +1,95 @@
+#include "io/spatch/spatch_import.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+// packColour as a constant expression, so the table needs no start-up code.
+constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+
+}  // namespace
+
+const uint32_t kDefaultLayerColours[kSpatchLayerCount] = {
+    rgb(234, 252, 190), rgb(204, 251, 250), rgb(186, 170, 242), rgb(250, 205, 249),
+    rgb(242, 140, 142), rgb(239, 203, 173), rgb(249, 245, 191), rgb(193, 193, 193),
+};
+
+SpatchImportOptions::SpatchImportOptions()
+{
+    std::copy(std::begin(kDefaultLayerColours), std::end(kDefaultLayerColours), layerColours);
+}
+
+std::string spatchFileTitle(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
+std::string spatchLayerName(const std::string& title, int layer, const NameInUse& isNameUsed)
+{
+    const std::string base = title + "[Layer" + std::to_string(layer + 1) + "]";
+    if (!isNameUsed(base))
+        return base;
+    for (int counter = 1;; ++counter) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, " _%02d", counter);
+        std::string name = base + suffix;
+        if (!isNameUsed(name))
+            return name;
+    }
+}
+
+namespace {
+
+// Moves the centre of the file's bounding box to the origin; the model's z
+// is the file's negated, hence the sign of the z shift.
+void shiftCenter(std::vector<std::unique_ptr<CSpatchObj>>& layers, const SpatchReadResult& read)
+{
+    if (read.pointCount == 0)
+        return;
+    const Vector3 shift(-(read.boundsMin.x + read.boundsMax.x) / 2, -(read.boundsMin.y + read.boundsMax.y) / 2,
+                        (read.boundsMin.z + read.boundsMax.z) / 2);
+    for (auto& obj : layers)
+        for (auto& v : obj->vertices)
+            v->add(shift);
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& read, const std::string& title,
+                                                            const SpatchImportOptions& options,
+                                                            const NameInUse& isNameUsed)
+{
+    std::vector<std::unique_ptr<CSpatchObj>> layers = std::move(read.layers);
+    read.layers.clear();
+
+    // Every layer is named, empty or not, and later layers avoid the names of
+    // earlier ones as well as the scene's.
+    std::set<std::string> named;
+    const NameInUse taken = [&](const std::string& name) { return named.count(name) > 0 || isNameUsed(name); };
+    for (size_t i = 0; i < layers.size(); ++i) {
+        layers[i]->name = spatchLayerName(title, int(i), taken);
+        layers[i]->colour = options.layerColours[i % kSpatchLayerCount];
+        named.insert(layers[i]->name);
+    }
+    if (options.shiftCenter)
+        shiftCenter(layers, read);
+
+    std::vector<std::unique_ptr<CSpatchObj>> imported;
+    for (auto& obj : layers) {
+        if (obj->vertices.empty())
+            continue;
+        obj->updateTangents();
+        obj->rebuildSurfaces(options.quadSearchSwitches);
+        imported.push_back(std::move(obj));
+    }
+    if (options.makeFirstCurrent && !imported.empty())
+        imported.front()->current = 1;
+    return imported;
+}

@@ -1,0 +1,45 @@
+// Turning a read sPatch file into scene objects, as File > Import does:
+// one object per non-empty layer, named after the file and the layer,
+// coloured by layer, optionally centred, with tangents and surfaces ready.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "io/spatch/spatch_reader.h"
+#include "model/spatch_obj.h"
+
+// The colours the Import Setting dialog starts with, Layer1 to Layer8.
+extern const uint32_t kDefaultLayerColours[kSpatchLayerCount];
+
+struct SpatchImportOptions {
+    uint32_t layerColours[kSpatchLayerCount];
+    bool shiftCenter = false;
+    // Whether the first imported object becomes current (the scene has no
+    // current object yet).
+    bool makeFirstCurrent = true;
+    QuadSearchSwitches quadSearchSwitches;
+
+    SpatchImportOptions();
+};
+
+// Whether a name is taken in the scene (objects, lights and materials share
+// one name space); the document plugs in its own check.
+using NameInUse = std::function<bool(const std::string&)>;
+
+// The file's name without folder and extension.
+std::string spatchFileTitle(const std::string& path);
+
+// "TITLE[LayerN]" for layer index `layer` (N = layer + 1), or when that is
+// taken "TITLE[LayerN] _01", "_02", ... "_10" and so on, the first free one.
+std::string spatchLayerName(const std::string& title, int layer, const NameInUse& isNameUsed);
+
+// Names and colours every layer object, shifts the centre if asked, and
+// returns the non-empty ones in layer order with tangents and surfaces
+// computed; the empty ones are dropped. `read` is emptied.
+std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& read, const std::string& title,
+                                                            const SpatchImportOptions& options,
+                                                            const NameInUse& isNameUsed);

@@ -1,0 +1,32 @@
+// Reading sPatch (.spt) files, version 2 (scenes, up to eight layers) and
+// version 1 (shape files, one object), into spline-patch objects.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/vector3.h"
+#include "model/spatch_obj.h"
+
+constexpr int kSpatchLayerCount = 8;
+
+struct SpatchReadResult {
+    // Version 2: eight objects, one per layer 0..7, some maybe empty.
+    // Version 1: one object. Tangents and surfaces are not computed yet.
+    std::vector<std::unique_ptr<CSpatchObj>> layers;
+    // Bounding box of the point positions as the file holds them (file z,
+    // the negated model z); meaningful only when pointCount > 0.
+    Vector3 boundsMin;
+    Vector3 boundsMax;
+    int pointCount = 0;
+};
+
+// Parses a whole sPatch file held in memory. `version` is the one expected
+// (2 or 1). On failure `result` is left empty and `error` holds one line
+// saying what was wrong and where (line and token).
+bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error);
+
+// The same for a file on disk.
+bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error);

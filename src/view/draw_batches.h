@@ -1,0 +1,55 @@
+// The curves and points of an object as flat arrays ready for drawing:
+// x y z triples in drawing coordinates (model z negated) with packed colours.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CSpatchObj;
+class Vector3;
+struct AppSettings;
+
+// Line strips, one per curve segment.
+struct CurveStrips {
+    std::vector<float> xyz;
+    std::vector<int> first;         // first vertex of each strip
+    std::vector<int> count;         // vertices of each strip
+    std::vector<uint32_t> colours;  // one per strip
+
+    void clear()
+    {
+        xyz.clear();
+        first.clear();
+        count.clear();
+        colours.clear();
+    }
+    int stripCount() const { return int(first.size()); }
+};
+
+// The strip of one cubic Bezier segment with `steps` steps: P0, the points
+// at t = 1/steps, 2/steps, ... while t <= 1 (t summed in single precision),
+// then P3 (so P3 may appear twice). Appends points as x y z triples.
+void appendSegmentPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, int steps,
+                         std::vector<float>& xyz);
+
+// Every drawable segment of the object's curves. The current object's
+// segments get select_obj_color or, touching an invisible vertex,
+// invisible_color; other objects unselect_obj_color. Segments touching a
+// hidden vertex are skipped.
+void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
+                       CurveStrips& out);
+
+struct PointBatch {
+    std::vector<float> xyz;
+    std::vector<uint8_t> rgb;  // three bytes per point
+
+    void clear()
+    {
+        xyz.clear();
+        rgb.clear();
+    }
+    int pointCount() const { return int(xyz.size() / 3); }
+};
+
+// The object's points that are not hidden, coloured by their selection.
+void buildPointBatch(const CSpatchObj& object, const AppSettings& settings, PointBatch& out);

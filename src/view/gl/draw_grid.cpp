@@ -1,0 +1,39 @@
+// Grid planes: dotted lines every spacing, the plane's two axes solid.
+#include "view/gl/gl_draw.h"
+#include "view/gl/gl_includes.h"
+#include "view/grid_layers.h"
+
+namespace gldraw {
+
+namespace {
+
+void drawLines(const std::vector<float>& xyz)
+{
+    if (xyz.empty())
+        return;
+    glVertexPointer(3, GL_FLOAT, 0, xyz.data());
+    glDrawArrays(GL_LINES, 0, GLsizei(xyz.size() / 3));
+}
+
+}  // namespace
+
+void drawGridLayers(const std::vector<GridLayer>& layers)
+{
+    if (layers.empty())
+        return;
+    glDisable(GL_LIGHTING);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    GridLines lines;
+    for (const GridLayer& layer : layers) {
+        buildGridLines(layer, lines);
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(1, 0x3333);
+        drawLines(lines.dotted);
+        glLineStipple(1, 0xFFFF);
+        glDisable(GL_LINE_STIPPLE);
+        drawLines(lines.solid);
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+}  // namespace gldraw

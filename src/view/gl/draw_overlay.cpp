@@ -1,0 +1,58 @@
+// Pixel-exact 2-D marks over the image: the inverting rubber band and the
+// rope outline. Client pixels, y down.
+#include "view/gl/gl_draw.h"
+#include "view/gl/gl_includes.h"
+
+namespace gldraw {
+
+namespace {
+
+void beginPixelSpace(int width, int height)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glViewport(0, 0, width, height);
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+}
+
+// Pixel column x, rows y0..y1 inclusive, and the like: each pixel once.
+void fillPixels(int x0, int y0, int x1, int y1) { glRecti(x0, y0, x1 + 1, y1 + 1); }
+
+}  // namespace
+
+void drawInvertedFrame(int left, int top, int right, int bottom, int width, int height)
+{
+    beginPixelSpace(width, height);
+    glEnable(GL_COLOR_LOGIC_OP);
+    glLogicOp(GL_XOR);
+    glColor3f(1, 1, 1);
+    // Four edges that never share a pixel, so that a second call undoes the first.
+    fillPixels(left, top, right, top);
+    if (bottom > top)
+        fillPixels(left, bottom, right, bottom);
+    if (bottom - top > 1) {
+        fillPixels(left, top + 1, left, bottom - 1);
+        if (right > left)
+            fillPixels(right, top + 1, right, bottom - 1);
+    }
+    glDisable(GL_COLOR_LOGIC_OP);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void drawPixelLine(int x0, int y0, int x1, int y1, int width, int height)
+{
+    beginPixelSpace(width, height);
+    glColor3f(1, 1, 1);
+    glLineWidth(1.0f);
+    glBegin(GL_LINES);
+    glVertex2f(float(x0) + 0.5f, float(y0) + 0.5f);
+    glVertex2f(float(x1) + 0.5f, float(y1) + 0.5f);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace gldraw

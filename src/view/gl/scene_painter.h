@@ -1,0 +1,47 @@
+// ScenePainter: what one editing window draws, as the full paint cycle and
+// as the single layers of the partial redraws. Needs a current context.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "view/surface_mesh_cache.h"
+
+class CQuonDoc;
+class CSpatchObj;
+
+class ScenePainter {
+public:
+    ScenePainter(CQuonDoc& doc, int windowIndex);
+
+    void setWindowIndex(int index) { window_ = index; }
+    // Keep each object's evaluated surfaces between repaints (on by
+    // default); off, OpenGL evaluates every net on every repaint.
+    void setSurfaceCaching(bool on);
+    bool surfaceCaching() const { return caching_; }
+
+    // Clear, camera, content, orientation indicator.
+    void paintFull(float pixelRatio);
+
+    // Partial redraws over the current image; each applies the camera first.
+    void drawVerticesLayer(float pixelRatio);
+    void drawCurvesLayer(float pixelRatio);
+    void drawObjectSurfacesLayer(CSpatchObj& object, float pixelRatio);
+    void drawObjectLayer(CSpatchObj& object, float pixelRatio);
+    void drawGridLayer(float pixelRatio);
+    void drawAxisLayer(float pixelRatio);
+
+private:
+    CQuonDoc& doc_;
+    int window_;
+    bool caching_ = true;
+    std::unordered_map<const CSpatchObj*, SurfaceMeshCache> caches_;
+
+    void begin(float pixelRatio);
+    void drawAxis();
+    void drawGrid();
+    void drawObjectSurfaces(CSpatchObj& object);
+    void drawObjectCurves(const CSpatchObj& object);
+    void drawObjectPoints(const CSpatchObj& object);
+    void dropCachesOfRemovedObjects();
+};

@@ -1,0 +1,197 @@
+#include "view/mouse_controller.h"
+
+#include "document/quon_doc.h"
+#include "view/camera_drags.h"
+#include "view/mouse_modes.h"
+
+MouseController::MouseController(CQuonDoc& doc, ViewportWindow& w)
+    : windowIndex(w.windowIndex()), window(w), doc_(doc)
+{
+}
+
+MouseController::~MouseController() = default;
+
+ViewCamera& MouseController::camera() const { return doc_.viewCameras[windowIndex]; }
+
+ViewportTool* MouseController::toolFor(int mode) const
+{
+    if (!tools_ || !isPatchToolMode(mode))
+        return nullptr;
+    return tools_->toolFor(mode);
+}
+
+void MouseController::leftButtonDown(PixelPoint p)
+{
+    leftHeld = 1;
+    if (rightDrag || middleDrag)
+        return;
+    leftDrag = 1;
+    moved = 0;
+    leftPress = p;
+    lastPoint = p;
+    window.captureMouse();
+    leftPressAction(p);
+}
+
+void MouseController::leftButtonUp(PixelPoint p)
+{
+    leftHeld = 0;
+    if (!leftDrag)
+        return;
+    leftReleaseAction(p);
+    leftDrag = 0;
+    window.releaseMouse();
+}
+
+void MouseController::rightButtonDown(PixelPoint p)
+{
+    if (leftDrag && doc_.settings.leftMode == MouseMode::Translate) {
+        ViewportTool* tool = toolFor(MouseMode::Translate);
+        if (tool && tool->rightPressDuringDrag(*this, p)) {
+            leftButtonUp(p);
+            moved = 1;  // the right release must not open the menu
+            return;
+        }
+    }
+    if (leftDrag || middleDrag)
+        return;
+    rightDrag = 1;
+    moved = 0;
+    lastPoint = p;
+    rightPress = p;
+    window.captureMouse();
+}
+
+void MouseController::rightButtonUp(PixelPoint)
+{
+    leftHeld = 0;
+    if (!rightDrag)
+        return;
+    rightDrag = 0;
+    window.releaseMouse();
+}
+
+void MouseController::middleButtonDown(PixelPoint p)
+{
+    if (leftDrag || rightDrag)
+        return;
+    middleDrag = 1;
+    moved = 0;
+    lastPoint = p;
+    middlePress = p;
+    window.captureMouse();
+}
+
+void MouseController::middleButtonUp(PixelPoint)
+{
+    if (!middleDrag)
+        return;
+    middleDrag = 0;
+    window.releaseMouse();
+}
+
+void MouseController::mouseMove(PixelPoint p)
+{
+    window.focusMainFrame();
+    moved = 1;
+    const AppSettings& s = doc_.settings;
+    if (leftDrag)
+        leftDragAction(p);
+    if (rightDrag)
+        cameraDrag(leftHeld ? s.bothMode : s.rightMode, p);
+    if (middleDrag)
+        cameraDrag(s.middleMode, p);
+    lastPoint = p;
+}
+
+void MouseController::wheel(int delta)
+{
+    if (wheelNotch(camera(), delta))
+        window.repaintNow();
+}
+
+void MouseController::contextMenu(int screenX, int screenY)
+{
+    if (moved && doc_.settings.rightMode != MouseMode::PopupMenu)
+        return;
+    doc_.activeWindow = windowIndex;
+    window.openWindowMenu(screenX, screenY);
+}
+
+void MouseController::cameraDrag(int mode, PixelPoint p)
+{
+    // Only the camera values act for these buttons; anything else is inert.
+    if (!isCameraMode(mode))
+        return;
+    const int dx = p.x - lastPoint.x;
+    const int dyUp = lastPoint.y - p.y;
+    if (applyCameraDrag(camera(), mode, dx, dyUp, doc_.settings.cameraRotationSpeed, window.clientWidth(),
+                        window.clientHeight()))
+        window.repaintNow();
+}
+
+void MouseController::leftPressAction(PixelPoint p)
+{
+    const int mode = doc_.settings.leftMode;
+    if (mode == MouseMode::RenderRegion) {
+        startRubberBand(p);
+        return;
+    }
+    if (ViewportTool* tool = toolFor(mode))
+        tool->press(*this, p);
+}
+
+void MouseController::leftDragAction(PixelPoint p)
+{
+    const int mode = doc_.settings.leftMode;
+    if (isCameraMode(mode)) {
+        cameraDrag(mode, p);
+        return;
+    }
+    if (mode == MouseMode::RenderRegion) {
+        updateRubberBand(p);
+        return;
+    }
+    if (ViewportTool* tool = toolFor(mode))
+        tool->drag(*this, p);
+}
+
+void MouseController::leftReleaseAction(PixelPoint p)
+{
+    const int mode = doc_.settings.leftMode;
+    if (mode == MouseMode::RenderWindow) {
+        if (render_)
+            render_->renderWindow(window);
+        return;
+    }
+    if (mode == MouseMode::RenderRegion) {
+        endRubberBand();
+        if (render_)
+            render_->renderRegion(window, leftPress, p);
+        return;
+    }
+    if (ViewportTool* tool = toolFor(mode))
+        tool->release(*this, p);
+}
+
+void MouseController::startRubberBand(PixelPoint p)
+{
+    band_ = PixelRect::spanning(p, p);
+    bandShown_ = true;
+    window.drawDragRect(&band_, nullptr);
+}
+
+void MouseController::updateRubberBand(PixelPoint p)
+{
+    const PixelRect next = PixelRect::spanning(leftPress, p);
+    window.drawDragRect(&next, bandShown_ ? &band_ : nullptr);
+    band_ = next;
+    bandShown_ = true;
+}
+
+void MouseController::endRubberBand()
+{
+    if (bandShown_)
+        window.drawDragRect(nullptr, &band_);
+    bandShown_ = false;
+}

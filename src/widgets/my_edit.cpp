@@ -1,0 +1,196 @@
+#include "widgets/my_edit.h"
+
+#include "widgets/control_id.h"
+#include "widgets/quon_meter.h"
+#include "widgets/quon_spin.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+CMyEdit::CMyEdit(QWidget* parent) : QLineEdit(parent)
+{
+    showModelText();
+}
+
+void CMyEdit::showModelText()
+{
+    const QString shown = QString::fromStdString(model.shownText);
+    if (text() != shown)
+        setText(shown);
+}
+
+void CMyEdit::passToSpin()
+{
+    if (!spin)
+        return;
+    if (model.floatMode)
+        spin->setFloatValue(model.floatValue);
+    else
+        spin->setIntValue(model.intValue);
+}
+
+void CMyEdit::passToMeter()
+{
+    if (!meter)
+        return;
+    if (model.floatMode)
+        meter->setFloatValue(model.floatValue);
+    else
+        meter->setIntValue(model.intValue);
+}
+
+void CMyEdit::SetFloatMode(bool on)
+{
+    model.setFloatMode(on);
+    showModelText();
+    if (spin)
+        spin->setFloatMode(on);
+    if (meter)
+        meter->setFloatMode(on);
+}
+
+void CMyEdit::SetIntRange(int min, int max)
+{
+    model.setIntRange(min, max);
+    if (spin)
+        spin->setIntRange(min, max);
+    if (meter)
+        meter->setIntRange(min, max);
+}
+
+void CMyEdit::SetFloatRange(float min, float max)
+{
+    model.setFloatRange(min, max);
+    if (spin)
+        spin->setFloatRange(min, max);
+    if (meter)
+        meter->setFloatRange(min, max);
+}
+
+void CMyEdit::SetDigits(int n)
+{
+    model.setDigits(n);
+    showModelText();
+    if (spin)
+        spin->setDigits(n);
+    if (meter)
+        meter->setDigits(n);
+}
+
+void CMyEdit::SetIntValue(int v)
+{
+    model.setIntValue(v);
+    showModelText();
+    passToMeter();
+    passToSpin();
+}
+
+void CMyEdit::SetFloatValue(float v)
+{
+    model.setFloatValue(v);
+    showModelText();
+    passToMeter();
+    passToSpin();
+}
+
+void CMyEdit::LinkSpin(CQuonSpin* s)
+{
+    spin = s;
+    if (s)
+        s->LinkEdit(this);
+}
+
+void CMyEdit::LinkMeter(CQuonMeter* m)
+{
+    meter = m;
+    if (m)
+        m->LinkEdit(this);
+}
+
+void CMyEdit::setButtonFaceBackground(bool on)
+{
+    buttonFaceBackground = on;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Base, on ? pal.button() : QApplication::palette(this).base());
+    setPalette(pal);
+}
+
+void CMyEdit::takeValueFromSpin(bool continuing)
+{
+    if (!spin)
+        return;
+    const bool notify = model.floatMode ? model.takeLinkedFloat(spin->floatValue(), continuing)
+                                        : model.takeLinkedInt(spin->intValue(), continuing);
+    showModelText();
+    if (notify)
+        lostFocus();
+    passToMeter();
+}
+
+void CMyEdit::takeValueFromMeter(bool continuing)
+{
+    if (!meter)
+        return;
+    const bool notify = model.floatMode ? model.takeLinkedFloat(meter->floatValue(), continuing)
+                                        : model.takeLinkedInt(meter->intValue(), continuing);
+    showModelText();
+    if (notify)
+        lostFocus();
+    passToSpin();
+}
+
+void CMyEdit::lostFocus()
+{
+    const bool typed = !model.setByLink;  // a linked value is not read back from the text
+    const bool notify = model.loseFocus(text().toStdString());
+    showModelText();
+    if (typed) {
+        passToMeter();
+        passToSpin();
+    }
+    if (notify)
+        emit notified(controlId(this));
+}
+
+void CMyEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!typed.isEmpty()) {
+        const char32_t c = typed.toUcs4().value(0);
+        const bool editingKey = c < 0x20 || c == 0x7f;  // backspace, enter, tab, Ctrl+V ...
+        if (!editingKey && !NumericEditModel::acceptsChar(c, model.floatMode))
+            return;  // dropped
+    }
+    QLineEdit::keyPressEvent(event);
+    if (model.parseWhileTyping && !typed.isEmpty()) {
+        model.takeTypedText(text().toStdString());
+        passToMeter();
+        passToSpin();
+    }
+}
+
+void CMyEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    lostFocus();
+}
+
+void CMyEdit::enterEvent(QEnterEvent* event)
+{
+    QLineEdit::enterEvent(event);
+    if (focusOnHover && !hasFocus()) {
+        setFocus(Qt::MouseFocusReason);
+        selectAll();
+    }
+}
+
+void CMyEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        if (spin)
+            spin->setEnabled(isEnabled());
+        if (meter)
+            meter->setEnabled(isEnabled());
+    }
+}

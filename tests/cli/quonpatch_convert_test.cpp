@@ -1,0 +1,167 @@
+// Runs the built quonpatch-convert as a user would.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "support/test_paths.h"
+
+extern char** environ;
+
+namespace {
+
+struct ConvertRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ConvertRun convert(const std::vector<std::string>& args)
+{
+    const std::string dir = makeScratchDir("convert-run");
+    const std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
+    const std::string program = binaryDirPath("quonpatch-convert");
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ConvertRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readWholeFile(outPath);
+    run.err = readWholeFile(errPath);
+    return run;
+}
+
+std::string fixturePath(const std::string& name) { return testDataPath("io/spatch/fixtures/" + name); }
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// One line on standard error, naming the program.
+void expectOneLineError(const ConvertRun& run, const std::string& part)
+{
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("quonpatch-convert: ", 0), 0u) << run.err;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+}
+
+TEST(QuonpatchConvert, InfoListsEachLayerObjectAndTheTotals)
+{
+    const ConvertRun run = convert({"--info", fixturePath("square.spt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "square[Layer1]\t4\t4\t8\t1\n"
+              "square[Layer2]\t4\t5\t10\t2\n"
+              "total\t8\t9\t18\t3\n");
+}
+
+TEST(QuonpatchConvert, ReadsVersionOneShapes)
+{
+    const ConvertRun run = convert({"--version1", "--info", fixturePath("shape_v1.spt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "shape_v1[Layer1]\t3\t1\t3\t0\ntotal\t3\t1\t3\t0\n");
+}
+
+TEST(QuonpatchConvert, WritesTheSceneAsSpatch)
+{
+    const std::string dir = makeScratchDir("convert-write");
+    // Layers 0 and 1 come back as they were.
+    ConvertRun run = convert({fixturePath("square.spt"), dir + "/square.spt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readWholeFile(dir + "/square.spt"), readWholeFile(fixturePath("square.spt")));
+
+    // Layer 2 of the input becomes layer 1, the second object of the scene.
+    run = convert({"--to", "spt", fixturePath("two_layers.spt"), dir + "/out.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string out = readWholeFile(dir + "/out.txt");
+    EXPECT_NE(out.find("\t-3.250000 4.000000 0.125000\n\t\t1\n"), std::string::npos) << out;
+}
+
+TEST(QuonpatchConvert, ShiftCenterMovesTheSceneToTheOrigin)
+{
+    const std::string dir = makeScratchDir("convert-shift");
+    const ConvertRun run = convert({"--shift-center", fixturePath("square.spt"), dir + "/moved.spt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string out = readWholeFile(dir + "/moved.spt");
+    // x spans 0..3 and y 0..1 in the file.
+    EXPECT_NE(out.find("num_points 8\n\t-1.500000 -0.500000 -0.000000\n"), std::string::npos) << out;
+}
+
+TEST(QuonpatchConvert, BadInputFailsWithOneLineAndWritesNothing)
+{
+    const std::string dir = makeScratchDir("convert-bad");
+    const std::string broken = dir + "/broken.spt";
+    writeWholeFile(broken, "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\nnum_points 2000000000\n");
+    const std::string target = dir + "/kept.spt";
+    writeWholeFile(target, "old contents");
+
+    ConvertRun run = convert({"--info", broken, target});
+    expectOneLineError(run, broken + ": line 5: num_points 2000000000 is more than");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readWholeFile(target), "old contents");
+
+    run = convert({broken, dir + "/new.spt"});
+    expectOneLineError(run, "line 5");
+    EXPECT_FALSE(exists(dir + "/new.spt"));
+
+    run = convert({dir + "/missing.spt", dir + "/new.spt"});
+    expectOneLineError(run, "missing.spt");
+    EXPECT_FALSE(exists(dir + "/new.spt"));
+
+    writeWholeFile(dir + "/scene.txt", readWholeFile(fixturePath("square.spt")));
+    expectOneLineError(convert({"--info", dir + "/scene.txt"}), "not an sPatch file");
+    expectOneLineError(convert({"--info", fixturePath("shape_v1.spt")}), "version 1 where version 2 is expected");
+}
+
+TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
+{
+    const std::string dir = makeScratchDir("convert-target");
+    ConvertRun run = convert({fixturePath("square.spt"), dir + "/no/such/dir/out.spt"});
+    expectOneLineError(run, "out.spt");
+    EXPECT_FALSE(exists(dir + "/no"));
+
+    const std::string folder = dir + "/folder.spt";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    run = convert({fixturePath("square.spt"), folder});
+    expectOneLineError(run, "folder.spt");
+
+    run = convert({fixturePath("square.spt"), dir + "/out.obj"});
+    expectOneLineError(run, "unknown output extension");
+    EXPECT_FALSE(exists(dir + "/out.obj"));
+    expectOneLineError(convert({"--to", "pov", fixturePath("square.spt"), dir + "/out.spt"}),
+                       "unknown output format \"pov\"");
+    EXPECT_FALSE(exists(dir + "/out.spt"));
+}
+
+TEST(QuonpatchConvert, RefusesABadCommandLine)
+{
+    expectOneLineError(convert({}), "no INPUT file");
+    expectOneLineError(convert({"--bogus", fixturePath("square.spt")}), "unknown option \"--bogus\"");
+    expectOneLineError(convert({"a.spt", "b.spt", "c.spt"}), "too many files");
+    const ConvertRun help = convert({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: quonpatch-convert", 0), 0u);
+}
+
+}  // namespace

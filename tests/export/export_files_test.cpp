@@ -1,0 +1,139 @@
+// The file side of the mesh, RenderMan, Lightflow and Pygmalion exports:
+// what reaches the disk, and that a failed write loses nothing.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "export/lightflow_writer.h"
+#include "export/mqo_writer.h"
+#include "export/obj_writer.h"
+#include "export/pyg_writer.h"
+#include "export/rib_writer.h"
+#include "export_fixtures.h"
+
+using namespace export_test;
+
+namespace {
+
+// Lowers the file size limit for one scope, so that a write fails part way
+// through whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+using ExportFn = std::function<bool(const std::string& path, CQuonDoc& doc, std::string& message)>;
+
+struct Exporter {
+    const char* name;
+    const char* extension;
+    ExportFn run;
+};
+
+const Exporter kExporters[] = {
+    {"obj", ".obj", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportObjFile(p, d, {}, m); }},
+    {"mqo", ".mqo", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportMqoFile(p, d, m); }},
+    {"pyg", ".pyg", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportPygFile(p, d, {}, m); }},
+    {"rib", ".rib", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportRibFile(p, d, m); }},
+    {"lightflow", ".py", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportLightflowFile(p, d, m); }},
+};
+
+void fillScene(CQuonDoc& doc)
+{
+    doc.onNewDocument();
+    addSquareObject(doc, "square").current = 1;
+    addBoxObject(doc);
+}
+
+TEST(ExportFiles, FailedWriteKeepsTheExistingFileAndReports)
+{
+    for (const Exporter& e : kExporters) {
+        SCOPED_TRACE(e.name);
+        const std::string path = makeScratchDir("exportfail") + "/scene" + e.extension;
+        writeWholeFile(path, "previous contents\n");
+        CQuonDoc doc(DocumentMode::Batch, ".");
+        fillScene(doc);
+        std::string message;
+        bool written;
+        {
+            FileSizeLimit limit(64);
+            written = e.run(path, doc, message);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_EQ(readWholeFile(path), "previous contents\n");
+    }
+}
+
+TEST(ExportFiles, WriteReplacesTheFile)
+{
+    for (const Exporter& e : kExporters) {
+        SCOPED_TRACE(e.name);
+        const std::string path = makeScratchDir("exportok") + "/scene" + e.extension;
+        writeWholeFile(path, "previous contents\n");
+        CQuonDoc doc(DocumentMode::Batch, ".");
+        fillScene(doc);
+        std::string message;
+        ASSERT_TRUE(e.run(path, doc, message)) << message;
+        const std::string written = readWholeFile(path);
+        EXPECT_NE(written, "previous contents\n");
+        EXPECT_GT(written.size(), 100u);
+    }
+}
+
+// Names are UTF-8 inside and Shift-JIS on disk.
+TEST(ExportFiles, ObjectNamesGoOutAsShiftJis)
+{
+    const std::string dir = makeScratchDir("exportsjis");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addTriangleObject(doc, "\xE7\xAE\xB1").current = 1;  // U+7BB1, Shift-JIS 0x94 0xA0
+    std::string message;
+    ASSERT_TRUE(exportObjFile(dir + "/a.obj", doc, {}, message)) << message;
+    ASSERT_TRUE(exportMqoFile(dir + "/a.mqo", doc, message)) << message;
+    EXPECT_NE(readWholeFile(dir + "/a.obj").find("o \x94\xA0\n"), std::string::npos);
+    EXPECT_NE(readWholeFile(dir + "/a.obj").find("g mesh_\x94\xA0\n"), std::string::npos);
+    EXPECT_NE(readWholeFile(dir + "/a.mqo").find("Object \"\x94\xA0\" {\n"), std::string::npos);
+}
+
+TEST(ExportFiles, LightflowImageIsNamedAfterTheScript)
+{
+    const std::string dir = makeScratchDir("exportlf");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    fillScene(doc);
+    std::string message;
+    ASSERT_TRUE(exportLightflowFile(dir + "/scene.py", doc, message)) << message;
+    EXPECT_NE(readWholeFile(dir + "/scene.py").find("[ \"file\", \"scene.tga\" ]"), std::string::npos);
+}
+
+TEST(ExportFiles, MeshExportWithoutCurrentObjectWritesNothing)
+{
+    const std::string dir = makeScratchDir("exportnone");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addBoxObject(doc);
+    std::string message;
+    EXPECT_FALSE(exportObjFile(dir + "/a.obj", doc, {}, message));
+    EXPECT_FALSE(exportPygFile(dir + "/a.pyg", doc, {}, message));
+    EXPECT_NE(access((dir + "/a.obj").c_str(), F_OK), 0);
+    EXPECT_NE(access((dir + "/a.pyg").c_str(), F_OK), 0);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "export/mqo_writer.h"
+#include "export/obj_writer.h"
+#include "export_fixtures.h"
+#include "io/text/text_out.h"
+
+using namespace export_test;
+
+namespace {
+
+std::string objOf(CQuonDoc& doc, bool allObjects)
+{
+    ExportSetOptions options;
+    options.allObjects = allObjects;
+    TextOut out;
+    std::string message;
+    EXPECT_TRUE(writeObjScene(out, doc, options, message)) << message;
+    return out.text;
+}
+
+// Scaled by 10 with z negated, faces through the corners counted from 1;
+// hidden and invisible vertices go out like the others. The current object
+// is written even with its "Export" box clear, and the box stays clear.
+TEST(ObjWriter, CurrentObject)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addTriangleObject(doc);
+    CSpatchObj& box = addBoxObject(doc);
+    box.current = 1;
+    box.exportEnabled = 0;
+    expectGolden(objOf(doc, false), "obj_current.obj");
+    EXPECT_EQ(box.exportEnabled, 0);
+}
+
+// All objects, exported or not, merged into one "spatch_obj" in scene order.
+TEST(ObjWriter, AllObjectsMergedIntoOne)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    CSpatchObj& box = addBoxObject(doc);
+    box.exportEnabled = 0;
+    CSpatchObj& tri = addTriangleObject(doc);
+    tri.current = 1;
+    expectGolden(objOf(doc, true), "obj_all.obj");
+    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(box.vertices.size(), 6u);
+    EXPECT_EQ(tri.vertices.size(), 3u);
+}
+
+TEST(ObjWriter, RefusesWithoutACurrentObject)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addBoxObject(doc);
+    for (const bool all : {false, true}) {
+        ExportSetOptions options;
+        options.allObjects = all;
+        TextOut out;
+        std::string message;
+        EXPECT_FALSE(writeObjScene(out, doc, options, message));
+        EXPECT_EQ(message, kNoCurrentObjectMessage);
+    }
+}
+
+// Only exported objects, each as its own object, faces counted from 0.
+TEST(MqoWriter, ExportedObjects)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addBoxObject(doc);
+    addSquareObject(doc, "skipped").exportEnabled = 0;
+    addTriangleObject(doc);
+    expectGolden(mqoText(doc), "mqo_scene.mqo");
+}
+
+TEST(MqoWriter, NothingExportedLeavesHeaderAndEof)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addBoxObject(doc).exportEnabled = 0;
+    const std::string golden = readWholeFile(testDataPath("export/golden/mqo_scene.mqo"));
+    const std::string header = golden.substr(0, golden.find("Object \""));
+    EXPECT_EQ(mqoText(doc), header + "Eof");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "io/spatch/spatch_import.h"
+#include "support/test_paths.h"
+
+namespace {
+
+std::string fixture(const std::string& name) { return readWholeFile(testDataPath("io/spatch/fixtures/" + name)); }
+
+NameInUse takenFrom(const std::set<std::string>& names)
+{
+    return [names](const std::string& n) { return names.count(n) > 0; };
+}
+
+std::vector<std::unique_ptr<CSpatchObj>> import(const std::string& text, const SpatchImportOptions& options,
+                                                const std::set<std::string>& taken = {})
+{
+    SpatchReadResult read;
+    std::string error;
+    EXPECT_TRUE(readSpatchFile(text, 2, read, error)) << error;
+    return importSpatchLayers(read, "scene", options, takenFrom(taken));
+}
+
+TEST(SpatchImport, FileTitleDropsFolderAndExtension)
+{
+    EXPECT_EQ(spatchFileTitle("/home/me/models/scene.spt"), "scene");
+    EXPECT_EQ(spatchFileTitle("a.b.spt"), "a.b");
+    EXPECT_EQ(spatchFileTitle("dir.x/noext"), "noext");
+}
+
+TEST(SpatchImport, LayerNamesCountPastTakenOnes)
+{
+    EXPECT_EQ(spatchLayerName("scene", 0, takenFrom({})), "scene[Layer1]");
+    EXPECT_EQ(spatchLayerName("scene", 0, takenFrom({"scene[Layer1]"})), "scene[Layer1] _01");
+    std::set<std::string> taken = {"scene[Layer8]"};
+    for (int i = 1; i <= 9; ++i)
+        taken.insert("scene[Layer8] _0" + std::to_string(i));
+    EXPECT_EQ(spatchLayerName("scene", 7, takenFrom(taken)), "scene[Layer8] _10");
+}
+
+TEST(SpatchImport, KeepsNonEmptyLayersNamedAndColouredByLayer)
+{
+    const auto objects = import(fixture("two_layers.spt"), SpatchImportOptions(), {"scene[Layer1]"});
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->name, "scene[Layer1] _01");
+    EXPECT_EQ(objects[1]->name, "scene[Layer3]");
+    EXPECT_EQ(objects[0]->colour, packColour(234, 252, 190));
+    EXPECT_EQ(objects[1]->colour, packColour(186, 170, 242));
+    EXPECT_EQ(objects[0]->current, 1);
+    EXPECT_EQ(objects[1]->current, 0);
+    EXPECT_EQ(objects[0]->vertices.size(), 3u);
+    EXPECT_EQ(objects[1]->vertices.size(), 2u);
+}
+
+TEST(SpatchImport, LeavesCurrentAloneWhenTheSceneHasOne)
+{
+    SpatchImportOptions options;
+    options.makeFirstCurrent = false;
+    for (const auto& o : import(fixture("two_layers.spt"), options))
+        EXPECT_EQ(o->current, 0);
+}
+
+TEST(SpatchImport, UsesTheColoursItIsGiven)
+{
+    SpatchImportOptions options;
+    options.layerColours[2] = packColour(1, 2, 3);
+    EXPECT_EQ(import(fixture("two_layers.spt"), options)[1]->colour, packColour(1, 2, 3));
+}
+
+TEST(SpatchImport, ComputesTangentsAndSurfaces)
+{
+    const auto objects = import(fixture("square.spt"), SpatchImportOptions());
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->surfacesDirty, 0);
+    EXPECT_EQ(objects[0]->surfaces.size(), 1u);  // the plain square
+    EXPECT_EQ(objects[1]->surfaces.size(), 2u);  // the square with a diagonal
+    // A two-knot curve's handles point at the other end, 0.3 of the way.
+    const CurveKnot& k = *objects[0]->curveAt(0)->knotAt(0);
+    EXPECT_FLOAT_EQ(k.handles[1].x, 0.3f);
+    EXPECT_FLOAT_EQ(k.handles[1].y, 0.0f);
+}
+
+TEST(SpatchImport, ShiftCenterMovesTheBoxCentreToTheOrigin)
+{
+    // File x from 2 to 4, y from 1 to 5, z from 2 to 4, over two layers.
+    const std::string text = "sPatches version 2 visibility FALSE selection FALSE\n"
+                             "num_points 3\n"
+                             "2 1 2 0 0 1 0 0\n"
+                             "4 5 3 0 0 1 0 1\n"
+                             "3 3 4 1 0 0\n"
+                             "num_curves 1\n"
+                             "2 0 0 1 0.3 1 1 0.3\n"
+                             "end_patches";
+    SpatchImportOptions options;
+    options.shiftCenter = true;
+    const auto objects = import(text, options);
+    ASSERT_EQ(objects.size(), 2u);
+    const PatchVertex& a = *objects[0]->vertexAt(0);
+    const PatchVertex& b = *objects[0]->vertexAt(1);
+    const PatchVertex& c = *objects[1]->vertexAt(0);
+    EXPECT_FLOAT_EQ(a.x, -1.0f);
+    EXPECT_FLOAT_EQ(b.x, 1.0f);
+    EXPECT_FLOAT_EQ(a.y, -2.0f);
+    EXPECT_FLOAT_EQ(b.y, 2.0f);
+    EXPECT_FLOAT_EQ(a.z, 1.0f);  // file z 2: model z -2, shifted by +3
+    EXPECT_FLOAT_EQ(c.z, -1.0f);
+    EXPECT_FLOAT_EQ(c.x, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "io/spatch/spatch_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+std::string fixture(const std::string& name) { return readWholeFile(testDataPath("io/spatch/fixtures/" + name)); }
+
+// Every knot's vertex is in the knot's object and carries exactly one link
+// back to it; no other links exist.
+void expectCageInvariants(const CSpatchObj& obj)
+{
+    size_t knots = 0, links = 0;
+    for (const auto& c : obj.curves) {
+        for (const auto& k : c->knots) {
+            ++knots;
+            bool inObject = false;
+            for (const auto& v : obj.vertices)
+                inObject = inObject || v.get() == k->vertex;
+            ASSERT_TRUE(inObject);
+            int back = 0;
+            for (const auto& l : k->vertex->links)
+                back += (l.curve == c.get() && l.knot == k.get()) ? 1 : 0;
+            EXPECT_EQ(back, 1);
+        }
+    }
+    for (const auto& v : obj.vertices)
+        links += v->links.size();
+    EXPECT_EQ(links, knots);
+}
+
+TEST(SpatchReader, BuildsOneObjectPerLayerWithFlagsWeightsAndNegatedZ)
+{
+    SpatchReadResult r;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(fixture("two_layers.spt"), 2, r, error)) << error;
+    ASSERT_EQ(r.layers.size(), 8u);
+    for (int i : {1, 3, 4, 5, 6, 7}) {
+        EXPECT_TRUE(r.layers[i]->vertices.empty()) << i;
+        EXPECT_TRUE(r.layers[i]->curves.empty()) << i;
+    }
+
+    const CSpatchObj& a = *r.layers[0];
+    ASSERT_EQ(a.vertices.size(), 3u);
+    EXPECT_FLOAT_EQ(a.vertexAt(0)->x, 0.0f);
+    EXPECT_FLOAT_EQ(a.vertexAt(0)->z, -2.5f);  // file z 2.5
+    EXPECT_FLOAT_EQ(a.vertexAt(2)->y, 1.0f);
+    ASSERT_EQ(a.curves.size(), 1u);
+    const SplineCurve& tri = *a.curveAt(0);
+    EXPECT_EQ(tri.closed, 1);
+    ASSERT_EQ(tri.knotCount(), 3);
+    EXPECT_EQ(tri.knotAt(0)->vertex, a.vertexAt(0));
+    EXPECT_EQ(tri.knotAt(2)->vertex, a.vertexAt(2));
+    EXPECT_EQ(tri.knotAt(0)->peak, 0);  // smooth flag 1
+    EXPECT_EQ(tri.knotAt(1)->peak, 1);  // smooth flag 0
+    EXPECT_FLOAT_EQ(tri.knotAt(1)->weight, 0.55f);
+    expectCageInvariants(a);
+
+    const CSpatchObj& c = *r.layers[2];
+    ASSERT_EQ(c.vertices.size(), 2u);
+    EXPECT_EQ(c.vertexAt(0)->visible, 1);
+    EXPECT_EQ(c.vertexAt(1)->visible, 0);  // invisible flag 1
+    EXPECT_FLOAT_EQ(c.vertexAt(0)->x, -3.25f);
+    ASSERT_EQ(c.curves.size(), 1u);
+    EXPECT_EQ(c.curveAt(0)->closed, 0);
+    EXPECT_FLOAT_EQ(c.curveAt(0)->knotAt(1)->weight, 0.1f);
+    EXPECT_EQ(c.vertexAt(1)->links[0].curve, c.curveAt(0));
+    expectCageInvariants(c);
+
+    // The box is taken before z is negated.
+    EXPECT_EQ(r.pointCount, 5);
+    EXPECT_FLOAT_EQ(r.boundsMin.x, -3.25f);
+    EXPECT_FLOAT_EQ(r.boundsMax.x, 1.0f);
+    EXPECT_FLOAT_EQ(r.boundsMin.y, 0.0f);
+    EXPECT_FLOAT_EQ(r.boundsMax.y, 4.5f);
+    EXPECT_FLOAT_EQ(r.boundsMin.z, 0.0f);
+    EXPECT_FLOAT_EQ(r.boundsMax.z, 2.5f);
+}
+
+TEST(SpatchReader, ReadsCrLfAndOtherWhiteSpaceAlike)
+{
+    std::string crlf;
+    for (char ch : fixture("two_layers.spt")) {
+        if (ch == '\n')
+            crlf += "\r\n";
+        else
+            crlf += ch;
+    }
+    std::string oneLine = fixture("two_layers.spt");
+    for (char& ch : oneLine)
+        if (ch == '\n' || ch == '\t')
+            ch = ' ';
+    for (const std::string& text : {crlf, oneLine}) {
+        SpatchReadResult r;
+        std::string error;
+        ASSERT_TRUE(readSpatchFile(text, 2, r, error)) << error;
+        EXPECT_EQ(r.layers[0]->vertices.size(), 3u);
+        EXPECT_EQ(r.layers[2]->curveAt(0)->knotCount(), 2);
+    }
+}
+
+TEST(SpatchReader, ReadsVersionOneAsOneObject)
+{
+    SpatchReadResult r;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(fixture("shape_v1.spt"), 1, r, error)) << error;
+    ASSERT_EQ(r.layers.size(), 1u);
+    const CSpatchObj& o = *r.layers[0];
+    ASSERT_EQ(o.vertices.size(), 3u);
+    EXPECT_EQ(o.vertexAt(1)->visible, 0);
+    EXPECT_FLOAT_EQ(o.vertexAt(1)->z, -1.0f);
+    EXPECT_FLOAT_EQ(o.vertexAt(2)->y, 2.0f);
+    ASSERT_EQ(o.curves.size(), 1u);
+    EXPECT_EQ(o.curveAt(0)->closed, 1);
+    EXPECT_EQ(o.curveAt(0)->knotAt(0)->peak, 1);
+    EXPECT_FLOAT_EQ(o.curveAt(0)->knotAt(1)->weight, 0.4f);
+    expectCageInvariants(o);
+}
+
+TEST(SpatchReader, RefusesTheOtherVersion)
+{
+    SpatchReadResult r;
+    std::string error;
+    EXPECT_FALSE(readSpatchFile(fixture("shape_v1.spt"), 2, r, error));
+    EXPECT_EQ(error, "line 2: version 1 where version 2 is expected");
+    EXPECT_FALSE(readSpatchFile(fixture("two_layers.spt"), 1, r, error));
+    EXPECT_EQ(error, "line 2: version 2 where version 1 is expected");
+    EXPECT_TRUE(r.layers.empty());
+}
+
+TEST(SpatchReader, ReadsAFileFromDiskAndReportsAMissingOne)
+{
+    SpatchReadResult r;
+    std::string error;
+    EXPECT_TRUE(readSpatchPath(testDataPath("io/spatch/fixtures/two_layers.spt"), 2, r, error)) << error;
+    EXPECT_FALSE(readSpatchPath(testDataPath("io/spatch/fixtures/no_such.spt"), 2, r, error));
+    EXPECT_NE(error.find("no_such.spt"), std::string::npos) << error;
+    EXPECT_TRUE(r.layers.empty());
+}
+
+// --- malformed input, as edits of the two-layer fixture -------------------
+
+constexpr const char* kDropLine = "\x01";
+constexpr size_t kWhole = std::string::npos;
+
+struct Malformed {
+    const char* name;
+    std::vector<std::pair<int, std::string>> edits;  // 1-based line -> new text
+    size_t keepBytes;                                  // bytes kept of the edited text
+    const char* message;
+};
+
+std::string edited(const Malformed& m)
+{
+    std::istringstream in(fixture("two_layers.spt"));
+    std::string line, out;
+    for (int n = 1; std::getline(in, line); ++n) {
+        for (const auto& e : m.edits)
+            if (e.first == n)
+                line = e.second;
+        if (line == kDropLine)
+            continue;
+        out += line + "\n";
+    }
+    return out.substr(0, m.keepBytes);
+}
+
+class MalformedSpatch : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedSpatch, IsRefusedWithItsMessage)
+{
+    const Malformed& m = GetParam();
+    SpatchReadResult r;
+    r.pointCount = 7;
+    std::string error;
+    EXPECT_FALSE(readSpatchFile(edited(m), 2, r, error));
+    EXPECT_EQ(error, m.message);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_TRUE(r.layers.empty());
+    EXPECT_EQ(r.pointCount, 0);
+}
+
+const Malformed kMalformed[] = {
+    {"Empty", {}, 0, "the file is empty"},
+    {"OnlyWhiteSpace", {{1, " \t\r"}}, 4, "the file is empty"},
+    {"WrongMagic", {{1, "sPatch"}}, kWhole, "line 1: \"sPatch\" is not \"sPatches\": not an sPatch file"},
+    {"WrongVersion", {{2, "version 3"}}, kWhole, "line 2: version 3 where version 2 is expected"},
+    {"VersionNotANumber", {{2, "version two"}}, kWhole, "line 2: \"two\" is not a number (the version number)"},
+    {"HeaderCutShort", {}, 20, "the file ends early (line 3): the header is missing"},
+    {"LayerTooLarge", {{7, "\t\t8"}}, kWhole, "line 7: point 0: layer 8 is outside 0..7"},
+    {"LayerNegative", {{22, "\t\t-1"}}, kWhole, "line 22: point 3: layer -1 is outside 0..7"},
+    {"LayerOverflows", {{7, "\t\t99999999999"}}, kWhole,
+     "line 7: \"99999999999\" is out of range for the layer of point 0"},
+    {"CoordinateNotANumber", {{11, "\t1.000000 abc 2.500000"}}, kWhole,
+     "line 11: \"abc\" is not a number (the y of point 1)"},
+    {"CoordinateWithTrailingJunk", {{6, "\t0.000000 0.000000 2.5x"}}, kWhole,
+     "line 6: \"2.5x\" is not a number (the z of point 0)"},
+    {"CoordinateNaN", {{6, "\tnan 0.000000 2.500000"}}, kWhole, "line 6: \"nan\" is not a number (the x of point 0)"},
+    {"CoordinateHuge", {{6, "\t1e999 0.000000 2.500000"}}, kWhole,
+     "line 6: \"1e999\" is out of range for the x of point 0"},
+    {"AbsurdPointCount", {{5, "num_points 2000000000"}}, kWhole,
+     "line 5: num_points 2000000000 is more than the rest of the file can hold"},
+    {"NegativePointCount", {{5, "num_points -1"}}, kWhole, "line 5: num_points -1 is negative"},
+    {"PointCountTooLarge", {{5, "num_points 6"}}, kWhole,
+     "line 32: num_points says 6, but only 5 point records come before \"num_curves\""},
+    {"PointCountTooSmall", {{5, "num_points 4"}}, kWhole,
+     "line 26: \"-2.000000\" where \"num_curves\" belongs: num_points 4 is less than the point records"},
+    {"AbsurdLinkCount", {{9, "\t\t2000000000"}}, kWhole,
+     "line 9: point 0: link count 2000000000 is more than the rest of the file can hold"},
+    {"NegativeLinkCount", {{9, "\t\t-2"}}, kWhole, "line 9: point 0: link count -2 is negative"},
+    {"CurveCountTooLarge", {{32, "num_curves 3"}}, kWhole,
+     "line 40: num_curves says 3, but only 2 curve records come before \"end_patches\""},
+    {"CurveCountTooSmall", {{32, "num_curves 1"}}, kWhole,
+     "line 37: \"2\" where \"end_patches\" belongs: num_curves 1 is less than the curve records"},
+    {"AbsurdKnotCount", {{33, "\t2000000000 1"}}, kWhole,
+     "line 33: curve 0: knot count 2000000000 is more than the rest of the file can hold"},
+    {"KnotPointOutOfRange", {{39, "\t\t5 1 0.100000"}}, kWhole,
+     "line 39: curve 1, knot 1: point 5 is out of range (the file has 5 points)"},
+    {"KnotPointNegative", {{34, "\t\t-1 1 0.300000"}}, kWhole,
+     "line 34: curve 0, knot 0: point -1 is out of range (the file has 5 points)"},
+    {"CurveAcrossLayers", {{39, "\t\t2 1 0.100000"}}, kWhole,
+     "line 39: curve 1, knot 1: point 2 is in layer 0, but the curve starts in layer 2"},
+    {"WeightNotANumber", {{35, "\t\t1 0 0.55.0"}}, kWhole,
+     "line 35: \"0.55.0\" is not a number (the weight of knot 1 of curve 0)"},
+    {"LinkCurveOutOfRange", {{10, "\t\t2 0"}}, kWhole,
+     "line 10: point 0: link 0: curve 2 is out of range (the file has 2 curves)"},
+    {"LinkKnotOutOfRange", {{15, "\t\t0 3"}}, kWhole,
+     "line 15: point 1: link 0: knot 3 is out of range for curve 0, which has 3 knots"},
+    {"LinkToAnotherPointsKnot", {{10, "\t\t0 1"}}, kWhole,
+     "line 10: point 0: link 0: knot 1 of curve 0 does not lie on this point"},
+    {"LinkIntoAnotherLayer", {{25, "\t\t0 0"}}, kWhole,
+     "line 25: point 3: link 0: knot 0 of curve 0 does not lie on this point"},
+    {"LinkTwice", {{14, "\t\t2"}, {15, "\t\t0 1\n\t\t0 1"}}, kWhole,
+     "line 16: point 1: link 1: knot 1 of curve 0 is linked twice"},
+    {"LinkMissing", {{19, "\t\t0"}, {20, kDropLine}}, kWhole,
+     "line 19: point 2: knot 2 of curve 0 lies on this point, but the point has no link to it"},
+    {"CutInAKnot", {}, 388, "the file ends early (line 39): the weight of knot 1 of curve 1 is missing"},
+    {"CutBeforeTheEndMarker", {{40, kDropLine}}, kWhole,
+     "the file ends early (line 40): the end marker \"end_patches\" is missing"},
+    {"CutInAPoint", {}, 262, "the file ends early (line 26): the y of point 4 is missing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedSpatch, ::testing::ValuesIn(kMalformed),
+                         [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
+
+TEST(SpatchReader, RefusesBinaryGarbageWithoutCrashing)
+{
+    const char bytes[] = "sPatches\0\xff\xfe version\x00 2";
+    const std::string garbage(bytes, sizeof bytes - 1);
+    SpatchReadResult r;
+    std::string error;
+    EXPECT_FALSE(readSpatchFile(garbage, 2, r, error));
+    EXPECT_EQ(error, "line 1: \"sPatches???\" is not \"sPatches\": not an sPatch file");
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/stat.h>
+
+#include "io/spatch/spatch_reader.h"
+#include "io/spatch/spatch_writer.h"
+#include "support/test_paths.h"
+
+namespace {
+
+std::string textOf(const std::vector<CSpatchObj*>& objects)
+{
+    TextOut out;
+    writeSpatchText(out, objects);
+    return out.text;
+}
+
+std::vector<CSpatchObj*> plain(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
+{
+    std::vector<CSpatchObj*> p;
+    for (const auto& o : objects)
+        p.push_back(o.get());
+    return p;
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+TEST(SpatchWriter, WritesTheExactText)
+{
+    CSpatchObj obj;
+    PatchVertex* a = obj.addVertex(0.0f, 0.0f, 2.5f);
+    PatchVertex* b = obj.addVertex(1.0f, -0.25f, 0.0f);
+    PatchVertex* c = obj.addVertex(0.5f, 1.0f, -1.0f);
+    c->visible = 0;
+    SplineCurve* tri = obj.addCurve();
+    tri->closed = 1;
+    obj.appendKnotOn(tri, a);
+    obj.appendKnotOn(tri, b, 1, 0.5f);
+    obj.appendKnotOn(tri, c);
+
+    EXPECT_EQ(textOf({&obj}),
+              "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\n"
+              "num_points 3\n"
+              "\t0.000000 0.000000 -2.500000\n\t\t0\n\t\t0\n\t\t1\n\t\t0 0\n"
+              "\t1.000000 -0.250000 -0.000000\n\t\t0\n\t\t0\n\t\t1\n\t\t0 1\n"
+              "\t0.500000 1.000000 1.000000\n\t\t0\n\t\t1\n\t\t1\n\t\t0 2\n"
+              "\n"
+              "num_curves 1\n"
+              "\t3 1\n\t\t0 1 0.300000\n\t\t1 0 0.500000\n\t\t2 1 0.300000\n"
+              "end_patches");
+}
+
+TEST(SpatchWriter, NumbersPointsAndCurvesAcrossLayersAndStopsAtEight)
+{
+    std::vector<std::unique_ptr<CSpatchObj>> objects;
+    for (int i = 0; i < 10; ++i) {
+        auto o = std::make_unique<CSpatchObj>();
+        PatchVertex* p = o->addVertex(float(i), 0.0f, 0.0f);
+        PatchVertex* q = o->addVertex(float(i), 1.0f, 0.0f);
+        SplineCurve* s = o->addCurve();
+        o->appendKnotOn(s, p);
+        o->appendKnotOn(s, q);
+        objects.push_back(std::move(o));
+    }
+    const std::string text = textOf(plain(objects));
+    EXPECT_NE(text.find("num_points 16\n"), std::string::npos);
+    EXPECT_NE(text.find("num_curves 8\n"), std::string::npos);
+    // Object 3's vertices are points 6 and 7 in layer 3; its curve is curve 3.
+    EXPECT_NE(text.find("\t3.000000 1.000000 -0.000000\n\t\t3\n\t\t0\n\t\t1\n\t\t3 1\n"), std::string::npos);
+    EXPECT_NE(text.find("\t2 0\n\t\t6 1 0.300000\n\t\t7 1 0.300000\n"), std::string::npos);
+    EXPECT_EQ(text.find("\t8.000000"), std::string::npos);
+
+    SpatchReadResult r;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(text, 2, r, error)) << error;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(r.layers[i]->vertices.size(), 2u);
+        EXPECT_FLOAT_EQ(r.layers[i]->vertexAt(0)->x, float(i));
+    }
+}
+
+TEST(SpatchWriter, RoundTripsFixturesByteForByte)
+{
+    // The shipped sample too: the writer wrote it.
+    for (const std::string& path : {testDataPath("io/spatch/fixtures/two_layers.spt"),
+                                    testDataPath("io/spatch/fixtures/square.spt"),
+                                    std::string(QUON_DATA_DIR) + "/samples/sample.spt"}) {
+        const std::string original = readWholeFile(path);
+        const std::string& name = path;
+        ASSERT_FALSE(original.empty()) << name;
+        SpatchReadResult r;
+        std::string error;
+        ASSERT_TRUE(readSpatchFile(original, 2, r, error)) << name << ": " << error;
+        EXPECT_EQ(textOf(plain(r.layers)), original) << name;
+    }
+}
+
+// Random positions and weights, a vertex whose links are not in curve
+// order, peaks and invisible points: what the writer wrote reads back as
+// the same cage and writes again as the same bytes.
+TEST(SpatchWriter, ReadingWhatItWroteGivesTheSameCage)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> coord(-1000.0f, 1000.0f);
+    std::uniform_real_distribution<float> weight(0.0f, 1.0f);
+    CSpatchObj first, second;
+    for (CSpatchObj* o : {&first, &second}) {
+        for (int i = 0; i < 40; ++i) {
+            PatchVertex* v = o->addVertex(coord(rng), coord(rng) / 997.0f, coord(rng) * 37.0f);
+            v->visible = i % 7 == 3 ? 0 : 1;
+        }
+        for (int c = 0; c < 12; ++c)
+            o->addCurve()->closed = c % 3 == 0;
+        // Knots added curve by curve backwards, so links run against curve order.
+        for (int c = 11; c >= 0; --c)
+            for (int k = 0; k < 2 + c % 4; ++k)
+                o->appendKnotOn(o->curveAt(c), o->vertexAt((c * 5 + k * 3) % 40), (c + k) % 5 == 0, weight(rng));
+    }
+    const std::string text = textOf({&first, &second});
+
+    SpatchReadResult r;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(text, 2, r, error)) << error;
+    EXPECT_EQ(textOf(plain(r.layers)), text);
+
+    const CSpatchObj& back = *r.layers[1];
+    ASSERT_EQ(back.vertices.size(), second.vertices.size());
+    ASSERT_EQ(back.curves.size(), second.curves.size());
+    second.numberVertices();
+    second.numberCurves();
+    for (size_t i = 0; i < back.vertices.size(); ++i) {
+        const PatchVertex& v = *back.vertices[i];
+        const PatchVertex& w = *second.vertices[i];
+        EXPECT_NEAR(v.x, w.x, 1e-3f);
+        EXPECT_NEAR(v.z, w.z, 0.02f);
+        EXPECT_EQ(v.visible, w.visible);
+        ASSERT_EQ(v.links.size(), w.links.size());
+        for (size_t j = 0; j < v.links.size(); ++j) {
+            EXPECT_EQ(v.links[j].curve, back.curveAt(w.links[j].curve->index));
+            EXPECT_EQ(v.links[j].knot, v.links[j].curve->knotAt(w.links[j].knot->index));
+        }
+    }
+    for (size_t c = 0; c < back.curves.size(); ++c) {
+        const SplineCurve& a = *back.curves[c];
+        const SplineCurve& b = *second.curves[c];
+        EXPECT_EQ(a.closed, b.closed);
+        ASSERT_EQ(a.knotCount(), b.knotCount());
+        for (int k = 0; k < a.knotCount(); ++k) {
+            EXPECT_EQ(a.knotAt(k)->peak, b.knotAt(k)->peak);
+            EXPECT_NEAR(a.knotAt(k)->weight, b.knotAt(k)->weight, 1e-6f);
+            EXPECT_EQ(a.knotAt(k)->vertex, back.vertexAt(b.knotAt(k)->vertex->index));
+        }
+    }
+}
+
+TEST(SpatchWriter, AFailedWriteLeavesNothingBehind)
+{
+    CSpatchObj obj;
+    obj.addVertex(1.0f, 2.0f, 3.0f);
+    const std::string dir = makeScratchDir("spatch-write");
+    std::string error;
+
+    const std::string missing = dir + "/no/such/folder/out.spt";
+    EXPECT_FALSE(writeSpatchFile(missing, {&obj}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fileExists(dir + "/no"));
+
+    const std::string folder = dir + "/taken.spt";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    writeWholeFile(folder + "/inside", "keep");
+    error.clear();
+    EXPECT_FALSE(writeSpatchFile(folder, {&obj}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readWholeFile(folder + "/inside"), "keep");
+
+    const std::string good = dir + "/good.spt";
+    ASSERT_TRUE(writeSpatchFile(good, {&obj}, error)) << error;
+    EXPECT_EQ(readWholeFile(good), textOf({&obj}));
+}
+
+}  // namespace
