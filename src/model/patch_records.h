@@ -21,8 +21,9 @@ struct VertexCurveLink {
 
 // A surface that has the vertex as a corner. While it searches,
 // rebuildSurfaces files each vertex's corner surfaces in a flat table of its
-// own (far cheaper than a list per vertex on big cages) and empties these
-// lists, so outside it they are always empty.
+// own (far cheaper than a list per vertex on big cages) and leaves these
+// lists empty; a consumer that wants them fills and empties them within its
+// own pass.
 struct VertexSurfaceLink {
     PatchSurface* surface = nullptr;
 };
