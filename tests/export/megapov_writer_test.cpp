@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "export/cage_fixtures.h"
 #include "export/golden.h"
 #include "export/megapov_writer.h"
@@ -62,10 +60,12 @@ TEST(MegaPovWriter, AnObjectBlurredTowardsItselfMovesByZero)
     writeMegaPovObject(out, object, QuadSearchSwitches());
 
     ASSERT_EQ(out.text.rfind("motion_blur{\nunion{\n", 0), 0u) << out.text;
-    const std::regex moving(R"(\+\(([-0-9.]+)\*clock\))");
+    // Every "+(d*clock)" carries the difference d.
     int count = 0;
-    for (auto it = std::sregex_iterator(out.text.begin(), out.text.end(), moving); it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ((*it)[1].str(), "0.000");
+    for (size_t at = out.text.find("+("); at != std::string::npos; at = out.text.find("+(", at + 1)) {
+        const size_t end = out.text.find("*clock)", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(out.text.substr(at + 2, end - at - 2), "0.000");
         ++count;
     }
     EXPECT_EQ(count, 4 * 16 * 3) << "four moving patches of 16 points";
