@@ -29,8 +29,9 @@ TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
 {
     auto check = [](const std::vector<MenuLine>& lines, const char* where) {
         for (const MenuLine& line : lines) {
-            if (!line.title && line.id != kSeparator)
+            if (!line.title && line.id != kSeparator) {
                 EXPECT_NE(findCommand(line.id), nullptr) << where << ": " << line.id;
+            }
         }
     };
     check(mainMenuLayout(), "menu 128");
@@ -38,8 +39,9 @@ TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
         check(paneMenuLayout(i), paneMenuName(i));
     for (const ToolbarSet& set : toolbarSets()) {
         for (int id : set.buttons) {
-            if (id != kToolbarSeparator)
+            if (id != kToolbarSeparator) {
                 EXPECT_NE(findCommand(id), nullptr) << "toolbar set " << set.id << ": " << id;
+            }
         }
     }
     ASSERT_EQ(toolbarSets().size(), 4u);
