@@ -71,7 +71,7 @@ void showCheck(C& c, S& s)
 
 }  // namespace
 
-void addFrameCameraCommands(std::vector<CommandSpec>& t)
+void addFrameCameraCommands(std::vector<CommandEntry>& t)
 {
     t.push_back({CmdOrthographic, L::Frame, "Orthographics", "", "Orthographics", camera<setOrthographic>,
                  cameraCheck<isOrthographicChecked>});
