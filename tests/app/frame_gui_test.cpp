@@ -157,6 +157,27 @@ private slots:
         QVERIFY(h.actions().action(CmdMenuBar)->isEnabled());
     }
 
+    void typingInTheSidePanelIsNotTakenByTheOneKeyAccelerators()
+    {
+        AppHarness h;
+        QWidget* panel = findWidget(h.doc(), kRoleObjectPanel);
+        QVERIFY(panel);
+        auto* field = new QLineEdit(panel);
+        field->show();
+        h.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        h.doc().settings.leftMode = 0;
+        QTest::keyClicks(field, QStringLiteral("tag"));
+        QCOMPARE(field->text(), QStringLiteral("tag"));
+        QCOMPARE(h.doc().settings.leftMode, 0);
+        // Keys with Ctrl still reach the frame (but for the field's own, like Ctrl+A).
+        h.doc().settings.rightMode = 3;
+        QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(h.doc().settings.rightMode, 0);
+    }
+
     void fullScreenEndsWhenTheWindowIsRestored()
     {
         AppHarness h;

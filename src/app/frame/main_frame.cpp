@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHoo
     createMenus();
     resize(1024, 768);
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
     // From now on the frame takes its commands.
     router_.context().frame = this;
     actions_->refresh();
@@ -76,6 +78,7 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHoo
 
 CMainFrame::~CMainFrame()
 {
+    qApp->removeEventFilter(this);
     router_.context().frame = nullptr;
     router_.context().view = nullptr;
     // The registry must not outlive the widgets it names.
@@ -316,6 +319,23 @@ void CMainFrame::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     for (const QString& file : files)
         importSpatchFile(doc_, *router_.context().ui, view_, file, importDialogDefaults());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typing in the side panel's fields: plain keys (letters, Tab, Enter,
+    // Delete) go to the field rather than to the one-key accelerators.
+    if (event->type() == QEvent::ShortcutOverride && treeBar_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool typing = !key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backtab;
+        if (widget && plain && typing && treeBar_->isAncestorOf(widget)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -67,6 +67,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
     // Dropped sPatch files are imported as File > Import does.
