@@ -163,7 +163,10 @@ private slots:
         QWidget* panel = findWidget(h.doc(), kRoleObjectPanel);
         QVERIFY(panel);
         auto* field = new QLineEdit(panel);
+        auto* next = new QLineEdit(panel);
+        next->move(0, 40);
         field->show();
+        next->show();
         h.frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
         field->setFocus();
@@ -172,6 +175,9 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("tag"));
         QCOMPARE(field->text(), QStringLiteral("tag"));
         QCOMPARE(h.doc().settings.leftMode, 0);
+        // Tab moves on to the next field instead of running "select curve".
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
         // Keys with Ctrl still reach the frame (but for the field's own, like Ctrl+A).
         h.doc().settings.rightMode = 3;
         QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
