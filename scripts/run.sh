@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds quonPatch and starts it.
+# Sets up the machine, builds quonPatch and starts it in build/run/, a
+# start-up folder that holds the shape library and the help page (links to
+# data/) and keeps quon.ini out of the source tree.
 set -euo pipefail
+CALLER_DIR="$(pwd)"
 cd "$(dirname "$0")/.."
+ROOT="$(pwd)"
 ./scripts/setup.sh
 ./scripts/build.sh build
-if [ -x build/quonpatch ]; then
-  exec build/quonpatch "$@"
-fi
-# Until the desktop program is built: summarise the sample scene.
-exec build/quonpatch-convert --info data/samples/sample.spt
+
+RUN_DIR="$ROOT/build/run"
+mkdir -p "$RUN_DIR"
+ln -sfn "$ROOT/data/Clip Shapes" "$RUN_DIR/Clip Shapes"
+ln -sfn "$ROOT/data/help.html" "$RUN_DIR/help.html"
+
+# File arguments are relative to where run.sh was called from.
+args=()
+for a in "$@"; do
+  if [[ "$a" != -* && "$a" != /* && -e "$CALLER_DIR/$a" ]]; then
+    args+=("$CALLER_DIR/$a")
+  else
+    args+=("$a")
+  fi
+done
+
+cd "$RUN_DIR"
+exec "$ROOT/build/quonpatch" ${args[@]+"${args[@]}"}

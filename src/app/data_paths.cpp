@@ -17,10 +17,15 @@ QStringList installedDataFolders()
 
 QString findDataFile(const QString& programFolder, const QString& relative)
 {
+    return findDataFile(programFolder, relative, installedDataFolders());
+}
+
+QString findDataFile(const QString& programFolder, const QString& relative, const QStringList& dataFolders)
+{
     const QString local = QDir(programFolder).filePath(relative);
     if (QFileInfo::exists(local))
         return local;
-    for (const QString& folder : installedDataFolders()) {
+    for (const QString& folder : dataFolders) {
         const QString candidate = QDir(folder).filePath(relative);
         if (QFileInfo::exists(candidate))
             return QDir::cleanPath(candidate);

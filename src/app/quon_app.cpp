@@ -4,7 +4,9 @@
 #include <QWidget>
 
 #include "app/frame/main_frame.h"
+#include "app/scene/import_command.h"
 #include "app/scene/render_requests.h"
+#include "app/view/quon_view.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "render/process_launcher.h"
@@ -40,15 +42,30 @@ CQuonApp::~CQuonApp()
     doc_.reset();
 }
 
+QString startupFileArgument(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            return arguments[i];
+    }
+    return QString();
+}
+
 bool CQuonApp::initInstance(const QStringList& arguments)
 {
-    Q_UNUSED(arguments);
-    frame_ = std::make_unique<CMainFrame>(*doc_, router_);
+    EditWindowHooks hooks;
+    hooks.render = renderRequests_.get();
+    frame_ = std::make_unique<CMainFrame>(*doc_, router_, hooks);
     renderMessages_->setParentWindow(frame_.get());
     doc_->onNewDocument();
     frame_->show();
     if (!doc_->settingsMessage.empty())
         ui_.message(frame_.get(), QString::fromStdString(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
                     MessageButtons::Ok, MessageIcon::Warning);
+    // "quonpatch scene.spt" imports the file as File > Import would, with
+    // the Import Setting dialog's defaults.
+    const QString file = startupFileArgument(arguments);
+    if (!file.isEmpty())
+        importSpatchFile(*doc_, ui_, frame_->view(), file, importDialogDefaults());
     return true;
 }

@@ -47,5 +47,9 @@ private:
     std::unique_ptr<CMainFrame> frame_;
 };
 
+// The scene file named on the command line (the first argument that is not
+// an option), or an empty string.
+QString startupFileArgument(const QStringList& arguments);
+
 // True while a window holds the mouse (a button is down over it).
 bool anyWindowHoldsMouse();

@@ -1,9 +1,52 @@
 #include "cli/convert_options.h"
 
-#include <cstring>
+#include <charconv>
 #include <vector>
 
-#include "cli/output_formats.h"
+namespace {
+
+// "--name VALUE" or "--name=VALUE": true when `arg` is this option, with the
+// value taken (and `i` moved past it); a missing value sets `error`.
+bool takeValue(const std::string& arg, const char* name, int& i, int argc, const char* const* argv,
+               std::string& value, std::string& error)
+{
+    const std::string prefix = std::string(name) + "=";
+    if (arg.rfind(prefix, 0) == 0) {
+        value = arg.substr(prefix.size());
+        return true;
+    }
+    if (arg != name)
+        return false;
+    if (i + 1 >= argc)
+        error = std::string(name) + " needs a value (see --help)";
+    else
+        value = argv[++i];
+    return true;
+}
+
+bool parsePositive(const char* first, const char* last, int& value)
+{
+    if (first == last || *first < '0' || *first > '9')
+        return false;  // from_chars would take a sign
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && value > 0;
+}
+
+}  // namespace
+
+bool parseImageSize(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return false;
+    const char* s = text.data();
+    int w = 0, h = 0;
+    if (!parsePositive(s, s + x, w) || !parsePositive(s + x + 1, s + text.size(), h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& options, std::string& error)
 {
@@ -11,6 +54,7 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        std::string value;
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
             files.push_back(arg);
         } else if (arg == "--") {
@@ -21,19 +65,31 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
             options.shiftCenter = true;
         } else if (arg == "--info") {
             options.info = true;
+        } else if (arg == "--all-objects") {
+            options.settings.exportSet.allObjects = true;
+            options.allObjectsGiven = true;
+        } else if (arg == "--create-all-surfaces") {
+            options.settings.exportSet.createAllSurfaces = true;
+            options.createAllSurfacesGiven = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
-        } else if (arg == "--to" || arg.rfind("--to=", 0) == 0) {
-            if (arg == "--to") {
-                if (i + 1 >= argc) {
-                    error = "--to needs a format name";
-                    return false;
-                }
-                options.format = argv[++i];
-            } else {
-                options.format = arg.substr(5);
+        } else if (takeValue(arg, "--to", i, argc, argv, value, error)) {
+            if (!error.empty())
+                return false;
+            if (value.empty()) {
+                error = "--to needs a format name (see --help)";
+                return false;
             }
+            options.format = value;
+        } else if (takeValue(arg, "--size", i, argc, argv, value, error)) {
+            if (!error.empty())
+                return false;
+            if (!parseImageSize(value, options.settings.imageWidth, options.settings.imageHeight)) {
+                error = "--size \"" + value + "\": expected WIDTHxHEIGHT in pixels, both above 0 (such as 640x480)";
+                return false;
+            }
+            options.sizeGiven = true;
         } else {
             error = "unknown option \"" + arg + "\" (see --help)";
             return false;
@@ -50,22 +106,57 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
     options.input = files[0];
     if (files.size() == 2)
         options.output = files[1];
-    if (!options.format.empty() && options.output.empty()) {
-        error = "--to " + options.format + " needs an OUTPUT file";
-        return false;
+    if (options.output.empty()) {
+        const char* needsOutput = nullptr;
+        if (!options.format.empty())
+            needsOutput = "--to";
+        else if (options.allObjectsGiven)
+            needsOutput = "--all-objects";
+        else if (options.createAllSurfacesGiven)
+            needsOutput = "--create-all-surfaces";
+        else if (options.sizeGiven)
+            needsOutput = "--size";
+        if (needsOutput) {
+            error = std::string(needsOutput) + " needs an OUTPUT file";
+            return false;
+        }
     }
     return true;
+}
+
+std::string unusedSettingError(const ConvertOptions& options, const OutputFormat& format)
+{
+    const auto refuse = [&format](const char* option, const char* formats) {
+        return std::string(option) + " does not apply to " + format.name + " output (only to " + formats + ")";
+    };
+    if (options.allObjectsGiven && !(format.uses & kUsesExportSet))
+        return refuse("--all-objects", "obj and pyg");
+    if (options.createAllSurfacesGiven && !(format.uses & kUsesCreateAllSurfaces))
+        return refuse("--create-all-surfaces", "pyg");
+    if (options.sizeGiven && !(format.uses & kUsesImageSize))
+        return refuse("--size", "rib");
+    return {};
 }
 
 std::string convertUsage()
 {
     return "usage: quonpatch-convert [options] INPUT.spt [OUTPUT]\n"
-           "Imports INPUT (one object per non-empty layer) and writes the scene to OUTPUT,\n"
-           "in the format its extension names. With neither --info nor OUTPUT it only checks INPUT.\n"
-           "  --version1      read INPUT as a version-1 shape file (one object)\n"
-           "  --shift-center  move the centre of the imported points to the origin\n"
-           "  --info          print name, vertices, curves, knots and surfaces of each object\n"
-           "  --to NAME       write OUTPUT in format NAME whatever its extension\n"
-           "  --help          show this text\n"
-           "Output formats: " + outputFormatList() + "\n";
+           "Imports INPUT (one object per non-empty layer, the first one current) into a new\n"
+           "scene with its default cameras and lights, and writes the scene to OUTPUT in the\n"
+           "format its extension names. POV-Ray, MegaPOV, RenderMan and Lightflow files see\n"
+           "the scene through window B's camera. No settings file is read or written.\n"
+           "With neither --info nor OUTPUT it only checks INPUT.\n"
+           "  --version1             read INPUT as a version-1 shape file (one object)\n"
+           "  --shift-center         move the centre of the imported points to the origin\n"
+           "  --info                 print name, vertices, curves, knots and surfaces of each object\n"
+           "  --to NAME              write OUTPUT in format NAME whatever its extension\n"
+           "  --all-objects          obj, pyg: export all objects merged into one\n"
+           "                         (default: the current object)\n"
+           "  --create-all-surfaces  pyg: make a surface of every closed loop of curves\n"
+           "  --size WxH             rib: the image size in pixels (default " +
+           std::to_string(kRibExportWidth) + "x" + std::to_string(kRibExportHeight) +
+           ")\n"
+           "  --help                 show this text\n"
+           "Output formats: " +
+           outputFormatList() + "\n";
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cli/output_formats.h"
+
 struct ConvertOptions {
     std::string input;
     std::string output;  // empty: no file is written
@@ -11,10 +13,23 @@ struct ConvertOptions {
     bool shiftCenter = false;
     bool info = false;
     bool help = false;
+    OutputSettings settings;
+    // Which of the output settings the command line gave, so that a format
+    // that ignores one can refuse it.
+    bool allObjectsGiven = false;
+    bool createAllSurfacesGiven = false;
+    bool sizeGiven = false;
 };
 
-// False with a one-line `error` for an unknown option or a wrong number of
-// file arguments.
+// False with a one-line `error` for an unknown option, a malformed value or
+// a wrong number of file arguments.
 bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& options, std::string& error);
+
+// "WxH" with both sides positive decimal integers; false otherwise.
+bool parseImageSize(const std::string& text, int& width, int& height);
+
+// Empty when `format` reads every output setting the command line gave;
+// otherwise the one-line refusal.
+std::string unusedSettingError(const ConvertOptions& options, const OutputFormat& format);
 
 std::string convertUsage();

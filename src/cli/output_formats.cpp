@@ -2,12 +2,54 @@
 
 #include <cctype>
 
+#include "export/lightflow_writer.h"
+#include "export/megapov_writer.h"
+#include "export/mqo_writer.h"
+#include "export/obj_writer.h"
+#include "export/pov_writer.h"
+#include "export/pyg_writer.h"
 #include "io/spatch/spatch_writer.h"
 
 namespace {
 
+using Settings = OutputSettings;
+
 const OutputFormat kFormats[] = {
-    {"spt", ".spt", exportSpatchFile},
+    {"spt", ".spt", 0,
+     [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
+         return exportSpatchFile(path, doc, message);
+     }},
+    {"pov", ".pov", 0,
+     [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
+         return exportPovFile(doc, path, message);
+     }},
+    // MegaPOV reads .pov files too, so it is only ever chosen by name.
+    {"megapov", nullptr, 0,
+     [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
+         return exportMegaPovFile(doc, path, message);
+     }},
+    {"rib", ".rib", kUsesImageSize,
+     [](const std::string& path, CQuonDoc& doc, const Settings& settings, std::string& message) {
+         return exportRibFile(path, doc, message, settings.imageWidth, settings.imageHeight);
+     }},
+    {"lightflow", ".py", 0,
+     [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
+         return exportLightflowFile(path, doc, message);
+     }},
+    {"obj", ".obj", kUsesExportSet,
+     [](const std::string& path, CQuonDoc& doc, const Settings& settings, std::string& message) {
+         ExportSetOptions options = settings.exportSet;
+         options.createAllSurfaces = false;  // the OBJ dialog does not offer the box
+         return exportObjFile(path, doc, options, message);
+     }},
+    {"mqo", ".mqo", 0,
+     [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
+         return exportMqoFile(path, doc, message);
+     }},
+    {"pyg", ".pyg", kUsesExportSet | kUsesCreateAllSurfaces,
+     [](const std::string& path, CQuonDoc& doc, const Settings& settings, std::string& message) {
+         return exportPygFile(path, doc, settings.exportSet, message);
+     }},
 };
 
 bool endsWithIgnoringCase(const std::string& s, const std::string& tail)
@@ -34,7 +76,7 @@ const OutputFormat* findOutputFormatByName(const std::string& name)
 const OutputFormat* findOutputFormatForPath(const std::string& path)
 {
     for (const OutputFormat& f : kFormats)
-        if (endsWithIgnoringCase(path, f.extension))
+        if (f.extension && endsWithIgnoringCase(path, f.extension))
             return &f;
     return nullptr;
 }
@@ -45,7 +87,7 @@ std::string outputFormatList()
     for (const OutputFormat& f : kFormats) {
         if (!list.empty())
             list += ", ";
-        list += std::string(f.name) + " (" + f.extension + ")";
+        list += std::string(f.name) + " (" + (f.extension ? f.extension : "--to only") + ")";
     }
     return list;
 }

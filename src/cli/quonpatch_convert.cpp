@@ -6,13 +6,32 @@
 #include "cli/convert_options.h"
 #include "cli/output_formats.h"
 #include "document/quon_doc.h"
+#include "export/export_file.h"
 #include "io/spatch/spatch_import.h"
 
 namespace {
 
+// Messages meant for a message box may run over several lines; standard
+// error gets them as one.
+std::string oneLine(const std::string& message)
+{
+    std::string line;
+    for (const char c : message) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
 int failure(const std::string& message)
 {
-    std::fprintf(stderr, "quonpatch-convert: %s\n", message.c_str());
+    std::fprintf(stderr, "quonpatch-convert: %s\n", oneLine(message).c_str());
     return 1;
 }
 
@@ -84,9 +103,13 @@ int main(int argc, char** argv)
             return failure((options.format.empty() ? "\"" + options.output + "\": unknown output extension"
                                                    : "unknown output format \"" + options.format + "\"") +
                            " (known: " + outputFormatList() + ")");
+        const std::string unused = unusedSettingError(options, *format);
+        if (!unused.empty())
+            return failure(unused);
     }
 
-    // A batch document: no settings file is read or written.
+    // A batch document: default settings, no settings file read or written,
+    // and the cameras and lights of a new scene.
     CQuonDoc doc(DocumentMode::Batch);
     doc.onNewDocument();
     if (!importInput(options, doc, message))
@@ -96,7 +119,12 @@ int main(int argc, char** argv)
         if (std::fflush(stdout) != 0)
             return failure("cannot print the summary");
     }
-    if (format && !format->write(options.output, doc, message))
+    if (!format)
+        return 0;
+    // The export commands are disabled for an empty scene.
+    if (!canExportScene(doc))
+        return failure(options.input + ": no object to export (every layer is empty)");
+    if (!format->write(options.output, doc, options.settings, message))
         return failure(message);
     return 0;
 }

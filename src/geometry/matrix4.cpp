@@ -53,44 +53,22 @@ void Matrix4::scale(float sx, float sy, float sz)
     postMultiply(t);
 }
 
-void Matrix4::rotateX(float degrees)
+// A rotation in the plane of axes a and b: T[a][a] = T[b][b] = cos,
+// T[a][b] = sin, T[b][a] = -sin.
+void Matrix4::rotateInPlane(int a, int b, float degrees)
 {
     if (degrees == 0.0f)
         return;  // identity step; also avoids 360 / 0 in the conversion
-    const double a = toRadians(degrees);
-    const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+    const double rad = toRadians(degrees);
+    const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
     Matrix4 t;
-    t.m[5] = c;
-    t.m[6] = s;
-    t.m[9] = -s;
-    t.m[10] = c;
+    t.m[4 * a + a] = c;
+    t.m[4 * a + b] = s;
+    t.m[4 * b + a] = -s;
+    t.m[4 * b + b] = c;
     postMultiply(t);
 }
 
-void Matrix4::rotateY(float degrees)
-{
-    if (degrees == 0.0f)
-        return;  // identity step; also avoids 360 / 0 in the conversion
-    const double a = toRadians(degrees);
-    const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
-    Matrix4 t;
-    t.m[0] = c;
-    t.m[2] = -s;
-    t.m[8] = s;
-    t.m[10] = c;
-    postMultiply(t);
-}
-
-void Matrix4::rotateZ(float degrees)
-{
-    if (degrees == 0.0f)
-        return;  // identity step; also avoids 360 / 0 in the conversion
-    const double a = toRadians(degrees);
-    const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
-    Matrix4 t;
-    t.m[0] = c;
-    t.m[1] = s;
-    t.m[4] = -s;
-    t.m[5] = c;
-    postMultiply(t);
-}
+void Matrix4::rotateX(float degrees) { rotateInPlane(1, 2, degrees); }
+void Matrix4::rotateY(float degrees) { rotateInPlane(2, 0, degrees); }
+void Matrix4::rotateZ(float degrees) { rotateInPlane(0, 1, degrees); }

@@ -27,4 +27,5 @@ public:
 
 private:
     void postMultiply(const Matrix4& t);
+    void rotateInPlane(int a, int b, float degrees);
 };

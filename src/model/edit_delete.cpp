@@ -29,7 +29,6 @@ void CSpatchObj::deleteSelectedVertices()
     eraseWhere(curves, [](const std::unique_ptr<SplineCurve>& c) { return c->knots.size() < 2; });
 
     numberCurves();  // knot positions moved; the neighbour lookups read them
-    numberVertices();
     surfacesDirty = 1;
     updateTangents();
 }

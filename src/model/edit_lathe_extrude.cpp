@@ -1,6 +1,8 @@
 // The two generative operations on a selected profile curve: Lathe revolves
 // it about the y axis, Extrude pulls a connected copy out of the cage.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "geometry/matrix4.h"
 #include "model/spatch_obj.h"

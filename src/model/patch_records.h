@@ -19,9 +19,11 @@ struct VertexCurveLink {
     CurveKnot* knot = nullptr;
 };
 
-// A surface that has the vertex as a corner. rebuildSurfaces keeps these in
-// a flat table of its own while it searches (far cheaper than a list per
-// vertex on big cages), so a vertex's surfaceLinks stay empty.
+// A surface that has the vertex as a corner. While it searches,
+// rebuildSurfaces files each vertex's corner surfaces in a flat table of its
+// own (far cheaper than a list per vertex on big cages) and leaves these
+// lists empty; a consumer that wants them fills and empties them within its
+// own pass.
 struct VertexSurfaceLink {
     PatchSurface* surface = nullptr;
 };
@@ -36,7 +38,7 @@ public:
     Vector3 viewPosition;
     int screenX = 0;
     int screenY = 0;
-    std::vector<VertexSurfaceLink> surfaceLinks;  // empty outside rebuildSurfaces
+    std::vector<VertexSurfaceLink> surfaceLinks;  // see VertexSurfaceLink
 
     PatchVertex() = default;
     PatchVertex(float x_, float y_, float z_) : Vector3(x_, y_, z_) {}

@@ -6,148 +6,211 @@
 #include <algorithm>
 
 SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches)
-    : object_(object), switches_(switches), cornerHead_(object.vertices.size(), -1)
+    : object_(object), switches_(switches), spareSurfaces_(std::move(object.surfaces))
 {
+    object_.surfaces.clear();
+    object_.surfaces.reserve(spareSurfaces_.size());
+    flattenCurves();
+    flattenVertices();
+    vertexCorners_.resize(object_.vertices.size());
 }
 
-// Calls visit(loop) for every curve piece K0 -> K1 in curve-list order, with
-// V0/V1, loop.curves[0], loop.knots[0] and loop.knots[1] set. An open curve's
-// last knot starts no piece.
+// The curves' knots in one row of global knot numbers. Numbers the curves
+// and their knots on the same pass, as numberCurves does; one pass, since on
+// big cages each visit to a curve record is a cache miss.
+void SurfaceSearch::flattenCurves()
+{
+    const size_t curveCount = object_.curves.size();
+    curveStart_.resize(curveCount + 1);
+    curveClosed_.resize(curveCount);
+    knotRecord_.clear();
+    knotRecord_.reserve(2 * curveCount);  // every curve has two knots or more
+    for (size_t c = 0; c < curveCount; ++c) {
+        SplineCurve& curve = *object_.curves[c];
+        curve.index = int(c);
+        curveStart_[c] = int(knotRecord_.size());
+        curveClosed_[c] = curve.closed ? 1 : 0;
+        int position = 0;
+        for (const auto& knot : curve.knots) {
+            knot->index = position++;
+            knotRecord_.push_back(knot.get());
+        }
+    }
+    curveStart_[curveCount] = int(knotRecord_.size());
+}
+
+// Copies every vertex's links in order; a knot's vertex is the vertex whose
+// link names it, so one pass over the links also fills knotVertex_. Numbers
+// the vertices and their links on the same pass, as numberVertices does.
+void SurfaceSearch::flattenVertices()
+{
+    const size_t vertexCount = object_.vertices.size();
+    knotVertex_.assign(knotRecord_.size(), kNone);
+    linkStart_.resize(vertexCount + 1);
+    vertexVisible_.resize(vertexCount);
+    links_.clear();
+    links_.reserve(knotRecord_.size());  // one link per knot
+    for (size_t i = 0; i < vertexCount; ++i) {
+        PatchVertex& v = *object_.vertices[i];
+        v.index = int(i);
+        v.surfaceLinks.clear();
+        linkStart_[i] = int(links_.size());
+        vertexVisible_[i] = v.visible ? 1 : 0;
+        int position = 0;
+        for (VertexCurveLink& link : v.links) {
+            link.index = position++;
+            const int knot = curveStart_[size_t(link.curve->index)] + link.knot->index;
+            links_.push_back({link.curve->index, knot, {kNone, kNone}});
+            knotVertex_[size_t(knot)] = int(i);
+        }
+    }
+    linkStart_[vertexCount] = int(links_.size());
+    // A knot that some reader forgot to link still has a vertex; the walk
+    // just cannot step onto it from there.
+    for (size_t k = 0; k < knotVertex_.size(); ++k)
+        if (knotVertex_[k] == kNone)
+            knotVertex_[k] = knotRecord_[k]->vertex->index;
+    for (Link& link : links_)
+        for (int d = 0; d < 2; ++d) {
+            const int k = stepKnot(link, d);
+            link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
+        }
+}
+
+// The knot before (direction 0) or after (1) the link's knot on its curve;
+// a closed curve wraps around, an open one ends.
+int SurfaceSearch::stepKnot(const Link& link, int direction) const
+{
+    const int first = curveStart_[size_t(link.curve)];
+    const int end = curveStart_[size_t(link.curve) + 1];
+    const bool closed = curveClosed_[size_t(link.curve)] != 0;
+    if (direction == 0) {
+        if (link.knot > first)
+            return link.knot - 1;
+        return closed ? end - 1 : kNone;
+    }
+    if (link.knot + 1 < end)
+        return link.knot + 1;
+    return closed ? first : kNone;
+}
+
+// Calls visit(walk) for every curve piece K0 -> K1 in curve-list order, with
+// V0 and V1 set. An open curve's last knot starts no piece.
 template <typename Visit>
 void SurfaceSearch::forEachSegment(Visit visit)
 {
-    Loop loop{};
-    for (const auto& curve : object_.curves) {
-        SplineCurve* c0 = curve.get();
-        loop.curves[0] = c0;
-        for (const auto& knot : c0->knots) {
-            CurveKnot* k1 = c0->knotAfter(knot.get());
-            if (!k1)
+    Walk walk{};
+    const int curveCount = int(curveClosed_.size());
+    for (int c = 0; c < curveCount; ++c) {
+        const int first = curveStart_[size_t(c)];
+        const int end = curveStart_[size_t(c) + 1];
+        walk.curve0 = c;
+        for (int k = first; k < end; ++k) {
+            const int next = k + 1 < end ? k + 1 : (curveClosed_[size_t(c)] ? first : kNone);
+            if (next == kNone)
                 continue;
-            loop.knots[0] = knot.get();
-            loop.knots[1] = k1;
-            v0_ = knot->vertex;
-            v1_ = k1->vertex;
-            collectStepsFrom(v0_);
-            visit(loop);
+            walk.knot0 = k;
+            walk.knot1 = next;
+            v0_ = knotVertex_[size_t(k)];
+            v1_ = knotVertex_[size_t(next)];
+            visit(walk);
         }
     }
 }
 
-// Every neighbour of V0, in V0's link order, the knot before before the knot after.
-void SurfaceSearch::collectStepsFrom(PatchVertex* v0)
+bool SurfaceSearch::isNeighbourOfV0(int vertex) const
 {
-    v0Steps_.clear();
-    for (const VertexCurveLink& link : v0->links) {
-        if (CurveKnot* before = link.curve->knotBefore(link.knot))
-            v0Steps_.push_back({link.curve, link.knot, before, before->vertex});
-        if (CurveKnot* after = link.curve->knotAfter(link.knot))
-            v0Steps_.push_back({link.curve, link.knot, after, after->vertex});
-    }
-}
-
-bool SurfaceSearch::isNeighbourOfV0(const PatchVertex* v) const
-{
-    for (const Step& step : v0Steps_)
-        if (step.vertex == v)
+    for (int e = linkStart_[size_t(v0_)]; e < linkStart_[size_t(v0_) + 1]; ++e) {
+        const Link& link = links_[size_t(e)];
+        if (link.stepVertex[0] == vertex || link.stepVertex[1] == vertex)
             return true;
+    }
     return false;
 }
 
 void SurfaceSearch::findTriangles()
 {
-    forEachSegment([this](Loop& loop) { searchTrianglesFrom(loop); });
+    forEachSegment([this](Walk& walk) { searchTrianglesFrom(walk); });
 }
 
 void SurfaceSearch::findQuads()
 {
-    forEachSegment([this](Loop& loop) { searchQuadsFrom(loop); });
+    forEachSegment([this](Walk& walk) { searchQuadsFrom(walk); });
 }
 
 // From V1 one step along each of its curves (back, then forward) to K2; the
-// loop closes when one of V0's own steps reaches the same vertex.
-void SurfaceSearch::searchTrianglesFrom(Loop& loop)
+// loop closes where one of V0's own steps (in V0's link order, back before
+// forward) reaches the same vertex.
+void SurfaceSearch::searchTrianglesFrom(Walk& walk)
 {
-    loop.knots[6] = loop.knots[7] = nullptr;
-    loop.curves[3] = nullptr;
-    for (const VertexCurveLink& l1 : v1_->links) {
-        CurveKnot* towardsK2[2] = {l1.curve->knotBefore(l1.knot), l1.curve->knotAfter(l1.knot)};
-        for (CurveKnot* k2 : towardsK2) {
-            if (!k2)
+    const int v0Links = linkStart_[size_t(v0_)], v0End = linkStart_[size_t(v0_) + 1];
+    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
+        walk.link[0] = e1;
+        for (int d1 = 0; d1 < 2; ++d1) {
+            const int v2 = links_[size_t(e1)].stepVertex[d1];
+            if (v2 == kNone)
                 continue;
-            for (const Step& back : v0Steps_) {
-                if (back.vertex != k2->vertex)
-                    continue;
-                loop.curves[1] = l1.curve;
-                loop.curves[2] = back.curve;
-                loop.knots[2] = l1.knot;
-                loop.knots[3] = k2;
-                loop.knots[4] = back.neighbour;
-                loop.knots[5] = back.atV0;
-                offer(3, loop);
-            }
+            walk.direction[0] = d1;
+            for (int e0 = v0Links; e0 < v0End; ++e0)
+                for (int d0 = 0; d0 < 2; ++d0)
+                    if (links_[size_t(e0)].stepVertex[d0] == v2)
+                        offerTriangle(walk, v2, e0, d0);
         }
     }
 }
 
-void SurfaceSearch::searchQuadsFrom(Loop& loop)
+void SurfaceSearch::searchQuadsFrom(Walk& walk)
 {
-    for (const VertexCurveLink& l1 : v1_->links) {
-        loop.curves[1] = l1.curve;
-        loop.knots[2] = l1.knot;
+    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
+        const Link& l1 = links_[size_t(e1)];
+        walk.link[0] = e1;
         // Backward along C1; turning straight back to V0 also rules out the
         // forward walk on this link.
-        if (CurveKnot* k2 = l1.curve->knotBefore(l1.knot)) {
-            if (k2->vertex == v0_)
+        if (l1.stepVertex[0] != kNone) {
+            if (l1.stepVertex[0] == v0_)
                 continue;
-            loop.knots[3] = k2;
-            walkThirdSide(loop, true);
+            walk.direction[0] = 0;
+            walkThirdSide(walk, l1.stepVertex[0], true);
         }
-        if (CurveKnot* k2 = l1.curve->knotAfter(l1.knot)) {
-            if (k2->vertex == v0_)
-                continue;
-            loop.knots[3] = k2;
-            walkThirdSide(loop, false);
+        if (l1.stepVertex[1] != kNone && l1.stepVertex[1] != v0_) {
+            walk.direction[0] = 1;
+            walkThirdSide(walk, l1.stepVertex[1], false);
         }
     }
 }
 
 // From V2 along each of its curves to K3, with the turning patterns that the
 // switches allow. A "continue" skips the second direction for that link.
-void SurfaceSearch::walkThirdSide(Loop& loop, bool backwardAlongC1)
+void SurfaceSearch::walkThirdSide(Walk& walk, int v2, bool backwardAlongC1)
 {
     const int* s = switches_.s;
-    PatchVertex* v2 = loop.knots[3]->vertex;
-    for (const VertexCurveLink& l2 : v2->links) {
-        loop.curves[2] = l2.curve;
-        loop.knots[4] = l2.knot;
+    walk.v2 = v2;
+    for (int e2 = linkStart_[size_t(v2)]; e2 < linkStart_[size_t(v2) + 1]; ++e2) {
+        const Link& l2 = links_[size_t(e2)];
+        walk.link[1] = e2;
+        const int back = l2.stepVertex[0];
+        const int forward = l2.stepVertex[1];
         if (backwardAlongC1) {
-            if (CurveKnot* k3 = l2.curve->knotBefore(l2.knot)) {
-                if (k3->vertex == v1_ || k3->vertex == v0_)
+            if (back != kNone) {
+                if (back == v1_ || back == v0_)
                     continue;
-                loop.knots[5] = k3;
-                closeQuad(loop, s[0] != 0, s[1] != 0);
+                walk.direction[1] = 0;
+                closeQuad(walk, back, s[0] != 0, s[1] != 0);
             }
-            if (CurveKnot* k3 = l2.curve->knotAfter(l2.knot)) {
-                if (k3->vertex != v1_ && k3->vertex != v0_) {
-                    loop.knots[5] = k3;
-                    closeQuad(loop, s[2] != 0, s[3] != 0);
-                }
+            if (forward != kNone && forward != v1_ && forward != v0_) {
+                walk.direction[1] = 1;
+                closeQuad(walk, forward, s[2] != 0, s[3] != 0);
             }
         } else {
-            if (s[4] || s[5]) {
-                if (CurveKnot* k3 = l2.curve->knotBefore(l2.knot)) {
-                    if (k3->vertex == v1_)
-                        continue;
-                    loop.knots[5] = k3;
-                    closeQuad(loop, s[4] != 0, s[5] != 0);
-                }
+            if ((s[4] || s[5]) && back != kNone) {
+                if (back == v1_)
+                    continue;
+                walk.direction[1] = 0;
+                closeQuad(walk, back, s[4] != 0, s[5] != 0);
             }
-            if (CurveKnot* k3 = l2.curve->knotAfter(l2.knot)) {
-                if (k3->vertex != v1_) {
-                    loop.knots[5] = k3;
-                    closeQuad(loop, s[6] != 0, s[7] != 0);
-                }
+            if (forward != kNone && forward != v1_) {
+                walk.direction[1] = 1;
+                closeQuad(walk, forward, s[6] != 0, s[7] != 0);
             }
         }
     }
@@ -155,75 +218,114 @@ void SurfaceSearch::walkThirdSide(Loop& loop, bool backwardAlongC1)
 
 // From V3 one step along each of its curves, back (acceptBefore) and forward
 // (acceptAfter); the quad closes where that step lands on V0.
-void SurfaceSearch::closeQuad(Loop& loop, bool acceptBefore, bool acceptAfter)
+void SurfaceSearch::closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter)
 {
     if (!acceptBefore && !acceptAfter)
         return;
-    PatchVertex* v3 = loop.knots[5]->vertex;
     // A step from V3 onto V0 is also a step from V0 onto V3, so a V3 that is
     // not among V0's neighbours cannot close the loop.
     if (!isNeighbourOfV0(v3))
         return;
-    for (const VertexCurveLink& l3 : v3->links) {
-        loop.curves[3] = l3.curve;
-        loop.knots[6] = l3.knot;
-        if (acceptBefore) {
-            CurveKnot* k4 = l3.curve->knotBefore(l3.knot);
-            if (k4 && k4->vertex == v0_) {
-                loop.knots[7] = k4;
-                offer(4, loop);
-            }
+    for (int e3 = linkStart_[size_t(v3)]; e3 < linkStart_[size_t(v3) + 1]; ++e3) {
+        const Link& l3 = links_[size_t(e3)];
+        walk.link[2] = e3;
+        if (acceptBefore && l3.stepVertex[0] == v0_) {
+            walk.direction[2] = 0;
+            offerQuad(walk, v3);
         }
-        if (acceptAfter) {
-            CurveKnot* k4 = l3.curve->knotAfter(l3.knot);
-            if (k4 && k4->vertex == v0_) {
-                loop.knots[7] = k4;
-                offer(4, loop);
-            }
+        if (acceptAfter && l3.stepVertex[1] == v0_) {
+            walk.direction[2] = 1;
+            offerQuad(walk, v3);
         }
     }
 }
 
-void SurfaceSearch::offer(int sides, const Loop& loop)
+// Triangle (C0, C1, C2) with knots (K0, K1, K1', K2, K2', K0'): the last
+// side runs from V0's neighbour K2' back to K0' on V0.
+void SurfaceSearch::offerTriangle(const Walk& walk, int v2, int backLink, int backDirection)
 {
-    const Corners corners = {loop.knots[0]->vertex, loop.knots[2]->vertex, loop.knots[4]->vertex,
-                             sides == 4 ? loop.knots[6]->vertex : nullptr};
-    if (isRefusedOutright(sides, loop, corners) || duplicatesExisting(sides, corners))
-        return;
+    const Link& l1 = links_[size_t(walk.link[0])];
+    const Link& l0 = links_[size_t(backLink)];
+    const int knots[8] = {walk.knot0, walk.knot1, l1.knot, stepKnot(l1, walk.direction[0]),
+                          stepKnot(l0, backDirection), l0.knot, kNone, kNone};
+    const int curves[4] = {walk.curve0, l1.curve, l0.curve, kNone};
+    offer(3, knots, curves, {v0_, v1_, v2, kNone});
+}
 
-    auto surface = std::make_unique<PatchSurface>();
+// Quad (C0, C1, C2, C3) with knots (K0, K1, K1', K2, K2', K3, K3', K4).
+void SurfaceSearch::offerQuad(const Walk& walk, int v3)
+{
+    int knots[8] = {walk.knot0, walk.knot1};
+    int curves[4] = {walk.curve0};
+    for (int side = 1; side < 4; ++side) {
+        const Link& l = links_[size_t(walk.link[side - 1])];
+        knots[2 * side] = l.knot;
+        knots[2 * side + 1] = stepKnot(l, walk.direction[side - 1]);
+        curves[side] = l.curve;
+    }
+    offer(4, knots, curves, {v0_, v1_, walk.v2, v3});
+}
+
+void SurfaceSearch::offer(int sides, const int knots[8], const int curves[4], const Corners& corners)
+{
+    // The duplicate test goes before the visibility test, which reads all
+    // corners: on big cages most refused loops are duplicates.
+    if (liesOnOneCurve(sides, curves) || duplicatesExisting(sides, corners) || hasInvisibleCorner(sides, corners))
+        return;
+    PatchSurface* surface = newSurfaceRecord();
     surface->sides = sides;
-    std::copy(loop.knots, loop.knots + 2 * sides, surface->knots);
-    std::copy(loop.curves, loop.curves + sides, surface->curves);
-    const int position = int(object_.surfaces.size());
-    surface->index = position;
-    object_.surfaces.push_back(std::move(surface));
-    surfaceCorners_.push_back(corners);
+    for (int i = 0; i < 8; ++i)
+        surface->knots[i] = i < 2 * sides ? knotRecord_[size_t(knots[i])] : nullptr;
+    for (int i = 0; i < 4; ++i)
+        surface->curves[i] = i < sides ? object_.curves[size_t(curves[i])].get() : nullptr;
+    surface->index = int(object_.surfaces.size()) - 1;
     for (int i = 0; i < sides; ++i)
-        linkCorner(corners[size_t(i)], position);
+        linkCorner(corners, i, sides);
+}
+
+PatchSurface* SurfaceSearch::newSurfaceRecord()
+{
+    if (sparesUsed_ < spareSurfaces_.size())
+        object_.surfaces.push_back(std::move(spareSurfaces_[sparesUsed_++]));
+    else
+        object_.surfaces.push_back(std::make_unique<PatchSurface>());
+    return object_.surfaces.back().get();
 }
 
 // Loops running on a single curve and loops with an invisible corner are
 // surfaces only when every loop is wanted.
-bool SurfaceSearch::isRefusedOutright(int sides, const Loop& loop, const Corners& corners) const
+bool SurfaceSearch::liesOnOneCurve(int sides, const int curves[4]) const
 {
     if (object_.createAllSurfaces)
         return false;
-    bool oneCurve = true;
     for (int i = 1; i < sides; ++i)
-        oneCurve = oneCurve && loop.curves[i] == loop.curves[0];
-    if (oneCurve)
-        return true;
+        if (curves[i] != curves[0])
+            return false;
+    return true;
+}
+
+bool SurfaceSearch::hasInvisibleCorner(int sides, const Corners& corners) const
+{
+    if (object_.createAllSurfaces)
+        return false;
     for (int i = 0; i < sides; ++i)
-        if (!corners[size_t(i)]->visible)
+        if (!vertexVisible_[size_t(corners[size_t(i)])])
             return true;
     return false;
 }
 
 namespace {
 
-bool sameCycle(const std::array<PatchVertex*, 4>& a, const std::array<PatchVertex*, 4>& b)
+using CornerArray = std::array<int, 4>;
+
+bool sameCycle(const CornerArray& a, const CornerArray& b)
 {
+    // Both start on V0; when V0 is no other corner of either, the cycles
+    // match exactly when the rest runs the same way or the other way round.
+    if (a[0] == b[0] && a[1] != a[0] && a[2] != a[0] && a[3] != a[0] && b[1] != b[0] && b[2] != b[0] &&
+        b[3] != b[0])
+        return a[2] == b[2] && ((a[1] == b[1] && a[3] == b[3]) || (a[1] == b[3] && a[3] == b[1]));
+
     for (int r = 0; r < 4; ++r) {
         bool forward = true;
         bool backward = true;
@@ -237,7 +339,7 @@ bool sameCycle(const std::array<PatchVertex*, 4>& a, const std::array<PatchVerte
     return false;
 }
 
-bool triangleWithinQuad(const std::array<PatchVertex*, 4>& triangle, const std::array<PatchVertex*, 4>& quad)
+bool triangleWithinQuad(const CornerArray& triangle, const CornerArray& quad)
 {
     for (int i = 0; i < 3; ++i)
         if (std::find(quad.begin(), quad.end(), triangle[size_t(i)]) == quad.end())
@@ -247,36 +349,48 @@ bool triangleWithinQuad(const std::array<PatchVertex*, 4>& triangle, const std::
 
 }  // namespace
 
-// Only the surfaces cornered at V0 are compared: any duplicate shares V0.
+// Only the surfaces cornered at V0 are compared. Their corners are taken
+// starting from V0, which changes no answer: every rule is blind to where a
+// cycle starts.
 bool SurfaceSearch::duplicatesExisting(int sides, const Corners& corners) const
 {
-    for (int e = cornerHead_[size_t(corners[0]->index)]; e >= 0; e = cornerLinks_[size_t(e)].next) {
-        const Corners& existing = surfaceCorners_[size_t(cornerLinks_[size_t(e)].surface)];
-        const bool existingIsTriangle = existing[3] == nullptr;
-        if (sides == 3) {
-            if (existingIsTriangle && std::is_permutation(existing.begin(), existing.begin() + 3, corners.begin()))
-                return true;
-        } else if (existingIsTriangle ? triangleWithinQuad(existing, corners) : sameCycle(existing, corners)) {
+    const int v0 = corners[0];
+    auto duplicates = [&](const OtherCorners& others) {
+        const Corners existing = {v0, others[0], others[1], others[2]};
+        const bool existingIsTriangle = existing[3] == kNone;
+        if (sides == 3)
+            return existingIsTriangle && std::is_permutation(existing.begin(), existing.begin() + 3, corners.begin());
+        return existingIsTriangle ? triangleWithinQuad(existing, corners) : sameCycle(existing, corners);
+    };
+    const VertexCorners& at = vertexCorners_[size_t(v0)];
+    const int inlined = std::min(at.count, 4);
+    for (int i = 0; i < inlined; ++i)
+        if (duplicates(at.inlined[i]))
             return true;
-        }
-    }
+    for (int e = at.overflow; e != kNone; e = overflowCorners_[size_t(e)].next)
+        if (duplicates(overflowCorners_[size_t(e)].others))
+            return true;
     return false;
 }
 
-void SurfaceSearch::linkCorner(const PatchVertex* v, int surface)
+// Files the surface under its corner number `cornerNumber`.
+void SurfaceSearch::linkCorner(const Corners& corners, int cornerNumber, int sides)
 {
-    int& head = cornerHead_[size_t(v->index)];
-    cornerLinks_.push_back({surface, head});
-    head = int(cornerLinks_.size()) - 1;
+    OtherCorners others = {kNone, kNone, kNone};
+    for (int i = 1; i < sides; ++i)
+        others[size_t(i - 1)] = corners[size_t((cornerNumber + i) % sides)];
+    VertexCorners& at = vertexCorners_[size_t(corners[size_t(cornerNumber)])];
+    if (at.count < 4) {
+        at.inlined[at.count] = others;
+    } else {
+        overflowCorners_.push_back({others, at.overflow});
+        at.overflow = int(overflowCorners_.size()) - 1;
+    }
+    ++at.count;
 }
 
 void CSpatchObj::rebuildSurfaces(const QuadSearchSwitches& switches)
 {
-    for (auto& v : vertices)
-        v->surfaceLinks.clear();
-    clearSurfaces();
-    numberCurves();
-    numberVertices();
     {
         // Triangles first: the quad pass refuses loops around a triangle found here.
         SurfaceSearch search(*this, switches);

@@ -1,6 +1,11 @@
 // The loop search behind rebuildSurfaces: triangles first, then quads, each
 // offered loop accepted or refused by the visibility, one-curve and duplicate
 // rules. Internal to the model; CSpatchObj::rebuildSurfaces is the entry.
+//
+// The walk runs on a flat copy of the cage's connectivity (vertex, knot and
+// curve numbers in plain arrays, each vertex's links side by side), built in
+// a few linear passes: on big cages chasing the records' pointers for every
+// step of every loop would cost far more than the search itself.
 #pragma once
 
 #include <array>
@@ -10,55 +15,92 @@
 
 class SurfaceSearch {
 public:
-    // The object's curves and vertices must be numbered and its surface list
-    // empty; accepted surfaces are appended to it in search order.
+    // Numbers the object's curves and vertices (and empties the vertices'
+    // surfaceLinks) on the way. Accepted surfaces replace the object's
+    // surface list, in search order; the old records are reused.
     SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches);
 
     void findTriangles();
     void findQuads();
 
 private:
-    // A step from V0 to a neighbour along one of V0's links.
-    struct Step {
-        SplineCurve* curve;
-        CurveKnot* atV0;       // the link's knot, on V0
-        CurveKnot* neighbour;  // the knot before or after it
-        PatchVertex* vertex;   // the neighbour's vertex
+    static constexpr int kNone = -1;
+
+    // One link of a vertex: the knot on it and the vertices one step back and
+    // one step forward along the knot's curve (kNone where the curve ends).
+    struct Link {
+        int curve;
+        int knot;  // global knot number: curve start + position
+        int stepVertex[2];  // [0] before, [1] after
     };
-    // One entry of a vertex's chain of the surfaces it is a corner of.
-    struct CornerLink {
-        int surface;
+    // The walk so far: the segment K0 -> K1 on C0, then for each further side
+    // the link it leaves from and the direction taken (0 back, 1 forward).
+    struct Walk {
+        int curve0;
+        int knot0, knot1;
+        int v2;  // set once the walk reaches V2
+        int link[3];
+        int direction[3];
+    };
+    using Corners = std::array<int, 4>;  // vertex numbers; [3] kNone for a triangle
+    // The surfaces cornered at one vertex, for the duplicate rule. Each is
+    // kept as its other corners in cycle order, starting after this vertex
+    // (the last kNone for a triangle). A vertex of a regular cage has up to
+    // four, which fill one cache line; more go to a chain.
+    using OtherCorners = std::array<int, 3>;
+    struct alignas(64) VertexCorners {
+        int count = 0;
+        int overflow = kNone;  // first OverflowCorners entry
+        OtherCorners inlined[4];
+    };
+    struct OverflowCorners {
+        OtherCorners others;
         int next;
     };
-    using Corners = std::array<PatchVertex*, 4>;  // [3] empty for a triangle
 
-    // A loop under construction: knots K0, K1, K1', K2, K2', K3, K3', K4 and
-    // curves C0..C3, filled from the front as the search walks.
-    struct Loop {
-        CurveKnot* knots[8];
-        SplineCurve* curves[4];
-    };
+    void flattenCurves();
+    void flattenVertices();
+    int stepKnot(const Link& link, int direction) const;
 
     template <typename Visit>
     void forEachSegment(Visit visit);
-    void collectStepsFrom(PatchVertex* v0);
-    bool isNeighbourOfV0(const PatchVertex* v) const;
-    void searchTrianglesFrom(Loop& loop);
-    void searchQuadsFrom(Loop& loop);
-    void walkThirdSide(Loop& loop, bool backwardAlongC1);
-    void closeQuad(Loop& loop, bool acceptBefore, bool acceptAfter);
+    bool isNeighbourOfV0(int vertex) const;
+    void searchTrianglesFrom(Walk& walk);
+    void searchQuadsFrom(Walk& walk);
+    void walkThirdSide(Walk& walk, int v2, bool backwardAlongC1);
+    void closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter);
+    void offerTriangle(const Walk& walk, int v2, int backLink, int backDirection);
+    void offerQuad(const Walk& walk, int v3);
 
-    void offer(int sides, const Loop& loop);
-    bool isRefusedOutright(int sides, const Loop& loop, const Corners& corners) const;
+    void offer(int sides, const int knots[8], const int curves[4], const Corners& corners);
+    bool liesOnOneCurve(int sides, const int curves[4]) const;
+    bool hasInvisibleCorner(int sides, const Corners& corners) const;
     bool duplicatesExisting(int sides, const Corners& corners) const;
-    void linkCorner(const PatchVertex* v, int surface);
+    void linkCorner(const Corners& corners, int cornerNumber, int sides);
+    PatchSurface* newSurfaceRecord();
 
     CSpatchObj& object_;
     QuadSearchSwitches switches_;
-    PatchVertex* v0_ = nullptr;
-    PatchVertex* v1_ = nullptr;
-    std::vector<Step> v0Steps_;            // reused for every segment
-    std::vector<int> cornerHead_;          // per vertex index, first CornerLink or -1
-    std::vector<CornerLink> cornerLinks_;
-    std::vector<Corners> surfaceCorners_;  // per accepted surface, in list order
+
+    // Flat cage.
+    std::vector<int> curveStart_;     // per curve, first global knot number; one extra at the end
+    std::vector<char> curveClosed_;
+    std::vector<CurveKnot*> knotRecord_;  // per global knot number
+    std::vector<int> knotVertex_;
+    std::vector<int> linkStart_;      // per vertex, first Link; one extra at the end
+    std::vector<Link> links_;
+    std::vector<char> vertexVisible_;
+
+    // The segment being searched from.
+    int v0_ = kNone;
+    int v1_ = kNone;
+
+    // Accepted surfaces, for the duplicate rule.
+    std::vector<VertexCorners> vertexCorners_;
+    std::vector<OverflowCorners> overflowCorners_;
+
+    // The records of the previous search, handed out again before new ones
+    // are allocated; whatever is left over goes with the search.
+    std::vector<std::unique_ptr<PatchSurface>> spareSurfaces_;
+    size_t sparesUsed_ = 0;
 };

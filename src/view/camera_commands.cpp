@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/quon_doc.h"
+#include "view/viewport_window.h"
 
 namespace {
 
@@ -118,4 +119,101 @@ void applyCameraSetting(ViewCamera& camera, const CameraSettingValues& values)
     camera.location.set(coord(values.location.x), coord(values.location.y), coord(values.location.z));
     camera.look_at.set(coord(values.look_at.x), coord(values.look_at.y), coord(values.look_at.z));
     camera.angle = std::clamp(values.angle, kCameraAngleMin, kCameraAngleMax);
+}
+
+namespace {
+
+void repaintWindow(CQuonDoc& doc, int window)
+{
+    if (ViewportWindow* w = doc.viewport(window))
+        w->repaintNow();
+}
+
+// Memo ids come in Save/Load pairs, 32855 to 32862.
+bool memoSlotOf(int id, int& slot, bool& load)
+{
+    if (id < CameraCommandId::MemoSave1 || id > CameraCommandId::MemoLoad4)
+        return false;
+    slot = (id - CameraCommandId::MemoSave1) / 2;
+    load = (id - CameraCommandId::MemoSave1) % 2 == 1;
+    return true;
+}
+
+bool isFunctionKey(int id) { return id >= CameraCommandId::KeyTop && id <= CameraCommandId::KeyProjection; }
+
+}  // namespace
+
+bool cameraCommandEnabled(const CQuonDoc& doc, int id, bool captureHeld)
+{
+    using namespace CameraCommandId;
+    if (isFunctionKey(id))
+        return !captureHeld;
+    int slot = 0;
+    bool load = false;
+    if (memoSlotOf(id, slot, load))
+        return true;
+    switch (id) {
+    case Orthographic:
+    case Perspective:
+    case Top:
+    case Front:
+    case Right:
+    case Setting: return true;
+    case FitSelection: return fitSelectionEnabled(doc);
+    case WindowSizeMax: return windowSizeMaxEnabled(doc);
+    default: return false;  // FitObject, FitAllObjects and unknown ids
+    }
+}
+
+bool cameraCommandChecked(const CQuonDoc& doc, int id)
+{
+    using namespace CameraCommandId;
+    const int w = doc.activeWindow;
+    switch (id) {
+    case Orthographic: return isOrthographicChecked(doc, w);
+    case Perspective: return isPerspectiveChecked(doc, w);
+    case Top: return isTopChecked(doc, w);
+    case Front: return isFrontChecked(doc, w);
+    case Right: return isRightChecked(doc, w);
+    case WindowSizeMax: return windowSizeMaxChecked(doc);
+    default: return false;
+    }
+}
+
+bool runCameraCommand(CQuonDoc& doc, int id)
+{
+    using namespace CameraCommandId;
+    if (id == Setting || !cameraCommandEnabled(doc, id, false))
+        return false;
+    const int w = doc.activeWindow;
+    int slot = 0;
+    bool load = false;
+    if (memoSlotOf(id, slot, load)) {
+        if (!load)
+            saveMemoCamera(doc, w, slot);
+        else if (loadMemoCamera(doc, w, slot))
+            repaintWindow(doc, w);
+        return true;
+    }
+    bool repaint = false;
+    switch (id) {
+    case Orthographic: repaint = setOrthographic(doc, w); break;
+    case Perspective: repaint = setPerspective(doc, w); break;
+    case Top:
+    case KeyTop: repaint = presetTop(doc, w); break;
+    case Front:
+    case KeyFront: repaint = presetFront(doc, w); break;
+    case Right:
+    case KeyRight: repaint = presetRight(doc, w); break;
+    case KeyProjection: repaint = toggleProjection(doc, w); break;
+    case FitSelection: repaint = fitSelection(doc, w); break;
+    case WindowSizeMax:
+        toggleWindowSizeMax(doc);
+        repaintWindow(doc, kRenderFrameWindow);
+        return true;
+    default: return false;
+    }
+    if (repaint)
+        repaintWindow(doc, w);
+    return true;
 }

@@ -74,3 +74,14 @@ constexpr float kCameraAngleMax = 170.0f;
 CameraSettingValues cameraSettingFrom(const ViewCamera& camera);
 // Clamps each value to its range and writes them to the camera.
 void applyCameraSetting(ViewCamera& camera, const CameraSettingValues& values);
+
+// The command ids above as the main frame routes them: act on the active
+// window's camera and repaint that window when needed (through the
+// document's window registry). False for an id that is not one of these
+// or is disabled. After WindowSizeMax the caller also lays out window B's
+// pane body again. "Setting" is the dialog (view/ui/camera_setting_dialog.h).
+bool runCameraCommand(CQuonDoc& doc, int id);
+// Enable and check states; `captureHeld` is whether any window holds the
+// mouse capture (F1-F4 are disabled then).
+bool cameraCommandEnabled(const CQuonDoc& doc, int id, bool captureHeld);
+bool cameraCommandChecked(const CQuonDoc& doc, int id);

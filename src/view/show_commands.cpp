@@ -89,3 +89,13 @@ void performRedraw(ViewportWindow& window, ViewRedraw redraw)
     case ViewRedraw::Grid: window.redrawGrid(); break;
     }
 }
+
+bool runShowCommand(CQuonDoc& doc, int id)
+{
+    if (!isShowToggle(id))
+        return false;
+    const ViewRedraw redraw = runShowToggle(doc, id, doc.activeWindow);
+    if (ViewportWindow* w = doc.viewport(doc.activeWindow))
+        performRedraw(*w, redraw);
+    return true;
+}

@@ -32,3 +32,7 @@ bool showToggleChecked(const CQuonDoc& doc, int id, int window);
 int* showToggleSwitch(CQuonDoc& doc, int id, int window);
 
 void performRedraw(ViewportWindow& window, ViewRedraw redraw);
+
+// The toggle as the main frame routes it: flip the switch of the document's
+// active window and redraw that window. False for an id that is no toggle.
+bool runShowCommand(CQuonDoc& doc, int id);

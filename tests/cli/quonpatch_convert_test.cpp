@@ -1,68 +1,16 @@
-// Runs the built quonpatch-convert as a user would.
+// Runs the built quonpatch-convert: import, summary, sPatch output, errors.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <vector>
 
+#include "cli/convert_run.h"
 #include "support/test_paths.h"
 
-extern char** environ;
+using namespace convert_test;
 
 namespace {
 
-struct ConvertRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ConvertRun convert(const std::vector<std::string>& args)
-{
-    const std::string dir = makeScratchDir("convert-run");
-    const std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
-    const std::string program = binaryDirPath("quonpatch-convert");
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ConvertRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = readWholeFile(outPath);
-    run.err = readWholeFile(errPath);
-    return run;
-}
-
 std::string fixturePath(const std::string& name) { return testDataPath("io/spatch/fixtures/" + name); }
-
-bool exists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
-// One line on standard error, naming the program.
-void expectOneLineError(const ConvertRun& run, const std::string& part)
-{
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("quonpatch-convert: ", 0), 0u) << run.err;
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
-}
 
 TEST(QuonpatchConvert, InfoListsEachLayerObjectAndTheTotals)
 {
@@ -146,11 +94,11 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     run = convert({fixturePath("square.spt"), folder});
     expectOneLineError(run, "folder.spt");
 
-    run = convert({fixturePath("square.spt"), dir + "/out.obj"});
-    expectOneLineError(run, "unknown output extension");
-    EXPECT_FALSE(exists(dir + "/out.obj"));
-    expectOneLineError(convert({"--to", "pov", fixturePath("square.spt"), dir + "/out.spt"}),
-                       "unknown output format \"pov\"");
+    run = convert({fixturePath("square.spt"), dir + "/out.txt"});
+    expectOneLineError(run, "unknown output extension (known: spt (.spt), pov (.pov), megapov (--to only), rib");
+    EXPECT_FALSE(exists(dir + "/out.txt"));
+    expectOneLineError(convert({"--to", "bogus", fixturePath("square.spt"), dir + "/out.spt"}),
+                       "unknown output format \"bogus\" (known: spt");
     EXPECT_FALSE(exists(dir + "/out.spt"));
 }
 
@@ -159,6 +107,8 @@ TEST(QuonpatchConvert, RefusesABadCommandLine)
     expectOneLineError(convert({}), "no INPUT file");
     expectOneLineError(convert({"--bogus", fixturePath("square.spt")}), "unknown option \"--bogus\"");
     expectOneLineError(convert({"a.spt", "b.spt", "c.spt"}), "too many files");
+    expectOneLineError(convert({"--to=", fixturePath("square.spt"), "out.pov"}), "--to needs a format name");
+    expectOneLineError(convert({fixturePath("square.spt"), "out.pov", "--to"}), "--to needs a value");
     const ConvertRun help = convert({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: quonpatch-convert", 0), 0u);

@@ -244,3 +244,21 @@ TEST(SurfaceSearch, RebuildReplacesTheOldSurfaces)
     EXPECT_EQ(sq.obj.surfaces.size(), 1u);
     EXPECT_EQ(sq.obj.surfaces[0]->index, 0);
 }
+
+// Only the surfaces at the offered loop's first corner count as duplicates:
+// a quad around a triangle that does not touch that corner stands.
+TEST(SurfaceSearch, DuplicateRuleLooksOnlyAtTheFirstCorner)
+{
+    CSpatchObj obj;
+    PatchVertex* p = obj.addVertex(0, 0, 0);
+    PatchVertex* a = obj.addVertex(1, 0, 0);
+    PatchVertex* b = obj.addVertex(2, 1, 0);
+    PatchVertex* c = obj.addVertex(1, 2, 0);
+    curve(obj, {p, a, c}, 1);  // P-A-C on one curve is no triangle
+    curve(obj, {a, b});
+    curve(obj, {b, c});
+    obj.rebuildSurfaces();
+    ASSERT_EQ(obj.surfaces.size(), 2u);
+    EXPECT_EQ(cornersOf(*obj.surfaces[0]), (Corners{a, c, b}));
+    EXPECT_EQ(cornersOf(*obj.surfaces[1]), (Corners{p, a, b, c}));
+}

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "document/quon_doc.h"
+#include "document/doc_window.h"
+#include "fake_viewport_window.h"
 #include "view/camera_commands.h"
+#include "view/show_commands.h"
 
 namespace {
 
@@ -158,6 +161,97 @@ TEST_F(CameraCommandsTest, CameraDialogValuesAreClampedToTheirRanges)
     v.angle = -5;
     applyCameraSetting(cam(2), v);
     EXPECT_EQ(cam(2).angle, kCameraAngleMin);
+}
+
+// An editing window as the document's registry holds it.
+struct RegisteredWindow : FakeViewportWindow, DocWindow {
+    explicit RegisteredWindow(int i) : FakeViewportWindow(i) {}
+    void redraw() override { repaintNow(); }
+};
+
+class CameraCommandRoutingTest : public CameraCommandsTest {
+protected:
+    RegisteredWindow windows[4] = {RegisteredWindow(0), RegisteredWindow(1), RegisteredWindow(2), RegisteredWindow(3)};
+    void SetUp() override
+    {
+        CameraCommandsTest::SetUp();
+        for (int i = 0; i < 4; ++i)
+            doc.registerWindow(&windows[i], viewportRole(i));
+    }
+};
+
+TEST_F(CameraCommandRoutingTest, CommandsActOnTheActiveWindowAndRepaintIt)
+{
+    using namespace CameraCommandId;
+    doc.activeWindow = 0;
+    EXPECT_TRUE(runCameraCommand(doc, KeyTop));  // already a Top view: no repaint
+    EXPECT_EQ(windows[0].repaints, 0);
+    EXPECT_TRUE(cameraCommandChecked(doc, Top));
+
+    doc.activeWindow = 1;
+    EXPECT_FALSE(cameraCommandChecked(doc, Top));
+    EXPECT_TRUE(runCameraCommand(doc, KeyTop));
+    EXPECT_EQ(windows[1].repaints, 1);
+    EXPECT_TRUE(cam(1).isTopView());
+    EXPECT_TRUE(runCameraCommand(doc, KeyProjection));
+    EXPECT_EQ(cam(1).projection, 0);
+    EXPECT_TRUE(cameraCommandChecked(doc, Perspective));
+    EXPECT_TRUE(runCameraCommand(doc, Orthographic));
+    EXPECT_EQ(windows[1].repaints, 3);
+    EXPECT_EQ(windows[0].repaints + windows[2].repaints + windows[3].repaints, 0);
+}
+
+TEST_F(CameraCommandRoutingTest, MemoSaveNeedsNoRepaintAndLoadRepaints)
+{
+    using namespace CameraCommandId;
+    doc.activeWindow = 3;
+    EXPECT_TRUE(runCameraCommand(doc, MemoSave4));
+    EXPECT_EQ(windows[3].repaints, 0);
+    EXPECT_TRUE(doc.memoCameras[3].location.sameComponents(Vector3(10, 0, 0)));
+    doc.activeWindow = 2;
+    EXPECT_TRUE(runCameraCommand(doc, MemoLoad4));
+    EXPECT_EQ(windows[2].repaints, 1);
+    EXPECT_TRUE(cam(2).location.sameComponents(Vector3(10, 0, 0)));
+    EXPECT_TRUE(runCameraCommand(doc, MemoLoad1));  // a memo never saved: the defaults
+    EXPECT_TRUE(cam(2).location.sameComponents(Vector3(0, 0, -10)));
+}
+
+TEST_F(CameraCommandRoutingTest, EnableRules)
+{
+    using namespace CameraCommandId;
+    for (int id : {KeyTop, KeyFront, KeyRight, KeyProjection}) {
+        EXPECT_TRUE(cameraCommandEnabled(doc, id, false));
+        EXPECT_FALSE(cameraCommandEnabled(doc, id, true));  // a drag holds the capture
+    }
+    EXPECT_FALSE(cameraCommandEnabled(doc, FitObject, false));
+    EXPECT_FALSE(cameraCommandEnabled(doc, FitAllObjects, false));
+    EXPECT_FALSE(runCameraCommand(doc, FitAllObjects));
+    EXPECT_FALSE(cameraCommandEnabled(doc, FitSelection, false));
+    EXPECT_TRUE(cameraCommandEnabled(doc, MemoSave2, true));
+
+    doc.activeWindow = 0;
+    EXPECT_FALSE(cameraCommandEnabled(doc, WindowSizeMax, false));
+    EXPECT_FALSE(runCameraCommand(doc, WindowSizeMax));
+    EXPECT_EQ(cam(1).fixedAspect, 1);
+    doc.activeWindow = 1;
+    EXPECT_FALSE(cameraCommandChecked(doc, WindowSizeMax));
+    EXPECT_TRUE(runCameraCommand(doc, WindowSizeMax));
+    EXPECT_EQ(cam(1).fixedAspect, 0);
+    EXPECT_TRUE(cameraCommandChecked(doc, WindowSizeMax));
+    EXPECT_EQ(windows[1].repaints, 1);
+}
+
+TEST_F(CameraCommandRoutingTest, ShowCommandsRedrawTheActiveWindow)
+{
+    doc.activeWindow = 2;
+    EXPECT_TRUE(runShowCommand(doc, ShowCommandId::Vertex));  // off: full repaint
+    EXPECT_EQ(windows[2].repaints, 1);
+    EXPECT_TRUE(runShowCommand(doc, ShowCommandId::Vertex));  // on: the points layer
+    EXPECT_EQ(windows[2].vertexRedraws, 1);
+    EXPECT_TRUE(runShowCommand(doc, ShowCommandId::GridYZ));
+    EXPECT_EQ(windows[2].gridRedraws, 1);
+    EXPECT_FALSE(runShowCommand(doc, ShowCommandId::GridSetting));
+    EXPECT_EQ(windows[0].repaints + windows[0].vertexRedraws, 0);
 }
 
 }  // namespace

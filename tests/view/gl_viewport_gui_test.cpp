@@ -41,6 +41,38 @@ CSpatchObj* addSquare(CQuonDoc& doc, float half, float y, int current)
     return obj;
 }
 
+// One bicubic patch at height y over [-half, half] in x and z: a 2 x 2
+// vertex cage with two curves each way and automatic tangents.
+CSpatchObj* addPatch(CQuonDoc& doc, float half, float y)
+{
+    CSpatchObj* obj = doc.newObject();
+    obj->colour = packColour(200, 40, 40);
+    PatchVertex* v[2][2];
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            v[i][j] = obj->addVertex(i ? half : -half, y, j ? half : -half);
+    for (int i = 0; i < 2; ++i) {
+        SplineCurve* row = obj->addCurve();
+        obj->appendKnotOn(row, v[i][0]);
+        obj->appendKnotOn(row, v[i][1]);
+        SplineCurve* column = obj->addCurve();
+        obj->appendKnotOn(column, v[0][i]);
+        obj->appendKnotOn(column, v[1][i]);
+    }
+    obj->updateTangents();
+    obj->rebuildSurfaces(doc.quadSearchSwitches);
+    return obj;
+}
+
+int countColour(const QImage& img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
 // True when some pixel within `radius` of (x, y) has the colour.
 bool colourNear(const QImage& img, int x, int y, QRgb colour, int radius = 2)
 {
@@ -154,6 +186,47 @@ private slots:
         img = grab();
         QCOMPARE(view->fullRepaintCount(), fullBefore);  // drawn over, not repainted
         QVERIFY(colourNear(img, corner.x(), corner.y(), rgbOf(doc->settings.select_vertex_color), 1));
+    }
+
+    void surfacesShowTheObjectColourFromBothSides()
+    {
+        CSpatchObj* patch = addPatch(*doc, 2.5f, 1.0f);
+        QCOMPARE(int(patch->surfaces.size()), 1);
+        doc->settings.showSurfaces[0] = 1;
+        doc->settings.showCurves[0] = 0;
+        const QRgb colour = rgbOf(patch->colour);
+        const QPoint inside = pixelOf(0.5f, -1.5f);
+        QImage img = grab();
+        QCOMPARE(img.pixel(inside) & 0xFFFFFF, colour & 0xFFFFFF);
+        QCOMPARE(img.pixel(pixelOf(-3.5f, 1.5f)) & 0xFFFFFF, rgbOf(doc->settings.bg_color) & 0xFFFFFF);
+        const int cached = countColour(img, colour);
+        QVERIFY(cached > 10000);  // 5 x 5 units at about 41 pixels per unit
+
+        // The evaluator itself draws the same patch.
+        view->painter().setSurfaceCaching(false);
+        img = grab();
+        QCOMPARE(img.pixel(inside) & 0xFFFFFF, colour & 0xFFFFFF);
+        QVERIFY(std::abs(countColour(img, colour) - cached) < cached / 100);
+
+        // From below (still a Top view) the mirrored evaluation shows the back.
+        cam().location = {0, -10, 0};
+        view->painter().setSurfaceCaching(true);
+        img = grab();
+        QVERIFY(countColour(img, colour) > 10000);
+
+        // A hidden corner hides the surface.
+        cam().location = {0, 10, 0};
+        patch->vertexAt(0)->hidden = 1;
+        img = grab();
+        QCOMPARE(countColour(img, colour), 0);
+        patch->vertexAt(0)->hidden = 0;
+
+        // Lit preview: shaded, not the flat colour, and not dark.
+        doc->settings.previewLight[0] = 1;
+        img = grab();
+        const QRgb lit = img.pixel(inside);
+        QVERIFY((lit & 0xFFFFFF) != (colour & 0xFFFFFF));
+        QVERIFY(qRed(lit) > 100 && qRed(lit) > qGreen(lit));
     }
 
     void rubberBandInvertsAndRestoresTheImage()

@@ -4,6 +4,8 @@
 #include "app/frame/main_frame.h"
 #include "app/scene/export_command.h"
 #include "app/scene/help_command.h"
+#include "app/scene/import_command.h"
+#include "app/widget_window.h"
 #include "app/ui/ui_user_messages.h"
 #include "document/quon_doc.h"
 
@@ -28,8 +30,8 @@ void addDocumentCommands(std::vector<CommandSpec>& t)
     using L = CommandLevel;
     using C = CommandContext;
     using S = CommandState;
-    // PENDING: the import calls the sPatch import module once it lands.
-    t.push_back({CmdImportSpatch, L::Document, "sPatch(*.spt)", "", "Import an sPatch file", nullptr, nullptr});
+    t.push_back({CmdImportSpatch, L::Document, "sPatch(*.spt)", "", "Import an sPatch file",
+                 [](C& c) { runImport(*c.doc, *c.ui, findWidget(*c.doc, kRoleEditingView)); }, nullptr});
     t.push_back({CmdExportPov, L::Document, "POV-Ray(*.pov)", "", "Export a POV-Ray scene",
                  runExportOf<ExportFormat::Pov>, enableExportOf<ExportFormat::Pov>});
     t.push_back({CmdExportMegaPov, L::Document, "MegaPov(*.pov)", "", "Export a MegaPOV scene",

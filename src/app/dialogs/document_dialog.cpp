@@ -1,58 +1,67 @@
 #include "app/dialogs/document_dialog.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/scene/document_counts.h"
+#include "widgets/control_id.h"
+#include "widgets/quon_group.h"
 
-static QLineEdit* addField(QFormLayout* form, const char* label, int id, int value, QWidget* parent)
+namespace {
+constexpr int kWidth = 220;
+constexpr int kRow = 24;
+
+void addField(QWidget* dialog, int y, const char* label, int id, int value)
 {
-    auto* edit = new QLineEdit(QString::number(value), parent);
-    edit->setObjectName(QString::number(id));
+    auto* text = new QLabel(QString::fromLatin1(label), dialog);
+    text->setGeometry(20, y, 110, 20);
+    auto* edit = new QLineEdit(QString::number(value), dialog);
+    setControlId(edit, id);
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
-    form->addRow(QString::fromLatin1(label), edit);
-    return edit;
+    edit->setGeometry(130, y, 70, 20);
 }
+}  // namespace
 
-// PLACEHOLDER: plain group boxes stand in for the collapsible group
-// headers of src/widgets/ until they land.
 DocumentDialog::DocumentDialog(CQuonDoc& doc, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("dialog132"));
+    setControlId(this, 132);
     setWindowTitle(QStringLiteral("Document"));
     const DocumentCounts n = countDocument(doc);
-    auto* layout = new QVBoxLayout(this);
 
-    auto* all = new QGroupBox(QStringLiteral("All Objects"), this);
-    auto* allForm = new QFormLayout(all);
-    addField(allForm, "Surface :", 1018, n.allSurfaces, all);
-    addField(allForm, "Curve :", 1054, n.allCurves, all);
-    addField(allForm, "Vertex :", 1066, n.allVertices, all);
-    layout->addWidget(all);
+    auto* all = new CQuonGroup(QStringLiteral("All Objects"), this);
+    all->move(0, 0);
+    addField(this, 25, "Surface :", 1018, n.allSurfaces);
+    addField(this, 25 + kRow, "Curve :", 1054, n.allCurves);
+    addField(this, 25 + 2 * kRow, "Vertex :", 1066, n.allVertices);
 
-    auto* current = new QGroupBox(QStringLiteral("Select Object"), this);
-    auto* currentForm = new QFormLayout(current);
-    addField(currentForm, "Surface :", 1077, n.currentSurfaces, current);
-    addField(currentForm, "Curve :", 1085, n.currentCurves, current);
-    addField(currentForm, "Vertex :", 1097, n.currentVertices, current);
-    addField(currentForm, "Select Vertex :", 1274, n.currentSelected, current);
-    addField(currentForm, "Invisible Vertex :", 1679, n.currentHidden, current);
-    layout->addWidget(current);
+    const int currentTop = 30 + 3 * kRow;
+    auto* current = new CQuonGroup(QStringLiteral("Select Object"), this);
+    current->move(0, currentTop);
+    const int rows = currentTop + 25;
+    addField(this, rows, "Surface :", 1077, n.currentSurfaces);
+    addField(this, rows + kRow, "Curve :", 1085, n.currentCurves);
+    addField(this, rows + 2 * kRow, "Vertex :", 1097, n.currentVertices);
+    addField(this, rows + 3 * kRow, "Select Vertex :", 1274, n.currentSelected);
+    addField(this, rows + 4 * kRow, "Invisible Vertex :", 1679, n.currentHidden);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
-    close->setObjectName(QStringLiteral("1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    const int closeTop = rows + 5 * kRow + 8;
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    setControlId(close, 1);
+    close->setGeometry(kWidth - 90, closeTop, 75, 24);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    resize(kWidth, closeTop + 34);
+
+    // Each group collapses; the dialog shrinks with it.
+    all->Attach();
+    current->Attach(close);
 }
 
 QString DocumentDialog::fieldText(int controlId) const
 {
-    auto* edit = findChild<QLineEdit*>(QString::number(controlId));
+    QWidget* field = findControl(this, controlId);
+    auto* edit = qobject_cast<QLineEdit*>(field);
     return edit ? edit->text() : QString();
 }

@@ -1,76 +1,62 @@
 #include "app/dialogs/import_setting_dialog.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "model/base_obj.h"
+#include "widgets/color_button.h"
+#include "widgets/quon_group.h"
 
-ImportDialogValues importDialogDefaults()
-{
-    ImportDialogValues v;
-    v.layerColours = {packColour(234, 252, 190), packColour(204, 251, 250), packColour(186, 170, 242),
-                      packColour(250, 205, 249), packColour(242, 140, 142), packColour(239, 203, 173),
-                      packColour(249, 245, 191), packColour(193, 193, 193)};
-    v.shiftCenter = false;
-    return v;
-}
+namespace {
+constexpr int kWidth = 220;
+constexpr int kRow = 24;
+constexpr int kColourTop = 75;
+}  // namespace
 
-static QColor toQColor(uint32_t c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
-
-static void paintSwatch(QPushButton* button, uint32_t colour)
-{
-    button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                              .arg(toQColor(colour).name()));
-}
-
-// PLACEHOLDER: plain group boxes and swatch buttons stand in for the
-// collapsible group headers and colour buttons of src/widgets/.
 ImportSettingDialog::ImportSettingDialog(const ImportDialogValues& initial, QWidget* parent)
     : QDialog(parent), values_(initial)
 {
     setObjectName(QStringLiteral("ImportSettingDialog"));
     setWindowTitle(QStringLiteral("Import Setting"));
-    auto* layout = new QVBoxLayout(this);
+    const int buttonsTop = kColourTop + 8 * kRow + 10;
+    setFixedWidth(kWidth);
+    resize(kWidth, buttonsTop + 34);
 
-    auto* option = new QGroupBox(QStringLiteral("Option"), this);
-    auto* optionLayout = new QVBoxLayout(option);
-    shiftCenter_ = new QCheckBox(QStringLiteral("Shift Center"), option);
+    auto* option = new CQuonGroup(QStringLiteral("Option"), this);
+    option->move(0, 0);
+    shiftCenter_ = new QCheckBox(QStringLiteral("Shift Center"), this);
     shiftCenter_->setObjectName(QStringLiteral("shiftCenter"));
+    shiftCenter_->setGeometry(20, 25, 160, 20);
     shiftCenter_->setChecked(initial.shiftCenter);
     connect(shiftCenter_, &QCheckBox::toggled, this, [this](bool on) { values_.shiftCenter = on; });
-    optionLayout->addWidget(shiftCenter_);
-    layout->addWidget(option);
 
-    auto* colours = new QGroupBox(QStringLiteral("Color"), this);
-    auto* grid = new QGridLayout(colours);
+    auto* colours = new CQuonGroup(QStringLiteral("Color"), this);
+    colours->move(0, 50);
     for (int i = 0; i < 8; ++i) {
-        grid->addWidget(new QLabel(QStringLiteral("Layer%1").arg(i + 1), colours), i, 0);
-        auto* button = new QPushButton(colours);
+        const int y = kColourTop + i * kRow;
+        auto* label = new QLabel(QStringLiteral("Layer%1").arg(i + 1), this);
+        label->setGeometry(20, y, 60, 20);
+        auto* button = new CColorButton(this);
         button->setObjectName(QStringLiteral("layerColour%1").arg(i + 1));
-        button->setFixedSize(40, 18);
-        paintSwatch(button, values_.layerColours[size_t(i)]);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            QColor chosen = QColorDialog::getColor(toQColor(values_.layerColours[size_t(i)]), this);
-            if (chosen.isValid())
-                setLayerColour(i, packColour(chosen.red(), chosen.green(), chosen.blue()));
-        });
+        button->setGeometry(90, y, 60, 20);
+        button->SetColor(int(values_.layerColours[size_t(i)]));
+        connect(button, &CColorButton::notified, this,
+                [this, i, button] { values_.layerColours[size_t(i)] = uint32_t(button->GetColor()); });
         colourButtons_[i] = button;
-        grid->addWidget(button, i, 1);
     }
-    layout->addWidget(colours);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setGeometry(30, buttonsTop, 75, 24);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    cancel->setGeometry(115, buttonsTop, 75, 24);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    option->Attach();
+    colours->Attach(ok);
 }
 
 void ImportSettingDialog::setLayerColour(int layer, uint32_t colour)
@@ -78,5 +64,5 @@ void ImportSettingDialog::setLayerColour(int layer, uint32_t colour)
     if (layer < 0 || layer >= 8)
         return;
     values_.layerColours[size_t(layer)] = colour;
-    paintSwatch(colourButtons_[layer], colour);
+    colourButtons_[layer]->SetColor(int(colour));
 }

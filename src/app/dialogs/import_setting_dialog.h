@@ -7,10 +7,7 @@
 #include "app/ui/ui_services.h"
 
 class QCheckBox;
-class QPushButton;
-
-// What the dialog shows every time it opens.
-ImportDialogValues importDialogDefaults();
+class CColorButton;
 
 class ImportSettingDialog : public QDialog {
     Q_OBJECT
@@ -25,5 +22,5 @@ public:
 private:
     ImportDialogValues values_;
     QCheckBox* shiftCenter_ = nullptr;
-    QPushButton* colourButtons_[8] = {};
+    CColorButton* colourButtons_[8] = {};
 };

@@ -27,7 +27,7 @@
 #include "document/quon_doc.h"
 #include "widgets/control_id.h"
 
-CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, QWidget* parent)
+CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks, QWidget* parent)
     : QMainWindow(parent), doc_(doc), router_(router)
 {
     setObjectName(QStringLiteral("mainFrame"));
@@ -42,7 +42,7 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, QWidget* parent)
         [this](int menuId, int submenu) {
             return menuId == CPaneHeader::windowMenuResource ? paneMenu(submenu) : nullptr;
         },
-        this);
+        hooks, this);
     setCentralWidget(view_);
     router_.context().view = view_;
     actions_ = new CommandActions(router_, this);

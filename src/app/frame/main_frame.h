@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/frame/menu_layout.h"
+#include "app/view/edit_window_factory.h"
 
 class CommandActions;
 class CommandRouter;
@@ -26,7 +27,8 @@ class CMainFrame : public QMainWindow {
 public:
     // Builds the frame in its order: view, status bar, tree dialog bar,
     // mouse status bar, tool selector bar, toolbar; then the menu bar.
-    CMainFrame(CQuonDoc& doc, CommandRouter& router, QWidget* parent = nullptr);
+    CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks = {},
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CQuonView* view() const { return view_; }

@@ -8,8 +8,14 @@
 
 void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
-    const QString page = findDataFile(QString::fromStdString(doc.programFolder), QStringLiteral("help.html"));
-    if (QFileInfo::exists(page) && ui.openWithDesktop(page))
+    openHelp(doc, ui, parent, installedDataFolders());
+}
+
+void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStringList& dataFolders)
+{
+    const QString page =
+        findDataFile(QString::fromStdString(doc.programFolder), QStringLiteral("help.html"), dataFolders);
+    if (QFileInfo(page).isFile() && ui.openWithDesktop(page))
         return;
     ui.message(parent, QStringLiteral("ヘルプが見つかりませんでした"), QString::fromLatin1(kAppTitle),
                MessageButtons::Ok, MessageIcon::Warning);

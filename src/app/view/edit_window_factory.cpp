@@ -1,41 +1,22 @@
 #include "app/view/edit_window_factory.h"
 
-#include <QPainter>
-#include <QWidget>
+#include <QMenu>
 
+#include "app/panes/pane_header.h"
 #include "app/widget_window.h"
 #include "document/quon_doc.h"
+#include "view/gl/gl_viewport.h"
 
-namespace {
-
-// PLACEHOLDER: a plain window that paints the background colour, standing
-// in for the OpenGL editing window until it lands on main.
-class PlaceholderEditWindow : public QWidget, public DocWindow {
-public:
-    PlaceholderEditWindow(CQuonDoc& doc, int index) : doc_(doc), index_(index) { setMinimumSize(40, 30); }
-    void redraw() override { repaint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const uint32_t bg = doc_.settings.bg_color;
-        p.fillRect(rect(), QColor(colourRed(bg), colourGreen(bg), colourBlue(bg)));
-        p.drawText(rect(), Qt::AlignCenter,
-                   QStringLiteral("editing window %1\n(OpenGL view not built yet)").arg(QChar('A' + index_)));
-    }
-    void enterEvent(QEnterEvent*) override { doc_.activeWindow = index_; }
-
-private:
-    CQuonDoc& doc_;
-    int index_;
-};
-
-}  // namespace
-
-QWidget* createEditWindow(CQuonDoc& doc, int index)
+QWidget* createEditWindow(CQuonDoc& doc, int index, const EditWindowHooks& hooks, const PaneMenuProvider& menus)
 {
-    return new PlaceholderEditWindow(doc, index);
+    auto* window = new GlViewport(doc, index);
+    window->mouseController().setRenderHandler(hooks.render);
+    window->mouseController().setToolSet(hooks.tools);
+    QObject::connect(window, &GlViewport::windowMenuRequested, window, [menus](int, const QPoint& at) {
+        if (QMenu* menu = menus ? menus(CPaneHeader::windowMenuResource, 0) : nullptr)
+            menu->exec(at);
+    });
+    return window;
 }
 
 void registerEditWindow(WidgetRegistrations& registrations, QWidget* window, int index)

@@ -4,7 +4,6 @@
 #include "app/panes/pane_grid.h"
 #include "app/panes/pane_header.h"
 #include "app/panes/view_pane.h"
-#include "app/view/edit_window_factory.h"
 #include "app/widget_window.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
@@ -20,7 +19,7 @@ private:
     const CQuonDoc& doc_;
 };
 
-CQuonView::CQuonView(CQuonDoc& doc, PaneMenuProvider menus, QWidget* parent)
+CQuonView::CQuonView(CQuonDoc& doc, PaneMenuProvider menus, const EditWindowHooks& hooks, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       cameras_(std::make_unique<Cameras>(doc)),
@@ -32,13 +31,13 @@ CQuonView::CQuonView(CQuonDoc& doc, PaneMenuProvider menus, QWidget* parent)
 
     grid_ = new CPaneGrid(this);
     grid_->setCameraSource(cameras_.get());
-    grid_->setMenuProvider(std::move(menus));
+    grid_->setMenuProvider(menus);
     connect(grid_, &CPaneGrid::activeWindowChosen, this, [this](int index) { doc_.activeWindow = index; });
     registrations_->add(grid_, kRolePaneGrid);
     for (int i = 0; i < kWindowCount; ++i) {
         CViewPane* pane = grid_->pane(i);
         CPaneBody* body = pane->body();
-        grid_->setPaneContent(i, createEditWindow(doc, i));
+        grid_->setPaneContent(i, createEditWindow(doc, i, hooks, menus));
         registrations_->add(pane, kRolePaneA + i);
         registrations_->add(body, kRolePaneBodyA + i);
         registerEditWindow(*registrations_, body->content(), i);

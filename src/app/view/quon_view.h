@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/panes/pane_sources.h"
+#include "app/view/edit_window_factory.h"
 
 class CPaneGrid;
 class CQuonDoc;
@@ -15,7 +16,7 @@ class WidgetRegistrations;
 class CQuonView : public QWidget {
     Q_OBJECT
 public:
-    CQuonView(CQuonDoc& doc, PaneMenuProvider menus, QWidget* parent = nullptr);
+    CQuonView(CQuonDoc& doc, PaneMenuProvider menus, const EditWindowHooks& hooks, QWidget* parent = nullptr);
     ~CQuonView() override;
 
     CPaneGrid* paneGrid() const { return grid_; }

@@ -78,11 +78,22 @@ private:
     std::vector<int> pointLinkCount_;
     std::vector<FileLink> links_;  // all points' links, in file order
 
-    // Per file curve: the curve (null for a curve without knots) and the
-    // number of knots in earlier curves.
-    std::vector<SplineCurve*> curves_;
-    std::vector<size_t> firstKnot_;
-    size_t knotTotal_ = 0;
+    // Per file curve: the curve (null for a curve without knots) and where
+    // its knots start in knots_. Per knot of the file: the knot, its point
+    // and whether a link reached it. Flat tables keep the link check from
+    // chasing pointers through the cage.
+    struct FileCurve {
+        SplineCurve* curve;
+        size_t firstKnot;
+        int knotCount;
+    };
+    struct FileKnot {
+        CurveKnot* knot;
+        int point;
+        int linked;
+    };
+    std::vector<FileCurve> curves_;
+    std::vector<FileKnot> knots_;
 };
 
 bool SpatchParser::fail(const std::string& what)
@@ -161,6 +172,9 @@ bool SpatchParser::readPoints()
     pointVertex_.reserve(size_t(count));
     pointLayer_.reserve(size_t(count));
     pointLinkCount_.reserve(size_t(count));
+    // A guess that saves regrowing the table for ordinary cages (a point on
+    // two to four curves); the points' link counts decide in the end.
+    links_.reserve(size_t(count) * 4);
 
     for (int i = 0; i < count; ++i) {
         float x, y, z;
@@ -230,7 +244,8 @@ bool SpatchParser::readCurves()
     if (!readCount("num_curves", kMinCurveBytes, count))
         return false;
     curves_.reserve(size_t(count));
-    firstKnot_.reserve(size_t(count));
+    // Every knot has one link back from its point, in a file that is sound.
+    knots_.reserve(std::min(links_.size(), tok_.bytesLeft() / kMinKnotBytes + 1));
 
     for (int i = 0; i < count; ++i) {
         int knotCount = 0;
@@ -281,10 +296,9 @@ bool SpatchParser::readCurves()
             knot->vertex = pointVertex_[size_t(point)];
             knot->peak = smooth == 0 ? 1 : 0;
             knot->weight = weight;
+            knots_.push_back({knot, point, 0});
         }
-        curves_.push_back(curve);
-        firstKnot_.push_back(knotTotal_);
-        knotTotal_ += size_t(knotCount);
+        curves_.push_back({curve, knots_.size() - size_t(knotCount), knotCount});
     }
 
     std::string_view marker;
@@ -317,7 +331,6 @@ bool SpatchParser::failAtPoint(int point, int tokenInRecord, const std::string& 
 bool SpatchParser::attachLinks()
 {
     const int curveCount = int(curves_.size());
-    std::vector<unsigned char> linked(knotTotal_, 0);
     const int linkCountToken = pointRecordFixedTokens() - 1;
     size_t next = 0;
     for (size_t p = 0; p < pointVertex_.size(); ++p) {
@@ -328,39 +341,37 @@ bool SpatchParser::attachLinks()
             const int where = linkCountToken + 1 + 2 * j;
             if (fl.curve < 0 || fl.curve >= curveCount)
                 return failAtPoint(int(p), where, "link " + str(j) + ": curve " + str(fl.curve) +
-                                                      " is out of range (the file has " + str(curveCount) + " curves)");
-            SplineCurve* curve = curves_[size_t(fl.curve)];
-            const int knots = curve ? curve->knotCount() : 0;
-            if (fl.knot < 0 || fl.knot >= knots)
+                                                      " is out of range (the file has " + str(curveCount) +
+                                                      " curves)");
+            const FileCurve& fc = curves_[size_t(fl.curve)];
+            if (fl.knot < 0 || fl.knot >= fc.knotCount)
                 return failAtPoint(int(p), where + 1, "link " + str(j) + ": knot " + str(fl.knot) +
                                                           " is out of range for curve " + str(fl.curve) +
-                                                          ", which has " + str(knots) + " knots");
-            CurveKnot* knot = curve->knotAt(fl.knot);
-            if (knot->vertex != v)
+                                                          ", which has " + str(fc.knotCount) + " knots");
+            FileKnot& fk = knots_[fc.firstKnot + size_t(fl.knot)];
+            if (fk.point != int(p))
                 return failAtPoint(int(p), where, "link " + str(j) + ": knot " + str(fl.knot) + " of curve " +
                                                       str(fl.curve) + " does not lie on this point");
-            unsigned char& seen = linked[firstKnot_[size_t(fl.curve)] + size_t(fl.knot)];
-            if (seen)
+            if (fk.linked)
                 return failAtPoint(int(p), where, "link " + str(j) + ": knot " + str(fl.knot) + " of curve " +
                                                       str(fl.curve) + " is linked twice");
-            seen = 1;
+            fk.linked = 1;
             VertexCurveLink& link = owner->addCurveLink(v);
-            link.curve = curve;
-            link.knot = knot;
+            link.curve = fc.curve;
+            link.knot = fk.knot;
         }
     }
-    if (next == knotTotal_)
+    if (next == knots_.size())
         return true;
 
     // Fewer links than knots: name the first knot nobody links.
     for (int c = 0; c < curveCount; ++c) {
-        for (int k = 0; curves_[size_t(c)] && k < curves_[size_t(c)]->knotCount(); ++k) {
-            if (linked[firstKnot_[size_t(c)] + size_t(k)])
-                continue;
-            const PatchVertex* v = curves_[size_t(c)]->knotAt(k)->vertex;
-            const int p = int(std::find(pointVertex_.begin(), pointVertex_.end(), v) - pointVertex_.begin());
-            return failAtPoint(p, linkCountToken, "knot " + str(k) + " of curve " + str(c) +
-                                                      " lies on this point, but the point has no link to it");
+        const FileCurve& fc = curves_[size_t(c)];
+        for (int k = 0; k < fc.knotCount; ++k) {
+            const FileKnot& fk = knots_[fc.firstKnot + size_t(k)];
+            if (!fk.linked)
+                return failAtPoint(fk.point, linkCountToken, "knot " + str(k) + " of curve " + str(c) +
+                                                                 " lies on this point, but the point has no link to it");
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "io/spatch/spatch_writer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_reader.h"
@@ -8,11 +9,45 @@
 
 namespace {
 
-// Rough bytes per record, so the text buffer grows once or twice at most.
-constexpr size_t kPointBytesGuess = 48;
-constexpr size_t kLinkBytesGuess = 8;
-constexpr size_t kCurveBytesGuess = 8;
-constexpr size_t kKnotBytesGuess = 20;
+// Generous bytes per record, so the text buffer is allocated once: running
+// past the guess would copy the whole text, while pages reserved and never
+// written cost nothing.
+constexpr size_t kPointBytesGuess = 64;
+constexpr size_t kLinkBytesGuess = 12;
+constexpr size_t kCurveBytesGuess = 12;
+constexpr size_t kKnotBytesGuess = 28;
+
+// Records are assembled here and reach the TextOut a few kilobytes at a
+// time: one append per batch instead of one per number.
+class RecordBuffer {
+public:
+    explicit RecordBuffer(TextOut& out) : out_(out) {}
+    ~RecordBuffer() { flush(); }
+
+    // Room for the next record: the longest line below is three numbers.
+    void makeRoom() { if (size_t(buf_ + sizeof buf_ - p_) < kRecordRoom) flush(); }
+    void flush()
+    {
+        out_.text.append(buf_, size_t(p_ - buf_));
+        p_ = buf_;
+    }
+
+    template <size_t N>
+    RecordBuffer& lit(const char (&s)[N])
+    {
+        std::memcpy(p_, s, N - 1);
+        p_ += N - 1;
+        return *this;
+    }
+    RecordBuffer& integer(long long v) { p_ = TextOut::putInteger(p_, v); return *this; }
+    RecordBuffer& fixed6(float v) { p_ = TextOut::putFixed(p_, double(v), 6); return *this; }
+
+private:
+    static constexpr size_t kRecordRoom = 3 * TextOut::kMaxFixedChars + 16;
+    TextOut& out_;
+    char buf_[16384];
+    char* p_ = buf_;
+};
 
 }  // namespace
 
@@ -29,43 +64,46 @@ void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
     out.text.reserve(out.text.size() + 64 + pointTotal * kPointBytesGuess + knotTotal * kLinkBytesGuess +
                      curveTotal * kCurveBytesGuess + knotTotal * kKnotBytesGuess);
 
-    out.str("sPatches\nversion 2\nvisibility FALSE\nselection FALSE\n");
-    out.str("num_points ").integer((long long)pointTotal).ch('\n');
+    RecordBuffer rec(out);
+    rec.lit("sPatches\nversion 2\nvisibility FALSE\nselection FALSE\n");
+    rec.lit("num_points ").integer((long long)pointTotal).lit("\n");
     long long curveBase = 0;
     for (size_t k = 0; k < written; ++k) {
         CSpatchObj& obj = *objects[k];
         obj.numberCurves();
         for (const auto& v : obj.vertices) {
-            out.ch('\t').fixed6(v->x).ch(' ').fixed6(v->y).ch(' ').fixed6(-v->z).ch('\n');
-            out.str("\t\t").integer((long long)k).ch('\n');
-            out.str("\t\t").integer(v->visible ? 0 : 1).ch('\n');
-            out.str("\t\t").integer((long long)v->links.size()).ch('\n');
-            for (const VertexCurveLink& link : v->links)
-                out.str("\t\t").integer(curveBase + link.curve->index).ch(' ').integer(link.knot->index).ch('\n');
+            rec.makeRoom();
+            rec.lit("\t").fixed6(v->x).lit(" ").fixed6(v->y).lit(" ").fixed6(-v->z);
+            rec.lit("\n\t\t").integer((long long)k);
+            rec.lit("\n\t\t").integer(v->visible ? 0 : 1);
+            rec.lit("\n\t\t").integer((long long)v->links.size()).lit("\n");
+            for (const VertexCurveLink& link : v->links) {
+                rec.makeRoom();
+                rec.lit("\t\t").integer(curveBase + link.curve->index).lit(" ").integer(link.knot->index).lit("\n");
+            }
         }
         curveBase += (long long)obj.curves.size();
     }
 
-    out.ch('\n');
-    out.str("num_curves ").integer((long long)curveTotal).ch('\n');
+    rec.lit("\n");
+    rec.lit("num_curves ").integer((long long)curveTotal).lit("\n");
     long long pointBase = 0;
     for (size_t k = 0; k < written; ++k) {
         CSpatchObj& obj = *objects[k];
         obj.numberVertices();
         for (const auto& c : obj.curves) {
-            out.ch('\t').integer(c->knotCount()).ch(' ').integer(c->closed).ch('\n');
-            for (const auto& knot : c->knots)
-                out.str("\t\t")
-                    .integer(pointBase + knot->vertex->index)
-                    .ch(' ')
-                    .integer(knot->peak ? 0 : 1)
-                    .ch(' ')
-                    .fixed6(knot->weight)
-                    .ch('\n');
+            rec.makeRoom();
+            rec.lit("\t").integer(c->knotCount()).lit(" ").integer(c->closed).lit("\n");
+            for (const auto& knot : c->knots) {
+                rec.makeRoom();
+                rec.lit("\t\t").integer(pointBase + knot->vertex->index).lit(" ");
+                rec.integer(knot->peak ? 0 : 1).lit(" ").fixed6(knot->weight).lit("\n");
+            }
         }
         pointBase += (long long)obj.vertices.size();
     }
-    out.str("end_patches");
+    rec.makeRoom();
+    rec.lit("end_patches");
 }
 
 bool writeSpatchFile(const std::string& path, const std::vector<CSpatchObj*>& objects, std::string& error)

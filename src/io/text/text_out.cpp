@@ -13,18 +13,19 @@ constexpr uint64_t kPowersOfTen[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100
 // "%.<precision>f" by integer arithmetic on the double's binary value
 // mantissa * 2^exponent, rounded half to even as printf rounds. Handles
 // what fits 64 bits once scaled (every coordinate a writer sees); returns
-// false for the rest (huge values, NaN, infinity, more than nine decimals).
-bool appendFixedExact(std::string& text, double v, int precision)
+// null for the rest (huge values, NaN, infinity, more than nine decimals).
+// Writes at most 1 + 20 + 1 + 9 chars.
+char* putFixedExact(char* out, double v, int precision)
 {
     if (precision < 0 || precision > 9)
-        return false;
+        return nullptr;
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biased = int((bits >> 52) & 0x7FF);
     uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
     if (biased == 0x7FF)
-        return false;
+        return nullptr;
     if (biased != 0)
         mantissa |= uint64_t(1) << 52;
     const int exponent = (biased == 0 ? 1 : biased) - 1075;
@@ -34,7 +35,7 @@ bool appendFixedExact(std::string& text, double v, int precision)
     u128 q;
     if (exponent >= 0) {
         if (exponent >= 64 || (scaled >> (64 - exponent)) != 0)
-            return false;
+            return nullptr;
         q = scaled << exponent;
     } else if (-exponent >= 128) {
         q = 0;  // far below half a unit of the last decimal
@@ -47,15 +48,14 @@ bool appendFixedExact(std::string& text, double v, int precision)
             ++q;
     }
     if ((q >> 64) != 0)
-        return false;
+        return nullptr;
 
     const uint64_t whole = uint64_t(q);
     const uint64_t unit = kPowersOfTen[precision];
-    char buf[48];
-    char* p = buf;
+    char* p = out;
     if (negative)
         *p++ = '-';  // printf keeps the sign of a value that rounds to zero
-    p = std::to_chars(p, buf + sizeof buf, whole / unit).ptr;
+    p = std::to_chars(p, p + 21, whole / unit).ptr;
     if (precision > 0) {
         *p++ = '.';
         uint64_t fraction = whole % unit;
@@ -65,8 +65,7 @@ bool appendFixedExact(std::string& text, double v, int precision)
         }
         p += precision;
     }
-    text.append(buf, size_t(p - buf));
-    return true;
+    return p;
 }
 
 }  // namespace
@@ -87,10 +86,27 @@ TextOut& TextOut::unsignedInt(unsigned long long v)
     return *this;
 }
 
+char* TextOut::putInteger(char* out, long long v)
+{
+    return std::to_chars(out, out + kMaxIntegerChars, v).ptr;
+}
+
+char* TextOut::putFixed(char* out, double v, int precision)
+{
+    if (char* end = putFixedExact(out, v, precision))
+        return end;
+    // Huge values, infinities and NaN: at most sign, 309 digits, point and
+    // nine decimals.
+    return std::to_chars(out, out + kMaxFixedChars, v, std::chars_format::fixed, precision).ptr;
+}
+
 TextOut& TextOut::fixed(double v, int precision)
 {
-    if (appendFixedExact(text, v, precision))
+    if (precision >= 0 && precision <= kMaxPutPrecision) {
+        char buf[kMaxFixedChars];
+        text.append(buf, size_t(putFixed(buf, v, precision) - buf));
         return *this;
+    }
     char buf[400];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
     if (r.ec == std::errc()) {

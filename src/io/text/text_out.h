@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,4 +25,14 @@ public:
     TextOut& fixed6(double v) { return fixed(v, 6); }
     // Escape hatch for rare lines: full printf formatting.
     TextOut& printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    // The same formats written straight into a caller's buffer, for writers
+    // that assemble whole records before one append: each writes at `out`
+    // and returns the end of what it wrote.
+    static constexpr size_t kMaxIntegerChars = 20;
+    static char* putInteger(char* out, long long v);
+    // Precision 0..kMaxPutPrecision; needs room for kMaxFixedChars.
+    static constexpr int kMaxPutPrecision = 9;
+    static constexpr size_t kMaxFixedChars = 330;
+    static char* putFixed(char* out, double v, int precision);
 };

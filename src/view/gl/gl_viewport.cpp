@@ -41,7 +41,11 @@ GlViewport::GlViewport(CQuonDoc& doc, int windowIndex, QWidget* parent)
     setMinimumSize(1, 1);
 }
 
-GlViewport::~GlViewport() = default;
+GlViewport::~GlViewport()
+{
+    // A window destroyed before the document must not stay in its registry.
+    doc_.unregisterWindow(this);
+}
 
 void GlViewport::setWindowIndex(int index)
 {

@@ -1,0 +1,213 @@
+// Repaint speed of an editing window on a grid cage of n x n patches, with
+// surfaces, curves and points shown, against a baseline drawn in the same
+// window: the same number of triangles from one prebuilt vertex array.
+// Then the repaints per second of a simulated camera drag.
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" viewport_bench [n ...]
+// (default: 50 and 100, that is 2,500 and 10,000 patches)
+#include <GL/gl.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSurfaceFormat>
+#include <QWindow>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "document/quon_doc.h"
+#include "view/gl/gl_draw.h"
+#include "view/gl/gl_viewport.h"
+#include "view/mouse_modes.h"
+#include "view/surface_mesh_cache.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kTimedRepaints = 10;
+constexpr int kDragSteps = 60;
+constexpr double kTargetRepaintsPerSecond = 30.0;
+constexpr int kTargetPatches = 2500;
+
+// An n x n grid of patches in the floor, gently waved, one unit apart.
+CSpatchObj* addGridCage(CQuonDoc& doc, int n)
+{
+    CSpatchObj* obj = doc.newObject();
+    obj->current = 1;
+    obj->colour = packColour(200, 120, 60);
+    std::vector<PatchVertex*> v(size_t((n + 1) * (n + 1)));
+    auto at = [&](int i, int j) -> PatchVertex*& { return v[size_t(j * (n + 1) + i)]; };
+    const float half = float(n) / 2.0f;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            at(i, j) = obj->addVertex(float(i) - half, 0.3f * std::sin(float(i) * 0.5f) * std::cos(float(j) * 0.4f),
+                                      float(j) - half);
+    for (int j = 0; j <= n; ++j) {
+        SplineCurve* row = obj->addCurve();
+        for (int i = 0; i <= n; ++i)
+            obj->appendKnotOn(row, at(i, j));
+    }
+    for (int i = 0; i <= n; ++i) {
+        SplineCurve* column = obj->addCurve();
+        for (int j = 0; j <= n; ++j)
+            obj->appendKnotOn(column, at(i, j));
+    }
+    obj->updateTangents();
+    obj->rebuildSurfaces(doc.quadSearchSwitches);
+    return obj;
+}
+
+double millisecondsOf(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// Mean time of a drawing pass in the viewport's context, finished on the GPU side.
+template <class Draw>
+double timeInContext(GlViewport& view, int runs, Draw draw)
+{
+    view.makeCurrent();
+    draw();  // warm-up: caches filled, buffers allocated
+    glFinish();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < runs; ++i)
+        draw();
+    glFinish();
+    const double ms = millisecondsOf(t) / runs;
+    view.doneCurrent();
+    return ms;
+}
+
+void runCage(QApplication& app, int n)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    ViewCamera& cam = doc.viewCameras[1];
+    cam.projection = 0;
+    cam.look_at = {0, 0, 0};
+    cam.location = {0.55f * float(n), 0.45f * float(n), -0.55f * float(n)};
+    doc.settings.showSurfaces[1] = 1;
+    doc.settings.showCurves[1] = 1;
+    doc.settings.showVertices[1] = 1;
+    doc.settings.leftMode = MouseMode::Rotate1;
+
+    QElapsedTimer build;
+    build.start();
+    CSpatchObj* cage = addGridCage(doc, n);
+    const double buildMs = millisecondsOf(build);
+
+    GlViewport view(doc, 1);
+    view.resize(kWidth, kHeight);
+    view.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed() && view.isValid()) && wait.elapsed() < 5000)
+        app.processEvents(QEventLoop::AllEvents, 50);
+    if (!view.isValid()) {
+        std::printf("window not exposed\n");
+        return;
+    }
+    app.processEvents();
+    const float ratio = float(view.devicePixelRatioF());
+
+    // First repaint from an empty cache: evaluates and caches the surfaces.
+    view.makeCurrent();
+    std::printf("OpenGL %s on %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    view.painter().setSurfaceCaching(false);
+    view.painter().setSurfaceCaching(true);
+    QElapsedTimer first;
+    first.start();
+    view.painter().paintFull(ratio);
+    glFinish();
+    const double firstMs = millisecondsOf(first);
+    view.doneCurrent();
+    const double fullMs = timeInContext(view, kTimedRepaints, [&] { view.painter().paintFull(ratio); });
+
+    view.painter().setSurfaceCaching(false);
+    const double evaluatorMs = timeInContext(view, 3, [&] { view.painter().paintFull(ratio); });
+    view.painter().setSurfaceCaching(true);
+
+    // Baseline: the same number of triangles, prebuilt, in one draw call.
+    std::vector<float> nets;
+    SurfaceMeshCache mesh;
+    {
+        for (const auto& s : cage->surfaces) {
+            cage->buildBezierNet(*s);
+            for (int k = 0; k < 16; ++k)
+                nets.insert(nets.end(), {cage->bezierNet.p[3 * k], cage->bezierNet.p[3 * k + 1],
+                                         -cage->bezierNet.p[3 * k + 2]});
+        }
+        mesh.update(nets, doc.settings.surfaceSmoothness[1]);
+    }
+    std::vector<float> triangles;
+    triangles.reserve(mesh.indices().size() * 3);
+    for (uint32_t k : mesh.indices())
+        triangles.insert(triangles.end(), {mesh.positions()[3 * k], mesh.positions()[3 * k + 1],
+                                           mesh.positions()[3 * k + 2]});
+    const GLsizei triangleVertices = GLsizei(triangles.size() / 3);
+    const double baselineMs = timeInContext(view, kTimedRepaints, [&] {
+        glClearColor(0.9f, 0.9f, 0.8f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        gldraw::applyCamera(cam, ratio);
+        glColor3f(0.8f, 0.5f, 0.2f);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, triangles.data());
+        glDrawArrays(GL_TRIANGLES, 0, triangleVertices);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glFlush();
+    });
+
+    // A camera drag: each move repaints the window and shows it.
+    view.repaintNow();
+    app.processEvents();
+    MouseController& mouse = view.mouseController();
+    mouse.leftButtonDown({320, 240});
+    QElapsedTimer drag;
+    drag.start();
+    const int before = view.fullRepaintCount();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        mouse.mouseMove({320 + 3 * i, 240 + (i % 2)});
+        app.processEvents();
+    }
+    view.makeCurrent();
+    glFinish();
+    view.doneCurrent();
+    const double dragMs = millisecondsOf(drag);
+    mouse.leftButtonUp({320 + 3 * kDragSteps, 240});
+    const int repaints = view.fullRepaintCount() - before;
+    const double perSecond = repaints * 1000.0 / dragMs;
+
+    std::printf("grid cage n = %d: %zu patches, %zu vertices, %d triangles (built in %.0f ms)\n", n,
+                cage->surfaces.size(), cage->vertices.size(), mesh.triangleCount(), buildMs);
+    std::printf("  window %d x %d, surfaces + curves + points, smoothness %d\n", kWidth, kHeight,
+                doc.settings.surfaceSmoothness[1]);
+    std::printf("  first full repaint (evaluates the surfaces): %8.2f ms\n", firstMs);
+    std::printf("  full repaint, cached surfaces:                %8.2f ms\n", fullMs);
+    std::printf("  full repaint, evaluator on every repaint:     %8.2f ms\n", evaluatorMs);
+    std::printf("  baseline, same triangles from one array:      %8.2f ms\n", baselineMs);
+    std::printf("  ratio full repaint / baseline:                %8.2f\n", fullMs / baselineMs);
+    std::printf("  camera drag: %d repaints in %.0f ms = %.1f repaints/s", repaints, dragMs, perSecond);
+    if (int(cage->surfaces.size()) <= kTargetPatches)
+        std::printf(" (target %.0f: %s)", kTargetRepaintsPerSecond,
+                    perSecond >= kTargetRepaintsPerSecond ? "met" : "NOT met");
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());
+    QApplication app(argc, argv);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        if (std::atoi(argv[i]) > 0)
+            sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {50, 100};
+    for (int n : sizes)
+        runCage(app, n);
+    return 0;
+}

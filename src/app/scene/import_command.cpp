@@ -1,0 +1,77 @@
+#include "app/scene/import_command.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <string>
+
+#include "app/ui/ui_services.h"
+#include "document/quon_doc.h"
+#include "io/spatch/spatch_import.h"
+#include "io/text/file_io.h"
+
+ImportDialogValues importDialogDefaults()
+{
+    ImportDialogValues values;
+    std::copy(std::begin(kDefaultLayerColours), std::end(kDefaultLayerColours), values.layerColours.begin());
+    values.shiftCenter = false;
+    return values;
+}
+
+static void refuse(UiServices& ui, QWidget* parent, const std::string& detail = {})
+{
+    QString text = QStringLiteral("sPatchのファイルではありません");
+    if (!detail.empty())
+        text += QStringLiteral("\n\n") + QString::fromStdString(detail);
+    ui.message(parent, text, QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+}
+
+bool runImport(CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    ImportDialogValues values = importDialogDefaults();
+    if (!ui.askImportSetting(parent, values))
+        return false;
+    const FileChooserSpec chooser{QStringLiteral("spt"), QStringLiteral("*.spt"),
+                                  QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
+    const QString path = ui.chooseOpenFile(parent, chooser);
+    if (path.isEmpty())
+        return false;
+    return importSpatchFile(doc, ui, parent, path, values);
+}
+
+bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
+                      const ImportDialogValues& values)
+{
+    // The extension is compared exactly: "scene.SPT" is refused.
+    if (QFileInfo(path).suffix() != QStringLiteral("spt")) {
+        refuse(ui, parent);
+        return false;
+    }
+    ui.setWaitCursor(true);
+    std::string bytes, error;
+    if (!readFileBytes(path.toStdString(), bytes, error)) {
+        ui.setWaitCursor(false);
+        ui.message(parent, QStringLiteral("The file could not be read.\n") + QString::fromStdString(error),
+                   QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    SpatchReadResult read;
+    if (!readSpatchFile(bytes, 2, read, error)) {
+        ui.setWaitCursor(false);
+        refuse(ui, parent, error);
+        return false;
+    }
+    SpatchImportOptions options;
+    std::copy(values.layerColours.begin(), values.layerColours.end(), options.layerColours);
+    options.shiftCenter = values.shiftCenter;
+    // The first new object becomes current only when none is.
+    options.makeFirstCurrent = doc.currentObject() == nullptr;
+    options.quadSearchSwitches = doc.quadSearchSwitches;
+    auto objects = importSpatchLayers(read, spatchFileTitle(path.toStdString()), options,
+                                      [&doc](const std::string& name) { return doc.isNameUsed(name); });
+    for (auto& object : objects)
+        doc.objects.push_back(std::move(object));
+    ui.setWaitCursor(false);
+    doc.redrawViewports();
+    return true;
+}

@@ -1,0 +1,184 @@
+#include "view/ui/view_dialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/quon_doc.h"
+#include "view/ui/numeric_field.h"
+#include "view/viewport_window.h"
+
+namespace {
+
+// OK and the cancel button with the given text.
+QDialogButtonBox* okCancel(QDialog* dialog, const QString& cancelText)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(cancelText, QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+// The edits keep a typed value only when they lose the focus; OK by the
+// Enter key would leave the focus where it is.
+void commitTyping(QDialog* dialog)
+{
+    if (QWidget* w = dialog->focusWidget())
+        w->clearFocus();
+}
+
+void repaint(CQuonDoc& doc, int window)
+{
+    if (ViewportWindow* w = doc.viewport(window))
+        w->repaintNow();
+}
+
+const QString kJapaneseCancel = QString::fromUtf8("\xef\xbd\xb7\xef\xbd\xac\xef\xbe\x9d\xef\xbd\xbe\xef\xbe\x99");  // ｷｬﾝｾﾙ
+
+}  // namespace
+
+GridSettingDialog::GridSettingDialog(const GridSettingValues& v, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Grid Setting"));
+    auto* form = new QFormLayout;
+    sizeField = new NumericField(kGridSpacingMin, kGridSpacingMax, v.spacing, 3, this);
+    numField = new NumericField(kGridCountMin, kGridCountMax, v.count, this);
+    form->addRow(QStringLiteral("Size"), sizeField);
+    form->addRow(QStringLiteral("Num"), numField);
+
+    auto* lock = new QGroupBox(QStringLiteral("Lock"), this);
+    auto* lockRow = new QHBoxLayout(lock);
+    lockX = new QCheckBox(QStringLiteral("X"), lock);
+    lockY = new QCheckBox(QStringLiteral("Y"), lock);
+    lockZ = new QCheckBox(QStringLiteral("Z"), lock);
+    lockX->setChecked(v.lockX);
+    lockY->setChecked(v.lockY);
+    lockZ->setChecked(v.lockZ);
+    lockRow->addWidget(lockX);
+    lockRow->addWidget(lockY);
+    lockRow->addWidget(lockZ);
+
+    changeAll = new QCheckBox(QStringLiteral("Change All Windows"), this);
+    changeAll->setChecked(v.changeAllWindows);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(lock);
+    column->addWidget(changeAll);
+    column->addWidget(okCancel(this, QStringLiteral("Cancel")));
+}
+
+void GridSettingDialog::done(int result)
+{
+    commitTyping(this);
+    QDialog::done(result);
+}
+
+GridSettingValues GridSettingDialog::values() const
+{
+    GridSettingValues v;
+    v.spacing = sizeField->floatValue();
+    v.count = numField->intValue();
+    v.lockX = lockX->isChecked() ? 1 : 0;
+    v.lockY = lockY->isChecked() ? 1 : 0;
+    v.lockZ = lockZ->isChecked() ? 1 : 0;
+    v.changeAllWindows = changeAll->isChecked() ? 1 : 0;
+    return v;
+}
+
+SubdivisionDialog::SubdivisionDialog(int initial, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Subdivision"));
+    field = new NumericField(kSmoothnessMin, kSmoothnessMax, initial, this);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(field);
+    column->addWidget(okCancel(this, kJapaneseCancel));
+}
+
+void SubdivisionDialog::done(int result)
+{
+    commitTyping(this);
+    QDialog::done(result);
+}
+
+int SubdivisionDialog::value() const { return field->intValue(); }
+
+CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Setting"));
+    auto* column = new QVBoxLayout(this);
+    const char* axes[3] = {"X", "Y", "Z"};
+    auto pointGroup = [&](const QString& title, const Vector3& p, NumericField* fields[3]) {
+        auto* group = new QGroupBox(title, this);
+        auto* form = new QFormLayout(group);
+        const float c[3] = {p.x, p.y, p.z};
+        for (int i = 0; i < 3; ++i) {
+            fields[i] = new NumericField(kCameraCoordinateMin, kCameraCoordinateMax, c[i], 3, group);
+            form->addRow(QString::fromLatin1(axes[i]), fields[i]);
+        }
+        column->addWidget(group);
+    };
+    pointGroup(QStringLiteral("Location"), v.location, location);
+    pointGroup(QStringLiteral("Look_at"), v.look_at, lookAt);
+    auto* angleGroup = new QGroupBox(QStringLiteral("Angle"), this);
+    auto* angleRow = new QVBoxLayout(angleGroup);
+    angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, angleGroup);
+    angleRow->addWidget(angle);
+    column->addWidget(angleGroup);
+    column->addWidget(okCancel(this, kJapaneseCancel));
+}
+
+void CameraSettingDialog::done(int result)
+{
+    commitTyping(this);
+    QDialog::done(result);
+}
+
+CameraSettingValues CameraSettingDialog::values() const
+{
+    CameraSettingValues v;
+    v.location.set(location[0]->floatValue(), location[1]->floatValue(), location[2]->floatValue());
+    v.look_at.set(lookAt[0]->floatValue(), lookAt[1]->floatValue(), lookAt[2]->floatValue());
+    v.angle = angle->floatValue();
+    return v;
+}
+
+bool runGridSettingDialog(CQuonDoc& doc, QWidget* parent)
+{
+    const int w = doc.activeWindow;
+    GridSettingDialog dialog(gridSettingFrom(doc, w), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    for (int window : applyGridSetting(doc, w, dialog.values()))
+        repaint(doc, window);
+    return true;
+}
+
+bool runSubdivisionDialog(CQuonDoc& doc, SmoothnessKind kind, QWidget* parent)
+{
+    const int w = doc.activeWindow;
+    SubdivisionDialog dialog(smoothnessOf(doc, kind, w), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (applySmoothness(doc, kind, w, dialog.value()))
+        repaint(doc, w);
+    return true;
+}
+
+bool runCameraSettingDialog(CQuonDoc& doc, QWidget* parent)
+{
+    const int w = doc.activeWindow;
+    CameraSettingDialog dialog(cameraSettingFrom(doc.viewCameras[w]), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    applyCameraSetting(doc.viewCameras[w], dialog.values());
+    repaint(doc, w);
+    return true;
+}

@@ -1,0 +1,154 @@
+// The command table, its routing and the accelerator keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <map>
+#include <set>
+
+#include "app/commands/command_actions.h"
+#include "app/commands/command_ids.h"
+#include "app/commands/command_router.h"
+#include "app/commands/command_table.h"
+#include "app/frame/menu_layout.h"
+#include "app/frame/toolbar_sets.h"
+#include "document/quon_doc.h"
+
+namespace {
+
+TEST(CommandTable, EveryIdHasOneEntry)
+{
+    std::set<int> seen;
+    for (const CommandSpec& spec : commandTable())
+        EXPECT_TRUE(seen.insert(spec.id).second) << "id " << spec.id << " twice";
+}
+
+TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
+{
+    auto check = [](const std::vector<MenuLine>& lines, const char* where) {
+        for (const MenuLine& line : lines) {
+            if (!line.title && line.id != kSeparator) {
+                EXPECT_NE(findCommand(line.id), nullptr) << where << ": " << line.id;
+            }
+        }
+    };
+    check(mainMenuLayout(), "menu 128");
+    for (int i = 0; i < PaneMenuCount; ++i)
+        check(paneMenuLayout(i), paneMenuName(i));
+    for (const ToolbarSet& set : toolbarSets()) {
+        for (int id : set.buttons) {
+            if (id != kToolbarSeparator) {
+                EXPECT_NE(findCommand(id), nullptr) << "toolbar set " << set.id << ": " << id;
+            }
+        }
+    }
+    ASSERT_EQ(toolbarSets().size(), 4u);
+    EXPECT_EQ(toolbarSets()[0].id, 128);
+    EXPECT_EQ(toolbarSets()[3].id, 196);
+}
+
+// The five buttons that do nothing are disabled because nobody handles them.
+TEST(CommandTable, DeadButtonsHaveNoHandler)
+{
+    for (int id : {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
+                   int(CmdRenderUnused3), int(CmdFileOpen), int(CmdFileSave), int(CmdEditUndo),
+                   int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
+        ASSERT_NE(findCommand(id), nullptr) << id;
+        EXPECT_EQ(findCommand(id)->run, nullptr) << id;
+    }
+}
+
+TEST(CommandRouter, CommandsOfAbsentTargetsAreDisabled)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+
+    // No view and no frame yet: their commands are not handled.
+    EXPECT_EQ(router.route(CmdInsertBox), nullptr);
+    EXPECT_EQ(router.route(CmdToolWindow), nullptr);
+    EXPECT_FALSE(router.query(CmdToolWindow).enabled);
+    EXPECT_FALSE(router.dispatch(CmdToolWindow));
+    // Document and application commands are.
+    EXPECT_TRUE(router.query(CmdImportSpatch).enabled);
+    EXPECT_TRUE(router.query(CmdFileNew).enabled);
+    // Handled but disabled by its rule: not run.
+    EXPECT_FALSE(router.query(CmdExportPov).enabled);
+    EXPECT_FALSE(router.dispatch(CmdExportPov));
+    // Unknown ids are disabled.
+    EXPECT_FALSE(router.query(12345).enabled);
+}
+
+TEST(CommandRouter, NewEmptiesTheScene)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    doc.newObject();
+    doc.viewCameras[0].location = Vector3(1, 2, 3);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+    EXPECT_TRUE(router.dispatch(CmdFileNew));
+    EXPECT_TRUE(doc.objects.empty());
+    EXPECT_EQ(doc.viewCameras[0].location.y, 10.0f);
+}
+
+// The accelerator table of the main frame, key by key.
+TEST(CommandActions, AcceleratorKeysRunTheirCommands)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+    QWidget owner;
+    CommandActions actions(router, &owner);
+
+    const std::map<QString, int> keys = {
+        {"A", CmdKeyAddPoint},          {"Ctrl+A", CmdKeyRightAngle},    {"C", CmdKeySelectConnected},
+        {"G", CmdKeySelect},            {"R", CmdKeyRotate},             {"S", CmdKeyScale},
+        {"T", CmdKeyTranslate},         {"Ctrl+R", CmdKeyRightRotate1},  {"Ctrl+T", CmdKeyRightPan},
+        {"Ctrl+Z", CmdKeyRightZoom},    {"Return", CmdKeyUnselectAll},   {"Enter", CmdKeyUnselectAll},
+        {"Tab", CmdKeySelectCurve},     {"Del", CmdKeyDeletePoint},      {"X", CmdKeyAxisX},
+        {"Y", CmdKeyAxisY},             {"Z", CmdKeyAxisZ},              {"F1", CmdKeyTop},
+        {"F2", CmdKeyFront},            {"F3", CmdKeyRight},             {"F4", CmdKeyPerspective},
+        {"Ctrl+N", CmdFileNew},         {"Ctrl+O", CmdFileOpen},         {"Ctrl+S", CmdFileSave},
+        {"Ctrl+C", CmdEditCopy},        {"Ctrl+Ins", CmdEditCopy},       {"Ctrl+X", CmdEditCut},
+        {"Shift+Del", CmdEditCut},      {"Ctrl+V", CmdEditPaste},        {"Shift+Ins", CmdEditPaste},
+        {"Ctrl+U", CmdEditUndo},        {"Alt+Backspace", CmdEditUndo},
+    };
+    std::map<QString, int> bound;
+    for (const CommandSpec& spec : commandTable())
+        for (const QKeySequence& key : actions.action(spec.id)->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            EXPECT_EQ(bound.count(text), 0u) << text.toStdString() << " bound twice";
+            bound[text] = spec.id;
+        }
+    EXPECT_EQ(bound.size(), keys.size());
+    for (const auto& [key, id] : keys) {
+        const QString text = QKeySequence(key, QKeySequence::PortableText).toString(QKeySequence::PortableText);
+        ASSERT_EQ(bound.count(text), 1u) << key.toStdString();
+        EXPECT_EQ(bound[text], id) << key.toStdString();
+    }
+}
+
+TEST(CommandActions, DisabledActionsDoNotRun)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+    QWidget owner;
+    CommandActions actions(router, &owner);
+    doc.settings.defaultRenderer = 1;
+    // The renderer choice is a frame command: no frame, no check and no action.
+    actions.refresh();
+    EXPECT_FALSE(actions.action(CmdRendererPov)->isEnabled());
+    // Triggering a disabled action does nothing.
+    EXPECT_FALSE(actions.trigger(CmdRendererMegaPov));
+    EXPECT_EQ(doc.settings.defaultRenderer, 1);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Enabled and checked states of the running program's commands, as the
+// update rules give them to the menus and buttons.
+#include <QAction>
+
+#include "app/commands/command_ids.h"
+#include "app/support/app_harness.h"
+#include "export/cage_fixtures.h"
+#include "support/test_paths.h"
+
+namespace {
+
+struct Expect {
+    int id;
+    bool enabled;
+    int checked;  // -1: no check mark, 0 unchecked, 1 checked
+};
+
+void verifyStates(AppHarness& h, const std::vector<Expect>& table, const char* when)
+{
+    h.actions().refresh();
+    for (const Expect& e : table) {
+        const CommandState s = h.state(e.id);
+        const QString where = QStringLiteral("%1: command %2").arg(QString::fromUtf8(when)).arg(e.id);
+        QVERIFY2(s.enabled == e.enabled, qPrintable(where + " enabled"));
+        QVERIFY2(h.actions().action(e.id)->isEnabled() == e.enabled, qPrintable(where + " action enabled"));
+        if (e.checked < 0) {
+            QVERIFY2(!s.checkable, qPrintable(where + " has a check mark"));
+        } else {
+            QVERIFY2(s.checkable && s.checked == (e.checked == 1), qPrintable(where + " checked"));
+            QVERIFY2(h.actions().action(e.id)->isChecked() == (e.checked == 1), qPrintable(where + " action checked"));
+        }
+    }
+}
+
+}  // namespace
+
+class CommandsGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptySceneStates()
+    {
+        AppHarness h;
+        h.doc().activeWindow = 0;  // window A: orthographic Top view
+        verifyStates(h,
+                     {
+                         {CmdFileNew, true, -1},          {CmdFileOpen, false, -1},
+                         {CmdFileSave, false, -1},        {CmdFileSaveAs, false, -1},
+                         {CmdEditUndo, false, -1},        {CmdImportSpatch, true, -1},
+                         {CmdExportPov, false, -1},       {CmdExportMegaPov, false, -1},
+                         {CmdExportRib, false, -1},       {CmdExportLightflow, false, -1},
+                         {CmdExportObj, false, -1},       {CmdExportMqo, false, -1},
+                         {CmdExportPyg, false, -1},       {CmdExportSpatch, false, -1},
+                         {CmdEditCut, false, -1},         {CmdEditCopy, false, -1},
+                         {CmdEditPaste, false, -1},       {CmdInsertBox, false, -1},
+                         {CmdInsertStar, false, -1},      {CmdBlendAllObjects, false, -1},
+                         {CmdShowOnlySelected, false, -1}, {CmdHelp, true, -1},
+                         {CmdAbout, true, -1},            {CmdDocument, true, -1},
+                         {CmdSaveClipboard, true, -1},    {CmdFullScreen, true, -1},
+                         // The five dead buttons and the items nobody handles yet.
+                         {CmdToolUnused, false, -1},      {CmdRenderUnused1, false, -1},
+                         {CmdRenderUnused2, false, -1},   {CmdRenderLightflow, false, -1},
+                         {CmdRenderUnused3, false, -1},   {CmdRenderSet, false, -1},
+                         {CmdFitObject, false, -1},       {CmdFitAll, false, -1},
+                         {CmdFitSelection, false, -1},    {CmdRenderBmrt, false, -1},
+                         // Camera of window A.
+                         {CmdOrthographic, true, 1},      {CmdPerspective, true, 0},
+                         {CmdViewTop, true, 1},           {CmdViewFront, true, 0},
+                         {CmdViewRight, true, 0},         {CmdWindowSizeMax, false, 0},
+                         {CmdKeyTop, true, -1},           {CmdKeyPerspective, true, -1},
+                         // Drawing switches of window A.
+                         {CmdShowVertex, true, 1},        {CmdShowCurve, true, 1},
+                         {CmdShowSurface, true, 0},       {CmdShowAxis, true, 1},
+                         {CmdShowGrid, true, 1},          {CmdGridXZ, true, 0},
+                         {CmdPreviewLight, true, 0},
+                         // Mouse: left Translate; renderer POV-Ray.
+                         {CmdModeRotate1, true, 0},       {CmdModeZoom, true, 0},
+                         {CmdRenderSelectPart, true, 0},  {CmdRenderSelectWindow, true, 0},
+                         {CmdRendererPov, true, 1},       {CmdRendererMegaPov, true, 0},
+                         {CmdKeySelect, true, -1},        {CmdKeySelectCurve, true, -1},
+                         // Window and layout.
+                         {CmdToolWindow, true, 1},        {CmdDialogWindow, true, 1},
+                         {CmdStatusWindow, true, 1},      {CmdStatusBar, true, 1},
+                         {CmdMenuBar, true, 1},           {CmdLayoutLeft, true, 0},
+                         {CmdLayoutRight, true, 1},
+                     },
+                     "empty scene, window A");
+
+        // Window B: perspective, the render frame, grid in the XZ plane.
+        h.doc().activeWindow = 1;
+        verifyStates(h,
+                     {{CmdOrthographic, true, 0}, {CmdPerspective, true, 1}, {CmdViewTop, true, 0},
+                      {CmdWindowSizeMax, true, 0}, {CmdGridXZ, true, 1}},
+                     "window B");
+        QVERIFY(h.trigger(CmdWindowSizeMax));
+        verifyStates(h, {{CmdWindowSizeMax, true, 1}}, "window B filling its pane");
+    }
+
+    // The tool commands of the later editing tools stay disabled.
+    void toolCommandsAreDisabled()
+    {
+        AppHarness h;
+        CSpatchObj& o = fixtures::addObject(h.doc(), "o", 1, 2, 3);
+        fixtures::buildSquare(o, 0, 0, 0, 1);
+        o.current = 1;
+        o.selectVertex(o.vertices[0].get(), 1);
+        for (int id : {CmdSelectAll, CmdSelectNone, CmdHideSelection, CmdModelTranslate, CmdFlipX,
+                       CmdToggleInvisibility, CmdToolTranslate, CmdToolAddPoint, CmdExtrude, CmdLathe, CmdClone,
+                       CmdPeak, CmdAxisLockX, CmdKeyAxisX, CmdSelectCurve, CmdDeleteSelectVertex})
+            QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
+    }
+
+    void statesFollowTheScene()
+    {
+        AppHarness h;
+        CQuonDoc& doc = h.doc();
+        CSpatchObj& a = fixtures::addObject(doc, "a", 1, 2, 3);
+        fixtures::buildSquare(a, 0, 0, 0, 1);
+        // Objects, but none current.
+        verifyStates(h,
+                     {{CmdExportPov, true, -1}, {CmdExportMqo, true, -1}, {CmdExportSpatch, true, -1},
+                      {CmdExportObj, false, -1}, {CmdExportPyg, false, -1}, {CmdRenderBmrt, true, -1},
+                      {CmdInsertBox, false, -1}, {CmdEditCopy, false, -1}},
+                     "one object, not current");
+
+        a.current = 1;
+        verifyStates(h,
+                     {{CmdExportObj, true, -1}, {CmdExportPyg, true, -1}, {CmdInsertSphere, true, -1},
+                      {CmdInsertStar, false, -1}, {CmdEditCopy, false, -1}, {CmdEditPaste, false, -1},
+                      {CmdBlendAllObjects, false, -1}, {CmdFitSelection, false, -1}},
+                     "current object, nothing selected");
+
+        a.selectVertex(a.vertices[0].get(), 1);
+        verifyStates(h, {{CmdEditCopy, true, -1}, {CmdEditCut, true, -1}, {CmdFitSelection, true, -1}},
+                     "a selected point");
+        QVERIFY(h.trigger(CmdEditCopy));
+        verifyStates(h, {{CmdEditPaste, true, -1}}, "a filled clipboard");
+
+        a.editable = 0;
+        verifyStates(h, {{CmdInsertBox, false, -1}, {CmdEditPaste, true, -1}}, "a locked object");
+        QVERIFY(h.trigger(CmdEditPaste));
+        QCOMPARE(h.ui.lastText(), QStringLiteral("Disable Edit Select Object"));
+        QCOMPARE(h.ui.lastCaption(), QStringLiteral("error"));
+        a.editable = 1;
+
+        fixtures::addObject(doc, "b", 4, 5, 6);
+        verifyStates(h, {{CmdBlendAllObjects, true, -1}, {CmdShowAllObjects, true, -1}, {CmdExportAllObjects, true, -1}},
+                     "two objects");
+        QVERIFY(h.trigger(CmdShowOnlySelected));
+        QCOMPARE(doc.objects[1]->shown, 0);
+        QVERIFY(h.trigger(CmdBlendAllObjects));
+        QCOMPARE(doc.objects.size(), size_t(1));
+        verifyStates(h, {{CmdBlendAllObjects, false, -1}}, "blended");
+    }
+
+    void checkMarksFollowTheirCommands()
+    {
+        AppHarness h;
+        h.doc().activeWindow = 3;
+        QVERIFY(h.trigger(CmdShowSurface));
+        QCOMPARE(h.doc().settings.showSurfaces[3], 1);
+        QCOMPARE(h.doc().settings.showSurfaces[0], 0);
+        verifyStates(h, {{CmdShowSurface, true, 1}}, "surfaces on in D");
+        h.doc().activeWindow = 0;
+        verifyStates(h, {{CmdShowSurface, true, 0}}, "surfaces still off in A");
+
+        QVERIFY(h.trigger(CmdRendererMegaPov));
+        QCOMPARE(h.doc().settings.defaultRenderer, 0);
+        verifyStates(h, {{CmdRendererPov, true, 0}, {CmdRendererMegaPov, true, 1}}, "MegaPOV chosen");
+
+        // "Top" again on a Top view changes nothing; Perspective unchecks it.
+        const Vector3 before = h.doc().viewCameras[0].location;
+        QVERIFY(h.trigger(CmdViewTop));
+        QCOMPARE(h.doc().viewCameras[0].location.y, before.y);
+        QVERIFY(h.trigger(CmdPerspective));
+        verifyStates(h, {{CmdPerspective, true, 1}, {CmdOrthographic, true, 0}}, "perspective A");
+        QVERIFY(h.trigger(CmdViewFront));
+        verifyStates(h, {{CmdViewFront, true, 1}, {CmdViewTop, true, 0}, {CmdOrthographic, true, 1}}, "front A");
+    }
+};
+
+QUON_GUI_TEST_MAIN(CommandsGuiTest)
+#include "commands_gui_test.moc"

@@ -1,0 +1,87 @@
+// UiServices for tests: records every message box, file chooser and option
+// dialog the program asks for, and answers them from a script.
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+#include "app/ui/ui_services.h"
+
+class ScriptedUi : public UiServices {
+public:
+    struct Message {
+        QString text;
+        QString caption;
+        MessageButtons buttons;
+    };
+
+    // Answers of the message boxes, in order; Yes (or Ok) once they run out.
+    std::deque<MessageAnswer> answers;
+    std::vector<Message> messages;
+
+    // What the file choosers return; an empty path is a cancel.
+    QString openPath;
+    QString savePath;
+    std::vector<FileChooserSpec> openChoosers;
+    std::vector<FileChooserSpec> saveChoosers;
+
+    bool acceptImportSetting = true;
+    bool overrideImportSetting = false;
+    ImportDialogValues importAnswer;
+    std::vector<ImportDialogValues> importDefaultsSeen;
+
+    bool acceptExportSet = true;
+    ExportSetValues exportSetAnswer;
+    std::vector<bool> exportSetOffers;  // whether "Create all surfaces" was offered
+
+    bool desktopOpens = true;
+    std::vector<QString> opened;
+    int waitCursorDepth = 0;
+
+    MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageButtons buttons,
+                          MessageIcon) override
+    {
+        messages.push_back({text, caption, buttons});
+        MessageAnswer answer = buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        return answer;
+    }
+    QString chooseOpenFile(QWidget*, const FileChooserSpec& spec) override
+    {
+        openChoosers.push_back(spec);
+        return openPath;
+    }
+    QString chooseSaveFile(QWidget*, const FileChooserSpec& spec) override
+    {
+        saveChoosers.push_back(spec);
+        return savePath;
+    }
+    bool askImportSetting(QWidget*, ImportDialogValues& values) override
+    {
+        importDefaultsSeen.push_back(values);
+        if (acceptImportSetting && overrideImportSetting)
+            values = importAnswer;
+        return acceptImportSetting;
+    }
+    bool askExportSet(QWidget*, bool offerCreateAll, ExportSetValues& values) override
+    {
+        exportSetOffers.push_back(offerCreateAll);
+        if (acceptExportSet)
+            values = exportSetAnswer;
+        return acceptExportSet;
+    }
+    bool openWithDesktop(const QString& path) override
+    {
+        opened.push_back(path);
+        return desktopOpens;
+    }
+    void setWaitCursor(bool on) override { waitCursorDepth += on ? 1 : -1; }
+
+    QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
+    QString lastCaption() const { return messages.empty() ? QString() : messages.back().caption; }
+};

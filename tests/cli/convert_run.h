@@ -1,0 +1,97 @@
+// Running the built quonpatch-convert as a user would, for the converter tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/test_paths.h"
+
+extern char** environ;
+
+namespace convert_test {
+
+struct ConvertRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Where the program runs: its working folder and, when set, the folders it
+// gets as TMPDIR and HOME. Empty fields keep the test's own.
+struct ConvertPlace {
+    std::string workDir;
+    std::string tempDir;
+    std::string homeDir;
+};
+
+inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPlace& place = {})
+{
+    const std::string dir = makeScratchDir("convert-run");
+    const std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
+    const std::string program = binaryDirPath("quonpatch-convert");
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        const bool replaced = (!place.tempDir.empty() && std::strncmp(*e, "TMPDIR=", 7) == 0) ||
+                              (!place.homeDir.empty() && std::strncmp(*e, "HOME=", 5) == 0);
+        if (!replaced)
+            envStrings.push_back(*e);
+    }
+    if (!place.tempDir.empty())
+        envStrings.push_back("TMPDIR=" + place.tempDir);
+    if (!place.homeDir.empty())
+        envStrings.push_back("HOME=" + place.homeDir);
+    std::vector<char*> env;
+    for (std::string& s : envStrings)
+        env.push_back(s.data());
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!place.workDir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, place.workDir.c_str());
+    ConvertRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readWholeFile(outPath);
+    run.err = readWholeFile(errPath);
+    removeTree(dir);
+    return run;
+}
+
+inline bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// One line on standard error, naming the program.
+inline void expectOneLineError(const ConvertRun& run, const std::string& part)
+{
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("quonpatch-convert: ", 0), 0u) << run.err;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+}
+
+}  // namespace convert_test
