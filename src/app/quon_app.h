@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/commands/command_router.h"
-#include "app/commands/command_spec.h"
+#include "app/commands/command_entry.h"
 
 class CMainFrame;
 class CQuonDoc;

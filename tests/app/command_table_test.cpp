@@ -21,8 +21,8 @@ namespace {
 TEST(CommandTable, EveryIdHasOneEntry)
 {
     std::set<int> seen;
-    for (const CommandSpec& spec : commandTable())
-        EXPECT_TRUE(seen.insert(spec.id).second) << "id " << spec.id << " twice";
+    for (const CommandEntry& entry : commandTable())
+        EXPECT_TRUE(seen.insert(entry.id).second) << "id " << entry.id << " twice";
 }
 
 TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
@@ -120,11 +120,11 @@ TEST(CommandActions, AcceleratorKeysRunTheirCommands)
         {"Ctrl+U", CmdEditUndo},        {"Alt+Backspace", CmdEditUndo},
     };
     std::map<QString, int> bound;
-    for (const CommandSpec& spec : commandTable())
-        for (const QKeySequence& key : actions.action(spec.id)->shortcuts()) {
+    for (const CommandEntry& entry : commandTable())
+        for (const QKeySequence& key : actions.action(entry.id)->shortcuts()) {
             const QString text = key.toString(QKeySequence::PortableText);
             EXPECT_EQ(bound.count(text), 0u) << text.toStdString() << " bound twice";
-            bound[text] = spec.id;
+            bound[text] = entry.id;
         }
     EXPECT_EQ(bound.size(), keys.size());
     for (const auto& [key, id] : keys) {

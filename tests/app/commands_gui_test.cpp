@@ -1,6 +1,8 @@
 // Enabled and checked states of the running program's commands, as the
 // update rules give them to the menus and buttons.
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
@@ -57,6 +59,9 @@ private slots:
                          {CmdShowOnlySelected, false, -1}, {CmdHelp, true, -1},
                          {CmdAbout, true, -1},            {CmdDocument, true, -1},
                          {CmdSaveClipboard, true, -1},    {CmdFullScreen, true, -1},
+                         {CmdCameraSetting, true, -1},    {CmdGridSetting, true, -1},
+                         {CmdSetCurveSmoothness, true, -1}, {CmdSetSurfaceSmoothness, true, -1},
+                         {CmdMemo1Save, true, -1},        {CmdMemo4Load, true, -1},
                          // The five dead buttons and the items nobody handles yet.
                          {CmdToolUnused, false, -1},      {CmdRenderUnused1, false, -1},
                          {CmdRenderUnused2, false, -1},   {CmdRenderLightflow, false, -1},
@@ -151,6 +156,30 @@ private slots:
         QVERIFY(h.trigger(CmdBlendAllObjects));
         QCOMPARE(doc.objects.size(), size_t(1));
         verifyStates(h, {{CmdBlendAllObjects, false, -1}}, "blended");
+    }
+
+    // The window menus' dialogs open over the frame; cancelling changes nothing.
+    void windowMenuDialogsOpen()
+    {
+        AppHarness h;
+        const struct { int id; const char* title; } dialogs[] = {
+            {CmdCameraSetting, "Setting"},
+            {CmdGridSetting, "Grid Setting"},
+            {CmdSetCurveSmoothness, "Subdivision"},
+        };
+        for (const auto& d : dialogs) {
+            QString title;
+            QTimer::singleShot(0, [&title] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    title = modal->windowTitle();
+                    modal->close();
+                }
+            });
+            const ViewCamera before = h.doc().viewCameras[0];
+            QVERIFY(h.trigger(d.id));
+            QCOMPARE(title, QString::fromUtf8(d.title));
+            QCOMPARE(h.doc().viewCameras[0].location.y, before.location.y);
+        }
     }
 
     void checkMarksFollowTheirCommands()

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -19,6 +21,7 @@
 #include "app/panes/pane_grid.h"
 #include "app/support/app_harness.h"
 #include "app/widget_window.h"
+#include "render/temp_folder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -346,6 +349,62 @@ private slots:
         QTest::keyClick(&h.frame(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(h.doc().objects.empty());
         QCOMPARE(h.doc().viewCameras[2].location.z, -10.0f);
+    }
+
+    void renderSelectionsWriteTheSceneAndResetTheMode()
+    {
+        AppHarness h;
+        CQuonDoc& doc = h.doc();
+        doc.settings.povRayPath = "/nonexistent/povray";  // nothing is really started
+        doc.settings.bmrtPath = "/nonexistent/rendrib";
+        h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
+        h.trigger(CmdImportSpatch);
+        std::string folder, error;
+        QVERIFY(privateTempFolder(folder, error));
+
+        // A click in window B with "Rendering Select Window".
+        QVERIFY(h.trigger(CmdRenderSelectWindow));
+        GlViewport* b = h.viewport(1);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした"));
+        QCOMPARE(doc.settings.leftMode, 302);
+        QCOMPARE(h.frame().mouseStatus()->leftText(), QStringLiteral(" L : (Patch) Translate"));
+        const std::string ini = readWholeFile(folder + "/quon_ini.ini");
+        QVERIFY(ini.find("Width=" + std::to_string(b->width()) + "\n") != std::string::npos);
+        QVERIFY(ini.find("Start_Column") == std::string::npos);
+        QVERIFY(readWholeFile(folder + "/quon_pov.pov").find("bicubic_patch") != std::string::npos);
+
+        // A rectangle dragged up and to the left with "Rendering Select Part".
+        QVERIFY(h.trigger(CmdRenderSelectPart));
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(60, 50));
+        QTest::mouseMove(b, QPoint(30, 30));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 12));
+        QCOMPARE(doc.settings.leftMode, 302);
+        const std::string part = readWholeFile(folder + "/quon_ini.ini");
+        for (const char* line : {"Start_Column=10\n", "Start_Row=12\n", "End_Column=60\n", "End_Row=50\n"})
+            QVERIFY2(part.find(line) != std::string::npos, line);
+
+        // BMRT renders window B's view; the mode stays.
+        QVERIFY(h.trigger(CmdModeZoom));
+        QVERIFY(h.trigger(CmdRenderBmrt));
+        QCOMPARE(h.ui.lastText(), QStringLiteral("レンダリングに失敗しました"));
+        QCOMPARE(doc.settings.leftMode, 3);
+        QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
+                std::string::npos);
+    }
+
+    void droppedFilesAreImported()
+    {
+        AppHarness h;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(testDataPath("app/fixtures/two_layers.spt")))});
+        const QPoint at = h.frame().rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&h.frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&h.frame(), &drop);
+        QCOMPARE(h.doc().objects.size(), size_t(2));
     }
 
     void fileOnTheCommandLineIsImported()

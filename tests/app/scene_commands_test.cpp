@@ -80,10 +80,10 @@ TEST_F(SceneCommands, ExportChoosersCarryTheFormatsFilters)
         {ExportFormat::Spatch, "spt", "sptﾌｧｲﾙ(*.spt)|*.spt||"},
     };
     for (const auto& row : table) {
-        const FileChooserSpec spec = exportChooser(row.f);
-        EXPECT_EQ(spec.defaultExtension, QString::fromUtf8(row.ext));
-        EXPECT_EQ(spec.initialName, QStringLiteral("*.") + QString::fromUtf8(row.ext));
-        EXPECT_EQ(spec.filter, QString::fromUtf8(row.filter));
+        const FileChooserRequest request = exportChooser(row.f);
+        EXPECT_EQ(request.defaultExtension, QString::fromUtf8(row.ext));
+        EXPECT_EQ(request.initialName, QStringLiteral("*.") + QString::fromUtf8(row.ext));
+        EXPECT_EQ(request.filter, QString::fromUtf8(row.filter));
     }
 }
 

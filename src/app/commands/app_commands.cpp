@@ -7,7 +7,7 @@
 #include "app/frame/main_frame.h"
 #include "document/quon_doc.h"
 
-void addAppCommands(std::vector<CommandSpec>& t)
+void addAppCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
     t.push_back({CmdFileNew, L::App, "&New", "Ctrl+N", "Create a new document",

@@ -24,17 +24,17 @@ static QList<QKeySequence> parseShortcuts(const char* text)
 CommandActions::CommandActions(CommandRouter& router, QWidget* shortcutOwner)
     : QObject(shortcutOwner), router_(router)
 {
-    for (const CommandSpec& spec : commandTable()) {
-        auto* action = new QAction(QString::fromUtf8(spec.text), this);
-        action->setObjectName(QString::number(spec.id));
-        action->setShortcuts(parseShortcuts(spec.shortcuts));
+    for (const CommandEntry& entry : commandTable()) {
+        auto* action = new QAction(QString::fromUtf8(entry.text), this);
+        action->setObjectName(QString::number(entry.id));
+        action->setShortcuts(parseShortcuts(entry.shortcuts));
         action->setShortcutContext(Qt::WindowShortcut);
-        const QString tip = QString::fromUtf8(spec.tip);
+        const QString tip = QString::fromUtf8(entry.tip);
         if (!tip.isEmpty()) {
             action->setToolTip(tip);
             action->setStatusTip(tip);
         }
-        const int id = spec.id;
+        const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { trigger(id); });
         if (shortcutOwner)
             shortcutOwner->addAction(action);

@@ -13,16 +13,16 @@ bool CommandRouter::targetPresent(CommandLevel level) const
     return false;
 }
 
-const CommandSpec* CommandRouter::route(int id) const
+const CommandEntry* CommandRouter::route(int id) const
 {
     static const CommandLevel chain[] = {CommandLevel::View, CommandLevel::Document,
                                          CommandLevel::Frame, CommandLevel::App};
-    const CommandSpec* spec = findCommand(id);
-    if (!spec || !spec->run)
+    const CommandEntry* entry = findCommand(id);
+    if (!entry || !entry->run)
         return nullptr;
     for (CommandLevel level : chain) {
-        if (spec->level == level)
-            return targetPresent(level) ? spec : nullptr;
+        if (entry->level == level)
+            return targetPresent(level) ? entry : nullptr;
     }
     return nullptr;
 }
@@ -30,21 +30,21 @@ const CommandSpec* CommandRouter::route(int id) const
 CommandState CommandRouter::query(int id) const
 {
     CommandState state;
-    const CommandSpec* spec = route(id);
-    if (!spec) {
+    const CommandEntry* entry = route(id);
+    if (!entry) {
         state.enabled = false;
         return state;
     }
-    if (spec->update)
-        spec->update(context_, state);
+    if (entry->update)
+        entry->update(context_, state);
     return state;
 }
 
 bool CommandRouter::dispatch(int id)
 {
-    const CommandSpec* spec = route(id);
-    if (!spec || !query(id).enabled)
+    const CommandEntry* entry = route(id);
+    if (!entry || !query(id).enabled)
         return false;
-    spec->run(context_);
+    entry->run(context_);
     return true;
 }

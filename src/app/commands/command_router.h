@@ -2,14 +2,14 @@
 // application and answers whether its item is enabled or checked.
 #pragma once
 
-#include "app/commands/command_spec.h"
+#include "app/commands/command_entry.h"
 
 class CommandRouter {
 public:
     explicit CommandRouter(CommandContext& context) : context_(context) {}
 
     // The entry whose target takes the id, or null when nobody handles it.
-    const CommandSpec* route(int id) const;
+    const CommandEntry* route(int id) const;
     // The state of the id's items: disabled when nobody handles it.
     CommandState query(int id) const;
     // Runs the command when it is handled and enabled; returns whether it ran.

@@ -2,10 +2,10 @@
 
 #include <unordered_map>
 
-const std::vector<CommandSpec>& commandTable()
+const std::vector<CommandEntry>& commandTable()
 {
-    static const std::vector<CommandSpec> table = [] {
-        std::vector<CommandSpec> t;
+    static const std::vector<CommandEntry> table = [] {
+        std::vector<CommandEntry> t;
         addAppCommands(t);
         addDocumentCommands(t);
         addViewCommands(t);
@@ -19,12 +19,12 @@ const std::vector<CommandSpec>& commandTable()
     return table;
 }
 
-const CommandSpec* findCommand(int id)
+const CommandEntry* findCommand(int id)
 {
-    static const std::unordered_map<int, const CommandSpec*> byId = [] {
-        std::unordered_map<int, const CommandSpec*> m;
-        for (const CommandSpec& spec : commandTable())
-            m.emplace(spec.id, &spec);  // the first entry of an id wins; tests forbid duplicates
+    static const std::unordered_map<int, const CommandEntry*> byId = [] {
+        std::unordered_map<int, const CommandEntry*> m;
+        for (const CommandEntry& entry : commandTable())
+            m.emplace(entry.id, &entry);  // the first entry of an id wins; tests forbid duplicates
         return m;
     }();
     auto it = byId.find(id);

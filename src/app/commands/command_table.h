@@ -4,20 +4,20 @@
 
 #include <vector>
 
-#include "app/commands/command_spec.h"
+#include "app/commands/command_entry.h"
 
 // Every command of the program, in menu order within each group.
-const std::vector<CommandSpec>& commandTable();
+const std::vector<CommandEntry>& commandTable();
 
 // The entry of an id, or null for an id the program does not know.
-const CommandSpec* findCommand(int id);
+const CommandEntry* findCommand(int id);
 
 // The groups, one per routing level and subject.
-void addAppCommands(std::vector<CommandSpec>& table);
-void addDocumentCommands(std::vector<CommandSpec>& table);
-void addViewCommands(std::vector<CommandSpec>& table);
-void addFrameWindowCommands(std::vector<CommandSpec>& table);
-void addFrameMouseCommands(std::vector<CommandSpec>& table);
-void addFrameCameraCommands(std::vector<CommandSpec>& table);
-void addFrameObjectSetCommands(std::vector<CommandSpec>& table);
-void addFrameRenderCommands(std::vector<CommandSpec>& table);
+void addAppCommands(std::vector<CommandEntry>& table);
+void addDocumentCommands(std::vector<CommandEntry>& table);
+void addViewCommands(std::vector<CommandEntry>& table);
+void addFrameWindowCommands(std::vector<CommandEntry>& table);
+void addFrameMouseCommands(std::vector<CommandEntry>& table);
+void addFrameCameraCommands(std::vector<CommandEntry>& table);
+void addFrameObjectSetCommands(std::vector<CommandEntry>& table);
+void addFrameRenderCommands(std::vector<CommandEntry>& table);

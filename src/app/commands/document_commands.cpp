@@ -25,7 +25,7 @@ void enableExportOf(CommandContext& c, CommandState& s)
 
 }  // namespace
 
-void addDocumentCommands(std::vector<CommandSpec>& t)
+void addDocumentCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
     using C = CommandContext;

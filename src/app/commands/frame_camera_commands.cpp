@@ -2,10 +2,12 @@
 // the keys F1-F4. They act on the active window.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
+#include "app/frame/main_frame.h"
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
 #include "view/camera_commands.h"
 #include "view/show_commands.h"
+#include "view/ui/view_dialogs.h"
 #include "view/viewport_window.h"
 
 namespace {
@@ -69,7 +71,7 @@ void showCheck(C& c, S& s)
 
 }  // namespace
 
-void addFrameCameraCommands(std::vector<CommandSpec>& t)
+void addFrameCameraCommands(std::vector<CommandEntry>& t)
 {
     t.push_back({CmdOrthographic, L::Frame, "Orthographics", "", "Orthographics", camera<setOrthographic>,
                  cameraCheck<isOrthographicChecked>});
@@ -78,8 +80,8 @@ void addFrameCameraCommands(std::vector<CommandSpec>& t)
     t.push_back({CmdViewTop, L::Frame, "Top", "", "Top", camera<presetTop>, cameraCheck<isTopChecked>});
     t.push_back({CmdViewFront, L::Frame, "Front", "", "Front", camera<presetFront>, cameraCheck<isFrontChecked>});
     t.push_back({CmdViewRight, L::Frame, "Right", "", "Right", camera<presetRight>, cameraCheck<isRightChecked>});
-    // PENDING: the camera dialog comes with the viewport's dialogs.
-    t.push_back({CmdCameraSetting, L::Frame, "Setting", "", "Camera setting", nullptr, nullptr});
+    t.push_back({CmdCameraSetting, L::Frame, "Setting", "", "Camera setting",
+                 [](C& c) { runCameraSettingDialog(*c.doc, c.frame); }, nullptr});
     t.push_back({CmdFitSelection, L::Frame, "Center of select parts", "", "Center of select parts",
                  camera<fitSelection>, [](C& c, S& s) { s.enable(fitSelectionEnabled(*c.doc)); }});
     t.push_back({CmdFitObject, L::Frame, "Select Object", "", "Select Object", nullptr, nullptr});
@@ -123,10 +125,12 @@ void addFrameCameraCommands(std::vector<CommandSpec>& t)
                  showCheck<CmdGridXZ>});
     t.push_back({CmdGridYZ, L::Frame, "Grid(YZ plane)", "", "Grid(YZ plane)", showToggle<CmdGridYZ>,
                  showCheck<CmdGridYZ>});
-    // PENDING: the Grid Setting and Subdivision dialogs come with the viewport's dialogs.
-    t.push_back({CmdGridSetting, L::Frame, "Grid Setting", "", "Grid Setting", nullptr, nullptr});
-    t.push_back({CmdSetCurveSmoothness, L::Frame, "Set Curve", "", "Set Curve", nullptr, nullptr});
-    t.push_back({CmdSetSurfaceSmoothness, L::Frame, "Set Surface", "", "Set Surface", nullptr, nullptr});
+    t.push_back({CmdGridSetting, L::Frame, "Grid Setting", "", "Grid Setting",
+                 [](C& c) { runGridSettingDialog(*c.doc, c.frame); }, nullptr});
+    t.push_back({CmdSetCurveSmoothness, L::Frame, "Set Curve", "", "Set Curve",
+                 [](C& c) { runSubdivisionDialog(*c.doc, SmoothnessKind::Curve, c.frame); }, nullptr});
+    t.push_back({CmdSetSurfaceSmoothness, L::Frame, "Set Surface", "", "Set Surface",
+                 [](C& c) { runSubdivisionDialog(*c.doc, SmoothnessKind::Surface, c.frame); }, nullptr});
     t.push_back({CmdPreviewLight, L::Frame, "Enable Light(for Preview)", "", "Enable Light(for Preview)",
                  showToggle<CmdPreviewLight>, showCheck<CmdPreviewLight>});
 }

@@ -28,7 +28,7 @@ void keyRight(C&) { SetRightMouseMode(Mode); }
 
 }  // namespace
 
-void addFrameMouseCommands(std::vector<CommandSpec>& t)
+void addFrameMouseCommands(std::vector<CommandEntry>& t)
 {
     t.push_back({CmdModeRotate1, L::Frame, "Rotate1", "", "Rotate1", setLeft<0>, checkLeft<0>});
     t.push_back({CmdModeRotate2, L::Frame, "Rotate2", "", "Rotate2", setLeft<1>, checkLeft<1>});

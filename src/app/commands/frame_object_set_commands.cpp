@@ -24,7 +24,7 @@ void runObjectSet(C& c)
 
 }  // namespace
 
-void addFrameObjectSetCommands(std::vector<CommandSpec>& t)
+void addFrameObjectSetCommands(std::vector<CommandEntry>& t)
 {
     t.push_back({CmdShowOnlySelected, L::Frame, "Show Only Select Object", "", "Show Only Select Object",
                  runObjectSet<ObjectSetCommand::ShowOnlySelected>, enableObjectSet});

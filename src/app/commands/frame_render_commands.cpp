@@ -6,7 +6,7 @@
 #include "document/quon_doc.h"
 #include "render/render_launcher.h"
 
-void addFrameRenderCommands(std::vector<CommandSpec>& t)
+void addFrameRenderCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
     using C = CommandContext;

@@ -4,7 +4,7 @@
 #include "app/dialogs/document_dialog.h"
 #include "app/frame/main_frame.h"
 
-void addFrameWindowCommands(std::vector<CommandSpec>& t)
+void addFrameWindowCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
     using C = CommandContext;

@@ -17,7 +17,7 @@ void enableInsert(CommandContext& c, CommandState& s) { s.enable(shapeInsertEnab
 
 }  // namespace
 
-void addViewCommands(std::vector<CommandSpec>& t)
+void addViewCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
     t.push_back({CmdInsertSphere, L::View, "Sphere", "", "Insert a sphere", insert<LibraryShape::Sphere>,

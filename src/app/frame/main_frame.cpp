@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +24,8 @@
 #include "app/frame/mouse_status_dialog.h"
 #include "app/frame/tab_strip.h"
 #include "app/panes/pane_header.h"
+#include "app/scene/import_command.h"
+#include "app/ui/ui_services.h"
 #include "app/frame/toolbar_sets.h"
 #include "app/frame/tree_dialog_bar.h"
 #include "app/view/quon_view.h"
@@ -62,6 +68,7 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHoo
 
     createMenus();
     resize(1024, 768);
+    setAcceptDrops(true);
     // From now on the frame takes its commands.
     router_.context().frame = this;
     actions_->refresh();
@@ -282,6 +289,33 @@ void CMainFrame::showAboutBox()
 {
     AboutDialog about(this);
     about.exec();
+}
+
+static QStringList droppedFiles(const QMimeData* mime)
+{
+    QStringList files;
+    if (!mime || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty() || !router_.context().ui)
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        importSpatchFile(doc_, *router_.context().ui, view_, file, importDialogDefaults());
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -69,6 +69,9 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
+    // Dropped sPatch files are imported as File > Import does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createStatusBar();

@@ -16,7 +16,7 @@
 #include "export/rib_writer.h"
 #include "io/spatch/spatch_writer.h"
 
-FileChooserSpec exportChooser(ExportFormat format)
+FileChooserRequest exportChooser(ExportFormat format)
 {
     switch (format) {
     case ExportFormat::Pov:

@@ -6,12 +6,12 @@
 class CQuonDoc;
 class QWidget;
 class UiServices;
-struct FileChooserSpec;
+struct FileChooserRequest;
 
 enum class ExportFormat { Pov, MegaPov, Rib, Lightflow, Obj, Mqo, Pyg, Spatch };
 
 // The save dialog of a format: default extension, initial name, filter.
-FileChooserSpec exportChooser(ExportFormat format);
+FileChooserRequest exportChooser(ExportFormat format);
 
 // When the command is enabled: OBJ needs a current object, Pygmalion a
 // current object in a scene with objects, the others a scene with objects.

@@ -31,7 +31,7 @@ bool runImport(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     ImportDialogValues values = importDialogDefaults();
     if (!ui.askImportSetting(parent, values))
         return false;
-    const FileChooserSpec chooser{QStringLiteral("spt"), QStringLiteral("*.spt"),
+    const FileChooserRequest chooser{QStringLiteral("spt"), QStringLiteral("*.spt"),
                                   QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
     const QString path = ui.chooseOpenFile(parent, chooser);
     if (path.isEmpty())

@@ -49,28 +49,28 @@ MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const 
     return MessageAnswer::Ok;
 }
 
-static QString runFileDialog(QWidget* parent, const FileChooserSpec& spec, bool save)
+static QString runFileDialog(QWidget* parent, const FileChooserRequest& request, bool save)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The overwrite question is the command's own ("Save As OK？").
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilter(qtFileFilter(spec.filter));
-    dialog.setDefaultSuffix(spec.defaultExtension);
+    dialog.setNameFilter(qtFileFilter(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
 }
 
-QString QtUiServices::chooseOpenFile(QWidget* parent, const FileChooserSpec& spec)
+QString QtUiServices::chooseOpenFile(QWidget* parent, const FileChooserRequest& request)
 {
-    return runFileDialog(parent, spec, false);
+    return runFileDialog(parent, request, false);
 }
 
-QString QtUiServices::chooseSaveFile(QWidget* parent, const FileChooserSpec& spec)
+QString QtUiServices::chooseSaveFile(QWidget* parent, const FileChooserRequest& request)
 {
-    return runFileDialog(parent, spec, true);
+    return runFileDialog(parent, request, true);
 }
 
 bool QtUiServices::askImportSetting(QWidget* parent, ImportDialogValues& values)

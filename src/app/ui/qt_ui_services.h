@@ -7,8 +7,8 @@ class QtUiServices : public UiServices {
 public:
     MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                           MessageButtons buttons, MessageIcon icon) override;
-    QString chooseOpenFile(QWidget* parent, const FileChooserSpec& spec) override;
-    QString chooseSaveFile(QWidget* parent, const FileChooserSpec& spec) override;
+    QString chooseOpenFile(QWidget* parent, const FileChooserRequest& request) override;
+    QString chooseSaveFile(QWidget* parent, const FileChooserRequest& request) override;
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
     bool openWithDesktop(const QString& path) override;

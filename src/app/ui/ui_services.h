@@ -17,7 +17,7 @@ enum class MessageAnswer { Ok, Yes, No };
 
 // A file chooser as the commands describe it: default extension, the
 // initial name ("*.spt") and a filter in the "text(*.ext)|*.ext||" form.
-struct FileChooserSpec {
+struct FileChooserRequest {
     QString defaultExtension;
     QString initialName;
     QString filter;
@@ -42,8 +42,8 @@ public:
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                                   MessageButtons buttons, MessageIcon icon) = 0;
     // The chosen path, or an empty string when the user cancelled.
-    virtual QString chooseOpenFile(QWidget* parent, const FileChooserSpec& spec) = 0;
-    virtual QString chooseSaveFile(QWidget* parent, const FileChooserSpec& spec) = 0;
+    virtual QString chooseOpenFile(QWidget* parent, const FileChooserRequest& request) = 0;
+    virtual QString chooseSaveFile(QWidget* parent, const FileChooserRequest& request) = 0;
     // False when the user cancelled; `values` holds the dialog's defaults on entry.
     virtual bool askImportSetting(QWidget* parent, ImportDialogValues& values) = 0;
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;

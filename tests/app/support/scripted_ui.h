@@ -24,8 +24,8 @@ public:
     // What the file choosers return; an empty path is a cancel.
     QString openPath;
     QString savePath;
-    std::vector<FileChooserSpec> openChoosers;
-    std::vector<FileChooserSpec> saveChoosers;
+    std::vector<FileChooserRequest> openChoosers;
+    std::vector<FileChooserRequest> saveChoosers;
 
     bool acceptImportSetting = true;
     bool overrideImportSetting = false;
@@ -51,14 +51,14 @@ public:
         }
         return answer;
     }
-    QString chooseOpenFile(QWidget*, const FileChooserSpec& spec) override
+    QString chooseOpenFile(QWidget*, const FileChooserRequest& request) override
     {
-        openChoosers.push_back(spec);
+        openChoosers.push_back(request);
         return openPath;
     }
-    QString chooseSaveFile(QWidget*, const FileChooserSpec& spec) override
+    QString chooseSaveFile(QWidget*, const FileChooserRequest& request) override
     {
-        saveChoosers.push_back(spec);
+        saveChoosers.push_back(request);
         return savePath;
     }
     bool askImportSetting(QWidget*, ImportDialogValues& values) override

@@ -46,7 +46,7 @@ struct CommandContext {
 using CommandHandler = void (*)(CommandContext&);
 using CommandUpdateRule = void (*)(CommandContext&, CommandState&);
 
-struct CommandSpec {
+struct CommandEntry {
     int id = 0;
     CommandLevel level = CommandLevel::App;
     const char* text = "";       // menu text, "&" marks the mnemonic

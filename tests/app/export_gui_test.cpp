@@ -1,0 +1,114 @@
+// File > Export through the running program writes the same bytes as
+// quonpatch-convert does for the same scene.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "app/commands/command_ids.h"
+#include "app/support/app_harness.h"
+#include "export/scratch_folder.h"
+#include "support/test_paths.h"
+
+namespace {
+
+QString fixture() { return QString::fromStdString(testDataPath("app/fixtures/two_layers.spt")); }
+
+// Runs the converter on the fixture; the output's name is `file` in `folder`.
+QByteArray convert(const QString& folder, const QString& file, const QStringList& options)
+{
+    const QString out = QDir(folder).filePath(file);
+    QProcess process;
+    process.start(QString::fromStdString(binaryDirPath("quonpatch-convert")), options + QStringList{fixture(), out});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning() << "quonpatch-convert failed:" << process.readAllStandardError();
+        return {};
+    }
+    QFile f(out);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ExportGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportsMatchTheConverter_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exportAll");
+        QTest::addColumn<bool>("createAll");
+        QTest::newRow("pov") << int(CmdExportPov) << "scene.pov" << QStringList{} << 0 << false;
+        QTest::newRow("megapov") << int(CmdExportMegaPov) << "scene.pov" << QStringList{"--to", "megapov"} << 0
+                                 << false;
+        QTest::newRow("rib") << int(CmdExportRib) << "scene.rib" << QStringList{} << 0 << false;
+        QTest::newRow("lightflow") << int(CmdExportLightflow) << "scene.py" << QStringList{} << 0 << false;
+        QTest::newRow("obj current") << int(CmdExportObj) << "scene.obj" << QStringList{} << 0 << false;
+        QTest::newRow("obj all") << int(CmdExportObj) << "scene.obj" << QStringList{"--all-objects"} << 1 << false;
+        QTest::newRow("mqo") << int(CmdExportMqo) << "scene.mqo" << QStringList{} << 0 << false;
+        QTest::newRow("pyg current") << int(CmdExportPyg) << "scene.pyg" << QStringList{} << 0 << false;
+        QTest::newRow("pyg all, all surfaces")
+            << int(CmdExportPyg) << "scene.pyg" << QStringList{"--all-objects", "--create-all-surfaces"} << 1 << true;
+        QTest::newRow("spt") << int(CmdExportSpatch) << "scene.spt" << QStringList{} << 0 << false;
+    }
+
+    void exportsMatchTheConverter()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(int, exportAll);
+        QFETCH(bool, createAll);
+
+        AppHarness h;
+        h.ui.openPath = fixture();
+        QVERIFY(h.trigger(CmdImportSpatch));
+        QCOMPARE(h.doc().objects.size(), size_t(2));
+
+        fixtures::ScratchFolder app("export-app"), cli("export-cli");
+        // The same file name in both: the Lightflow script names its image after it.
+        h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(file);
+        h.ui.exportSetAnswer.exportAll = exportAll;
+        h.ui.exportSetAnswer.createAllSurfaces = createAll;
+        QVERIFY(h.state(command).enabled);
+        QVERIFY(h.trigger(command));
+        QVERIFY2(h.ui.messages.empty(), qPrintable(h.ui.lastText()));
+        QCOMPARE(h.ui.saveChoosers.size(), size_t(1));
+        QVERIFY(h.ui.saveChoosers[0].initialName.endsWith(file.section('.', -1)));
+
+        const QByteArray written = readAll(h.ui.savePath);
+        QVERIFY(!written.isEmpty());
+        const QByteArray expected = convert(QString::fromStdString(cli.path), file, options);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(written, expected);
+    }
+
+    void overwritingAsksAndNoKeepsTheFile()
+    {
+        AppHarness h;
+        h.ui.openPath = fixture();
+        h.trigger(CmdImportSpatch);
+        fixtures::ScratchFolder folder("export-overwrite");
+        h.ui.savePath = QDir(QString::fromStdString(folder.path)).filePath(QStringLiteral("scene.mqo"));
+        writeWholeFile(h.ui.savePath.toStdString(), "keep me");
+        h.ui.answers = {MessageAnswer::No};
+        QVERIFY(h.trigger(CmdExportMqo));
+        QCOMPARE(h.ui.lastText(), QStringLiteral("Save As OK？"));
+        QCOMPARE(h.ui.lastCaption(), QStringLiteral("Check"));
+        QCOMPARE(readAll(h.ui.savePath), QByteArray("keep me"));
+        h.ui.answers = {MessageAnswer::Yes};
+        QVERIFY(h.trigger(CmdExportMqo));
+        QVERIFY(readAll(h.ui.savePath).startsWith("Metasequoia Document"));
+    }
+};
+
+QUON_GUI_TEST_MAIN(ExportGuiTest)
+#include "export_gui_test.moc"
