@@ -1,6 +1,7 @@
 // quonpatch-convert: imports an sPatch file the way File > Import does with
 // the dialog's defaults, then summarises the scene and/or writes it out.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "cli/convert_options.h"
@@ -81,9 +82,7 @@ void printInfo(const CQuonDoc& doc)
     std::printf("total\t%lld\t%lld\t%lld\t%lld\n", vertices, curves, knots, surfaces);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int convert(int argc, char** argv)
 {
     ConvertOptions options;
     std::string message;
@@ -127,4 +126,15 @@ int main(int argc, char** argv)
     if (!format->write(options.output, doc, options.settings, message))
         return failure(message);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return convert(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return failure("not enough memory");
+    }
 }

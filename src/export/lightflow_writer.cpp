@@ -68,6 +68,11 @@ void writeCamera(TextOut& out, const ViewCamera& camera)
 
 // The title goes into a Python string literal: quotes, backslashes and
 // control characters are escaped so that no file name can end the string.
+// Bytes above ASCII are escaped too: the file is Shift-JIS, where the second
+// byte of a character such as "表" is a backslash that would swallow the
+// escape after it, and Python 2 refuses raw non-ASCII source anyway. The
+// escapes keep the name's own (UTF-8) bytes, so the image lands beside the
+// script under the same name.
 std::string pythonStringBody(const std::string& s)
 {
     std::string r;
@@ -76,7 +81,7 @@ std::string pythonStringBody(const std::string& s)
         if (c == '\\' || c == '"') {
             r.push_back('\\');
             r.push_back(c);
-        } else if (u < 0x20 || u == 0x7F) {
+        } else if (u < 0x20 || u >= 0x7F) {
             char buf[5];
             std::snprintf(buf, sizeof buf, "\\x%02x", u);
             r.append(buf);

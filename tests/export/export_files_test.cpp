@@ -12,6 +12,7 @@
 #include "export/obj_writer.h"
 #include "export/pyg_writer.h"
 #include "export/rib_writer.h"
+#include "export/scratch_folder.h"
 #include "export_fixtures.h"
 
 using namespace export_test;
@@ -122,6 +123,28 @@ TEST(ExportFiles, LightflowImageIsNamedAfterTheScript)
     std::string message;
     ASSERT_TRUE(exportLightflowFile(dir + "/scene.py", doc, message)) << message;
     EXPECT_NE(readWholeFile(dir + "/scene.py").find("[ \"file\", \"scene.tga\" ]"), std::string::npos);
+}
+
+// On disk the script is Shift-JIS, where the second byte of "表" (0x95 0x5C)
+// is a backslash: written raw, it would turn the escape of the quote after
+// it into an escaped backslash and end the string, so the rest of the file
+// name would run as Python. Non-ASCII bytes go out as \x escapes of the
+// name's own bytes instead, and the line holds ASCII only.
+TEST(ExportFiles, LightflowTitleStaysInsideItsStringOnDisk)
+{
+    const fixtures::ScratchFolder scratch("exportlf");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    fillScene(doc);
+    std::string message;
+    const std::string title = "\xE8\xA1\xA8\"]);import os#";  // 表"]);import os#
+    ASSERT_TRUE(exportLightflowFile(scratch.path + "/" + title + ".py", doc, message)) << message;
+    const std::string script = readWholeFile(scratch.path + "/" + title + ".py");
+    EXPECT_NE(script.find("saver = s.newImager( \"tga-saver\", [ \"file\", "
+                          "\"\\xe8\\xa1\\xa8\\\"]);import os#.tga\" ] )\n"),
+              std::string::npos)
+        << script;
+    for (const char c : script)
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "raw non-ASCII byte in the script";
 }
 
 TEST(ExportFiles, MeshExportWithoutCurrentObjectWritesNothing)

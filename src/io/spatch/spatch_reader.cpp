@@ -5,6 +5,7 @@
 #include "io/spatch/spatch_reader.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "io/spatch/spatch_tokenizer.h"
@@ -173,8 +174,11 @@ bool SpatchParser::readPoints()
     pointLayer_.reserve(size_t(count));
     pointLinkCount_.reserve(size_t(count));
     // A guess that saves regrowing the table for ordinary cages (a point on
-    // two to four curves); the points' link counts decide in the end.
-    links_.reserve(size_t(count) * 4);
+    // two to four curves), as far as the rest of the file can back it; the
+    // points' link counts decide in the end.
+    const size_t pointBytes = size_t(count) * (version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1);
+    const size_t linkRoom = tok_.bytesLeft() > pointBytes ? (tok_.bytesLeft() - pointBytes) / kMinLinkBytes : 0;
+    links_.reserve(std::min(size_t(count) * 4, linkRoom));
 
     for (int i = 0; i < count; ++i) {
         float x, y, z;
@@ -406,8 +410,14 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
         error = "sPatch version " + str(version) + " cannot be read";
         return false;
     }
-    SpatchParser parser(bytes, version);
-    return parser.parse(result, error);
+    try {
+        SpatchParser parser(bytes, version);
+        return parser.parse(result, error);
+    } catch (const std::bad_alloc&) {
+        result = SpatchReadResult();
+        error = "the file needs more memory than there is";
+        return false;
+    }
 }
 
 bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,8 +61,34 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string& error)
+namespace {
+
+// A symbolic link is written through: the file it points to is replaced,
+// and the link stays a link.
+std::string resolveLinks(const std::string& path)
 {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        std::string resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    // A dangling link: create the file it names.
+    std::string target(size_t(st.st_size > 0 ? st.st_size : 4096), '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0)
+        return path;
+    target.resize(size_t(n));
+    return target.front() == '/' ? target : directoryOf(path) + "/" + target;
+}
+
+}  // namespace
+
+bool writeFileAtomic(const std::string& requestedPath, std::string_view bytes, std::string& error)
+{
+    const std::string path = resolveLinks(requestedPath);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         error = "Cannot write \"" + path + "\": it is a folder";

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds in Release and benchmarks the sPatch reader, writer and
+# rebuildSurfaces on n x n grid cages (n = 300 and n = 1000), each next to a
+# C baseline measured in the same run, for grids of two-knot curves and of
+# long curves. Usage: bench/run.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD="${1:-build-bench}"
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_GUI=OFF -DQUON_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench >/dev/null
+
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/quon-bench-XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+
+for kind in two-knot long; do
+  flag=()
+  [ "$kind" = long ] && flag=(--long)
+  for n in 300 1000; do
+    "$BUILD/bench/spatch_grid_gen" "$n" "$WORK/grid$n-$kind.spt" "${flag[@]}"
+  done
+  echo "== grid of $kind curves"
+  "$BUILD/bench/spatch_bench" "$WORK/grid300-$kind.spt" "$WORK/grid1000-$kind.spt"
+  rm -f "$WORK"/grid*-"$kind".spt
+done
