@@ -6,17 +6,17 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QOpenGLWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUrl>
 
 #include "app/commands/command_actions.h"
 #include "app/commands/command_router.h"
@@ -24,11 +24,11 @@
 #include "app/frame/app_icon.h"
 #include "app/frame/mouse_status_dialog.h"
 #include "app/frame/tab_strip.h"
+#include "app/frame/toolbar_sets.h"
+#include "app/frame/tree_dialog_bar.h"
 #include "app/panes/pane_header.h"
 #include "app/scene/import_command.h"
 #include "app/ui/ui_services.h"
-#include "app/frame/toolbar_sets.h"
-#include "app/frame/tree_dialog_bar.h"
 #include "app/view/quon_view.h"
 #include "app/widget_window.h"
 #include "document/quon_doc.h"
