@@ -49,6 +49,20 @@ private:
     char* p_ = buf_;
 };
 
+// The cage's records lie wherever they were allocated; asking for the
+// curves and knots a few vertices ahead hides most of the memory latency.
+constexpr size_t kPrefetchAhead = 8;
+
+void prefetchLinkTargets(const CSpatchObj& obj, size_t vertex)
+{
+    if (vertex >= obj.vertices.size())
+        return;
+    for (const VertexCurveLink& link : obj.vertices[vertex]->links) {
+        __builtin_prefetch(link.curve);
+        __builtin_prefetch(link.knot);
+    }
+}
+
 }  // namespace
 
 void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
@@ -71,7 +85,10 @@ void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
     for (size_t k = 0; k < written; ++k) {
         CSpatchObj& obj = *objects[k];
         obj.numberCurves();
-        for (const auto& v : obj.vertices) {
+        const size_t vertexCount = obj.vertices.size();
+        for (size_t i = 0; i < vertexCount; ++i) {
+            const auto& v = obj.vertices[i];
+            prefetchLinkTargets(obj, i + kPrefetchAhead);
             rec.makeRoom();
             rec.lit("\t").fixed6(v->x).lit(" ").fixed6(v->y).lit(" ").fixed6(-v->z);
             rec.lit("\n\t\t").integer((long long)k);
@@ -92,9 +109,14 @@ void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
         CSpatchObj& obj = *objects[k];
         obj.numberVertices();
         for (const auto& c : obj.curves) {
+            // Long curves: fetch the vertices a little ahead of their knots.
+            const int knotCount = c->knotCount();
             rec.makeRoom();
             rec.lit("\t").integer(c->knotCount()).lit(" ").integer(c->closed).lit("\n");
-            for (const auto& knot : c->knots) {
+            for (int j = 0; j < knotCount; ++j) {
+                const CurveKnot* knot = c->knotAt(j);
+                if (size_t(j) + kPrefetchAhead < size_t(knotCount))
+                    __builtin_prefetch(c->knotAt(j + kPrefetchAhead)->vertex);
                 rec.makeRoom();
                 rec.lit("\t\t").integer(pointBase + knot->vertex->index).lit(" ");
                 rec.integer(knot->peak ? 0 : 1).lit(" ").fixed6(knot->weight).lit("\n");
