@@ -20,13 +20,13 @@ void CSpatchObj::deleteSelectedVertices()
     clearSurfaces();
 
     for (auto& curve : curves)
-        eraseWhere(curve->knots, [](const std::unique_ptr<CurveKnot>& k) { return k->vertex->selected != 0; });
+        eraseWhere(curve->knots, [](const KnotPtr& k) { return k->vertex->selected != 0; });
 
-    eraseWhere(vertices, [](const std::unique_ptr<PatchVertex>& v) { return v->selected != 0; });
+    eraseWhere(vertices, [](const VertexPtr& v) { return v->selected != 0; });
     for (auto& v : vertices)
         eraseWhere(v->links, [](const VertexCurveLink& link) { return link.curve->knots.size() < 2; });
 
-    eraseWhere(curves, [](const std::unique_ptr<SplineCurve>& c) { return c->knots.size() < 2; });
+    eraseWhere(curves, [](const CurvePtr& c) { return c->knots.size() < 2; });
 
     numberCurves();  // knot positions moved; the neighbour lookups read them
     surfacesDirty = 1;

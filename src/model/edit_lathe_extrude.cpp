@@ -77,7 +77,7 @@ bool extendCurveEndingAt(CSpatchObj& obj, PatchVertex* from, PatchVertex* to, co
         if (c == profile || c->closed)
             continue;
         if (link.knot == c->knots.front().get()) {
-            c->knots.insert(c->knots.begin(), std::make_unique<CurveKnot>());
+            c->knots.insert(c->knots.begin(), obj.makeKnot());
             CurveKnot* k = c->knots.front().get();
             k->vertex = to;
             VertexCurveLink& added = obj.addCurveLink(to);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "geometry/vector3.h"
+#include "model/record_pool.h"
 
+class PatchVertex;
 struct SplineCurve;
 struct CurveKnot;
 struct PatchSurface;
@@ -18,6 +20,13 @@ struct VertexCurveLink {
     SplineCurve* curve = nullptr;
     CurveKnot* knot = nullptr;
 };
+
+// The owners of records; each CSpatchObj allocates its records in blocks
+// (record_pool.h), so that records made in order lie side by side.
+using VertexPtr = PooledPtr<PatchVertex>;
+using CurvePtr = PooledPtr<SplineCurve>;
+using KnotPtr = PooledPtr<CurveKnot>;
+using SurfacePtr = PooledPtr<PatchSurface>;
 
 // A surface that has the vertex as a corner. While it searches,
 // rebuildSurfaces files each vertex's corner surfaces in a flat table of its
@@ -58,7 +67,7 @@ struct CurveKnot {
 
 struct SplineCurve {
     int closed = 0;
-    std::vector<std::unique_ptr<CurveKnot>> knots;
+    std::vector<KnotPtr> knots;
     int index = 0;  // valid after numberCurves
 
     int knotCount() const { return int(knots.size()); }

@@ -17,19 +17,19 @@ CurveKnot* SplineCurve::knotAfter(const CurveKnot* k) const
 
 PatchVertex* CSpatchObj::addVertex(float x, float y, float z)
 {
-    vertices.push_back(std::make_unique<PatchVertex>(x, y, z));
+    vertices.push_back(makeVertex(x, y, z));
     return vertices.back().get();
 }
 
 SplineCurve* CSpatchObj::addCurve()
 {
-    curves.push_back(std::make_unique<SplineCurve>());
+    curves.push_back(makeCurve());
     return curves.back().get();
 }
 
 CurveKnot* CSpatchObj::addKnot(SplineCurve* curve)
 {
-    curve->knots.push_back(std::make_unique<CurveKnot>());
+    curve->knots.push_back(makeKnot());
     CurveKnot* k = curve->knots.back().get();
     k->index = int(curve->knots.size()) - 1;
     return k;

@@ -18,11 +18,18 @@ struct QuadSearchSwitches {
 enum class Axis { X, Y, Z };
 
 class CSpatchObj : public CBaseObj {
+    // Declared before the lists, so that they go first and their records
+    // return to pools that still exist.
+    TypedRecordPool<PatchVertex> vertexPool_;
+    TypedRecordPool<SplineCurve> curvePool_;
+    TypedRecordPool<CurveKnot> knotPool_;
+    TypedRecordPool<PatchSurface> surfacePool_;
+
 public:
     int surfacesDirty = 1;
-    std::vector<std::unique_ptr<PatchVertex>> vertices;
-    std::vector<std::unique_ptr<SplineCurve>> curves;
-    std::vector<std::unique_ptr<PatchSurface>> surfaces;
+    std::vector<VertexPtr> vertices;
+    std::vector<CurvePtr> curves;
+    std::vector<SurfacePtr> surfaces;
     BezierNet bezierNet{};
     int createAllSurfaces = 0;
 
@@ -31,6 +38,12 @@ public:
     ~CSpatchObj() override = default;
 
     // --- building and walking the cage (spatch_obj.cpp)
+    // New records from this object's pools, in no list yet. A record may
+    // move to another object's list; it frees itself wherever it ends.
+    VertexPtr makeVertex(float x, float y, float z) { return vertexPool_.make(x, y, z); }
+    CurvePtr makeCurve() { return curvePool_.make(); }
+    KnotPtr makeKnot() { return knotPool_.make(); }
+    SurfacePtr makeSurface() { return surfacePool_.make(); }
     PatchVertex* addVertex(float x, float y, float z);
     SplineCurve* addCurve();
     CurveKnot* addKnot(SplineCurve* curve);

@@ -288,7 +288,7 @@ PatchSurface* SurfaceSearch::newSurfaceRecord()
     if (sparesUsed_ < spareSurfaces_.size())
         object_.surfaces.push_back(std::move(spareSurfaces_[sparesUsed_++]));
     else
-        object_.surfaces.push_back(std::make_unique<PatchSurface>());
+        object_.surfaces.push_back(object_.makeSurface());
     return object_.surfaces.back().get();
 }
 

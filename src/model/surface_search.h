@@ -101,6 +101,6 @@ private:
 
     // The records of the previous search, handed out again before new ones
     // are allocated; whatever is left over goes with the search.
-    std::vector<std::unique_ptr<PatchSurface>> spareSurfaces_;
+    std::vector<SurfacePtr> spareSurfaces_;
     size_t sparesUsed_ = 0;
 };

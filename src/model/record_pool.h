@@ -1,0 +1,80 @@
+// Block allocation for the cage's records. A cage of a million vertices has
+// several million small records; allocated one by one they cost a heap call
+// each and end up scattered, so every later walk over the cage misses the
+// cache. A RecordPool hands out fixed-size slots from large blocks, in
+// allocation order, and takes freed slots back for reuse.
+//
+// Each slot starts with a pointer to its block, so a record can be freed
+// without knowing its pool: PooledPtr's deleter is empty and the pointer
+// stays one word. A block outlives its pool while records in it are alive
+// (say, moved to another object); the last one frees it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+class RecordPool {
+public:
+    // Slots of `objectBytes` for objects aligned to at most a pointer.
+    explicit RecordPool(size_t objectBytes);
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+    ~RecordPool();
+
+    // Raw storage for one object; throws std::bad_alloc.
+    void* allocate();
+    // Gives back storage from allocate() of any pool, alive or not.
+    static void release(void* object) noexcept;
+
+private:
+    struct Block;
+    static constexpr size_t kHeaderBytes = sizeof(void*);
+
+    void addBlock();
+
+    size_t slotBytes_;
+    size_t nextBlockSlots_;
+    Block* blocks_ = nullptr;  // newest first
+    char* bump_ = nullptr;     // the unused rest of the newest block
+    char* bumpEnd_ = nullptr;
+    char* freeSlots_ = nullptr;  // see allocate()
+};
+
+template <typename T>
+struct PooledDelete {
+    void operator()(T* p) const noexcept
+    {
+        p->~T();
+        RecordPool::release(p);
+    }
+};
+
+// The owner of one pooled record; moves and resets like any unique_ptr.
+template <typename T>
+using PooledPtr = std::unique_ptr<T, PooledDelete<T>>;
+
+// A RecordPool for objects of type T.
+template <typename T>
+class TypedRecordPool {
+    static_assert(alignof(T) <= alignof(void*), "pooled records are aligned to a pointer at most");
+
+public:
+    TypedRecordPool() : pool_(sizeof(T)) {}
+
+    template <typename... Args>
+    PooledPtr<T> make(Args&&... args)
+    {
+        void* storage = pool_.allocate();
+        try {
+            return PooledPtr<T>(new (storage) T(std::forward<Args>(args)...));
+        } catch (...) {
+            RecordPool::release(storage);
+            throw;
+        }
+    }
+
+private:
+    RecordPool pool_;
+};
