@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// How far ahead the flattening passes ask for memory they will read.
+constexpr size_t kPrefetchVertices = 4;
+constexpr size_t kPrefetchLinks = 16;
+
+}  // namespace
+
 SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches)
     : object_(object), switches_(switches), spareSurfaces_(std::move(object.surfaces))
 {
@@ -51,6 +59,13 @@ void SurfaceSearch::flattenVertices()
     links_.clear();
     links_.reserve(knotRecord_.size());  // one link per knot
     for (size_t i = 0; i < vertexCount; ++i) {
+        // The links' curves and knots lie anywhere in memory; asking for them
+        // a few vertices ahead lets the misses overlap.
+        if (i + kPrefetchVertices < vertexCount)
+            for (const VertexCurveLink& ahead : object_.vertices[i + kPrefetchVertices]->links) {
+                __builtin_prefetch(ahead.curve);
+                __builtin_prefetch(ahead.knot);
+            }
         PatchVertex& v = *object_.vertices[i];
         v.index = int(i);
         v.surfaceLinks.clear();
@@ -70,11 +85,18 @@ void SurfaceSearch::flattenVertices()
     for (size_t k = 0; k < knotVertex_.size(); ++k)
         if (knotVertex_[k] == kNone)
             knotVertex_[k] = knotRecord_[k]->vertex->index;
-    for (Link& link : links_)
+    const size_t linkCount = links_.size();
+    for (size_t e = 0; e < linkCount; ++e) {
+        if (e + kPrefetchLinks < linkCount) {
+            const int k = links_[e + kPrefetchLinks].knot;
+            __builtin_prefetch(&knotVertex_[size_t(k)]);
+        }
+        Link& link = links_[e];
         for (int d = 0; d < 2; ++d) {
             const int k = stepKnot(link, d);
             link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
         }
+    }
 }
 
 // The knot before (direction 0) or after (1) the link's knot on its curve;

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "model/large_buffer.h"
 #include "model/spatch_obj.h"
 
 class SurfaceSearch {
@@ -83,21 +84,21 @@ private:
     QuadSearchSwitches switches_;
 
     // Flat cage.
-    std::vector<int> curveStart_;     // per curve, first global knot number; one extra at the end
-    std::vector<char> curveClosed_;
-    std::vector<CurveKnot*> knotRecord_;  // per global knot number
-    std::vector<int> knotVertex_;
-    std::vector<int> linkStart_;      // per vertex, first Link; one extra at the end
-    std::vector<Link> links_;
-    std::vector<char> vertexVisible_;
+    LargeVector<int> curveStart_;     // per curve, first global knot number; one extra at the end
+    LargeVector<char> curveClosed_;
+    LargeVector<CurveKnot*> knotRecord_;  // per global knot number
+    LargeVector<int> knotVertex_;
+    LargeVector<int> linkStart_;      // per vertex, first Link; one extra at the end
+    LargeVector<Link> links_;
+    LargeVector<char> vertexVisible_;
 
     // The segment being searched from.
     int v0_ = kNone;
     int v1_ = kNone;
 
     // Accepted surfaces, for the duplicate rule.
-    std::vector<VertexCorners> vertexCorners_;
-    std::vector<OverflowCorners> overflowCorners_;
+    LargeVector<VertexCorners> vertexCorners_;
+    LargeVector<OverflowCorners> overflowCorners_;
 
     // The records of the previous search, handed out again before new ones
     // are allocated; whatever is left over goes with the search.

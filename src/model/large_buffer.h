@@ -1,0 +1,47 @@
+// An allocator for big scratch tables (the flat copies a search or a reader
+// builds and drops again). Tables of a few megabytes and more get memory of
+// their own, asked to be backed by huge pages: a fresh 64 MB table otherwise
+// costs 16 000 page faults each time it is built. Smaller ones come from the
+// heap as usual.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+// `alignment` is a power of two, at most a huge page.
+void* allocateLargeBuffer(size_t bytes, size_t alignment);
+void releaseLargeBuffer(void* p, size_t bytes) noexcept;
+
+template <typename T>
+struct LargeBufferAllocator {
+    using value_type = T;
+
+    LargeBufferAllocator() = default;
+    template <typename U>
+    LargeBufferAllocator(const LargeBufferAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(size_t n)
+    {
+        if (n > size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T*>(allocateLargeBuffer(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { releaseLargeBuffer(p, n * sizeof(T)); }
+
+    template <typename U>
+    bool operator==(const LargeBufferAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const LargeBufferAllocator<U>&) const noexcept
+    {
+        return false;
+    }
+};
+
+template <typename T>
+using LargeVector = std::vector<T, LargeBufferAllocator<T>>;
