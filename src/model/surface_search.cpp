@@ -97,6 +97,15 @@ void SurfaceSearch::flattenVertices()
             link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
         }
     }
+    neighbourMask_.assign(vertexCount, 0);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        uint64_t mask = 0;
+        for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
+            for (int d = 0; d < 2; ++d)
+                if (links_[size_t(e)].stepVertex[d] != kNone)
+                    mask |= neighbourBit(links_[size_t(e)].stepVertex[d]);
+        neighbourMask_[i] = mask;
+    }
 }
 
 // The knot before (direction 0) or after (1) the link's knot on its curve;
@@ -135,6 +144,7 @@ void SurfaceSearch::forEachSegment(Visit visit)
             walk.knot1 = next;
             v0_ = knotVertex_[size_t(k)];
             v1_ = knotVertex_[size_t(next)];
+            v0Neighbours_ = neighbourMask_[size_t(v0_)];
             visit(walk);
         }
     }
@@ -142,6 +152,8 @@ void SurfaceSearch::forEachSegment(Visit visit)
 
 bool SurfaceSearch::isNeighbourOfV0(int vertex) const
 {
+    if (!mayNeighbourV0(vertex))
+        return false;
     for (int e = linkStart_[size_t(v0_)]; e < linkStart_[size_t(v0_) + 1]; ++e) {
         const Link& link = links_[size_t(e)];
         if (link.stepVertex[0] == vertex || link.stepVertex[1] == vertex)
@@ -171,6 +183,8 @@ void SurfaceSearch::searchTrianglesFrom(Walk& walk)
         for (int d1 = 0; d1 < 2; ++d1) {
             const int v2 = links_[size_t(e1)].stepVertex[d1];
             if (v2 == kNone)
+                continue;
+            if (!mayNeighbourV0(v2))
                 continue;
             walk.direction[0] = d1;
             for (int e0 = v0Links; e0 < v0End; ++e0)
@@ -242,10 +256,16 @@ void SurfaceSearch::walkThirdSide(Walk& walk, int v2, bool backwardAlongC1)
 // (acceptAfter); the quad closes where that step lands on V0.
 void SurfaceSearch::closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter)
 {
-    if (!acceptBefore && !acceptAfter)
-        return;
     // A step from V3 onto V0 is also a step from V0 onto V3, so a V3 that is
-    // not among V0's neighbours cannot close the loop.
+    // not among V0's neighbours cannot close the loop. The filter alone
+    // settles most candidates, before any call.
+    if ((!acceptBefore && !acceptAfter) || !mayNeighbourV0(v3))
+        return;
+    closeQuadAt(walk, v3, acceptBefore, acceptAfter);
+}
+
+void SurfaceSearch::closeQuadAt(Walk& walk, int v3, bool acceptBefore, bool acceptAfter)
+{
     if (!isNeighbourOfV0(v3))
         return;
     for (int e3 = linkStart_[size_t(v3)]; e3 < linkStart_[size_t(v3) + 1]; ++e3) {
@@ -268,32 +288,45 @@ void SurfaceSearch::offerTriangle(const Walk& walk, int v2, int backLink, int ba
 {
     const Link& l1 = links_[size_t(walk.link[0])];
     const Link& l0 = links_[size_t(backLink)];
+    const int curves[4] = {walk.curve0, l1.curve, l0.curve, kNone};
+    const Corners corners = {v0_, v1_, v2, kNone};
+    if (!accepts(3, curves, corners))
+        return;
     const int knots[8] = {walk.knot0, walk.knot1, l1.knot, stepKnot(l1, walk.direction[0]),
                           stepKnot(l0, backDirection), l0.knot, kNone, kNone};
-    const int curves[4] = {walk.curve0, l1.curve, l0.curve, kNone};
-    offer(3, knots, curves, {v0_, v1_, v2, kNone});
+    addSurface(3, knots, curves, corners);
 }
 
 // Quad (C0, C1, C2, C3) with knots (K0, K1, K1', K2, K2', K3, K3', K4).
+// Most quads offered are found again from another side and refused, so the
+// knots are worked out only for the ones accepted.
 void SurfaceSearch::offerQuad(const Walk& walk, int v3)
 {
-    int knots[8] = {walk.knot0, walk.knot1};
     int curves[4] = {walk.curve0};
+    for (int side = 1; side < 4; ++side)
+        curves[side] = links_[size_t(walk.link[side - 1])].curve;
+    const Corners corners = {v0_, v1_, walk.v2, v3};
+    if (!accepts(4, curves, corners))
+        return;
+    int knots[8] = {walk.knot0, walk.knot1};
     for (int side = 1; side < 4; ++side) {
         const Link& l = links_[size_t(walk.link[side - 1])];
         knots[2 * side] = l.knot;
         knots[2 * side + 1] = stepKnot(l, walk.direction[side - 1]);
-        curves[side] = l.curve;
     }
-    offer(4, knots, curves, {v0_, v1_, walk.v2, v3});
+    addSurface(4, knots, curves, corners);
 }
 
-void SurfaceSearch::offer(int sides, const int knots[8], const int curves[4], const Corners& corners)
+bool SurfaceSearch::accepts(int sides, const int curves[4], const Corners& corners) const
 {
     // The duplicate test goes before the visibility test, which reads all
     // corners: on big cages most refused loops are duplicates.
-    if (liesOnOneCurve(sides, curves) || duplicatesExisting(sides, corners) || hasInvisibleCorner(sides, corners))
-        return;
+    return !liesOnOneCurve(sides, curves) && !duplicatesExisting(sides, corners) &&
+           !hasInvisibleCorner(sides, corners);
+}
+
+void SurfaceSearch::addSurface(int sides, const int knots[8], const int curves[4], const Corners& corners)
+{
     PatchSurface* surface = newSurfaceRecord();
     surface->sides = sides;
     for (int i = 0; i < 8; ++i)

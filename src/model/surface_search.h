@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "model/large_buffer.h"
@@ -66,14 +67,22 @@ private:
     template <typename Visit>
     void forEachSegment(Visit visit);
     bool isNeighbourOfV0(int vertex) const;
+    // Each vertex's neighbours (the vertices one step away along its curves)
+    // as a 64-bit filter: a clear bit rules a vertex out at once, a set bit
+    // needs the exact test. Most loops the search tries do not close, and
+    // this is where they are told apart.
+    static uint64_t neighbourBit(int vertex) { return uint64_t(1) << ((uint32_t(vertex) * 2654435761u) >> 26); }
+    bool mayNeighbourV0(int vertex) const { return (v0Neighbours_ & neighbourBit(vertex)) != 0; }
     void searchTrianglesFrom(Walk& walk);
     void searchQuadsFrom(Walk& walk);
     void walkThirdSide(Walk& walk, int v2, bool backwardAlongC1);
-    void closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter);
+    inline void closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter);
+    void closeQuadAt(Walk& walk, int v3, bool acceptBefore, bool acceptAfter);
     void offerTriangle(const Walk& walk, int v2, int backLink, int backDirection);
     void offerQuad(const Walk& walk, int v3);
 
-    void offer(int sides, const int knots[8], const int curves[4], const Corners& corners);
+    bool accepts(int sides, const int curves[4], const Corners& corners) const;
+    void addSurface(int sides, const int knots[8], const int curves[4], const Corners& corners);
     bool liesOnOneCurve(int sides, const int curves[4]) const;
     bool hasInvisibleCorner(int sides, const Corners& corners) const;
     bool duplicatesExisting(int sides, const Corners& corners) const;
@@ -91,10 +100,12 @@ private:
     LargeVector<int> linkStart_;      // per vertex, first Link; one extra at the end
     LargeVector<Link> links_;
     LargeVector<char> vertexVisible_;
+    LargeVector<uint64_t> neighbourMask_;
 
     // The segment being searched from.
     int v0_ = kNone;
     int v1_ = kNone;
+    uint64_t v0Neighbours_ = 0;
 
     // Accepted surfaces, for the duplicate rule.
     LargeVector<VertexCorners> vertexCorners_;
