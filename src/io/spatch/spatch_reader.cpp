@@ -10,6 +10,7 @@
 
 #include "io/spatch/spatch_tokenizer.h"
 #include "io/text/file_io.h"
+#include "model/large_buffer.h"
 
 namespace {
 
@@ -74,10 +75,10 @@ private:
     size_t pointsOffset_ = 0;  // where the points' keyword starts, to find records again
 
     // Per file point: its vertex, layer and number of links.
-    std::vector<PatchVertex*> pointVertex_;
-    std::vector<unsigned char> pointLayer_;
-    std::vector<int> pointLinkCount_;
-    std::vector<FileLink> links_;  // all points' links, in file order
+    LargeVector<PatchVertex*> pointVertex_;
+    LargeVector<unsigned char> pointLayer_;
+    LargeVector<int> pointLinkCount_;
+    LargeVector<FileLink> links_;  // all points' links, in file order
 
     // Per file curve: the curve (null for a curve without knots) and where
     // its knots start in knots_. Per knot of the file: the knot, its point
@@ -93,8 +94,8 @@ private:
         int point;
         int linked;
     };
-    std::vector<FileCurve> curves_;
-    std::vector<FileKnot> knots_;
+    LargeVector<FileCurve> curves_;
+    LargeVector<FileKnot> knots_;
 };
 
 bool SpatchParser::fail(const std::string& what)
