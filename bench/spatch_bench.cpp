@@ -173,6 +173,23 @@ void rebuildAll(SpatchReadResult& r)
         o->rebuildSurfaces();
 }
 
+// The process's own peak RSS (VmHWM). The parent cannot take it from
+// wait4: posix_spawn starts the child in the parent's memory, and Linux
+// carries that peak over into the child's ru_maxrss across exec.
+long ownPeakRss()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::atol(line + 6);
+    std::fclose(f);
+    return kb * 1024L;
+}
+
 // A fresh process reads the file (timed: nothing of the heap is warm
 // yet), rebuilds the surfaces and writes the file out again; its peak RSS
 // is the memory the whole round needs.
@@ -188,7 +205,7 @@ int childRound(const std::string& path)
     if (!writeSpatchFile(path + ".round.spt", pointers(r.layers), error))
         die(error);
     ::unlink((path + ".round.spt").c_str());
-    std::printf("%.6f\n", read);
+    std::printf("%.6f %ld\n", read, ownPeakRss());
     return 0;
 }
 
@@ -231,7 +248,11 @@ ChildRound runChildRound(const std::string& path, bool hugePages)
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || n <= 0)
         die("the fresh-process run failed");
-    return {std::atof(buf), usage.ru_maxrss * 1024L};
+    double seconds = 0;
+    long peak = 0;
+    if (std::sscanf(buf, "%lf %ld", &seconds, &peak) != 2)
+        die("the fresh-process run printed no figures");
+    return {seconds, peak};
 }
 
 struct Figures {
