@@ -424,8 +424,10 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
 bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error)
 {
     result = SpatchReadResult();
-    std::string bytes;
-    if (!readFileBytes(path, bytes, error))
+    // Big files are read into huge-page backed memory: far fewer page faults.
+    LargeVector<char> bytes;
+    size_t size = 0;
+    if (!readFileBytes(path, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); }, size, error))
         return false;
-    return readSpatchFile(bytes, version, result, error);
+    return readSpatchFile(std::string_view(bytes.data(), size), version, result, error);
 }

@@ -20,25 +20,29 @@ std::string systemError(const std::string& what, const std::string& path)
 
 }  // namespace
 
-bool readFileBytes(const std::string& path, std::string& bytes, std::string& error)
+bool readFileBytes(const std::string& path, const ByteBufferResize& resize, size_t& size, std::string& error)
 {
+    size = 0;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         error = systemError("Cannot open", path);
         return false;
     }
-    bytes.clear();
+    resize(0);
     // Regular files are read in one piece into a buffer of their size; the
     // chunked loop still handles pipes and files that grow while being read.
     struct stat st {};
     if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        bytes.resize(size_t(st.st_size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        char* data = resize(size_t(st.st_size));
+        size = std::fread(data, 1, size_t(st.st_size), f);
+        resize(size);
     }
     char chunk[1 << 16];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        std::memcpy(resize(size + n) + size, chunk, n);
+        size += n;
+    }
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) {
@@ -46,6 +50,12 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& err
         return false;
     }
     return true;
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes, std::string& error)
+{
+    size_t size = 0;
+    return readFileBytes(path, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); }, size, error);
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string& error)

@@ -1,11 +1,17 @@
 // Whole-file reading and safe whole-file writing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 // Reads the file's bytes; false with a message in `error` when it cannot.
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& error);
+
+// The same into a buffer of the caller's: `resize(n)` makes it hold n bytes,
+// keeping the ones before, and returns where they start. `size` is what was read.
+using ByteBufferResize = std::function<char*(size_t)>;
+bool readFileBytes(const std::string& path, const ByteBufferResize& resize, size_t& size, std::string& error);
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`
 // only when everything was written, so a failure never truncates or removes
