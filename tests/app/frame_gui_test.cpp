@@ -378,6 +378,23 @@ private slots:
         QCOMPARE(h.doc().viewCameras[2].location.z, -10.0f);
     }
 
+    // Window Size Max lets window B fill its pane; a new scene puts the
+    // render frame back, and the pane shows it letterboxed at once.
+    void newLetterboxesWindowBAgain()
+    {
+        AppHarness h;
+        GlViewport* b = h.viewport(1);
+        const QRect framed = b->geometry();
+        h.doc().activeWindow = 1;
+        QVERIFY(h.trigger(CmdWindowSizeMax));
+        QCOMPARE(h.doc().viewCameras[1].fixedAspect, 0);
+        const QRect filling = b->geometry();
+        QVERIFY(filling != framed);
+        QVERIFY(h.trigger(CmdFileNew));
+        QCOMPARE(h.doc().viewCameras[1].fixedAspect, 1);
+        QCOMPARE(b->geometry(), framed);
+    }
+
     void renderSelectionsWriteTheSceneAndResetTheMode()
     {
         AppHarness h;
