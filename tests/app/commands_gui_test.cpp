@@ -109,10 +109,76 @@ private slots:
         fixtures::buildSquare(o, 0, 0, 0, 1);
         o.current = 1;
         o.selectVertex(o.vertices[0].get(), 1);
-        for (int id : {CmdSelectAll, CmdSelectNone, CmdHideSelection, CmdModelTranslate, CmdFlipX,
+        for (int id : {CmdSelectSpline, CmdModelTranslate, CmdFlipX,
                        CmdToggleInvisibility, CmdToolTranslate, CmdToolAddPoint, CmdExtrude, CmdLathe, CmdClone,
                        CmdPeak, CmdAxisLockX, CmdKeyAxisX, CmdSelectCurve, CmdDeleteSelectVertex})
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
+    }
+
+    // The Select menu follows the current object and its selection.
+    void selectMenuStates()
+    {
+        AppHarness h;
+        CQuonDoc& doc = h.doc();
+        verifyStates(h,
+                     {{CmdSelectAll, false, -1}, {CmdSelectNone, false, -1}, {CmdSelectInverse, false, -1},
+                      {CmdSelectInvisible, false, -1}, {CmdSelectConnected, false, -1},
+                      {CmdSelectSpline, false, -1}, {CmdSelectCurve, false, -1},
+                      {CmdHideSelection, false, -1}, {CmdShowAll, false, -1}},
+                     "no object");
+
+        CSpatchObj& a = fixtures::addObject(doc, "a", 1, 2, 3);
+        fixtures::buildSquare(a, 0, 0, 0, 1);
+        verifyStates(h, {{CmdSelectAll, false, -1}, {CmdSelectInverse, false, -1}, {CmdShowAll, true, -1}},
+                     "an object, not current");
+
+        a.current = 1;
+        verifyStates(h,
+                     {{CmdSelectAll, true, -1}, {CmdSelectNone, false, -1}, {CmdSelectInverse, true, -1},
+                      {CmdSelectInvisible, false, -1}, {CmdSelectConnected, false, -1},
+                      {CmdSelectSpline, false, -1}, {CmdSelectCurve, false, -1},
+                      {CmdHideSelection, false, -1}, {CmdShowAll, true, -1}},
+                     "current object, nothing selected");
+
+        a.selectVertex(a.vertices[0].get(), 1);
+        a.vertices[2]->visible = 0;
+        verifyStates(h,
+                     {{CmdSelectAll, true, -1}, {CmdSelectNone, true, -1}, {CmdSelectInverse, true, -1},
+                      {CmdSelectInvisible, true, -1}, {CmdSelectConnected, true, -1},
+                      {CmdSelectSpline, false, -1}, {CmdSelectCurve, false, -1},
+                      {CmdHideSelection, true, -1}, {CmdShowAll, true, -1}},
+                     "a selected point");
+
+        QVERIFY(h.trigger(CmdHideSelection));
+        QCOMPARE(a.vertices[0]->hidden, 1);
+        verifyStates(h, {{CmdSelectNone, false, -1}, {CmdHideSelection, false, -1}}, "selection hidden");
+        QVERIFY(h.trigger(CmdShowAll));
+        QCOMPARE(a.vertices[0]->hidden, 0);
+        QVERIFY(h.ui.messages.empty());
+    }
+
+    // Select > All, Edit > Copy and Edit > Paste double the cage; the pasted
+    // points are the new selection.
+    void selectAllCopyPaste()
+    {
+        AppHarness h;
+        CSpatchObj& a = fixtures::addObject(h.doc(), "a", 1, 2, 3);
+        fixtures::buildSquare(a, 0, 0, 0, 1);
+        a.current = 1;
+        QVERIFY(h.trigger(CmdSelectAll));
+        QCOMPARE(a.countSelected(), 4);
+        QVERIFY(h.trigger(CmdEditCopy));
+        QVERIFY(h.trigger(CmdEditPaste));
+        QCOMPARE(a.vertices.size(), size_t(8));
+        QCOMPARE(a.curves.size(), size_t(8));
+        for (size_t i = 0; i < a.vertices.size(); ++i) {
+            QCOMPARE(a.vertices[i]->selected, i >= 4 ? 1 : 0);
+            QCOMPARE(a.vertices[i]->x, a.vertices[i % 4]->x);
+            QCOMPARE(a.vertices[i]->y, a.vertices[i % 4]->y);
+        }
+        QVERIFY(h.trigger(CmdSelectNone));
+        QCOMPARE(a.countSelected(), 0);
+        QVERIFY(h.ui.messages.empty());
     }
 
     void statesFollowTheScene()

@@ -4,6 +4,9 @@
 #include "app/commands/command_table.h"
 #include "app/frame/main_frame.h"
 #include "app/scene/shape_insert.h"
+#include "app/ui/ui_user_messages.h"
+#include "app/widget_window.h"
+#include "tools/selection_commands.h"
 
 namespace {
 
@@ -14,6 +17,19 @@ void insert(CommandContext& c)
 }
 
 void enableInsert(CommandContext& c, CommandState& s) { s.enable(shapeInsertEnabled(*c.doc)); }
+
+template <SelectCommand Command>
+void select(CommandContext& c)
+{
+    UiUserMessages messages(*c.ui, findWidget(*c.doc, kRoleEditingView));
+    runSelectCommand(*c.doc, Command, messages);
+}
+
+template <SelectCommand Command>
+void enableSelect(CommandContext& c, CommandState& s)
+{
+    s.enable(selectCommandEnabled(*c.doc, Command));
+}
 
 }  // namespace
 
@@ -36,18 +52,26 @@ void addViewCommands(std::vector<CommandEntry>& t)
     // The star has no shape file: always disabled.
     t.push_back({CmdInsertStar, L::View, "Star", "", "Insert a star", nullptr, nullptr});
 
-    // The editing tools come later: until then nobody handles these ids,
-    // so their items and buttons stay disabled.
+    using S = SelectCommand;
+    t.push_back({CmdSelectAll, L::View, "All", "", "Select all points", select<S::All>, enableSelect<S::All>});
+    t.push_back({CmdSelectNone, L::View, "None", "", "Unselect all points", select<S::None>, enableSelect<S::None>});
+    t.push_back({CmdSelectInverse, L::View, "Inverse", "", "Invert the selection", select<S::Inverse>,
+                 enableSelect<S::Inverse>});
+    t.push_back({CmdSelectInvisible, L::View, "Invisible", "", "Select the invisible points", select<S::Invisible>,
+                 enableSelect<S::Invisible>});
+    t.push_back({CmdSelectConnected, L::View, "Connected", "", "Select the points connected to the selection",
+                 select<S::Connected>, enableSelect<S::Connected>});
+    // Spline and Select Curve do nothing: nobody handles them, so they stay disabled.
+    t.push_back({CmdSelectSpline, L::View, "Spline", "", "Spline", nullptr, nullptr});
+    t.push_back({CmdSelectCurve, L::View, "Select Curve", "", "Select Curve", nullptr, nullptr});
+    t.push_back({CmdHideSelection, L::View, "Hide Selection", "", "Hide the selected points",
+                 select<S::HideSelection>, enableSelect<S::HideSelection>});
+    t.push_back({CmdShowAll, L::View, "Show All", "", "Show the hidden points of every object", select<S::ShowAll>,
+                 enableSelect<S::ShowAll>});
+
+    // The other editing tools come later: until then nobody handles these
+    // ids, so their items and buttons stay disabled.
     const struct { int id; const char* text; } tools[] = {
-        {CmdSelectAll, "All"},
-        {CmdSelectNone, "None"},
-        {CmdSelectInverse, "Inverse"},
-        {CmdSelectInvisible, "Invisible"},
-        {CmdSelectConnected, "Connected"},
-        {CmdSelectSpline, "Spline"},
-        {CmdSelectCurve, "Select Curve"},
-        {CmdHideSelection, "Hide Selection"},
-        {CmdShowAll, "Show All"},
         {CmdModelTranslate, "Translate"},
         {CmdModelRotate, "Rotate"},
         {CmdModelScale, "Scale"},

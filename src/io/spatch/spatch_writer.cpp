@@ -5,7 +5,7 @@
 
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_reader.h"
-#include "io/text/file_io.h"
+#include "io/text/atomic_file_writer.h"
 
 namespace {
 
@@ -18,10 +18,11 @@ constexpr size_t kCurveBytesGuess = 12;
 constexpr size_t kKnotBytesGuess = 28;
 
 // Records are assembled here and reach the TextOut a few kilobytes at a
-// time: one append per batch instead of one per number.
+// time: one append per batch instead of one per number. With a stream, the
+// text goes on to the file as it grows instead of gathering in memory.
 class RecordBuffer {
 public:
-    explicit RecordBuffer(TextOut& out) : out_(out) {}
+    RecordBuffer(TextOut& out, StreamingTextFile* stream) : out_(out), stream_(stream) {}
     ~RecordBuffer() { flush(); }
 
     // Room for the next record: the longest line below is three numbers.
@@ -30,6 +31,8 @@ public:
     {
         out_.text.append(buf_, size_t(p_ - buf_));
         p_ = buf_;
+        if (stream_)
+            stream_->flushLines();
     }
 
     template <size_t N>
@@ -45,6 +48,7 @@ public:
 private:
     static constexpr size_t kRecordRoom = 3 * TextOut::kMaxFixedChars + 16;
     TextOut& out_;
+    StreamingTextFile* stream_;
     char buf_[16384];
     char* p_ = buf_;
 };
@@ -63,9 +67,9 @@ void prefetchLinkTargets(const CSpatchObj& obj, size_t vertex)
     }
 }
 
-}  // namespace
-
-void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
+// The whole file text into `out`; with a stream, into the stream's text,
+// which it writes out as it goes.
+void writeSpatchRecords(TextOut& out, const std::vector<CSpatchObj*>& objects, StreamingTextFile* stream)
 {
     const size_t written = std::min(objects.size(), size_t(kSpatchLayerCount));
 
@@ -75,10 +79,11 @@ void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
         curveTotal += objects[k]->curves.size();
         knotTotal += size_t(objects[k]->countKnots());
     }
-    out.text.reserve(out.text.size() + 64 + pointTotal * kPointBytesGuess + knotTotal * kLinkBytesGuess +
+    if (!stream)
+        out.text.reserve(out.text.size() + 64 + pointTotal * kPointBytesGuess + knotTotal * kLinkBytesGuess +
                      curveTotal * kCurveBytesGuess + knotTotal * kKnotBytesGuess);
 
-    RecordBuffer rec(out);
+    RecordBuffer rec(out, stream);
     rec.lit("sPatches\nversion 2\nvisibility FALSE\nselection FALSE\n");
     rec.lit("num_points ").integer((long long)pointTotal).lit("\n");
     long long curveBase = 0;
@@ -128,11 +133,20 @@ void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
     rec.lit("end_patches");
 }
 
+}  // namespace
+
+void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
+{
+    writeSpatchRecords(out, objects, nullptr);
+}
+
 bool writeSpatchFile(const std::string& path, const std::vector<CSpatchObj*>& objects, std::string& error)
 {
-    TextOut out;
-    writeSpatchText(out, objects);
-    return writeTextFileAtomic(path, out.text, error);
+    StreamingTextFile file;
+    if (!file.open(path, error))
+        return false;
+    writeSpatchRecords(file.text(), objects, &file);
+    return file.commit(error);
 }
 
 bool exportSpatchFile(const std::string& path, CQuonDoc& doc, std::string& error)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/text/atomic_file_writer.h"
 #include "io/text/shift_jis.h"
 
 namespace {
@@ -15,20 +16,6 @@ namespace {
 std::string systemError(const std::string& what, const std::string& path)
 {
     return what + " \"" + path + "\": " + std::strerror(errno);
-}
-
-std::string directoryOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -61,79 +48,10 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-namespace {
-
-// A symbolic link is written through: the file it points to is replaced,
-// and the link stays a link.
-std::string resolveLinks(const std::string& path)
+bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string& error)
 {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string resolved(real);
-        std::free(real);
-        return resolved;
-    }
-    // A dangling link: create the file it names.
-    std::string target(size_t(st.st_size > 0 ? st.st_size : 4096), '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0)
-        return path;
-    target.resize(size_t(n));
-    return target.front() == '/' ? target : directoryOf(path) + "/" + target;
-}
-
-}  // namespace
-
-bool writeFileAtomic(const std::string& requestedPath, std::string_view bytes, std::string& error)
-{
-    const std::string path = resolveLinks(requestedPath);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        error = "Cannot write \"" + path + "\": it is a folder";
-        return false;
-    }
-    std::string tmp = directoryOf(path) + "/." + fileNameOf(path) + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        error = systemError("Cannot create a file beside", path);
-        return false;
-    }
-    // Keep the permissions an existing file had; new files get the usual 0666 & ~umask.
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            error = systemError("Cannot write", path);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        p += w;
-        left -= size_t(w);
-    }
-    if (::close(fd) != 0) {
-        error = systemError("Cannot write", path);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = systemError("Cannot replace", path);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    AtomicFileWriter file;
+    return file.open(path, error) && file.write(bytes, error) && file.commit(error);
 }
 
 bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string& error)
