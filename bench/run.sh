@@ -2,7 +2,8 @@
 # Builds in Release and benchmarks the sPatch reader, writer and
 # rebuildSurfaces on n x n grid cages (n = 300 and n = 1000), each next to a
 # C baseline measured in the same run, for grids of two-knot curves and of
-# long curves. Usage: bench/run.sh [BUILD_DIR]
+# long curves; then the POV-Ray and OBJ export of the n = 1000 grid against
+# printf. Usage: bench/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build-bench}"
