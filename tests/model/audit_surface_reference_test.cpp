@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -365,6 +366,129 @@ TEST(AuditSurfaceReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
             return;
     }
     EXPECT_GT(surfaces, 2000u);
+}
+
+// Handles by the tangent rule and nets by the arrangement rule, computed
+// from the records alone, on the surfaces of random grids with moved
+// vertices, random peaks and weights.
+struct Handles {
+    Vector3 h[2];
+};
+
+Handles ruleHandles(const SplineCurve& c, int i)
+{
+    const int n = c.knotCount();
+    const CurveKnot& k = *c.knotAt(i);
+    const Vector3 p = *k.vertex;
+    const Vector3 pp = *c.knotAt((i + n - 1) % n)->vertex;
+    const Vector3 pn = *c.knotAt((i + 1) % n)->vertex;
+    const bool hasBefore = i > 0 || c.closed;
+    const bool hasAfter = i < n - 1 || c.closed;
+    const float w = k.weight;
+    Handles r;
+    if (!k.peak && hasBefore && hasAfter && (pp.x != pn.x || pp.y != pn.y || pp.z != pn.z)) {
+        const Vector3 s = pn - pp;
+        const float a = (pp - p).length(), b = (pn - p).length(), len = s.length();
+        r.h[0] = p - s * (w * a / len);
+        r.h[1] = p + s * (w * b / len);
+    } else {
+        r.h[0] = p + (pp - p) * w;
+        r.h[1] = p + (pn - p) * w;
+    }
+    return r;
+}
+
+int ruleDirection(const PatchSurface& s, int side)
+{
+    const CurveKnot* a = s.knots[2 * side];
+    const CurveKnot* b = s.knots[2 * side + 1];
+    const SplineCurve* c = s.curves[side];
+    const CurveKnot* first = c->knotAt(0);
+    const CurveKnot* last = c->knotAt(c->knotCount() - 1);
+    if (c->knotCount() > 2 && ((a == first && b == last) || (a == last && b == first)))
+        return a == last ? 1 : 0;
+    return a->index <= b->index ? 1 : 0;
+}
+
+void ruleNet(const PatchSurface& s, Vector3 n[16])
+{
+    auto at = [&](int side) { return Vector3(*s.knots[2 * side]->vertex); };
+    auto fromStart = [&](int side) { return s.knots[2 * side]->handles[ruleDirection(s, side) ? 1 : 0]; };
+    auto fromEnd = [&](int side) { return s.knots[2 * side + 1]->handles[ruleDirection(s, side) ? 0 : 1]; };
+    n[0] = at(0);
+    n[1] = fromStart(0);
+    n[2] = fromEnd(0);
+    n[3] = at(1);
+    n[7] = fromStart(1);
+    n[11] = fromEnd(1);
+    n[15] = at(2);
+    n[14] = fromStart(2);
+    n[13] = fromEnd(2);
+    if (s.sides == 4) {
+        n[12] = at(3);
+        n[8] = fromStart(3);
+        n[4] = fromEnd(3);
+        n[5] = n[1] + n[4] - n[0];
+        n[6] = n[2] + n[7] - n[3];
+        n[9] = n[8] + n[13] - n[12];
+        n[10] = n[11] + n[14] - n[15];
+    } else {
+        n[4] = n[8] = n[12] = n[0];
+        n[5] = n[1] + n[13] - n[12];
+        n[6] = n[2] + n[7] - n[3];
+        n[9] = n[5];
+        n[10] = n[11] + n[14] - n[15];
+    }
+}
+
+bool near(const Vector3& a, const Vector3& b)
+{
+    const float tolerance = 1e-4f * (1 + std::fabs(b.x) + std::fabs(b.y) + std::fabs(b.z));
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
+}
+
+TEST(AuditSurfaceReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
+{
+    size_t nets = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<float> jitter(-0.4f, 0.4f);
+        std::uniform_real_distribution<float> weight(-0.1f, 0.7f);
+        CSpatchObj obj;
+        const int n = 3 + int(rng() % 3);
+        build(obj, n * n, gridCurves(n, rng), rng);
+        for (int i = 0; i < n * n; ++i)
+            obj.vertexAt(i)->set(float(i % n) + jitter(rng), float(i / n) + jitter(rng), jitter(rng));
+        obj.numberCurves();
+        for (auto& c : obj.curves) {
+            if (rng() % 6 == 0)
+                c->closed = c->knotCount() > 2 ? 1 : 0;
+            for (auto& k : c->knots) {
+                k->peak = rng() % 5 == 0 ? 1 : 0;
+                if (rng() % 2)
+                    k->weight = weight(rng);
+            }
+        }
+        obj.updateTangents();
+        for (const auto& c : obj.curves)
+            for (int i = 0; i < c->knotCount(); ++i) {
+                const Handles h = ruleHandles(*c, i);
+                for (int side = 0; side < 2; ++side)
+                    ASSERT_TRUE(near(c->knotAt(i)->handles[side], h.h[side]))
+                        << "seed " << seed << ", curve " << c->index << ", knot " << i << ", handle " << side;
+            }
+        obj.rebuildSurfaces();
+        for (const auto& s : obj.surfaces) {
+            obj.buildBezierNet(*s);
+            Vector3 expected[16];
+            ruleNet(*s, expected);
+            for (int k = 0; k < 16; ++k)
+                ASSERT_TRUE(near(obj.bezierNet.point(k), expected[k]))
+                    << "seed " << seed << ", surface " << s->index << ", N" << k;
+            ++nets;
+        }
+    }
+    EXPECT_GT(nets, 1000u);
 }
 
 }  // namespace
