@@ -2,12 +2,13 @@
 # Builds in Release and benchmarks the sPatch reader, writer and
 # rebuildSurfaces on n x n grid cages (n = 300 and n = 1000), each next to a
 # C baseline measured in the same run, for grids of two-knot curves and of
-# long curves. Usage: bench/run.sh [BUILD_DIR]
+# long curves; then the POV-Ray and OBJ export of the n = 1000 grid against
+# printf. Usage: bench/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build-bench}"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_GUI=OFF -DQUON_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench >/dev/null
+cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench export_bench obj_export_bench >/dev/null
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/quon-bench-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -22,3 +23,10 @@ for kind in two-knot long; do
   "$BUILD/bench/spatch_bench" "$WORK/grid300-$kind.spt" "$WORK/grid1000-$kind.spt"
   rm -f "$WORK"/grid*-"$kind".spt
 done
+
+# Exporting the n = 1000 grid cage, each writer next to a printf baseline
+# that produces the same bytes.
+echo "== POV-Ray export of the n = 1000 grid"
+"$BUILD/bench/export_bench" 1000 "$WORK"
+echo "== OBJ export of the n = 1000 grid"
+"$BUILD/bench/obj_export_bench" 1000 3

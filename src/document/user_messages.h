@@ -4,6 +4,10 @@
 
 #include <string>
 
+// The message of commands that need a current object and find none.
+inline constexpr const char* kNoObjectSelectedText = "オブジェクトが選択されていません";
+inline constexpr const char* kErrorCaption = "エラー";
+
 class UserMessages {
 public:
     virtual ~UserMessages() = default;

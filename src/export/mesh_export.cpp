@@ -3,8 +3,6 @@
 #include "document/quon_doc.h"
 #include "io/text/text_out.h"
 
-const char* const kNoCurrentObjectMessage = "オブジェクトが選択されていません";
-
 std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
 {
     auto merged = std::make_unique<CSpatchObj>();

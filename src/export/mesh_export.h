@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "document/user_messages.h"  // kNoObjectSelectedText, the no-current-object message
 #include "geometry/vector3.h"
 
 class CQuonDoc;
@@ -17,9 +18,6 @@ struct ExportSetOptions {
     bool allObjects = false;         // "Export All Objects"; default the current object
     bool createAllSurfaces = false;  // "Create all surfaces" (offered by Pygmalion only)
 };
-
-// Shown when an export needs the current object and there is none.
-extern const char* const kNoCurrentObjectMessage;
 
 // A new object holding copies of every object of the scene, in list order,
 // whatever their "Export" box says. It is named "spatch_obj", is exported

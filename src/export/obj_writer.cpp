@@ -30,7 +30,7 @@ bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options,
     // Like the menu command, the all-objects choice also wants a current object.
     CSpatchObj* current = doc.currentObject();
     if (!current) {
-        message = kNoCurrentObjectMessage;
+        message = kNoObjectSelectedText;
         return false;
     }
     out.str("# exported by quonPatch\n\n");

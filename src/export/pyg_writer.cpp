@@ -199,7 +199,7 @@ bool writePygScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options,
 {
     CSpatchObj* current = doc.currentObject();
     if (!current) {
-        message = kNoCurrentObjectMessage;
+        message = kNoObjectSelectedText;
         return false;
     }
     if (options.allObjects) {

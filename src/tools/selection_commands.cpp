@@ -6,9 +6,6 @@
 
 namespace {
 
-const char* const kNoObjectText = "オブジェクトが選択されていません";
-const char* const kNoObjectCaption = "エラー";
-
 // A new selection is drawn over each window's image.
 void redrawVerticesEverywhere(const CQuonDoc& doc)
 {
@@ -124,7 +121,7 @@ bool runSelectCommand(CQuonDoc& doc, SelectCommand command, UserMessages& messag
     }
     CSpatchObj* object = doc.currentObject();
     if (!object) {
-        messages.showMessage(kNoObjectText, kNoObjectCaption);
+        messages.showMessage(kNoObjectSelectedText, kErrorCaption);
         return false;
     }
     if (!applyToObject(*object, command))

@@ -80,8 +80,10 @@ bool zoomCamera(ViewCamera& camera, int dx, int dyUp)
     const Vector3 v = camera.location - camera.look_at;
     const float d = v.length();
     const float e = float(dx) * 0.1f + float(dyUp) * 0.5f;
-    if (e < 0.0f && -e > d)
-        return false;  // the eye never passes the look_at point
+    // The eye never passes the look_at point, nor lands on it: there the
+    // line of sight is gone and no later zoom could move the eye back out.
+    if (e < 0.0f && -e >= d)
+        return false;
     if (d == 0.0f)
         return false;  // no line of sight to move along
     camera.location.add({e * v.x / d, e * v.y / d, e * v.z / d});
@@ -130,8 +132,8 @@ bool wheelNotch(ViewCamera& camera, int delta)
         camera.location.add(v * (kStep / d));
         return true;
     }
-    if (d < kStep)
-        return false;
+    if (d <= kStep)
+        return false;  // as for Zoom: never onto the look_at point
     camera.location.add(v * (-kStep / d));
     return true;
 }

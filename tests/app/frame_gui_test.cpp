@@ -1,11 +1,13 @@
 // The running program's main frame: its windows, bars, menus, toolbar
 // sets, full screen, the mouse-mode commands and the frame's dialogs.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -19,6 +21,7 @@
 #include "app/frame/tab_strip.h"
 #include "app/frame/toolbar_sets.h"
 #include "app/panes/pane_grid.h"
+#include "app/ui/qt_ui_services.h"
 #include "app/support/app_harness.h"
 #include "app/widget_window.h"
 #include "render/temp_folder.h"
@@ -378,6 +381,23 @@ private slots:
         QCOMPARE(h.doc().viewCameras[2].location.z, -10.0f);
     }
 
+    // Window Size Max lets window B fill its pane; a new scene puts the
+    // render frame back, and the pane shows it letterboxed at once.
+    void newLetterboxesWindowBAgain()
+    {
+        AppHarness h;
+        GlViewport* b = h.viewport(1);
+        const QRect framed = b->geometry();
+        h.doc().activeWindow = 1;
+        QVERIFY(h.trigger(CmdWindowSizeMax));
+        QCOMPARE(h.doc().viewCameras[1].fixedAspect, 0);
+        const QRect filling = b->geometry();
+        QVERIFY(filling != framed);
+        QVERIFY(h.trigger(CmdFileNew));
+        QCOMPARE(h.doc().viewCameras[1].fixedAspect, 1);
+        QCOMPARE(b->geometry(), framed);
+    }
+
     void renderSelectionsWriteTheSceneAndResetTheMode()
     {
         AppHarness h;
@@ -418,6 +438,36 @@ private slots:
         QCOMPARE(doc.settings.leftMode, 3);
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
+    }
+
+    // A render that fails on the button release reports it while the
+    // window still holds the mouse: the box must take the click on OK.
+    void messageBoxTakesClicksWhileAWindowHoldsTheMouse()
+    {
+        AppHarness h;
+        GlViewport* a = h.viewport(0);
+        a->captureMouse();
+        QCOMPARE(QWidget::mouseGrabber(), a);
+        bool timedOut = false;
+        QTimer::singleShot(100, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(QMessageBox::Ok))
+                return;
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            // Through the window system's path, where grabs count.
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+        });
+        QTimer::singleShot(3000, [&timedOut] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                timedOut = true;
+                box->close();
+            }
+        });
+        QtUiServices ui;
+        ui.message(&h.frame(), QStringLiteral("POV_Rayを起動できませんでした"), QStringLiteral("quonPatch"),
+                   MessageButtons::Ok, MessageIcon::Warning);
+        QVERIFY2(!timedOut, "the click on OK did not reach the box");
+        a->releaseMouse();
     }
 
     void droppedFilesAreImported()

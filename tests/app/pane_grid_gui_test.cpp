@@ -158,15 +158,26 @@ private slots:
         grid->setCameraSource(&cameras);
         QTest::mouseClick(layoutButton(1, CPaneHeader::fullId), Qt::LeftButton);
         QWidget* windowB = grid->paneContent(1);
+        // Window B's rectangle carries its one-pixel border; the editing
+        // area is what lies inside.
+        auto inside = [](const QRect& r) { return r.adjusted(1, 1, -1, -1); };
         grid->resize(400, 415);
-        QCOMPARE(windowB->geometry(), QRect(0, 65, 400, 300));
+        QCOMPARE(windowB->geometry(), inside(QRect(0, 65, 400, 300)));
         grid->resize(700, 315);
-        QCOMPARE(windowB->geometry(), QRect(150, 15, 399, 300));
+        QCOMPARE(windowB->geometry(), inside(QRect(150, 15, 399, 300)));
+        const QImage body = grid->pane(1)->body()->grab().toImage();
+        const QColor frame = grid->palette().color(QPalette::WindowText);
+        QCOMPARE(body.pixelColor(150, 15), frame);
+        QCOMPARE(body.pixelColor(548, 314), frame);
+        QVERIFY(body.pixelColor(149, 100) != frame);  // the letterbox margin
 
         // "Window Size Max" turns the frame off and lays the body out again.
         cameras.fixed[1] = false;
         grid->pane(1)->body()->LayoutBody();
-        QCOMPARE(windowB->geometry(), QRect(0, 15, 700, 300));
+        QCOMPARE(windowB->geometry(), inside(QRect(0, 15, 700, 300)));
+        // The other windows have no border.
+        QCOMPARE(grid->paneContent(0)->geometry(), QRect(0, 15, grid->pane(0)->width(),
+                                                          grid->pane(0)->height() - 15));
         grid->setCameraSource(nullptr);
     }
 

@@ -1,38 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
 #include "export/scratch_folder.h"
+#include "support/file_size_limit.h"
 #include "support/test_paths.h"
 
 namespace {
-
-// Lowers the file size limit for one scope, so that writing a larger file
-// fails part way through (this works for every user, root included).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(ExportFile, WritesUtf8TextAsShiftJis)
 {

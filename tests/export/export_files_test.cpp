@@ -2,9 +2,7 @@
 // what reaches the disk, and that a failed write loses nothing.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "export/lightflow_writer.h"
@@ -12,35 +10,13 @@
 #include "export/obj_writer.h"
 #include "export/pyg_writer.h"
 #include "export/rib_writer.h"
+#include "support/file_size_limit.h"
 #include "export/scratch_folder.h"
 #include "export_fixtures.h"
 
 using namespace export_test;
 
 namespace {
-
-// Lowers the file size limit for one scope, so that a write fails part way
-// through whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 using ExportFn = std::function<bool(const std::string& path, CQuonDoc& doc, std::string& message)>;
 

@@ -57,7 +57,7 @@ TEST(ObjWriter, RefusesWithoutACurrentObject)
         TextOut out;
         std::string message;
         EXPECT_FALSE(writeObjScene(out, doc, options, message));
-        EXPECT_EQ(message, kNoCurrentObjectMessage);
+        EXPECT_EQ(message, kNoObjectSelectedText);
     }
 }
 

@@ -110,7 +110,7 @@ TEST(PygWriter, RefusesWithoutACurrentObject)
     TextOut out;
     std::string message;
     EXPECT_FALSE(writePygScene(out, doc, ExportSetOptions{}, message));
-    EXPECT_EQ(message, kNoCurrentObjectMessage);
+    EXPECT_EQ(message, kNoObjectSelectedText);
 }
 
 }  // namespace

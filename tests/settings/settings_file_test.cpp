@@ -1,16 +1,15 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include <cstring>
 
 #include <filesystem>
 
 #include "io/text/shift_jis.h"
+#include "support/file_size_limit.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -285,16 +284,11 @@ TEST_F(SettingsFileTest, CountsThatWouldStallTheProgramAreBroughtIntoRange)
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile)
 {
     writeIni(kDefaultText);
-    // A file size limit makes the write fail even where permissions do not bind.
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = SaveSettingsFile(folder, changedSettings());
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    std::string message;
+    {
+        FileSizeLimit limit(100);
+        message = SaveSettingsFile(folder, changedSettings());
+    }
     EXPECT_NE(message.find("could not be saved"), std::string::npos);
     EXPECT_EQ(readWholeFile(iniPath()), utf8ToShiftJis(kDefaultText));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file left";

@@ -149,6 +149,12 @@ TEST_F(MouseControllerTest, ZoomMovesTheEyeAlongTheLineOfSightButNeverPastLookAt
 
     leftDrag(MouseMode::Zoom, {0, 0}, {-20, 0});  // 20 px left: e = -2
     EXPECT_NEAR(cam().distance(), 8.0f, kTol);
+
+    // A step that would put the eye exactly on look_at is refused too: the
+    // camera would lose its line of sight for good.
+    placeCamera({0, 0, -10}, {0, 0, 0});
+    leftDrag(MouseMode::Zoom, {0, 0}, {0, 20});  // e = -10
+    EXPECT_NEAR(cam().distance(), 10.0f, 0);
 }
 
 TEST_F(MouseControllerTest, SetAngleStaysBetweenOneAnd175)
@@ -203,6 +209,15 @@ TEST_F(MouseControllerTest, WheelNotchesMoveTheEyeBy3Point5)
     controller.wheel(-120);
     EXPECT_NEAR(cam().distance(), 3.0f, kTol);
     EXPECT_EQ(window.repaints, 2);
+
+    // 10.5, 7, 3.5: the next notch closer would land on look_at.
+    placeCamera({0, 0, -10.5f}, {0, 0, 0});
+    controller.wheel(-120);
+    controller.wheel(-120);
+    EXPECT_NEAR(cam().distance(), 3.5f, 0);
+    controller.wheel(-120);
+    EXPECT_NEAR(cam().distance(), 3.5f, 0);
+    EXPECT_EQ(window.repaints, 4);
 }
 
 TEST_F(MouseControllerTest, DegenerateCameraIsLeftAloneByZoomAndWheel)

@@ -5,15 +5,22 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/frame/main_frame.h"
+#include "app/view/quon_view.h"
 #include "document/quon_doc.h"
+#include "view/camera_commands.h"
 
 void addAppCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
     t.push_back({CmdFileNew, L::App, "&New", "Ctrl+N", "Create a new document",
                  [](CommandContext& c) {
-                     if (c.doc)
-                         c.doc->onNewDocument();
+                     if (!c.doc)
+                         return;
+                     c.doc->onNewDocument();
+                     // A new scene gives window B the render frame again; its
+                     // pane body must letterbox it, or the picture is stretched.
+                     if (c.view)
+                         c.view->relayoutBody(kRenderFrameWindow);
                  },
                  nullptr});
     // The program has no document file of its own: scenes travel through

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 class CPaneHeader;
@@ -28,10 +29,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int index;
     CPaneHeader* headerStrip;
     QPointer<QWidget> window;
     const PaneCameraSource* cameras = nullptr;
+    // The editing window's outer rectangle, its border included.
+    QRect windowFrame;
 };

@@ -29,6 +29,11 @@ QString qtFileFilter(const QString& pipeFilter)
 MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const QString& caption,
                                     MessageButtons buttons, MessageIcon icon)
 {
+    // A box may come up while an editing window holds the mouse (a render
+    // started by a button release reports its failure before the drag
+    // ends); a held grab would keep every click away from the box.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setText(text);

@@ -1,19 +1,13 @@
 #include "io/spatch/spatch_import.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
-namespace {
-
-// packColour as a constant expression, so the table needs no start-up code.
-constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
-
-}  // namespace
+#include "document/unique_name.h"
 
 const uint32_t kDefaultLayerColours[kSpatchLayerCount] = {
-    rgb(234, 252, 190), rgb(204, 251, 250), rgb(186, 170, 242), rgb(250, 205, 249),
-    rgb(242, 140, 142), rgb(239, 203, 173), rgb(249, 245, 191), rgb(193, 193, 193),
+    packColour(234, 252, 190), packColour(204, 251, 250), packColour(186, 170, 242), packColour(250, 205, 249),
+    packColour(242, 140, 142), packColour(239, 203, 173), packColour(249, 245, 191), packColour(193, 193, 193),
 };
 
 SpatchImportOptions::SpatchImportOptions()
@@ -34,15 +28,7 @@ std::string spatchFileTitle(const std::string& path)
 std::string spatchLayerName(const std::string& title, int layer, const NameInUse& isNameUsed)
 {
     const std::string base = title + "[Layer" + std::to_string(layer + 1) + "]";
-    if (!isNameUsed(base))
-        return base;
-    for (int counter = 1;; ++counter) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, " _%02d", counter);
-        std::string name = base + suffix;
-        if (!isNameUsed(name))
-            return name;
-    }
+    return uniqueName(base, base + " _", isNameUsed);
 }
 
 namespace {
