@@ -3,35 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void MeterModel::setIntRange(int min, int max)
-{
-    intMin = min;
-    intMax = max;
-    setIntValue(intValue);
-}
-
-void MeterModel::setFloatRange(float min, float max)
-{
-    floatMin = min;
-    floatMax = max;
-    setFloatValue(floatValue);
-}
-
-void MeterModel::setIntValue(int v)
-{
-    intValue = std::max(std::min(v, intMax), intMin);
-}
-
-void MeterModel::setFloatValue(float v)
-{
-    floatValue = std::max(std::min(v, floatMax), floatMin);
-}
-
-void MeterModel::setDigits(int n)
-{
-    decimals = std::clamp(n, 0, 20);
-}
-
 void MeterModel::setFromX(int x, int width)
 {
     if (width <= 0)

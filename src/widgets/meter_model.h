@@ -2,24 +2,15 @@
 // (CQuonMeter), without a window.
 #pragma once
 
-class MeterModel {
+#include "widgets/ranged_value.h"
+
+class MeterModel : public RangedValue {
 public:
-    int intMin = 0;
-    int intMax = 10;
-    int intValue = 0;
+    MeterModel() : RangedValue(10) {}
+
     int dragging = 0;
-    int floatMode = 0;
-    int decimals = 3;
-    float floatMin = 0;
-    float floatMax = 10.0f;
-    float floatValue = 0;
     int enabled = 1;
 
-    void setIntRange(int min, int max);
-    void setFloatRange(float min, float max);
-    void setIntValue(int v);
-    void setFloatValue(float v);
-    void setDigits(int n);
     // Both values from a press or drag at x over a meter `width` wide.
     void setFromX(int x, int width);
     // Filled part of the current mode's range, 0..1.

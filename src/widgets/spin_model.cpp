@@ -2,8 +2,6 @@
 
 #include "widgets/numeric_edit_model.h"
 
-#include <algorithm>
-
 int SpinModel::hitHalf(int x, int y, int width, int height)
 {
     if (x < 0 || x >= width || y < 0 || y >= height)
@@ -29,35 +27,6 @@ int SpinModel::repeatHalf(int x, int y, int width, int height)
 float SpinModel::step() const
 {
     return decimalStep(decimals);
-}
-
-void SpinModel::setIntRange(int min, int max)
-{
-    intMin = min;
-    intMax = max;
-    setIntValue(intValue);
-}
-
-void SpinModel::setFloatRange(float min, float max)
-{
-    floatMin = min;
-    floatMax = max;
-    setFloatValue(floatValue);
-}
-
-void SpinModel::setIntValue(int v)
-{
-    intValue = std::max(std::min(v, intMax), intMin);
-}
-
-void SpinModel::setFloatValue(float v)
-{
-    floatValue = std::max(std::min(v, floatMax), floatMin);
-}
-
-void SpinModel::setDigits(int n)
-{
-    decimals = std::clamp(n, 0, 20);
 }
 
 int SpinModel::timerInterval() const

@@ -3,23 +3,19 @@
 // positions and timer ticks and runs its one timer at timerInterval().
 #pragma once
 
-class SpinModel {
+#include "widgets/ranged_value.h"
+
+class SpinModel : public RangedValue {
 public:
+    SpinModel() : RangedValue(100) {}
+
     static constexpr int firstRepeatMs = 500;  // timer 1
     static constexpr int nextRepeatMs = 100;   // timer 2
 
-    int decimals = 3;
     float floatDragFactor = 1.0f;
-    int floatMode = 0;
-    float floatMin = 0;
-    float floatMax = 100.0f;
-    float floatValue = 0;
     float dragStartFloat = 0;
     int dragStartY = 0;  // screen y
     int dragStartInt = 0;
-    int intMin = 0;
-    int intMax = 100;
-    int intValue = 0;
     int pressed = 0;
     int pressedHalf = 0;  // 0 none, 1 upper, 2 lower
     int dragging = 0;
@@ -34,11 +30,6 @@ public:
     static int repeatHalf(int x, int y, int width, int height);
 
     float step() const;
-    void setIntRange(int min, int max);
-    void setFloatRange(float min, float max);
-    void setIntValue(int v);
-    void setFloatValue(float v);
-    void setDigits(int n);
     // ms of the timer to run now, 0 for none.
     int timerInterval() const;
 
