@@ -20,16 +20,29 @@ ViewportTool* MouseController::toolFor(int mode) const
     return tools_->toolFor(mode);
 }
 
+void MouseController::startButtonDrag(int& dragFlag, PixelPoint& pressPoint, PixelPoint p)
+{
+    dragFlag = 1;
+    moved = 0;
+    pressPoint = p;
+    lastPoint = p;
+    window.captureMouse();
+}
+
+void MouseController::endButtonDrag(int& dragFlag)
+{
+    if (!dragFlag)
+        return;
+    dragFlag = 0;
+    window.releaseMouse();
+}
+
 void MouseController::leftButtonDown(PixelPoint p)
 {
     leftHeld = 1;
     if (rightDrag || middleDrag)
         return;
-    leftDrag = 1;
-    moved = 0;
-    leftPress = p;
-    lastPoint = p;
-    window.captureMouse();
+    startButtonDrag(leftDrag, leftPress, p);
     leftPressAction(p);
 }
 
@@ -39,8 +52,7 @@ void MouseController::leftButtonUp(PixelPoint p)
     if (!leftDrag)
         return;
     leftReleaseAction(p);
-    leftDrag = 0;
-    window.releaseMouse();
+    endButtonDrag(leftDrag);
 }
 
 void MouseController::rightButtonDown(PixelPoint p)
@@ -55,39 +67,25 @@ void MouseController::rightButtonDown(PixelPoint p)
     }
     if (leftDrag || middleDrag)
         return;
-    rightDrag = 1;
-    moved = 0;
-    lastPoint = p;
-    rightPress = p;
-    window.captureMouse();
+    startButtonDrag(rightDrag, rightPress, p);
 }
 
 void MouseController::rightButtonUp(PixelPoint)
 {
     leftHeld = 0;
-    if (!rightDrag)
-        return;
-    rightDrag = 0;
-    window.releaseMouse();
+    endButtonDrag(rightDrag);
 }
 
 void MouseController::middleButtonDown(PixelPoint p)
 {
     if (leftDrag || rightDrag)
         return;
-    middleDrag = 1;
-    moved = 0;
-    lastPoint = p;
-    middlePress = p;
-    window.captureMouse();
+    startButtonDrag(middleDrag, middlePress, p);
 }
 
 void MouseController::middleButtonUp(PixelPoint)
 {
-    if (!middleDrag)
-        return;
-    middleDrag = 0;
-    window.releaseMouse();
+    endButtonDrag(middleDrag);
 }
 
 void MouseController::mouseMove(PixelPoint p)

@@ -72,6 +72,10 @@ private:
     bool bandShown_ = false;
 
     ViewportTool* toolFor(int mode) const;
+    // A button takes the mouse: its drag flag is set and its press point is p.
+    void startButtonDrag(int& dragFlag, PixelPoint& pressPoint, PixelPoint p);
+    // The button's drag, if any, ends and the mouse is let go.
+    void endButtonDrag(int& dragFlag);
     void leftPressAction(PixelPoint p);
     void leftDragAction(PixelPoint p);
     void leftReleaseAction(PixelPoint p);
