@@ -12,23 +12,30 @@ Matrix4 ViewCamera::viewMatrix() const
     return m;
 }
 
-Matrix4 ViewCamera::cameraMatrix() const
+namespace {
+
+// Camera to world without the move: roll, then pitch, then heading.
+Matrix4 cameraTurn(const ViewCamera& c)
 {
     Matrix4 m;
-    m.rotateZ(roll);
-    m.rotateX(pitch());
-    m.rotateY(heading());
+    m.rotateZ(c.roll);
+    m.rotateX(c.pitch());
+    m.rotateY(c.heading());
+    return m;
+}
+
+}  // namespace
+
+Matrix4 ViewCamera::cameraMatrix() const
+{
+    Matrix4 m = cameraTurn(*this);
     m.translate(location.x, location.y, location.z);
     return m;
 }
 
 Vector3 ViewCamera::upVector() const
 {
-    Matrix4 m;
-    m.rotateZ(roll);
-    m.rotateX(pitch());
-    m.rotateY(heading());
-    return Vector3(0, 1, 0).transformed(m).normalized();
+    return Vector3(0, 1, 0).transformed(cameraTurn(*this)).normalized();
 }
 
 void ViewCamera::viewHalfExtents(float d, int width, int height, float& halfW, float& halfH) const
