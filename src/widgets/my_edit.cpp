@@ -115,15 +115,20 @@ void CMyEdit::setButtonFaceBackground(bool on)
     setPalette(pal);
 }
 
+void CMyEdit::takeLinkedValue(int intValue, float floatValue, bool continuing)
+{
+    const bool notify = model.floatMode ? model.takeLinkedFloat(floatValue, continuing)
+                                        : model.takeLinkedInt(intValue, continuing);
+    showModelText();
+    if (notify)
+        lostFocus();
+}
+
 void CMyEdit::takeValueFromSpin(bool continuing)
 {
     if (!spin)
         return;
-    const bool notify = model.floatMode ? model.takeLinkedFloat(spin->floatValue(), continuing)
-                                        : model.takeLinkedInt(spin->intValue(), continuing);
-    showModelText();
-    if (notify)
-        lostFocus();
+    takeLinkedValue(spin->intValue(), spin->floatValue(), continuing);
     passToMeter();
 }
 
@@ -131,11 +136,7 @@ void CMyEdit::takeValueFromMeter(bool continuing)
 {
     if (!meter)
         return;
-    const bool notify = model.floatMode ? model.takeLinkedFloat(meter->floatValue(), continuing)
-                                        : model.takeLinkedInt(meter->intValue(), continuing);
-    showModelText();
-    if (notify)
-        lostFocus();
+    takeLinkedValue(meter->intValue(), meter->floatValue(), continuing);
     passToSpin();
 }
 

@@ -57,6 +57,9 @@ protected:
 private:
     void showModelText();
     void lostFocus();
+    // Shows the linked control's value (the one of the edit's mode) and
+    // notifies as a lost focus would, when the model says so.
+    void takeLinkedValue(int intValue, float floatValue, bool continuing);
     void passToSpin();
     void passToMeter();
 
