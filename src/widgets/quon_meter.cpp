@@ -7,44 +7,9 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-CQuonMeter::CQuonMeter(QWidget* parent) : QWidget(parent)
+CQuonMeter::CQuonMeter(QWidget* parent) : RangedValueWidget(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
-}
-
-void CQuonMeter::setIntRange(int min, int max)
-{
-    model.setIntRange(min, max);
-    update();
-}
-
-void CQuonMeter::setFloatRange(float min, float max)
-{
-    model.setFloatRange(min, max);
-    update();
-}
-
-void CQuonMeter::setFloatMode(bool on)
-{
-    model.floatMode = on;
-    update();
-}
-
-void CQuonMeter::setDigits(int n)
-{
-    model.setDigits(n);
-}
-
-void CQuonMeter::setIntValue(int v)
-{
-    model.setIntValue(v);
-    update();
-}
-
-void CQuonMeter::setFloatValue(float v)
-{
-    model.setFloatValue(v);
-    update();
 }
 
 void CQuonMeter::setFromX(int x)

@@ -3,26 +3,18 @@
 #pragma once
 
 #include "widgets/meter_model.h"
+#include "widgets/ranged_value_widget.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class CMyEdit;
 
-class CQuonMeter : public QWidget {
+class CQuonMeter : public RangedValueWidget<MeterModel> {
     Q_OBJECT
 public:
     explicit CQuonMeter(QWidget* parent = nullptr);
 
-    // Setters clamp, store and repaint; they do not notify.
-    void setIntRange(int min, int max);
-    void setFloatRange(float min, float max);
-    void setFloatMode(bool on);
-    void setDigits(int n);
-    void setIntValue(int v);
-    void setFloatValue(float v);
-    int intValue() const { return model.intValue; }
-    float floatValue() const { return model.floatValue; }
     const MeterModel& meterState() const { return model; }
 
     // Set by CMyEdit::LinkMeter.
@@ -42,6 +34,5 @@ protected:
 private:
     void setFromX(int x);
 
-    MeterModel model;
     QPointer<CMyEdit> linkedEdit;
 };

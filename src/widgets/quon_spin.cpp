@@ -10,45 +10,10 @@
 #include <QPolygon>
 #include <qdrawutil.h>
 
-CQuonSpin::CQuonSpin(QWidget* parent) : QWidget(parent)
+CQuonSpin::CQuonSpin(QWidget* parent) : RangedValueWidget(parent)
 {
     repeatTimer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer, &QTimer::timeout, this, &CQuonSpin::timerTick);
-}
-
-void CQuonSpin::setIntRange(int min, int max)
-{
-    model.setIntRange(min, max);
-    update();
-}
-
-void CQuonSpin::setFloatRange(float min, float max)
-{
-    model.setFloatRange(min, max);
-    update();
-}
-
-void CQuonSpin::setFloatMode(bool on)
-{
-    model.floatMode = on;
-    update();
-}
-
-void CQuonSpin::setDigits(int n)
-{
-    model.setDigits(n);
-}
-
-void CQuonSpin::setIntValue(int v)
-{
-    model.setIntValue(v);
-    update();
-}
-
-void CQuonSpin::setFloatValue(float v)
-{
-    model.setFloatValue(v);
-    update();
 }
 
 void CQuonSpin::syncTimer()

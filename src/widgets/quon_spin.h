@@ -3,6 +3,7 @@
 // is one step. A linked edit shows the value.
 #pragma once
 
+#include "widgets/ranged_value_widget.h"
 #include "widgets/spin_model.h"
 
 #include <QPointer>
@@ -11,22 +12,13 @@
 
 class CMyEdit;
 
-class CQuonSpin : public QWidget {
+class CQuonSpin : public RangedValueWidget<SpinModel> {
     Q_OBJECT
 public:
     explicit CQuonSpin(QWidget* parent = nullptr);
 
-    // Setters clamp, store and repaint; they do not notify.
-    void setIntRange(int min, int max);
-    void setFloatRange(float min, float max);
-    void setFloatMode(bool on);
-    void setDigits(int n);
-    void setIntValue(int v);
-    void setFloatValue(float v);
     void setIntDragFactor(int f) { model.intDragFactor = f; }
     void setFloatDragFactor(float f) { model.floatDragFactor = f; }
-    int intValue() const { return model.intValue; }
-    float floatValue() const { return model.floatValue; }
     const SpinModel& spinState() const { return model; }
 
     // Set by CMyEdit::LinkSpin.
@@ -51,7 +43,6 @@ private:
     void postNotify();
     void passToEdit(bool continuing);
 
-    SpinModel model;
     QTimer repeatTimer;
     QPoint lastCursor;  // widget coordinates of the last mouse event
     QPointer<CMyEdit> linkedEdit;
