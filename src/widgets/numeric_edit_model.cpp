@@ -70,6 +70,12 @@ float decimalStep(int decimals)
     return float(std::pow(10.0, -double(decimals)));
 }
 
+int clampDecimals(int n)
+{
+    // More than 20 decimals says nothing about a float and only widens the text.
+    return std::clamp(n, 0, 20);
+}
+
 bool NumericEditModel::acceptsChar(char32_t c, bool floatMode)
 {
     return (c >= '0' && c <= '9') || c == '-' || c == '\b' || (floatMode && c == '.');
@@ -115,8 +121,7 @@ void NumericEditModel::setFloatRange(float min, float max)
 
 void NumericEditModel::setDigits(int n)
 {
-    // More than 20 decimals says nothing about a float and only widens the text.
-    decimals = std::clamp(n, 0, 20);
+    decimals = clampDecimals(n);
     shownText = formatValue();
 }
 

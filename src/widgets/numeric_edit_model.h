@@ -16,6 +16,9 @@ std::string formatFixed(float v, int decimals);
 // 10 to the power of -decimals: the step of spins and meters in float mode.
 float decimalStep(int decimals);
 
+// The decimals an edit, spin or meter takes: 0 to 20.
+int clampDecimals(int n);
+
 class NumericEditModel {
 public:
     int parseWhileTyping = 0;

@@ -1,5 +1,7 @@
 #include "widgets/ranged_value.h"
 
+#include "widgets/numeric_edit_model.h"
+
 #include <algorithm>
 
 void RangedValue::setIntRange(int min, int max)
@@ -28,5 +30,5 @@ void RangedValue::setFloatValue(float v)
 
 void RangedValue::setDigits(int n)
 {
-    decimals = std::clamp(n, 0, 20);
+    decimals = clampDecimals(n);
 }
