@@ -6,62 +6,43 @@ void PaneGridModel::allQuarterAndShown()
     shown.fill(1);
 }
 
-void PaneGridModel::tallButton(int k)
+// The tall and the wide button are one rule on the two axes: a quarter
+// grows over its partner on the button's axis (undoing a cross half that
+// covered either pane), the half shrinks back, and from the cross half or
+// full the grid starts over with k as the half.
+void PaneGridModel::halfButton(int k, PaneState half, PaneState crossHalf, int (*partner)(int),
+                               int (*crossPartner)(int))
 {
-    switch (state(k)) {
-    case PaneQuarter: {
-        state(k) = PaneTall;
-        const int p = columnPartner(k);  // the pane k will cover
-        const int q = rowPartner(p);
-        if (state(p) == PaneWide) {
+    const PaneState current = state(k);
+    if (current == PaneQuarter) {
+        state(k) = half;
+        const int p = partner(k);  // the pane k will cover
+        const int q = crossPartner(p);
+        if (state(p) == crossHalf) {
             state(p) = state(q) = PaneQuarter;
             showPane(q, true);
-        } else if (state(q) == PaneWide) {
+        } else if (state(q) == crossHalf) {
             state(p) = state(q) = PaneQuarter;
         }
         showPane(p, false);
-        break;
-    }
-    case PaneTall:
+    } else if (current == half) {
         state(k) = PaneQuarter;
-        showPane(columnPartner(k), true);
-        break;
-    case PaneWide:
-    case PaneFull:
+        showPane(partner(k), true);
+    } else {
         allQuarterAndShown();
-        state(k) = PaneTall;
-        showPane(columnPartner(k), false);
-        break;
+        state(k) = half;
+        showPane(partner(k), false);
     }
+}
+
+void PaneGridModel::tallButton(int k)
+{
+    halfButton(k, PaneTall, PaneWide, columnPartner, rowPartner);
 }
 
 void PaneGridModel::wideButton(int k)
 {
-    switch (state(k)) {
-    case PaneQuarter: {
-        state(k) = PaneWide;
-        const int p = rowPartner(k);  // the pane k will cover
-        const int q = columnPartner(p);
-        if (state(p) == PaneTall) {
-            state(p) = state(q) = PaneQuarter;
-            showPane(q, true);
-        } else if (state(q) == PaneTall) {
-            state(p) = state(q) = PaneQuarter;
-        }
-        showPane(p, false);
-        break;
-    }
-    case PaneWide:
-        state(k) = PaneQuarter;
-        showPane(rowPartner(k), true);
-        break;
-    case PaneTall:
-    case PaneFull:
-        allQuarterAndShown();
-        state(k) = PaneWide;
-        showPane(rowPartner(k), false);
-        break;
-    }
+    halfButton(k, PaneWide, PaneTall, rowPartner, columnPartner);
 }
 
 void PaneGridModel::fullButton(int k)

@@ -37,4 +37,5 @@ public:
 private:
     PaneState& state(int pane) { return states[std::size_t(pane)]; }
     void allQuarterAndShown();
+    void halfButton(int k, PaneState half, PaneState crossHalf, int (*partner)(int), int (*crossPartner)(int));
 };
