@@ -10,7 +10,7 @@ namespace {
 void redrawVerticesEverywhere(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
+        if (ViewportWindow* w = findViewport(doc, i))
             w->redrawVertices();
 }
 
@@ -19,7 +19,7 @@ void redrawVerticesEverywhere(const CQuonDoc& doc)
 void repaintWindowsShowingVertices(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
+        if (ViewportWindow* w = findViewport(doc, i))
             if (doc.settings.showVertices[i])
                 w->repaintNow();
 }
@@ -30,7 +30,7 @@ void repaintWindowsShowingVertices(const CQuonDoc& doc)
 void redrawAfterShowAll(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i) {
-        ViewportWindow* w = doc.viewport(i);
+        ViewportWindow* w = findViewport(doc, i);
         if (!w)
             continue;
         if (doc.settings.showSurfaces[i]) {
