@@ -45,11 +45,11 @@ TEST_F(DocumentTest, FirstStartWritesTheSettingsFileAndLaterStartsReadIt)
     {
         CQuonDoc doc(DocumentMode::Desktop, folder);
         EXPECT_EQ(readWholeFile(folder + "/quon.ini"), utf8ToShiftJis(formatSettingsText(AppSettings())));
-        doc.settings.leftMode = 300;
+        doc.settings.leftMode = MouseMode::Select;
         doc.settings.bmrtPath = "/opt/bmrt 2.6/rendrib";
     }  // destruction saves
     CQuonDoc again(DocumentMode::Desktop, folder);
-    EXPECT_EQ(again.settings.leftMode, 300);
+    EXPECT_EQ(again.settings.leftMode, MouseMode::Select);
     EXPECT_EQ(again.settings.bmrtPath, "/opt/bmrt 2.6/rendrib");
 }
 

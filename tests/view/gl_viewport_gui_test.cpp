@@ -199,7 +199,7 @@ private slots:
         const int cached = countColour(img, colour);
         QVERIFY(cached > 10000);  // 5 x 5 units at about 41 pixels per unit
 
-        // The evaluator itself draws the same patch.
+        // Evaluated afresh on every repaint, the same patch.
         view->painter().setSurfaceCaching(false);
         img = grab();
         QCOMPARE(img.pixel(inside) & 0xFFFFFF, colour & 0xFFFFFF);
