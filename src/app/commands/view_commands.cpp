@@ -81,11 +81,6 @@ void addViewCommands(std::vector<CommandEntry>& t)
         {CmdFlipY, "Flip Y"},
         {CmdFlipZ, "Flip Z"},
         {CmdToggleInvisibility, "Toggle Invisibility"},
-        {CmdToolTranslate, "Translate"},
-        {CmdToolScale, "Scale"},
-        {CmdToolRotate, "Rotate"},
-        {CmdToolSelectVertex, "Select Vertex"},
-        {CmdToolSelectRope, "Select with rope(freehand)"},
         {CmdToolAddPoint, "Add Point"},
         {CmdToolUnused, ""},
         {CmdToolSetWeight, "Set Weit"},
@@ -97,9 +92,6 @@ void addViewCommands(std::vector<CommandEntry>& t)
         {CmdDeleteSelectCurve, "Delete Select Curve"},
         {CmdPeak, "Peak"},
         {CmdRound, "Round"},
-        {CmdAxisLockX, "X on/off"},
-        {CmdAxisLockY, "Y on/off"},
-        {CmdAxisLockZ, "Z on/off"},
     };
     for (const auto& tool : tools)
         t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr});
