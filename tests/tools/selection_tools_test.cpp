@@ -155,6 +155,10 @@ TEST_F(SelectRopeTest, SelectsInsideTheOutlineAndForgetsIt)
     resetRecords();
     leftDrag(MouseMode::SelectRope, {{m.x - 5, m.y - 5}, {m.x + 5, m.y - 5}, {m.x + 5, m.y + 5}, {m.x - 5, m.y + 5}});
     EXPECT_EQ(selection(), "010");
+    // One white line per move, and the closing one at the release.
+    ASSERT_EQ(window->lassoLines.size(), 4u);
+    EXPECT_EQ(window->lassoLines[0].from.x, m.x - 5);
+    EXPECT_EQ(window->lassoLines[0].to.x, m.x + 5);
     EXPECT_TRUE(controller->lassoPoints.empty());
     EXPECT_EQ(window->repaints, 1);
     EXPECT_EQ(windows[2]->vertexRedraws, 1);

@@ -11,21 +11,15 @@
 
 #include "document/quon_doc.h"
 #include "tools/patch_tool_set.h"
-#include "view/fake_viewport_window.h"
+#include "support/fake_viewport_window.h"
 #include "view/mouse_controller.h"
 #include "view/mouse_modes.h"
-
-// An editing window as the document's registry finds it.
-struct RegisteredViewport : FakeViewportWindow, DocWindow {
-    explicit RegisteredViewport(int index) : FakeViewportWindow(index) {}
-    void redraw() override { repaintNow(); }
-};
 
 class ToolDragTest : public ::testing::Test {
 protected:
     CQuonDoc doc{DocumentMode::Batch};
-    std::vector<std::unique_ptr<RegisteredViewport>> windows;
-    RegisteredViewport* window = nullptr;  // A, where the mouse works
+    std::vector<std::unique_ptr<FakeViewportWindow>> windows;
+    FakeViewportWindow* window = nullptr;  // A, where the mouse works
     PatchToolSet tools;
     std::unique_ptr<MouseController> controller;
     CSpatchObj* object = nullptr;
@@ -33,7 +27,7 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < kWindowCount; ++i) {
-            windows.push_back(std::make_unique<RegisteredViewport>(i));
+            windows.push_back(std::make_unique<FakeViewportWindow>(i));
             doc.registerWindow(windows.back().get(), viewportRole(i));
         }
         window = windows[0].get();
@@ -97,7 +91,7 @@ protected:
     void resetRecords()
     {
         for (auto& w : windows)
-            *static_cast<FakeViewportWindow*>(w.get()) = FakeViewportWindow(w->index);
+            w->clearRecords();
     }
 };
 

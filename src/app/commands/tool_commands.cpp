@@ -32,17 +32,18 @@ void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
 void addToolCommands(std::vector<CommandEntry>& t)
 {
     using namespace MouseMode;
-    t.push_back({CmdToolTranslate, L::View, "Translate", "", "Translate", setLeft<Translate>, checkLeft<Translate>});
-    t.push_back({CmdToolScale, L::View, "Scale", "", "Scale", setLeft<Scale>, checkLeft<Scale>});
-    t.push_back({CmdToolRotate, L::View, "Rotate", "", "Rotate", setLeft<Rotate>, checkLeft<Rotate>});
+    t.push_back({CmdToolTranslate, L::View, "Translate", "", "Translate", setLeft<Translate>, checkLeft<Translate>,
+                 "Mv"});
+    t.push_back({CmdToolScale, L::View, "Scale", "", "Scale", setLeft<Scale>, checkLeft<Scale>, "Sc"});
+    t.push_back({CmdToolRotate, L::View, "Rotate", "", "Rotate", setLeft<Rotate>, checkLeft<Rotate>, "Ro"});
     t.push_back({CmdToolSelectVertex, L::View, "Select Vertex", "", "Select Vertex", setLeft<Select>,
-                 checkLeft<Select>});
+                 checkLeft<Select>, "Se"});
     t.push_back({CmdToolSelectRope, L::View, "Select with rope(freehand)", "", "Select with rope(freehand)",
-                 setLeft<SelectRope>, checkLeft<SelectRope>});
+                 setLeft<SelectRope>, checkLeft<SelectRope>, "Lo"});
 
-    t.push_back({CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>});
-    t.push_back({CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>});
-    t.push_back({CmdAxisLockZ, L::View, "Z on/off", "", "Z on/off", toggle<Axis::Z>, checkAxis<Axis::Z>});
+    t.push_back({CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "X"});
+    t.push_back({CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "Y"});
+    t.push_back({CmdAxisLockZ, L::View, "Z on/off", "", "Z on/off", toggle<Axis::Z>, checkAxis<Axis::Z>, "Z"});
     t.push_back({CmdKeyAxisX, L::View, "x", "X", "", toggle<Axis::X>, enableWithoutCapture});
     t.push_back({CmdKeyAxisY, L::View, "y", "Y", "", toggle<Axis::Y>, enableWithoutCapture});
     t.push_back({CmdKeyAxisZ, L::View, "z", "Z", "", toggle<Axis::Z>, enableWithoutCapture});
