@@ -5,8 +5,10 @@
 #include <QTimer>
 
 #include "app/commands/command_ids.h"
+#include "app/frame/mouse_status_dialog.h"
+#include "app/widget_window.h"
 #include "app/support/app_harness.h"
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -105,14 +107,47 @@ private slots:
     void toolCommandsAreDisabled()
     {
         AppHarness h;
-        CSpatchObj& o = fixtures::addObject(h.doc(), "o", 1, 2, 3);
-        fixtures::buildSquare(o, 0, 0, 0, 1);
+        CSpatchObj& o = cage::addObject(h.doc(), "o", 1, 2, 3);
+        cage::buildSquare(o, 0, 0, 0, 1);
         o.current = 1;
         o.selectVertex(o.vertices[0].get(), 1);
-        for (int id : {CmdSelectSpline, CmdModelTranslate, CmdFlipX,
-                       CmdToggleInvisibility, CmdToolTranslate, CmdToolAddPoint, CmdExtrude, CmdLathe, CmdClone,
-                       CmdPeak, CmdAxisLockX, CmdKeyAxisX, CmdSelectCurve, CmdDeleteSelectVertex})
+        for (int id : {CmdSelectSpline, CmdFlipX, CmdToggleInvisibility, CmdToolAddPoint, CmdExtrude, CmdLathe,
+                       CmdClone, CmdPeak, CmdSelectCurve, CmdDeleteSelectVertex})
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
+    }
+
+    // The Patch set's tool buttons choose the left mode, show it in the
+    // mouse status bar and carry the check mark; the axis switches toggle.
+    void toolButtonsSetTheLeftMode()
+    {
+        AppHarness h;
+        const struct {
+            int id;
+            int mode;
+        } tools[] = {{CmdToolSelectVertex, 300}, {CmdToolSelectRope, 301}, {CmdToolTranslate, 302},
+                     {CmdToolScale, 303},        {CmdToolRotate, 304}};
+        for (const auto& tool : tools) {
+            QVERIFY(h.trigger(tool.id));
+            QCOMPARE(h.doc().settings.leftMode, tool.mode);
+            for (const auto& other : tools)
+                QCOMPARE(h.state(other.id).checked, other.id == tool.id);
+        }
+        auto* status = findWidgetAs<MouseStatusDialog>(h.doc(), kRoleMouseStatusDialog);
+        QVERIFY(status);
+        QCOMPARE(status->leftText(), QString(" L : (Patch) Rotate"));
+        QVERIFY(h.trigger(CmdKeySelect));
+        QCOMPARE(status->leftText(), QString(" L : (Patch) Select"));
+        QVERIFY(h.trigger(CmdKeyTranslate));
+        QVERIFY(h.state(CmdToolTranslate).checked);
+
+        QVERIFY(h.state(CmdAxisLockY).checked);
+        QVERIFY(h.trigger(CmdAxisLockY));
+        QCOMPARE(h.doc().axisLockY, 0);
+        QVERIFY(!h.state(CmdAxisLockY).checked);
+        QVERIFY(h.trigger(CmdKeyAxisY));
+        QCOMPARE(h.doc().axisLockY, 1);
+        QVERIFY(h.trigger(CmdKeyAxisZ));
+        QCOMPARE(h.doc().axisLockZ, 0);
     }
 
     // The Select menu follows the current object and its selection.
@@ -127,8 +162,8 @@ private slots:
                       {CmdHideSelection, false, -1}, {CmdShowAll, false, -1}},
                      "no object");
 
-        CSpatchObj& a = fixtures::addObject(doc, "a", 1, 2, 3);
-        fixtures::buildSquare(a, 0, 0, 0, 1);
+        CSpatchObj& a = cage::addObject(doc, "a", 1, 2, 3);
+        cage::buildSquare(a, 0, 0, 0, 1);
         verifyStates(h, {{CmdSelectAll, false, -1}, {CmdSelectInverse, false, -1}, {CmdShowAll, true, -1}},
                      "an object, not current");
 
@@ -162,8 +197,8 @@ private slots:
     void selectAllCopyPaste()
     {
         AppHarness h;
-        CSpatchObj& a = fixtures::addObject(h.doc(), "a", 1, 2, 3);
-        fixtures::buildSquare(a, 0, 0, 0, 1);
+        CSpatchObj& a = cage::addObject(h.doc(), "a", 1, 2, 3);
+        cage::buildSquare(a, 0, 0, 0, 1);
         a.current = 1;
         QVERIFY(h.trigger(CmdSelectAll));
         QCOMPARE(a.countSelected(), 4);
@@ -185,8 +220,8 @@ private slots:
     {
         AppHarness h;
         CQuonDoc& doc = h.doc();
-        CSpatchObj& a = fixtures::addObject(doc, "a", 1, 2, 3);
-        fixtures::buildSquare(a, 0, 0, 0, 1);
+        CSpatchObj& a = cage::addObject(doc, "a", 1, 2, 3);
+        cage::buildSquare(a, 0, 0, 0, 1);
         // Objects, but none current.
         verifyStates(h,
                      {{CmdExportPov, true, -1}, {CmdExportMqo, true, -1}, {CmdExportSpatch, true, -1},
@@ -214,7 +249,7 @@ private slots:
         QCOMPARE(h.ui.lastCaption(), QStringLiteral("error"));
         a.editable = 1;
 
-        fixtures::addObject(doc, "b", 4, 5, 6);
+        cage::addObject(doc, "b", 4, 5, 6);
         verifyStates(h, {{CmdBlendAllObjects, true, -1}, {CmdShowAllObjects, true, -1}, {CmdExportAllObjects, true, -1}},
                      "two objects");
         QVERIFY(h.trigger(CmdShowOnlySelected));

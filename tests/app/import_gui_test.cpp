@@ -5,7 +5,7 @@
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
 #include "io/spatch/spatch_writer.h"
-#include "support/dense_cage.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 #include "view/view_camera.h"
 
@@ -101,7 +101,7 @@ private slots:
     {
         AppHarness h;
         CSpatchObj dense;
-        fixtures::joinEveryPoint(dense, 60);
+        cage::joinEveryPoint(dense, 60);
         const std::string path = h.temp.path + "/dense.spt";
         std::string error;
         QVERIFY2(writeSpatchFile(path, {&dense}, error), error.c_str());

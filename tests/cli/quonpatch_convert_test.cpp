@@ -5,7 +5,7 @@
 
 #include "cli/convert_run.h"
 #include "io/spatch/spatch_writer.h"
-#include "support/dense_cage.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 
 using namespace convert_test;
@@ -108,7 +108,7 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
 std::string writeDenseCage(const std::string& dir)
 {
     CSpatchObj cage;
-    fixtures::joinEveryPoint(cage, 40);
+    cage::joinEveryPoint(cage, 40);
     const std::string path = dir + "/dense.spt";
     std::string error;
     EXPECT_TRUE(writeSpatchFile(path, {&cage}, error)) << error;

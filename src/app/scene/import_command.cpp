@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/panels/panel_updates.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
@@ -81,8 +82,10 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
         ui.setWaitCursor(false);
         return false;  // cancelled: the scene stays as it was
     }
-    for (auto& object : objects)
+    for (auto& object : objects) {
         doc.objects.push_back(std::move(object));
+        panelObjectAdded(doc, *doc.objects.back());
+    }
     ui.setWaitCursor(false);
     doc.redrawViewports();
     return true;
