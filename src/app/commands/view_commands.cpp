@@ -81,11 +81,6 @@ void addViewCommands(std::vector<CommandEntry>& t)
         {CmdFlipY, "Flip Y", ""},
         {CmdFlipZ, "Flip Z", ""},
         {CmdToggleInvisibility, "Toggle Invisibility", ""},
-        {CmdToolTranslate, "Translate", "Mv"},
-        {CmdToolScale, "Scale", "Sc"},
-        {CmdToolRotate, "Rotate", "Ro"},
-        {CmdToolSelectVertex, "Select Vertex", "Se"},
-        {CmdToolSelectRope, "Select with rope(freehand)", "Lo"},
         {CmdToolAddPoint, "Add Point", "+p"},
         {CmdToolUnused, "", ".."},
         {CmdToolSetWeight, "Set Weit", "Wt"},
@@ -97,9 +92,6 @@ void addViewCommands(std::vector<CommandEntry>& t)
         {CmdDeleteSelectCurve, "Delete Select Curve", "Dc"},
         {CmdPeak, "Peak", "Pk"},
         {CmdRound, "Round", "Rd"},
-        {CmdAxisLockX, "X on/off", "X"},
-        {CmdAxisLockY, "Y on/off", "Y"},
-        {CmdAxisLockZ, "Z on/off", "Z"},
     };
     for (const auto& tool : tools)
         t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr, tool.label});
