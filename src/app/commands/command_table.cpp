@@ -9,6 +9,7 @@ const std::vector<CommandEntry>& commandTable()
         addAppCommands(t);
         addDocumentCommands(t);
         addViewCommands(t);
+        addViewConstructionCommands(t);
         addFrameWindowCommands(t);
         addFrameMouseCommands(t);
         addFrameCameraCommands(t);
