@@ -184,7 +184,7 @@ void runCage(QApplication& app, int n)
                 doc.settings.surfaceSmoothness[1]);
     std::printf("  first full repaint (evaluates the surfaces): %8.2f ms\n", firstMs);
     std::printf("  full repaint, cached surfaces:                %8.2f ms\n", fullMs);
-    std::printf("  full repaint, evaluator on every repaint:     %8.2f ms\n", evaluatorMs);
+    std::printf("  full repaint, evaluating on every repaint:    %8.2f ms\n", evaluatorMs);
     std::printf("  baseline, same triangles from one array:      %8.2f ms\n", baselineMs);
     std::printf("  ratio full repaint / baseline:                %8.2f\n", fullMs / baselineMs);
     std::printf("  camera drag: %d repaints in %.0f ms = %.1f repaints/s", repaints, dragMs, perSecond);

@@ -1,12 +1,14 @@
 // SurfaceMeshCache: the evaluated grids of an object's Bezier nets, kept
-// between repaints. It evaluates each net on the same uniform grid, with
-// the same triangle order and automatic normals as the OpenGL evaluator's
-// filled mesh, once as built and once with its rows reversed; it is rebuilt
-// only when the nets or the step count change.
+// between repaints. Each net is evaluated by appendBezierPatch on the same
+// uniform grid and in the same triangle order as the OpenGL evaluator's
+// filled mesh, once as built and once with its rows reversed; the cache is
+// rebuilt only when the nets or the step count change.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "geometry/bezier_patch_eval.h"
 
 class SurfaceMeshCache {
 public:
@@ -15,21 +17,18 @@ public:
     bool update(const std::vector<float>& nets, int steps);
     void clear();
 
-    const std::vector<float>& positions() const { return positions_; }  // x y z per vertex
-    const std::vector<float>& normals() const { return normals_; }      // unit, per vertex
-    const std::vector<uint32_t>& indices() const { return indices_; }   // triangles
-    int triangleCount() const { return int(indices_.size() / 3); }
+    const PatchMesh& mesh() const { return mesh_; }
+    const std::vector<float>& positions() const { return mesh_.positions; }  // x y z per vertex
+    const std::vector<float>& normals() const { return mesh_.normals; }      // unit, per vertex
+    const std::vector<uint32_t>& indices() const { return mesh_.indices; }   // triangles
+    int triangleCount() const { return int(mesh_.triangleCount()); }
     int surfaceCount() const { return int(nets_.size() / 48); }
 
-    // One net evaluated as the evaluator's filled mesh of steps x steps
-    // cells; appends vertices and triangles.
-    static void appendEvaluatedNet(const float* net, int steps, bool reverseRows, std::vector<float>& positions,
-                                   std::vector<float>& normals, std::vector<uint32_t>& indices);
+    // Both sides of every net, appended to `mesh`.
+    static void appendBothSides(const std::vector<float>& nets, int steps, PatchMesh& mesh);
 
 private:
     std::vector<float> nets_;
     int steps_ = -1;
-    std::vector<float> positions_;
-    std::vector<float> normals_;
-    std::vector<uint32_t> indices_;
+    PatchMesh mesh_;
 };

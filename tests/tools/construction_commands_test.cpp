@@ -3,7 +3,8 @@
 // mode after Extrude and Clone, and which windows are redrawn how.
 #include <gtest/gtest.h>
 
-#include "model/cage_fixtures.h"
+#include "support/cage_builder.h"
+#include "support/cage_checks.h"
 #include "tools/construction_commands.h"
 #include "tools/edit_tools_fixture.h"
 #include "view/mouse_modes.h"

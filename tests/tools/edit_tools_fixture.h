@@ -8,28 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "document/document_fixture.h"
 #include "document/quon_doc.h"
-#include "view/fake_viewport_window.h"
+#include "support/fake_viewport_window.h"
+#include "support/recorded_messages.h"
 
 namespace tooltest {
-
-// An editing window as the document's registry finds it.
-struct RegisteredViewport : FakeViewportWindow, DocWindow {
-    explicit RegisteredViewport(int index) : FakeViewportWindow(index) {}
-    void redraw() override { ++repaints; }
-};
 
 class EditToolsTest : public ::testing::Test {
 protected:
     CQuonDoc doc{DocumentMode::Batch};
-    std::vector<std::unique_ptr<RegisteredViewport>> windows;
+    std::vector<std::unique_ptr<FakeViewportWindow>> windows;
     RecordedMessages messages;
 
     void SetUp() override
     {
         for (int i = 0; i < kWindowCount; ++i) {
-            windows.push_back(std::make_unique<RegisteredViewport>(i));
+            windows.push_back(std::make_unique<FakeViewportWindow>(i));
             doc.registerWindow(windows.back().get(), viewportRole(i));
         }
     }
@@ -64,7 +58,7 @@ protected:
     void forgetRedraws()
     {
         for (auto& w : windows)
-            w->repaints = w->vertexRedraws = w->curveRedraws = 0;
+            w->clearRecords();
     }
 };
 

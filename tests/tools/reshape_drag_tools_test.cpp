@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/cage_fixtures.h"
+#include "support/cage_builder.h"
+#include "support/cage_checks.h"
 #include "tools/edit_tools_fixture.h"
 #include "tools/reshape_drag_tools.h"
 #include "view/mouse_controller.h"

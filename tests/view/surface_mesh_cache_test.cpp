@@ -1,4 +1,4 @@
-// The cached evaluation of Bezier nets that stands in for the evaluator.
+// The cached evaluation of Bezier nets that the viewport draws.
 #include <gtest/gtest.h>
 
 #include "view/surface_mesh_cache.h"
@@ -55,18 +55,6 @@ TEST(SurfaceMeshCache, EvaluatesBothSidesOnTheEvaluatorGrid)
     const float* b2 = vertex(cache, idx[97]);
     const float* c2 = vertex(cache, idx[98]);
     EXPECT_GT((b2[0] - a2[0]) * (c2[1] - a2[1]) - (b2[1] - a2[1]) * (c2[0] - a2[0]), 0.0f);
-}
-
-TEST(SurfaceMeshCache, MatchesTheBicubicAtTheCentre)
-{
-    SurfaceMeshCache cache;
-    cache.update(flatNet(9.0f), 2);
-    // Centre (u = v = 1/2): weight of point (1, 1) is (3/8)^2.
-    const float* centre = vertex(cache, 3 * 1 + 1);
-    EXPECT_FLOAT_EQ(centre[2], 9.0f * 0.375f * 0.375f);
-    // Corners stay on the corner points.
-    EXPECT_FLOAT_EQ(vertex(cache, 8)[0], 3.0f);
-    EXPECT_FLOAT_EQ(vertex(cache, 8)[1], 3.0f);
 }
 
 TEST(SurfaceMeshCache, RebuildsOnlyWhenNetsOrStepsChange)

@@ -1,5 +1,7 @@
-// Surfaces: every Bezier net through the evaluator, once as built and once
-// with its rows reversed so that the back side shows in spite of culling.
+// Surfaces: every Bezier net evaluated on the grid of the filled evaluator
+// mesh, once as built and once with its rows reversed so that the back side
+// shows in spite of culling. The normals come from the patch evaluation,
+// which keeps them defined where a patch edge collapses to a point.
 #include "model/spatch_obj.h"
 #include "view/gl/gl_draw.h"
 #include "view/gl/gl_includes.h"
@@ -34,39 +36,17 @@ void collectNets(CSpatchObj& object, std::vector<float>& nets)
     }
 }
 
-void evaluateNet(const float* net, int steps)
+void drawMesh(const PatchMesh& mesh, bool lit)
 {
-    glMap2f(GL_MAP2_VERTEX_3, 0, 1, 3, 4, 0, 1, 12, 4, net);
-    glMapGrid2f(steps, 0, 1, steps, 0, 1);
-    glEvalMesh2(GL_FILL, 0, steps, 0, steps);
-}
-
-void drawThroughEvaluator(const std::vector<float>& nets, int steps)
-{
-    glEnable(GL_MAP2_VERTEX_3);
-    float mirrored[48];
-    for (size_t k = 0; k + 48 <= nets.size(); k += 48) {
-        const float* net = &nets[k];
-        evaluateNet(net, steps);
-        for (int row = 0; row < 4; ++row)
-            for (int c = 0; c < 12; ++c)
-                mirrored[12 * row + c] = net[12 * (3 - row) + c];
-        evaluateNet(mirrored, steps);
-    }
-    glDisable(GL_MAP2_VERTEX_3);
-}
-
-void drawCachedMesh(const SurfaceMeshCache& cache, bool lit)
-{
-    if (cache.indices().empty())
+    if (mesh.indices.empty())
         return;
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, cache.positions().data());
+    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
     if (lit) {
         glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, 0, cache.normals().data());
+        glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(cache.indices().size()), GL_UNSIGNED_INT, cache.indices().data());
+    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, mesh.indices.data());
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
@@ -88,9 +68,11 @@ void drawSurfaces(CSpatchObj& object, const QuadSearchSwitches& switches, int sm
     glColourPacked(object.colour);
     if (cache) {
         cache->update(nets, smoothness);
-        drawCachedMesh(*cache, lit);
+        drawMesh(cache->mesh(), lit);
     } else {
-        drawThroughEvaluator(nets, smoothness);
+        PatchMesh mesh;
+        SurfaceMeshCache::appendBothSides(nets, smoothness, mesh);
+        drawMesh(mesh, lit);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

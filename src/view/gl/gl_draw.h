@@ -42,8 +42,8 @@ void beginLightPreview(const CQuonDoc& doc);
 void setObjectMaterial(uint32_t colour);
 void endLightPreview();
 
-// Surfaces through the evaluator (draw_surfaces.cpp). `cache` may be null:
-// then every surface is evaluated by OpenGL on each call.
+// Surfaces as evaluated patch meshes (draw_surfaces.cpp). `cache` may be
+// null: then every surface is evaluated afresh on each call.
 void drawSurfaces(CSpatchObj& object, const QuadSearchSwitches& switches, int smoothness, bool lit,
                   SurfaceMeshCache* cache);
 

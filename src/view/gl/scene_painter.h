@@ -16,7 +16,7 @@ public:
 
     void setWindowIndex(int index) { window_ = index; }
     // Keep each object's evaluated surfaces between repaints (on by
-    // default); off, OpenGL evaluates every net on every repaint.
+    // default); off, every net is evaluated again on every repaint.
     void setSurfaceCaching(bool on);
     bool surfaceCaching() const { return caching_; }
 
