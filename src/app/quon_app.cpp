@@ -10,6 +10,7 @@
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "render/process_launcher.h"
+#include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
@@ -31,6 +32,7 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
     renderMessages_ = std::make_unique<UiUserMessages>(ui_, nullptr);
     renderer_ = std::make_unique<RenderLauncher>(*processes_, *renderMessages_);
     renderRequests_ = std::make_unique<RenderRequests>(*doc_, *renderer_);
+    patchTools_ = std::make_unique<PatchToolSet>();
     context_.renderer = renderer_.get();
 }
 
@@ -55,6 +57,7 @@ bool CQuonApp::initInstance(const QStringList& arguments)
 {
     EditWindowHooks hooks;
     hooks.render = renderRequests_.get();
+    hooks.tools = patchTools_.get();
     frame_ = std::make_unique<CMainFrame>(*doc_, router_, hooks);
     renderMessages_->setParentWindow(frame_.get());
     doc_->onNewDocument();

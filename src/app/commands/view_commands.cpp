@@ -77,18 +77,10 @@ void addViewCommands(std::vector<CommandEntry>& t)
         {CmdModelScale, "Scale", ""},
         {CmdShiftPosition, "Shift Position", ""},
         {CmdAlignVertices, "Align Vertexs", ""},
-        {CmdToolTranslate, "Translate", "Mv"},
-        {CmdToolScale, "Scale", "Sc"},
-        {CmdToolRotate, "Rotate", "Ro"},
-        {CmdToolSelectVertex, "Select Vertex", "Se"},
-        {CmdToolSelectRope, "Select with rope(freehand)", "Lo"},
         {CmdToolAddPoint, "Add Point", "+p"},
         {CmdToolUnused, "", ".."},
         {CmdToolSetWeight, "Set Weit", "Wt"},
         {CmdToolNoise, "Noise", "Nz"},
-        {CmdAxisLockX, "X on/off", "X"},
-        {CmdAxisLockY, "Y on/off", "Y"},
-        {CmdAxisLockZ, "Z on/off", "Z"},
     };
     for (const auto& tool : tools)
         t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr, tool.label});
