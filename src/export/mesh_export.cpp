@@ -13,6 +13,23 @@ std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
     return merged;
 }
 
+bool chooseMeshExportObject(CQuonDoc& doc, bool allObjects, MeshExportObject& chosen, std::string& message)
+{
+    CSpatchObj* current = doc.currentObject();
+    if (!current) {
+        message = kNoObjectSelectedText;
+        return false;
+    }
+    if (allObjects) {
+        chosen.merged = mergeAllObjects(doc);
+        chosen.object = chosen.merged.get();
+    } else {
+        // The current object goes out even when its "Export" box is clear.
+        chosen.object = current;
+    }
+    return true;
+}
+
 void writeMeshPosition(TextOut& out, const Vector3& p)
 {
     const float x = 10.0f * p.x;

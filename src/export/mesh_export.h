@@ -27,3 +27,13 @@ std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
 // (10 x, 10 y, -10 z), computed in single precision.
 void writeMeshPosition(TextOut& out, const Vector3& p);
+
+// The one object an OBJ or Pygmalion export writes: the current object, or
+// with allObjects the merge of every object (then owned here).
+struct MeshExportObject {
+    CSpatchObj* object = nullptr;
+    std::unique_ptr<CSpatchObj> merged;
+};
+// Chooses that object; the caller prepares it for reading. False (with
+// `message`) when there is no current object, which even the merge asks for.
+bool chooseMeshExportObject(CQuonDoc& doc, bool allObjects, MeshExportObject& chosen, std::string& message);

@@ -4,9 +4,8 @@
 #include "export/export_file.h"
 #include "io/text/text_out.h"
 
-void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writeObjObject(TextOut& out, const CSpatchObj& object)
 {
-    object.ensureSurfaces(switches);
     // About 32 bytes per vertex line and 30 per face line: one allocation.
     out.text.reserve(out.text.size() + 32 * object.vertices.size() + 30 * object.surfaces.size() + 64);
     out.str("o ").str(object.name).ch('\n');
@@ -15,7 +14,6 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
         writeMeshPosition(out, *v);
         out.ch('\n');
     }
-    object.numberVertices();
     out.str("g mesh_").str(object.name).ch('\n');
     for (const auto& s : object.surfaces) {
         out.ch('f');
@@ -25,22 +23,19 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     }
 }
 
-bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+void writeObjScene(TextOut& out, const CSpatchObj& object)
 {
-    // Like the menu command, the all-objects choice also wants a current object.
-    CSpatchObj* current = doc.currentObject();
-    if (!current) {
-        message = kNoObjectSelectedText;
-        return false;
-    }
     out.str("# exported by quonPatch\n\n");
-    if (options.allObjects) {
-        auto merged = mergeAllObjects(doc);
-        writeObjObject(out, *merged, doc.quadSearchSwitches);
-    } else {
-        // The current object goes out even when its "Export" box is clear.
-        writeObjObject(out, *current, doc.quadSearchSwitches);
-    }
+    writeObjObject(out, object);
+}
+
+bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+{
+    MeshExportObject chosen;
+    if (!chooseMeshExportObject(doc, options.allObjects, chosen, message))
+        return false;
+    chosen.object->prepareForReading(doc.quadSearchSwitches);
+    writeObjScene(out, *chosen.object);
     return true;
 }
 
@@ -48,5 +43,5 @@ bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOption
                    std::string& message)
 {
     TextOut out;
-    return writeObjScene(out, doc, options, message) && writeExportFile(path, out, message);
+    return objExportText(out, doc, options, message) && writeExportFile(path, out, message);
 }

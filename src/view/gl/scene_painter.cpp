@@ -7,7 +7,7 @@
 #include "view/gl/gl_includes.h"
 #include "view/grid_layers.h"
 
-ScenePainter::ScenePainter(CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
+ScenePainter::ScenePainter(const CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
 
 void ScenePainter::setSurfaceCaching(bool on)
 {
@@ -80,7 +80,7 @@ void ScenePainter::drawCurvesLayer(float pixelRatio)
     glFlush();
 }
 
-void ScenePainter::drawObjectSurfacesLayer(CSpatchObj& object, float pixelRatio)
+void ScenePainter::drawObjectSurfacesLayer(const CSpatchObj& object, float pixelRatio)
 {
     if (!object.shown || !doc_.settings.showSurfaces[window_])
         return;
@@ -89,7 +89,7 @@ void ScenePainter::drawObjectSurfacesLayer(CSpatchObj& object, float pixelRatio)
     glFlush();
 }
 
-void ScenePainter::drawObjectLayer(CSpatchObj& object, float pixelRatio)
+void ScenePainter::drawObjectLayer(const CSpatchObj& object, float pixelRatio)
 {
     if (!object.shown)
         return;
@@ -129,7 +129,7 @@ void ScenePainter::drawGrid()
         gridLayersFor(doc_.viewCameras[window_], doc_.viewSwitches, doc_.settings, window_));
 }
 
-void ScenePainter::drawObjectSurfaces(CSpatchObj& object)
+void ScenePainter::drawObjectSurfaces(const CSpatchObj& object)
 {
     const bool lit = doc_.settings.previewLight[window_] != 0;
     if (lit) {
@@ -137,7 +137,7 @@ void ScenePainter::drawObjectSurfaces(CSpatchObj& object)
         gldraw::setObjectMaterial(object.colour);
     }
     SurfaceMeshCache* cache = caching_ ? &caches_[&object] : nullptr;
-    gldraw::drawSurfaces(object, doc_.quadSearchSwitches, doc_.settings.surfaceSmoothness[window_], lit, cache);
+    gldraw::drawSurfaces(object, doc_.settings.surfaceSmoothness[window_], lit, cache);
     gldraw::endLightPreview();
 }
 
