@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/panels/panel_updates.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
@@ -69,8 +70,10 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     options.quadSearchSwitches = doc.quadSearchSwitches;
     auto objects = importSpatchLayers(read, spatchFileTitle(path.toStdString()), options,
                                       [&doc](const std::string& name) { return doc.isNameUsed(name); });
-    for (auto& object : objects)
+    for (auto& object : objects) {
         doc.objects.push_back(std::move(object));
+        panelObjectAdded(doc, *doc.objects.back());
+    }
     ui.setWaitCursor(false);
     doc.redrawViewports();
     return true;

@@ -333,7 +333,7 @@ size_t expectSameSurfaces(CSpatchObj& obj, const QuadSearchSwitches& switches, c
     return expected.size();
 }
 
-TEST(AuditSurfaceReference, RandomCagesGiveTheSurfacesOfThePlainWalk)
+TEST(SurfaceSearchReference, RandomCagesGiveTheSurfacesOfThePlainWalk)
 {
     size_t surfaces = 0, quads = 0;
     for (unsigned seed = 1; seed <= 1500; ++seed) {
@@ -352,7 +352,7 @@ TEST(AuditSurfaceReference, RandomCagesGiveTheSurfacesOfThePlainWalk)
     EXPECT_GT(quads, 300u);
 }
 
-TEST(AuditSurfaceReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
+TEST(SurfaceSearchReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
 {
     size_t surfaces = 0;
     for (unsigned seed = 1; seed <= 600; ++seed) {
@@ -447,7 +447,7 @@ bool near(const Vector3& a, const Vector3& b)
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
 
-TEST(AuditSurfaceReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
+TEST(SurfaceSearchReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
 {
     size_t nets = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
