@@ -225,9 +225,9 @@ void LightPage::showEnabling(const SceneLight& light)
     const LightPageEnabling enabling = lightPageEnabling(light);
     for (const LightFieldSpec& spec : lightFieldSpecs())
         if (spec.control != LightControl::KindRadios)
-            control(spec.field)->setEnabled(isEnabled(enabling, spec.enabling));
+            control(spec.field)->setEnabled(::isEnabled(enabling, spec.enabling));
     for (const auto& [caption, rule] : captions_)
-        caption->setEnabled(isEnabled(enabling, rule));
+        caption->setEnabled(::isEnabled(enabling, rule));
 }
 
 void LightPage::load()

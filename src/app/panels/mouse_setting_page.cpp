@@ -34,7 +34,7 @@ MouseSettingPage::MouseSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, 
         for (int index = 0; index < kMouseRadioCount; ++index) {
             QRadioButton* r = addRadio(mouseRadioTexts()[size_t(index)], -1, 0, 0);
             const int column = index / kRowsPerColumn;
-            r->setGeometry(kLeft + column * 120, top + (index % kRowsPerColumn) * kRowStep, column ? 90 : 118,
+            r->setGeometry(kLeft + column * 126, top + (index % kRowsPerColumn) * kRowStep, column ? 78 : 124,
                            kRowHeight);
             r->setEnabled(canChooseMouseRadio(g.group, index));
             buttons->addButton(r, index);
