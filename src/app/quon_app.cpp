@@ -10,7 +10,9 @@
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "render/process_launcher.h"
+#include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
+#include "render/temp_folder.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
 
@@ -31,6 +33,7 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
     renderMessages_ = std::make_unique<UiUserMessages>(ui_, nullptr);
     renderer_ = std::make_unique<RenderLauncher>(*processes_, *renderMessages_);
     renderRequests_ = std::make_unique<RenderRequests>(*doc_, *renderer_);
+    patchTools_ = std::make_unique<PatchToolSet>();
     context_.renderer = renderer_.get();
 }
 
@@ -40,6 +43,8 @@ CQuonApp::~CQuonApp()
     frame_.reset();
     // The document writes the settings file as it goes.
     doc_.reset();
+    // Renders started from this session no longer need their input files.
+    removeTemporaryRenderFiles();
 }
 
 QString startupFileArgument(const QStringList& arguments)
@@ -55,6 +60,7 @@ bool CQuonApp::initInstance(const QStringList& arguments)
 {
     EditWindowHooks hooks;
     hooks.render = renderRequests_.get();
+    hooks.tools = patchTools_.get();
     frame_ = std::make_unique<CMainFrame>(*doc_, router_, hooks);
     renderMessages_->setParentWindow(frame_.get());
     doc_->onNewDocument();

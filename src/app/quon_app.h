@@ -13,6 +13,7 @@
 class CMainFrame;
 class CQuonDoc;
 class RenderLauncher;
+class PatchToolSet;
 class RenderRequests;
 class SpawnProcessLauncher;
 class UiServices;
@@ -34,6 +35,7 @@ public:
     CommandRouter& router() { return router_; }
     CommandContext& context() { return context_; }
     RenderRequests& renderRequests() { return *renderRequests_; }
+    PatchToolSet& patchTools() { return *patchTools_; }
 
 private:
     UiServices& ui_;
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<UiUserMessages> renderMessages_;
     std::unique_ptr<RenderLauncher> renderer_;
     std::unique_ptr<RenderRequests> renderRequests_;
+    std::unique_ptr<PatchToolSet> patchTools_;
     CommandContext context_;
     CommandRouter router_{context_};
     std::unique_ptr<CMainFrame> frame_;

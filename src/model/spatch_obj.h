@@ -7,8 +7,7 @@
 
 #include "model/base_obj.h"
 #include "model/patch_records.h"
-
-class ViewCamera;
+#include "model/surface_search_budget.h"
 
 // The eight turning patterns of the quad search; the document keeps one set.
 struct QuadSearchSwitches {
@@ -71,6 +70,9 @@ public:
     // --- derived geometry (tangents.cpp, surface_search.cpp, bezier_net.cpp)
     void updateTangents();
     void rebuildSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches());
+    // The same within a budget. A search that stops early leaves no
+    // surfaces and surfacesDirty set.
+    SurfaceSearchOutcome rebuildSurfaces(const QuadSearchSwitches& switches, const SurfaceSearchBudget& budget);
     void buildBezierNet(const PatchSurface& surface);
     // Rebuilds only when surfacesDirty is set.
     void ensureSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches())
@@ -79,10 +81,6 @@ public:
             rebuildSurfaces(switches);
     }
 
-    // --- projections for picking (view/)
-    void computeViewPositions(const ViewCamera& camera);
-    // Vertices nearer than `nearDistance` (the document's) count as behind the camera.
-    void computeScreenPositions(const ViewCamera& camera, float nearDistance = 0.05f);
 
     // --- editing operations (model/edit_*.cpp)
     void selectionBounds(Vector3& max, Vector3& min) const;

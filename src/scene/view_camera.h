@@ -4,6 +4,9 @@
 #include "geometry/matrix4.h"
 #include "geometry/vector3.h"
 
+// A window of zero width or height still projects as if it were one pixel.
+inline int guardedViewSize(int pixels) { return pixels > 0 ? pixels : 1; }
+
 class ViewCamera {
 public:
     int projection = 0;  // 0 perspective, 1 orthographic
@@ -25,6 +28,9 @@ public:
 
     Matrix4 viewMatrix() const;    // world to camera
     Matrix4 cameraMatrix() const;  // camera to world
+    // Camera to world without the move (roll, then pitch, then heading):
+    // turns offsets seen in the window into world offsets.
+    Matrix4 turnMatrix() const;
     Vector3 upVector() const;
     void viewHalfExtents(float d, int width, int height, float& halfW, float& halfH) const;
     void copyPose(const ViewCamera& other);
