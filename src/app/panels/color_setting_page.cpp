@@ -1,6 +1,6 @@
 #include "app/panels/color_setting_page.h"
 
-#include "document/colour_redraw.h"
+#include "view/colour_redraw.h"
 #include "document/quon_doc.h"
 #include "widgets/color_button.h"
 #include "widgets/control_id.h"

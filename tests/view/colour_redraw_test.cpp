@@ -1,7 +1,7 @@
 // A display colour redraws only what is drawn in it: the whole window for
 // the background, the curve or point layer of the windows that show them,
 // the grid of every window.
-#include "document/colour_redraw.h"
+#include "view/colour_redraw.h"
 
 #include <gtest/gtest.h>
 
