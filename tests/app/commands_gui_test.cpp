@@ -103,16 +103,23 @@ private slots:
         verifyStates(h, {{CmdWindowSizeMax, true, 1}}, "window B filling its pane");
     }
 
-    // The tool commands of the later editing tools stay disabled.
-    void toolCommandsAreDisabled()
+    // With a selection on a shown, editable current object the construction
+    // commands are enabled, the inert ones never; a locked object disables them.
+    void constructionCommandStates()
     {
         AppHarness h;
         CSpatchObj& o = cage::addObject(h.doc(), "o", 1, 2, 3);
         cage::buildSquare(o, 0, 0, 0, 1);
         o.current = 1;
         o.selectVertex(o.vertices[0].get(), 1);
-        for (int id : {CmdSelectSpline, CmdFlipX, CmdToggleInvisibility, CmdToolAddPoint, CmdExtrude, CmdLathe,
-                       CmdClone, CmdPeak, CmdSelectCurve, CmdDeleteSelectVertex})
+        const int construction[] = {CmdFlipX, CmdToggleInvisibility, CmdExtrude, CmdLathe,
+                                    CmdClone, CmdPeak, CmdRound, CmdDeleteSelectVertex};
+        for (int id : construction)
+            QVERIFY2(h.state(id).enabled, qPrintable(QString::number(id)));
+        for (int id : {CmdSelectSpline, CmdSelectCurve, CmdDeleteSelectCurve, CmdToolUnused})
+            QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
+        o.editable = 0;
+        for (int id : construction)
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
     }
 

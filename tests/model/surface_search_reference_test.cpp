@@ -300,6 +300,26 @@ std::vector<CurveSpec> gridCurves(int n, std::mt19937& rng)
     return specs;
 }
 
+// Vertices joined to most others by two-knot curves of either direction:
+// every pair (complete), every pair across two halves (bipartite, no
+// triangles) or two pairs in three (mixed), plus a few random longer curves.
+// Each vertex corners dozens of surfaces.
+enum class Density { Complete, Bipartite, Mixed };
+
+std::vector<CurveSpec> denseCurves(int n, Density density, std::mt19937& rng)
+{
+    std::vector<CurveSpec> specs;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if ((density == Density::Complete) || (density == Density::Bipartite && i < n / 2 && j >= n / 2) ||
+                (density == Density::Mixed && rng() % 3 != 0))
+                specs.push_back(rng() % 2 ? CurveSpec{{i, j}, 0} : CurveSpec{{j, i}, 0});
+    for (const CurveSpec& extra : randomCurves(n, rng))
+        if (rng() % 3 == 0)
+            specs.push_back(extra);
+    return specs;
+}
+
 QuadSearchSwitches randomSwitches(std::mt19937& rng)
 {
     QuadSearchSwitches s;
@@ -366,6 +386,23 @@ TEST(SurfaceSearchReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
             return;
     }
     EXPECT_GT(surfaces, 2000u);
+}
+
+TEST(AuditSurfaceReference, DenseCagesGiveTheSurfacesOfThePlainWalk)
+{
+    size_t surfaces = 0;
+    for (unsigned seed = 1; seed <= 180; ++seed) {
+        std::mt19937 rng(seed);
+        CSpatchObj obj;
+        const Density density = Density(seed % 3);
+        const int n = density == Density::Complete ? 7 + int(rng() % 4) : 10 + int(rng() % 3);
+        build(obj, n, denseCurves(n, density, rng), rng);
+        obj.createAllSurfaces = rng() % 4 == 0 ? 1 : 0;
+        surfaces += expectSameSurfaces(obj, randomSwitches(rng), "dense seed " + std::to_string(seed));
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(surfaces, 5000u);
 }
 
 // Handles by the tangent rule and nets by the arrangement rule, computed

@@ -2,6 +2,7 @@
 // that find each square, the skips of the walk, and every knot it records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -546,3 +547,49 @@ TEST(SurfaceSearch, RebuildLeavesNoSurfaceLinksAndNumbersTheSurfaces)
 }
 
 }  // namespace
+
+TEST(SurfaceSearch, ABudgetStopsTheSearchAndLeavesNoSurfaces)
+{
+    CSpatchObj obj;
+    cage::joinEveryPoint(obj, 30);
+    SurfaceSearchBudget tight;
+    tight.maxCandidates = 1000;
+    EXPECT_EQ(obj.rebuildSurfaces(QuadSearchSwitches(), tight), SurfaceSearchOutcome::LimitReached);
+    EXPECT_TRUE(obj.surfaces.empty());
+    EXPECT_EQ(obj.surfacesDirty, 1);
+
+    // A budget the search stays within changes nothing: every triangle of
+    // the complete cage, and no quad (each has a triangle within it).
+    SurfaceSearchBudget roomy;
+    roomy.maxCandidates = 100'000'000;
+    EXPECT_EQ(obj.rebuildSurfaces(QuadSearchSwitches(), roomy), SurfaceSearchOutcome::Complete);
+    EXPECT_EQ(obj.surfaces.size(), 30u * 29 * 28 / 6);
+    EXPECT_EQ(obj.surfacesDirty, 0);
+    EXPECT_TRUE(isConsistent(obj));
+}
+
+TEST(SurfaceSearch, ProgressRisesToTheEndAndCanCancel)
+{
+    CSpatchObj obj;
+    cage::joinEveryPoint(obj, 60);
+    std::vector<double> shares;
+    SurfaceSearchBudget watched;
+    watched.progress = [&](double done) {
+        shares.push_back(done);
+        return true;
+    };
+    EXPECT_EQ(obj.rebuildSurfaces(QuadSearchSwitches(), watched), SurfaceSearchOutcome::Complete);
+    ASSERT_GT(shares.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GE(shares.front(), 0.0);
+    EXPECT_LE(shares.back(), 1.0);
+    EXPECT_GT(shares.back(), 0.5);  // into the quad pass
+
+    int calls = 0;
+    SurfaceSearchBudget cancelled;
+    cancelled.progress = [&](double) { return ++calls < 3; };
+    EXPECT_EQ(obj.rebuildSurfaces(QuadSearchSwitches(), cancelled), SurfaceSearchOutcome::Cancelled);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(obj.surfaces.empty());
+    EXPECT_EQ(obj.surfacesDirty, 1);
+}

@@ -9,6 +9,7 @@ const std::vector<CommandEntry>& commandTable()
         addAppCommands(t);
         addDocumentCommands(t);
         addViewCommands(t);
+        addViewConstructionCommands(t);
         addToolCommands(t);
         addFrameWindowCommands(t);
         addFrameMouseCommands(t);

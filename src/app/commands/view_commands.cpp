@@ -72,21 +72,10 @@ void addViewCommands(std::vector<CommandEntry>& t)
     // The other editing tools come later: until then nobody handles these
     // ids, so their items and buttons stay disabled.
     const struct { int id; const char* text; const char* label; } tools[] = {
-        {CmdFlipX, "Flip X", ""},
-        {CmdFlipY, "Flip Y", ""},
-        {CmdFlipZ, "Flip Z", ""},
-        {CmdToggleInvisibility, "Toggle Invisibility", ""},
         {CmdToolAddPoint, "Add Point", "+p"},
         {CmdToolUnused, "", ".."},
         {CmdToolSetWeight, "Set Weit", "Wt"},
         {CmdToolNoise, "Noise", "Nz"},
-        {CmdLathe, "Lathe", "La"},
-        {CmdExtrude, "Extrude", "Ex"},
-        {CmdClone, "Clone", "Cl"},
-        {CmdDeleteSelectVertex, "Delete Select Vertex", "Dv"},
-        {CmdDeleteSelectCurve, "Delete Select Curve", "Dc"},
-        {CmdPeak, "Peak", "Pk"},
-        {CmdRound, "Round", "Rd"},
     };
     for (const auto& tool : tools)
         t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr, tool.label});
