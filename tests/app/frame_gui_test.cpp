@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -439,6 +440,11 @@ private slots:
         QCOMPARE(doc.settings.leftMode, 3);
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
+
+        // The program's exit removes the POV-Ray render files.
+        h.app.reset();
+        for (const char* name : {"/quon_pov.pov", "/quon_ini.ini"})
+            QVERIFY2(!QFileInfo::exists(QString::fromStdString(folder + name)), name);
     }
 
     // A render that fails on the button release reports it while the

@@ -18,7 +18,7 @@ namespace {
 
 void repaint(CQuonDoc& doc, int window)
 {
-    if (ViewportWindow* w = doc.viewport(window))
+    if (ViewportWindow* w = findViewport(doc, window))
         w->repaintNow();
 }
 
