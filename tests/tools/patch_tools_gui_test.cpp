@@ -9,6 +9,7 @@
 #include "support/cage_builder.h"
 #include "tools/ui/transform_dialogs.h"
 #include "view/ui/numeric_field.h"
+#include "view/vertex_projection.h"
 #include "widgets/my_edit.h"
 
 namespace {
@@ -33,7 +34,7 @@ class PatchToolsGuiTest : public QObject {
 
     QPoint screenOf(int i)
     {
-        object->computeScreenPositions(h->doc().viewCameras[0], h->doc().nearDistance);
+        computeScreenPositions(*object, h->doc().viewCameras[0], h->doc().nearDistance);
         return {object->vertexAt(i)->screenX, object->vertexAt(i)->screenY};
     }
 
