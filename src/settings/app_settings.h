@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/base_obj.h"
+#include "geometry/packed_colour.h"
+#include "settings/mouse_mode.h"
 
 constexpr int kWindowCount = 4;  // editing windows A-D, index 0-3 everywhere
 
@@ -20,10 +21,10 @@ struct AppSettings {
     uint32_t material_axis_color = packColour(0, 255, 255);
 
     // Mouse-button assignments (MouseMode numbers).
-    int leftMode = 302;
-    int rightMode = 0;
-    int middleMode = 2;
-    int bothMode = 3;
+    int leftMode = MouseMode::Translate;
+    int rightMode = MouseMode::Rotate1;
+    int middleMode = MouseMode::Pan;
+    int bothMode = MouseMode::Zoom;
 
     // Drawing options per editing window.
     int showVertices[kWindowCount] = {1, 1, 1, 1};

@@ -39,9 +39,12 @@ TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
         check(paneMenuLayout(i), paneMenuName(i));
     for (const ToolbarSet& set : toolbarSets()) {
         for (int id : set.buttons) {
-            if (id != kToolbarSeparator) {
-                EXPECT_NE(findCommand(id), nullptr) << "toolbar set " << set.id << ": " << id;
-            }
+            if (id == kToolbarSeparator)
+                continue;
+            const CommandEntry* entry = findCommand(id);
+            ASSERT_NE(entry, nullptr) << "toolbar set " << set.id << ": " << id;
+            // A button without a face would show a bare "?".
+            EXPECT_TRUE(*entry->label || *entry->icon) << "toolbar set " << set.id << ": " << id;
         }
     }
     ASSERT_EQ(toolbarSets().size(), 4u);

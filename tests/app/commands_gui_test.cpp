@@ -6,7 +6,7 @@
 
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -105,8 +105,8 @@ private slots:
     void toolCommandsAreDisabled()
     {
         AppHarness h;
-        CSpatchObj& o = fixtures::addObject(h.doc(), "o", 1, 2, 3);
-        fixtures::buildSquare(o, 0, 0, 0, 1);
+        CSpatchObj& o = cage::addObject(h.doc(), "o", 1, 2, 3);
+        cage::buildSquare(o, 0, 0, 0, 1);
         o.current = 1;
         o.selectVertex(o.vertices[0].get(), 1);
         for (int id : {CmdSelectSpline, CmdModelTranslate, CmdFlipX,
@@ -127,8 +127,8 @@ private slots:
                       {CmdHideSelection, false, -1}, {CmdShowAll, false, -1}},
                      "no object");
 
-        CSpatchObj& a = fixtures::addObject(doc, "a", 1, 2, 3);
-        fixtures::buildSquare(a, 0, 0, 0, 1);
+        CSpatchObj& a = cage::addObject(doc, "a", 1, 2, 3);
+        cage::buildSquare(a, 0, 0, 0, 1);
         verifyStates(h, {{CmdSelectAll, false, -1}, {CmdSelectInverse, false, -1}, {CmdShowAll, true, -1}},
                      "an object, not current");
 
@@ -162,8 +162,8 @@ private slots:
     void selectAllCopyPaste()
     {
         AppHarness h;
-        CSpatchObj& a = fixtures::addObject(h.doc(), "a", 1, 2, 3);
-        fixtures::buildSquare(a, 0, 0, 0, 1);
+        CSpatchObj& a = cage::addObject(h.doc(), "a", 1, 2, 3);
+        cage::buildSquare(a, 0, 0, 0, 1);
         a.current = 1;
         QVERIFY(h.trigger(CmdSelectAll));
         QCOMPARE(a.countSelected(), 4);
@@ -185,8 +185,8 @@ private slots:
     {
         AppHarness h;
         CQuonDoc& doc = h.doc();
-        CSpatchObj& a = fixtures::addObject(doc, "a", 1, 2, 3);
-        fixtures::buildSquare(a, 0, 0, 0, 1);
+        CSpatchObj& a = cage::addObject(doc, "a", 1, 2, 3);
+        cage::buildSquare(a, 0, 0, 0, 1);
         // Objects, but none current.
         verifyStates(h,
                      {{CmdExportPov, true, -1}, {CmdExportMqo, true, -1}, {CmdExportSpatch, true, -1},
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(h.ui.lastCaption(), QStringLiteral("error"));
         a.editable = 1;
 
-        fixtures::addObject(doc, "b", 4, 5, 6);
+        cage::addObject(doc, "b", 4, 5, 6);
         verifyStates(h, {{CmdBlendAllObjects, true, -1}, {CmdShowAllObjects, true, -1}, {CmdExportAllObjects, true, -1}},
                      "two objects");
         QVERIFY(h.trigger(CmdShowOnlySelected));

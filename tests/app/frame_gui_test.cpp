@@ -25,6 +25,7 @@
 #include "app/support/app_harness.h"
 #include "app/widget_window.h"
 #include "render/temp_folder.h"
+#include "settings/mouse_mode.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -154,7 +155,7 @@ private slots:
         h.trigger(CmdMenuBar);
         QVERIFY(!h.frame().menuBar()->isVisible());
         QTest::keyClick(&h.frame(), Qt::Key_S);
-        QCOMPARE(h.doc().settings.leftMode, 303);
+        QCOMPARE(h.doc().settings.leftMode, MouseMode::Scale);
         // The Window items stay in the editing windows' menus.
         QVERIFY(h.frame().paneMenu(PaneMenuView)->findChild<QMenu*>() != nullptr);
         QVERIFY(h.actions().action(CmdMenuBar)->isEnabled());
@@ -174,17 +175,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        h.doc().settings.leftMode = 0;
+        h.doc().settings.leftMode = MouseMode::Rotate1;
         QTest::keyClicks(field, QStringLiteral("tag"));
         QCOMPARE(field->text(), QStringLiteral("tag"));
-        QCOMPARE(h.doc().settings.leftMode, 0);
+        QCOMPARE(h.doc().settings.leftMode, MouseMode::Rotate1);
         // Tab moves on to the next field instead of running "select curve".
         QTest::keyClick(field, Qt::Key_Tab);
         QVERIFY(next->hasFocus());
         // Keys with Ctrl still reach the frame (but for the field's own, like Ctrl+A).
-        h.doc().settings.rightMode = 3;
+        h.doc().settings.rightMode = MouseMode::Zoom;
         QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(h.doc().settings.rightMode, 0);
+        QCOMPARE(h.doc().settings.rightMode, MouseMode::Rotate1);
     }
 
     void fullScreenEndsWhenTheWindowIsRestored()
@@ -280,7 +281,7 @@ private slots:
         h.frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
         GlViewport* a = h.viewport(0);
-        h.doc().settings.leftMode = 0;  // a camera drag: no tool involved
+        h.doc().settings.leftMode = MouseMode::Rotate1;  // a camera drag: no tool involved
         const QPoint centre = a->rect().center();
         QTest::mousePress(a, Qt::LeftButton, {}, centre);
         QVERIFY(QWidget::mouseGrabber() == a);
@@ -414,7 +415,7 @@ private slots:
         GlViewport* b = h.viewport(1);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした"));
-        QCOMPARE(doc.settings.leftMode, 302);
+        QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
         QCOMPARE(h.frame().mouseStatus()->leftText(), QStringLiteral(" L : (Patch) Translate"));
         const std::string ini = readWholeFile(folder + "/quon_ini.ini");
         QVERIFY(ini.find("Width=" + std::to_string(b->width()) + "\n") != std::string::npos);
@@ -426,7 +427,7 @@ private slots:
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(60, 50));
         QTest::mouseMove(b, QPoint(30, 30));
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 12));
-        QCOMPARE(doc.settings.leftMode, 302);
+        QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
         const std::string part = readWholeFile(folder + "/quon_ini.ini");
         for (const char* line : {"Start_Column=10\n", "Start_Row=12\n", "End_Column=60\n", "End_Row=50\n"})
             QVERIFY2(part.find(line) != std::string::npos, line);

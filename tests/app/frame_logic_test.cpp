@@ -7,7 +7,7 @@
 #include "app/frame/tab_strip.h"
 #include "app/scene/object_set.h"
 #include "document/quon_doc.h"
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "export/scratch_folder.h"
 #include "support/test_paths.h"
 
@@ -22,11 +22,11 @@ protected:
 
     void SetUp() override
     {
-        a = &fixtures::addObject(doc, "a", 1, 0, 0);
-        b = &fixtures::addObject(doc, "b", 0, 1, 0);
-        c = &fixtures::addObject(doc, "c", 0, 0, 1);
-        fixtures::buildSquare(*a, 0, 0, 0, 1);
-        fixtures::buildSquare(*b, 2, 0, 0, 1);
+        a = &cage::addObject(doc, "a", 1, 0, 0);
+        b = &cage::addObject(doc, "b", 0, 1, 0);
+        c = &cage::addObject(doc, "c", 0, 0, 1);
+        cage::buildSquare(*a, 0, 0, 0, 1);
+        cage::buildSquare(*b, 2, 0, 0, 1);
         b->current = 1;
     }
 };

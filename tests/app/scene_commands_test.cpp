@@ -16,7 +16,7 @@
 #include "app/scene/shortcut_commands.h"
 #include "app/support/scripted_ui.h"
 #include "document/quon_doc.h"
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "export/scratch_folder.h"
 #include "io/spatch/spatch_import.h"
 #include "support/test_paths.h"
@@ -37,8 +37,8 @@ protected:
 
     CSpatchObj& currentSquare()
     {
-        CSpatchObj& object = fixtures::addObject(doc, "square", 10, 20, 30);
-        fixtures::buildSquare(object, 0, 0, 0, 1);
+        CSpatchObj& object = cage::addObject(doc, "square", 10, 20, 30);
+        cage::buildSquare(object, 0, 0, 0, 1);
         object.current = 1;
         return object;
     }
@@ -55,7 +55,7 @@ TEST_F(SceneCommands, ExportAsksNothingWhileDisabled)
 
 TEST_F(SceneCommands, ExportEnableRules)
 {
-    CSpatchObj& object = fixtures::addObject(doc, "a", 1, 2, 3);
+    CSpatchObj& object = cage::addObject(doc, "a", 1, 2, 3);
     for (ExportFormat f : {ExportFormat::Pov, ExportFormat::MegaPov, ExportFormat::Rib, ExportFormat::Lightflow,
                            ExportFormat::Mqo, ExportFormat::Spatch})
         EXPECT_TRUE(exportEnabled(doc, f));
@@ -338,8 +338,8 @@ TEST_F(SceneCommands, HelpFallsBackToTheInstalledPage)
 TEST_F(SceneCommands, DocumentCountsAllObjectsAndTheCurrentOne)
 {
     EXPECT_EQ(countDocument(doc).allVertices, 0);
-    CSpatchObj& first = fixtures::addObject(doc, "first", 1, 1, 1);
-    fixtures::buildGrid(first, 4, 2, 0, 0, 0, 1);  // 8 vertices, 3 quads
+    CSpatchObj& first = cage::addObject(doc, "first", 1, 1, 1);
+    cage::buildGrid(first, 4, 2, 0, 0, 0, 1);  // 8 vertices, 3 quads
     CSpatchObj& second = currentSquare();          // 4 vertices, 1 quad
     second.selectVertex(second.vertices[0].get(), 1);
     second.selectVertex(second.vertices[1].get(), 1);

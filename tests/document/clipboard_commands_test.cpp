@@ -5,19 +5,18 @@
 #include "document/quon_doc.h"
 #include "document/random_colour.h"
 #include "document_fixture.h"
+#include "support/cage_builder.h"
 
 namespace {
 
-// A closed square of four two-knot curves starting at (x0, 0, 0).
+// A closed square of four two-knot curves starting at (x0, 0, 0), the first
+// knot of each side with a weight of its own so that copies can be told apart.
 void addSquare(CSpatchObj& obj, float x0)
 {
-    PatchVertex* v[4] = {obj.addVertex(x0, 0, 0), obj.addVertex(x0 + 1, 0, 0), obj.addVertex(x0 + 1, 1, 0),
-                         obj.addVertex(x0, 1, 0)};
-    for (int i = 0; i < 4; ++i) {
-        SplineCurve* c = obj.addCurve();
-        obj.appendKnotOn(c, v[i], 0, 0.25f + 0.1f * float(i));
-        obj.appendKnotOn(c, v[(i + 1) % 4]);
-    }
+    const size_t firstSide = obj.curves.size();
+    cage::buildSquare(obj, x0, 0, 0, 1);
+    for (size_t i = 0; i < 4; ++i)
+        obj.curves[firstSide + i]->knotAt(0)->weight = 0.25f + 0.1f * float(i);
 }
 
 std::vector<int> selectedIndices(const CSpatchObj& obj)
@@ -33,7 +32,7 @@ class ClipboardTest : public DocumentTest {
 protected:
     CQuonDoc doc{DocumentMode::Batch, folder};
     RecordedMessages messages;
-    FakeWindow viewports[kWindowCount];
+    FakeViewportWindow viewports[kWindowCount];
     CSpatchObj* source = nullptr;
     CSpatchObj* target = nullptr;
 
@@ -62,10 +61,10 @@ protected:
     // How often all four editing windows were redrawn (-1 if they differ).
     int redraws() const
     {
-        for (const FakeWindow& v : viewports)
-            if (v.redraws != viewports[0].redraws)
+        for (const FakeViewportWindow& v : viewports)
+            if (v.repaints != viewports[0].repaints)
                 return -1;
-        return viewports[0].redraws;
+        return viewports[0].repaints;
     }
 };
 

@@ -45,11 +45,11 @@ TEST_F(DocumentTest, FirstStartWritesTheSettingsFileAndLaterStartsReadIt)
     {
         CQuonDoc doc(DocumentMode::Desktop, folder);
         EXPECT_EQ(readWholeFile(folder + "/quon.ini"), utf8ToShiftJis(formatSettingsText(AppSettings())));
-        doc.settings.leftMode = 300;
+        doc.settings.leftMode = MouseMode::Select;
         doc.settings.bmrtPath = "/opt/bmrt 2.6/rendrib";
     }  // destruction saves
     CQuonDoc again(DocumentMode::Desktop, folder);
-    EXPECT_EQ(again.settings.leftMode, 300);
+    EXPECT_EQ(again.settings.leftMode, MouseMode::Select);
     EXPECT_EQ(again.settings.bmrtPath, "/opt/bmrt 2.6/rendrib");
 }
 
@@ -87,7 +87,7 @@ TEST_F(DocumentTest, DestructionSavesAndRemovesTheTemporaryRenderFiles)
     {
         auto doc = makeDocument();
         doc->settings.gridCount[3] = 77;
-        FakeWindow window;
+        FakeViewportWindow window;
         doc->registerWindow(&window, 11);
     }
     EXPECT_FALSE(fs::exists(renderFolder + "/quon_pov.pov"));
@@ -163,7 +163,7 @@ TEST_F(DocumentTest, NewDocumentSetsTheWindowCamerasAndEmptiesTheScene)
 TEST_F(DocumentTest, NewDocumentRedrawsTheViewportsAndEmptiesThePanelsAfterTheFirstTime)
 {
     CQuonDoc doc(DocumentMode::Batch, folder);
-    FakeWindow viewports[kWindowCount];
+    FakeViewportWindow viewports[kWindowCount];
     FakePanel panels[4];  // roles 27-30
     FakePanel propertyPage;
     for (int i = 0; i < kWindowCount; ++i)
@@ -173,14 +173,14 @@ TEST_F(DocumentTest, NewDocumentRedrawsTheViewportsAndEmptiesThePanelsAfterTheFi
     doc.registerWindow(&propertyPage, kRoleObjectPage);
 
     doc.onNewDocument();
-    for (const FakeWindow& v : viewports)
-        EXPECT_EQ(v.redraws, 1);
+    for (const FakeViewportWindow& v : viewports)
+        EXPECT_EQ(v.repaints, 1);
     for (const FakePanel& p : panels)
         EXPECT_EQ(p.clears, 0) << "at start-up the panels are already empty";
 
     doc.onNewDocument();
-    for (const FakeWindow& v : viewports) {
-        EXPECT_EQ(v.redraws, 2);
+    for (const FakeViewportWindow& v : viewports) {
+        EXPECT_EQ(v.repaints, 2);
         EXPECT_EQ(v.clears, 0);
     }
     for (const FakePanel& p : panels)
@@ -306,7 +306,7 @@ TEST(RandomColourTest, ComponentsStayBelow255)
 TEST_F(DocumentTest, WindowRegistry)
 {
     CQuonDoc doc(DocumentMode::Batch, folder);
-    FakeWindow a, a2;
+    FakeViewportWindow a, a2;
     FakePanel panel;
     EXPECT_EQ(doc.findWindow(11), nullptr);
     doc.registerWindow(&a, 11);
@@ -319,8 +319,8 @@ TEST_F(DocumentTest, WindowRegistry)
     EXPECT_EQ(doc.viewport(4), nullptr);
 
     doc.redrawViewports();
-    EXPECT_EQ(a.redraws, 1);
-    EXPECT_EQ(a2.redraws, 0);
+    EXPECT_EQ(a.repaints, 1);
+    EXPECT_EQ(a2.repaints, 0);
     EXPECT_EQ(panel.redraws, 0);
 
     doc.unregisterWindow(&a);

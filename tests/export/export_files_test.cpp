@@ -12,9 +12,11 @@
 #include "export/rib_writer.h"
 #include "support/file_size_limit.h"
 #include "export/scratch_folder.h"
-#include "export_fixtures.h"
+#include "export/golden.h"
+#include "support/cage_builder.h"
 
-using namespace export_test;
+using namespace cage;
+using fixtures::expectGolden;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "export/lightflow_writer.h"
-#include "export_fixtures.h"
+#include "export/golden.h"
+#include "support/cage_builder.h"
 
-using namespace export_test;
+using namespace cage;
+using fixtures::expectGolden;
 
 namespace {
 

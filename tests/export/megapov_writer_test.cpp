@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "export/golden.h"
 #include "export/megapov_writer.h"
 #include "export/scratch_folder.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using fixtures::addObject;
+using cage::addObject;
 
 // "mover" (three quads) is blurred towards "target" (two quads): two moving
 // patches, then one static patch. "no_target" has the box ticked but no
@@ -18,14 +18,14 @@ TEST(MegaPovWriter, MovingAndStaticPatches)
     CQuonDoc doc(DocumentMode::Batch);
     ASSERT_TRUE(doc.onNewDocument());  // window B: (10, 10, -10), angle 40
     CSpatchObj& mover = addObject(doc, "mover", 255, 0, 0);
-    fixtures::buildGrid(mover, 4, 2, 0, 0, 0, 1);
+    cage::buildGrid(mover, 4, 2, 0, 0, 0, 1);
     CSpatchObj& target = addObject(doc, "target", 0, 0, 255);
-    fixtures::buildGrid(target, 3, 2, 0, 0.5f, 2, 1);
+    cage::buildGrid(target, 3, 2, 0, 0.5f, 2, 1);
     mover.useMotionBlur = 1;
     mover.motionBlurTarget = &target;
     mover.noShadow = 1;
     CSpatchObj& loner = addObject(doc, "no_target", 0, 255, 0);
-    fixtures::buildSquare(loner, -1, -1, 0, 1);
+    cage::buildSquare(loner, -1, -1, 0, 1);
     loner.useMotionBlur = 1;
 
     const fixtures::ScratchFolder scratch("megapov");
@@ -53,7 +53,7 @@ TEST(MegaPovWriter, BeforeVersionFourTheCameraIsFollowedByTheLights)
 TEST(MegaPovWriter, AnObjectBlurredTowardsItselfMovesByZero)
 {
     CSpatchObj object;
-    fixtures::buildGrid(object, 3, 3, 0.5f, -1, 3, 2);
+    cage::buildGrid(object, 3, 3, 0.5f, -1, 3, 2);
     object.useMotionBlur = 1;
     object.motionBlurTarget = &object;
     TextOut out;
@@ -75,7 +75,7 @@ TEST(MegaPovWriter, AnObjectBlurredTowardsItselfMovesByZero)
 TEST(MegaPovWriter, NonExportedObjectWritesNothing)
 {
     CSpatchObj object;
-    fixtures::buildSquare(object, 0, 0, 0, 1);
+    cage::buildSquare(object, 0, 0, 0, 1);
     object.exportEnabled = 0;
     TextOut out;
     writeMegaPovObject(out, object, QuadSearchSwitches());

@@ -2,10 +2,12 @@
 
 #include "export/mqo_writer.h"
 #include "export/obj_writer.h"
-#include "export_fixtures.h"
+#include "export/golden.h"
+#include "support/cage_builder.h"
 #include "io/text/text_out.h"
 
-using namespace export_test;
+using namespace cage;
+using fixtures::expectGolden;
 
 namespace {
 

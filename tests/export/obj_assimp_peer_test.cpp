@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "export/obj_writer.h"
-#include "export_fixtures.h"
+#include "export/golden.h"
+#include "support/cage_builder.h"
 
-using namespace export_test;
+using namespace cage;
+using fixtures::expectGolden;
 
 namespace {
 
@@ -23,7 +25,7 @@ using Face = std::vector<Corner>;
 CSpatchObj& addGridObject(CQuonDoc& doc, int nx, int ny)
 {
     CSpatchObj& o = addObject(doc, "grid");
-    fixtures::buildGrid(o, nx, ny, -1.0f, 0.5f, 1.5f, 0.5f);
+    cage::buildGrid(o, nx, ny, -1.0f, 0.5f, 1.5f, 0.5f);
     return o;
 }
 

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "export/pov_writer.h"
 #include "render/process_launcher.h"
 #include "render/render_launcher.h"
@@ -112,8 +112,8 @@ int countPixels(const PpmImage& image, int x0, int y0, int x1, int y1, Test test
 // A red square of side 2 facing a camera 5 units in front of it.
 void buildRedSquareScene(CQuonDoc& doc, ViewCamera& camera)
 {
-    CSpatchObj& red = fixtures::addObject(doc, "赤い四角", 255, 0, 0);
-    fixtures::buildSquare(red, -1, -1, 0, 2);
+    CSpatchObj& red = cage::addObject(doc, "赤い四角", 255, 0, 0);
+    cage::buildSquare(red, -1, -1, 0, 2);
     camera.location = Vector3(0, 0, -5);
     camera.look_at = Vector3(0, 0, 0);
     camera.angle = 40;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "export/golden.h"
 #include "export/pov_writer.h"
 #include "export/scratch_folder.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using fixtures::addObject;
+using cage::addObject;
 
 // Window B's new-scene camera, no lights, and three objects: a red square
 // just behind z = 0 (its z prints as -0.000), an object whose "Export" box
@@ -18,10 +18,10 @@ TEST(PovWriter, ExportFileWithDefaultLightsSkipsNonExportedObjects)
     CQuonDoc doc(DocumentMode::Batch);
     ASSERT_TRUE(doc.onNewDocument());  // window B: (10, 10, -10), angle 40
     CSpatchObj& red = addObject(doc, "red_square", 255, 0, 0);
-    fixtures::buildSquare(red, -1, -1, -0.0002f, 2);
+    cage::buildSquare(red, -1, -1, -0.0002f, 2);
     red.noShadow = 1;
     CSpatchObj& hidden = addObject(doc, "not_exported", 0, 255, 0);
-    fixtures::buildSquare(hidden, 5, 5, 5, 1);
+    cage::buildSquare(hidden, 5, 5, 5, 1);
     hidden.exportEnabled = 0;
     addObject(doc, "empty", 200, 200, 0);
 

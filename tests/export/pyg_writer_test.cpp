@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "export/pyg_writer.h"
-#include "export_fixtures.h"
+#include "export/golden.h"
+#include "support/cage_builder.h"
 #include "io/text/text_out.h"
 
-using namespace export_test;
+using namespace cage;
+using fixtures::expectGolden;
 
 namespace {
 
@@ -28,7 +30,7 @@ TEST(PygWriter, SquareOfFourCurves)
 {
     CQuonDoc doc(DocumentMode::Batch, ".");
     CSpatchObj& o = addObject(doc, "square");
-    addLoopOfEdges(o, {o.addVertex(0, 0, 1), o.addVertex(1, 0, 1), o.addVertex(1, 1, 1), o.addVertex(0, 1, 1)});
+    loopOfEdges(o, {o.addVertex(0, 0, 1), o.addVertex(1, 0, 1), o.addVertex(1, 1, 1), o.addVertex(0, 1, 1)});
     o.updateTangents();
     o.current = 1;
     expectGolden(pygOf(doc), "pyg_square.pyg");
@@ -46,9 +48,9 @@ TEST(PygWriter, SegmentNumberingThroughOpenAndClosedCurves)
     PatchVertex* right = o.addVertex(1, 0, 0);
     PatchVertex* down = o.addVertex(0, -1, 0);
     PatchVertex* up = o.addVertex(0, 1, 0);
-    addOpenCurve(o, {left, centre, right});
-    addOpenCurve(o, {down, centre, up});
-    addClosedCurve(o, {o.addVertex(5, 0, 0), o.addVertex(6, 0, 0), o.addVertex(6, 1, 0), o.addVertex(5, 1, 0)});
+    curve(o, {left, centre, right});
+    curve(o, {down, centre, up});
+    curve(o, {o.addVertex(5, 0, 0), o.addVertex(6, 0, 0), o.addVertex(6, 1, 0), o.addVertex(5, 1, 0)}, 1);
     o.updateTangents();
     o.current = 1;
     o.exportEnabled = 0;  // the current object goes out regardless
@@ -61,7 +63,7 @@ TEST(PygWriter, CreateAllSurfacesForThisExportOnly)
 {
     CQuonDoc doc(DocumentMode::Batch, ".");
     CSpatchObj& o = addObject(doc, "ring");
-    addClosedCurve(o, {o.addVertex(0, 0, 0), o.addVertex(1, 0, 0), o.addVertex(0, 1, 0)});
+    curve(o, {o.addVertex(0, 0, 0), o.addVertex(1, 0, 0), o.addVertex(0, 1, 0)}, 1);
     o.updateTangents();
     o.current = 1;
 
@@ -85,7 +87,7 @@ TEST(PygWriter, LeavesKnotIndicesAlone)
     CQuonDoc doc(DocumentMode::Batch, ".");
     CSpatchObj& first = addTriangleObject(doc);
     first.current = 1;
-    SplineCurve* second = addOpenCurve(first, {first.vertexAt(0), first.addVertex(3, 3, 3), first.vertexAt(1)});
+    SplineCurve* second = curve(first, {first.vertexAt(0), first.addVertex(3, 3, 3), first.vertexAt(1)});
     pygOf(doc);
     for (int i = 0; i < second->knotCount(); ++i)
         EXPECT_EQ(second->knotAt(i)->index, i);

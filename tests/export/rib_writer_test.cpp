@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "export/rib_writer.h"
-#include "export_fixtures.h"
+#include "export/golden.h"
+#include "support/cage_builder.h"
 #include "io/text/text_out.h"
 
-using namespace export_test;
+using namespace cage;
+using fixtures::expectGolden;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "model/spatch_obj.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cage_fixtures.h"
+#include "support/cage_builder.h"
+#include "support/cage_checks.h"
 #include "model/spatch_obj.h"
 
 using cage::cornersOf;

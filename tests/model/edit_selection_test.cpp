@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cage_fixtures.h"
+#include "support/cage_builder.h"
+#include "support/cage_checks.h"
 #include "model/spatch_obj.h"
 
 using cage::expectAt;

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
 #include "export/megapov_writer.h"
 #include "export/pov_writer.h"
 #include "export/rib_writer.h"
@@ -51,8 +51,8 @@ protected:
         setenv("TMPDIR", base.c_str(), 1);
         privateFolder = base + "/quonpatch-" + std::to_string(getuid());
 
-        CSpatchObj& red = fixtures::addObject(doc, "red", 255, 0, 0);
-        fixtures::buildSquare(red, -1, -1, 0, 2);
+        CSpatchObj& red = cage::addObject(doc, "red", 255, 0, 0);
+        cage::buildSquare(red, -1, -1, 0, 2);
         ViewCamera& c = doc.viewCameras[2];
         c.location = Vector3(0, 0, -10);
         c.projection = 1;

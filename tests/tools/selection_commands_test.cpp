@@ -7,17 +7,11 @@
 
 #include "document/document_fixture.h"
 #include "document/quon_doc.h"
-#include "export/cage_fixtures.h"
+#include "support/cage_builder.h"
+#include "support/fake_viewport_window.h"
 #include "tools/selection_commands.h"
-#include "view/fake_viewport_window.h"
 
 namespace {
-
-// An editing window as the document's registry finds it.
-struct RegisteredViewport : FakeViewportWindow, DocWindow {
-    explicit RegisteredViewport(int index) : FakeViewportWindow(index) {}
-    void redraw() override { ++repaints; }
-};
 
 // One flag per vertex in list order, "1" for set.
 std::string flags(const CSpatchObj& o, int PatchVertex::*flag)
@@ -37,13 +31,13 @@ void setFlags(CSpatchObj& o, int PatchVertex::*flag, const std::string& bits)
 class SelectionCommandsTest : public ::testing::Test {
 protected:
     CQuonDoc doc{DocumentMode::Batch};
-    std::vector<std::unique_ptr<RegisteredViewport>> windows;
+    std::vector<std::unique_ptr<FakeViewportWindow>> windows;
     RecordedMessages messages;
 
     void SetUp() override
     {
         for (int i = 0; i < kWindowCount; ++i) {
-            windows.push_back(std::make_unique<RegisteredViewport>(i));
+            windows.push_back(std::make_unique<FakeViewportWindow>(i));
             doc.registerWindow(windows.back().get(), viewportRole(i));
         }
     }
@@ -51,9 +45,9 @@ protected:
     // Two separate squares: vertices 0-3 and 4-7.
     CSpatchObj& addTwoSquares(const char* name)
     {
-        CSpatchObj& o = fixtures::addObject(doc, name, 1, 2, 3);
-        fixtures::buildSquare(o, 0, 0, 0, 1);
-        fixtures::buildSquare(o, 5, 0, 0, 1);
+        CSpatchObj& o = cage::addObject(doc, name, 1, 2, 3);
+        cage::buildSquare(o, 0, 0, 0, 1);
+        cage::buildSquare(o, 5, 0, 0, 1);
         return o;
     }
 
@@ -130,7 +124,7 @@ TEST_F(SelectionCommandsTest, ACommandWithNothingToActOnChangesAndRedrawsNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc.objects.clear();
-        CSpatchObj& o = c.selected ? addTwoSquares("o") : fixtures::addObject(doc, "empty", 1, 2, 3);
+        CSpatchObj& o = c.selected ? addTwoSquares("o") : cage::addObject(doc, "empty", 1, 2, 3);
         o.current = 1;
         if (c.selected)
             setFlags(o, &PatchVertex::selected, c.selected);
@@ -227,7 +221,7 @@ TEST_F(SelectionCommandsTest, EnableRulesFollowTheCurrentObject)
     };
     // All, None, Inverse, Invisible, Connected, Hide Selection, Show All
     EXPECT_EQ(states(), "0000000") << "empty scene";
-    CSpatchObj& empty = fixtures::addObject(doc, "empty", 1, 2, 3);
+    CSpatchObj& empty = cage::addObject(doc, "empty", 1, 2, 3);
     EXPECT_EQ(states(), "0000001") << "an object, none current";
     empty.current = 1;
     EXPECT_EQ(states(), "1000001") << "current object without points";

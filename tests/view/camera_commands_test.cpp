@@ -3,7 +3,7 @@
 
 #include "document/quon_doc.h"
 #include "document/doc_window.h"
-#include "fake_viewport_window.h"
+#include "support/fake_viewport_window.h"
 #include "view/camera_commands.h"
 #include "view/show_commands.h"
 
@@ -163,15 +163,9 @@ TEST_F(CameraCommandsTest, CameraDialogValuesAreClampedToTheirRanges)
     EXPECT_EQ(cam(2).angle, kCameraAngleMin);
 }
 
-// An editing window as the document's registry holds it.
-struct RegisteredWindow : FakeViewportWindow, DocWindow {
-    explicit RegisteredWindow(int i) : FakeViewportWindow(i) {}
-    void redraw() override { repaintNow(); }
-};
-
 class CameraCommandRoutingTest : public CameraCommandsTest {
 protected:
-    RegisteredWindow windows[4] = {RegisteredWindow(0), RegisteredWindow(1), RegisteredWindow(2), RegisteredWindow(3)};
+    FakeViewportWindow windows[4] = {FakeViewportWindow(0), FakeViewportWindow(1), FakeViewportWindow(2), FakeViewportWindow(3)};
     void SetUp() override
     {
         CameraCommandsTest::SetUp();

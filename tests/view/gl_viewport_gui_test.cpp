@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "document/quon_doc.h"
+#include "support/cage_builder.h"
 #include "view/gl/gl_viewport.h"
 #include "view/mouse_modes.h"
 
@@ -27,10 +28,10 @@ CSpatchObj* addSquare(CQuonDoc& doc, float half, float y, int current)
     obj->current = current;
     obj->colour = packColour(200, 40, 40);
     const float corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-    SplineCurve* c = obj->addCurve();
-    c->closed = 1;
-    for (const auto& xz : corners)
-        obj->appendKnotOn(c, obj->addVertex(xz[0], y, xz[1]));
+    PatchVertex* v[4];
+    for (int k = 0; k < 4; ++k)
+        v[k] = obj->addVertex(corners[k][0], y, corners[k][1]);
+    SplineCurve* c = cage::curve(*obj, {v[0], v[1], v[2], v[3]}, 1);
     for (int k = 0; k < 4; ++k) {  // straight handles at the thirds
         CurveKnot* a = c->knotAt(k);
         CurveKnot* b = c->knotAt((k + 1) % 4);
@@ -52,12 +53,8 @@ CSpatchObj* addPatch(CQuonDoc& doc, float half, float y)
         for (int j = 0; j < 2; ++j)
             v[i][j] = obj->addVertex(i ? half : -half, y, j ? half : -half);
     for (int i = 0; i < 2; ++i) {
-        SplineCurve* row = obj->addCurve();
-        obj->appendKnotOn(row, v[i][0]);
-        obj->appendKnotOn(row, v[i][1]);
-        SplineCurve* column = obj->addCurve();
-        obj->appendKnotOn(column, v[0][i]);
-        obj->appendKnotOn(column, v[1][i]);
+        cage::curve(*obj, {v[i][0], v[i][1]});  // row
+        cage::curve(*obj, {v[0][i], v[1][i]});  // column
     }
     obj->updateTangents();
     obj->rebuildSurfaces(doc.quadSearchSwitches);

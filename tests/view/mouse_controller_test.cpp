@@ -6,7 +6,7 @@
 #include <map>
 
 #include "document/quon_doc.h"
-#include "fake_viewport_window.h"
+#include "support/fake_viewport_window.h"
 #include "view/mouse_controller.h"
 #include "view/mouse_modes.h"
 

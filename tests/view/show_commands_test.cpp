@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "document/quon_doc.h"
-#include "fake_viewport_window.h"
+#include "support/fake_viewport_window.h"
 #include "view/show_commands.h"
 #include "view/view_dialog_values.h"
 

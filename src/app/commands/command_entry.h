@@ -1,5 +1,6 @@
 // One entry of the command table: what a command is called, which keys run
-// it, who handles it, what it does and when it is enabled or checked.
+// it, who handles it, what it does, when it is enabled or checked and how
+// its toolbar button looks.
 #pragma once
 
 #include <functional>
@@ -54,4 +55,9 @@ struct CommandEntry {
     const char* tip = "";        // tool tip and status bar prompt
     CommandHandler run = nullptr;         // null: nobody handles it, always disabled
     CommandUpdateRule update = nullptr;   // null: enabled whenever handled
+    // The toolbar face of a command that has a button: `icon` names its
+    // image (a Qt resource path such as ":/icons/translate.svg", or a style
+    // image "stock:new"); without an image the button shows `label`.
+    const char* label = "";
+    const char* icon = "";
 };

@@ -6,12 +6,14 @@
 #include "app/mouse_mode_setters.h"
 #include "app/scene/shortcut_commands.h"
 #include "document/quon_doc.h"
+#include "settings/mouse_mode.h"
 
 namespace {
 
 using L = CommandLevel;
 using C = CommandContext;
 using S = CommandState;
+namespace M = MouseMode;
 
 void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
 
@@ -20,6 +22,13 @@ template <int Mode>
 void setLeft(C&) { SetLeftMouseMode(Mode); }
 template <int Mode>
 void checkLeft(C& c, S& s) { s.setCheck(c.doc->settings.leftMode == Mode); }
+
+// A button of the Camera toolbar set; its text doubles as its tip.
+template <int Mode>
+CommandEntry leftModeCommand(int id, const char* text, const char* label)
+{
+    return {id, L::Frame, text, "", text, setLeft<Mode>, checkLeft<Mode>, label};
+}
 
 // The Ctrl keys set the right-button mode. The Mouse Setting page shows
 // the new mode when it is next loaded.
@@ -30,23 +39,25 @@ void keyRight(C&) { SetRightMouseMode(Mode); }
 
 void addFrameMouseCommands(std::vector<CommandEntry>& t)
 {
-    t.push_back({CmdModeRotate1, L::Frame, "Rotate1", "", "Rotate1", setLeft<0>, checkLeft<0>});
-    t.push_back({CmdModeRotate2, L::Frame, "Rotate2", "", "Rotate2", setLeft<1>, checkLeft<1>});
-    t.push_back({CmdModePan, L::Frame, "Pan", "", "Pan", setLeft<2>, checkLeft<2>});
-    t.push_back({CmdModeZoom, L::Frame, "Zoom", "", "Zoom", setLeft<3>, checkLeft<3>});
-    t.push_back({CmdModeSetAngle, L::Frame, "Set angle", "", "Set angle", setLeft<4>, checkLeft<4>});
-    t.push_back({CmdModeLocationX, L::Frame, "Set location X", "", "Set location X", setLeft<5>, checkLeft<5>});
-    t.push_back({CmdModeLocationY, L::Frame, "Set location Y", "", "Set location Y", setLeft<6>, checkLeft<6>});
-    t.push_back({CmdModeLocationZ, L::Frame, "Set location Z", "", "Set location Z", setLeft<7>, checkLeft<7>});
-    t.push_back({CmdModeLookAtX, L::Frame, "Set look_at X", "", "Set look_at X", setLeft<8>, checkLeft<8>});
-    t.push_back({CmdModeLookAtY, L::Frame, "Set look_at Y", "", "Set look_at Y", setLeft<9>, checkLeft<9>});
-    t.push_back({CmdModeLookAtZ, L::Frame, "Set look_at Z", "", "Set look_at Z", setLeft<10>, checkLeft<10>});
+    t.push_back(leftModeCommand<M::Rotate1>(CmdModeRotate1, "Rotate1", "R1"));
+    t.push_back(leftModeCommand<M::Rotate2>(CmdModeRotate2, "Rotate2", "R2"));
+    t.push_back(leftModeCommand<M::Pan>(CmdModePan, "Pan", "Pn"));
+    t.push_back(leftModeCommand<M::Zoom>(CmdModeZoom, "Zoom", "Zm"));
+    t.push_back(leftModeCommand<M::SetAngle>(CmdModeSetAngle, "Set angle", "an"));
+    t.push_back(leftModeCommand<M::SetLocationX>(CmdModeLocationX, "Set location X", "lx"));
+    t.push_back(leftModeCommand<M::SetLocationY>(CmdModeLocationY, "Set location Y", "ly"));
+    t.push_back(leftModeCommand<M::SetLocationZ>(CmdModeLocationZ, "Set location Z", "lz"));
+    t.push_back(leftModeCommand<M::SetLookAtX>(CmdModeLookAtX, "Set look_at X", "ax"));
+    t.push_back(leftModeCommand<M::SetLookAtY>(CmdModeLookAtY, "Set look_at Y", "ay"));
+    t.push_back(leftModeCommand<M::SetLookAtZ>(CmdModeLookAtZ, "Set look_at Z", "az"));
 
-    t.push_back({CmdKeySelect, L::Frame, "select", "G", "select", setLeft<300>, enableWithoutCapture});
-    t.push_back({CmdKeyTranslate, L::Frame, "translate", "T", "translate", setLeft<302>, enableWithoutCapture});
-    t.push_back({CmdKeyScale, L::Frame, "scale", "S", "scale", setLeft<303>, enableWithoutCapture});
-    t.push_back({CmdKeyRotate, L::Frame, "rotate", "R", "rotate", setLeft<304>, enableWithoutCapture});
-    t.push_back({CmdKeyAddPoint, L::Frame, "add point", "A", "add point", setLeft<305>, enableWithoutCapture});
+    t.push_back({CmdKeySelect, L::Frame, "select", "G", "select", setLeft<M::Select>, enableWithoutCapture});
+    t.push_back({CmdKeyTranslate, L::Frame, "translate", "T", "translate", setLeft<M::Translate>,
+                 enableWithoutCapture});
+    t.push_back({CmdKeyScale, L::Frame, "scale", "S", "scale", setLeft<M::Scale>, enableWithoutCapture});
+    t.push_back({CmdKeyRotate, L::Frame, "rotate", "R", "rotate", setLeft<M::Rotate>, enableWithoutCapture});
+    t.push_back({CmdKeyAddPoint, L::Frame, "add point", "A", "add point", setLeft<M::AddPoint>,
+                 enableWithoutCapture});
     t.push_back({CmdKeySelectConnected, L::Frame, "select connect point", "C", "select connect point",
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::SelectConnected); },
                  enableWithoutCapture});
@@ -56,15 +67,17 @@ void addFrameMouseCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdKeyDeletePoint, L::Frame, "delete select point", "Del", "delete select point",
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::DeleteSelected); },
                  enableWithoutCapture});
+    // Tab is enabled like the other tool keys but selects nothing: the curve
+    // selection it names was never made.
     t.push_back({CmdKeySelectCurve, L::Frame, "select curve", "Tab", "select curve", [](C&) {},
                  enableWithoutCapture});
 
-    t.push_back({CmdKeyRightRotate1, L::Frame, "right button Rotate1", "Ctrl+R", "", keyRight<0>,
+    t.push_back({CmdKeyRightRotate1, L::Frame, "right button Rotate1", "Ctrl+R", "", keyRight<M::Rotate1>,
                  enableWithoutCapture});
-    t.push_back({CmdKeyRightPan, L::Frame, "right button Pan", "Ctrl+T", "", keyRight<2>, enableWithoutCapture});
-    t.push_back({CmdKeyRightZoom, L::Frame, "right button Zoom", "Ctrl+Z", "", keyRight<3>,
+    t.push_back({CmdKeyRightPan, L::Frame, "right button Pan", "Ctrl+T", "", keyRight<M::Pan>, enableWithoutCapture});
+    t.push_back({CmdKeyRightZoom, L::Frame, "right button Zoom", "Ctrl+Z", "", keyRight<M::Zoom>,
                  enableWithoutCapture});
-    t.push_back({CmdKeyRightAngle, L::Frame, "right button angle", "Ctrl+A", "", keyRight<4>,
+    t.push_back({CmdKeyRightAngle, L::Frame, "right button angle", "Ctrl+A", "", keyRight<M::SetAngle>,
                  enableWithoutCapture});
 
     // The axis switches belong to the transform tools, which come later.

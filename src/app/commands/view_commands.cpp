@@ -63,7 +63,7 @@ void addViewCommands(std::vector<CommandEntry>& t)
                  select<S::Connected>, enableSelect<S::Connected>});
     // Spline and Select Curve do nothing: nobody handles them, so they stay disabled.
     t.push_back({CmdSelectSpline, L::View, "Spline", "", "Spline", nullptr, nullptr});
-    t.push_back({CmdSelectCurve, L::View, "Select Curve", "", "Select Curve", nullptr, nullptr});
+    t.push_back({CmdSelectCurve, L::View, "Select Curve", "", "Select Curve", nullptr, nullptr, "Sc"});
     t.push_back({CmdHideSelection, L::View, "Hide Selection", "", "Hide the selected points",
                  select<S::HideSelection>, enableSelect<S::HideSelection>});
     t.push_back({CmdShowAll, L::View, "Show All", "", "Show the hidden points of every object", select<S::ShowAll>,
@@ -71,36 +71,36 @@ void addViewCommands(std::vector<CommandEntry>& t)
 
     // The other editing tools come later: until then nobody handles these
     // ids, so their items and buttons stay disabled.
-    const struct { int id; const char* text; } tools[] = {
-        {CmdModelTranslate, "Translate"},
-        {CmdModelRotate, "Rotate"},
-        {CmdModelScale, "Scale"},
-        {CmdShiftPosition, "Shift Position"},
-        {CmdAlignVertices, "Align Vertexs"},
-        {CmdFlipX, "Flip X"},
-        {CmdFlipY, "Flip Y"},
-        {CmdFlipZ, "Flip Z"},
-        {CmdToggleInvisibility, "Toggle Invisibility"},
-        {CmdToolTranslate, "Translate"},
-        {CmdToolScale, "Scale"},
-        {CmdToolRotate, "Rotate"},
-        {CmdToolSelectVertex, "Select Vertex"},
-        {CmdToolSelectRope, "Select with rope(freehand)"},
-        {CmdToolAddPoint, "Add Point"},
-        {CmdToolUnused, ""},
-        {CmdToolSetWeight, "Set Weit"},
-        {CmdToolNoise, "Noise"},
-        {CmdLathe, "Lathe"},
-        {CmdExtrude, "Extrude"},
-        {CmdClone, "Clone"},
-        {CmdDeleteSelectVertex, "Delete Select Vertex"},
-        {CmdDeleteSelectCurve, "Delete Select Curve"},
-        {CmdPeak, "Peak"},
-        {CmdRound, "Round"},
-        {CmdAxisLockX, "X on/off"},
-        {CmdAxisLockY, "Y on/off"},
-        {CmdAxisLockZ, "Z on/off"},
+    const struct { int id; const char* text; const char* label; } tools[] = {
+        {CmdModelTranslate, "Translate", ""},
+        {CmdModelRotate, "Rotate", ""},
+        {CmdModelScale, "Scale", ""},
+        {CmdShiftPosition, "Shift Position", ""},
+        {CmdAlignVertices, "Align Vertexs", ""},
+        {CmdFlipX, "Flip X", ""},
+        {CmdFlipY, "Flip Y", ""},
+        {CmdFlipZ, "Flip Z", ""},
+        {CmdToggleInvisibility, "Toggle Invisibility", ""},
+        {CmdToolTranslate, "Translate", "Mv"},
+        {CmdToolScale, "Scale", "Sc"},
+        {CmdToolRotate, "Rotate", "Ro"},
+        {CmdToolSelectVertex, "Select Vertex", "Se"},
+        {CmdToolSelectRope, "Select with rope(freehand)", "Lo"},
+        {CmdToolAddPoint, "Add Point", "+p"},
+        {CmdToolUnused, "", ".."},
+        {CmdToolSetWeight, "Set Weit", "Wt"},
+        {CmdToolNoise, "Noise", "Nz"},
+        {CmdLathe, "Lathe", "La"},
+        {CmdExtrude, "Extrude", "Ex"},
+        {CmdClone, "Clone", "Cl"},
+        {CmdDeleteSelectVertex, "Delete Select Vertex", "Dv"},
+        {CmdDeleteSelectCurve, "Delete Select Curve", "Dc"},
+        {CmdPeak, "Peak", "Pk"},
+        {CmdRound, "Round", "Rd"},
+        {CmdAxisLockX, "X on/off", "X"},
+        {CmdAxisLockY, "Y on/off", "Y"},
+        {CmdAxisLockZ, "Z on/off", "Z"},
     };
     for (const auto& tool : tools)
-        t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr});
+        t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr, tool.label});
 }

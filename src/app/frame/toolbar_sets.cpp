@@ -1,4 +1,7 @@
+// The toolbar sets and the button faces drawn from the command table.
 #include "app/frame/toolbar_sets.h"
+
+#include <cstring>
 
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +10,7 @@
 #include <QStyle>
 
 #include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
 #include "widgets/ui_font.h"
 
 const std::vector<ToolbarSet>& toolbarSets()
@@ -41,82 +45,56 @@ const ToolbarSet* findToolbarSet(int id)
     return nullptr;
 }
 
-// Button faces without stock images carry a short label.
-static const char* buttonLabel(int id)
+namespace {
+
+// The style images an entry's icon can name as "stock:NAME".
+const struct {
+    const char* name;
+    QStyle::StandardPixmap pixmap;
+} kStockIcons[] = {
+    {"stock:new", QStyle::SP_FileIcon},
+    {"stock:open", QStyle::SP_DialogOpenButton},
+    {"stock:save", QStyle::SP_DialogSaveButton},
+    {"stock:about", QStyle::SP_MessageBoxQuestion},
+};
+
+QIcon iconByName(const char* name)
 {
-    switch (id) {
-    case CmdModeLocationX: return "lx";
-    case CmdModeLocationY: return "ly";
-    case CmdModeLocationZ: return "lz";
-    case CmdModeLookAtX: return "ax";
-    case CmdModeLookAtY: return "ay";
-    case CmdModeLookAtZ: return "az";
-    case CmdModeSetAngle: return "an";
-    case CmdModeZoom: return "Zm";
-    case CmdModePan: return "Pn";
-    case CmdModeRotate1: return "R1";
-    case CmdModeRotate2: return "R2";
-    case CmdToolTranslate: return "Mv";
-    case CmdToolScale: return "Sc";
-    case CmdToolRotate: return "Ro";
-    case CmdToolSelectVertex: return "Se";
-    case CmdToolSelectRope: return "Lo";
-    case CmdToolAddPoint: return "+p";
-    case CmdToolUnused: return "..";
-    case CmdToolSetWeight: return "Wt";
-    case CmdToolNoise: return "Nz";
-    case CmdLathe: return "La";
-    case CmdExtrude: return "Ex";
-    case CmdClone: return "Cl";
-    case CmdDeleteSelectVertex: return "Dv";
-    case CmdSelectCurve: return "Sc";
-    case CmdDeleteSelectCurve: return "Dc";
-    case CmdPeak: return "Pk";
-    case CmdRound: return "Rd";
-    case CmdAxisLockX: return "X";
-    case CmdAxisLockY: return "Y";
-    case CmdAxisLockZ: return "Z";
-    case CmdRenderUnused1: return "..";
-    case CmdRenderSelectPart: return "[]";
-    case CmdRenderSelectWindow: return "[W";
-    case CmdRenderSet: return "St";
-    case CmdRendererPov: return "Pv";
-    case CmdRendererMegaPov: return "Mp";
-    case CmdRenderBmrt: return "BM";
-    case CmdRenderUnused2: return "..";
-    case CmdRenderLightflow: return "Lf";
-    case CmdRenderUnused3: return "..";
-    default: return "?";
+    for (const auto& stock : kStockIcons) {
+        if (std::strcmp(stock.name, name) == 0)
+            return QApplication::style()->standardIcon(stock.pixmap);
     }
+    return QIcon(QString::fromUtf8(name));
 }
 
-QIcon commandIcon(int id)
+// A framed 16 x 15 face with the command's label; a single symbol (the
+// clipboard glyphs) is drawn a size larger than the two-letter labels.
+QIcon labelFace(const QString& label)
 {
-    QStyle* style = QApplication::style();
-    switch (id) {
-    case CmdFileNew: return style->standardIcon(QStyle::SP_FileIcon);
-    case CmdFileOpen: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case CmdFileSave: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case CmdAbout: return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    default: break;
-    }
+    const bool symbol = label.size() == 1 && label.at(0).unicode() > 0x7F;
     QPixmap face(16, 15);
     face.fill(Qt::transparent);
     QPainter p(&face);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(uiFont(id == CmdEditCut || id == CmdEditCopy || id == CmdEditPaste ? 10 : 9));
+    p.setFont(uiFont(symbol ? 10 : 9));
     p.setPen(QColor(40, 40, 40));
     p.drawRect(0, 0, 15, 14);
-    QString label;
-    if (id == CmdEditCut)
-        label = QStringLiteral("✂");
-    else if (id == CmdEditCopy)
-        label = QStringLiteral("⧉");
-    else if (id == CmdEditPaste)
-        label = QStringLiteral("▤");
-    else
-        label = QString::fromLatin1(buttonLabel(id));
     p.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, label);
     p.end();
     return QIcon(face);
+}
+
+}  // namespace
+
+QIcon commandIcon(int id)
+{
+    const CommandEntry* entry = findCommand(id);
+    if (!entry)
+        return labelFace(QStringLiteral("?"));
+    if (*entry->icon) {
+        QIcon image = iconByName(entry->icon);
+        if (!image.isNull())
+            return image;
+    }
+    return labelFace(QString::fromUtf8(*entry->label ? entry->label : "?"));
 }

@@ -17,5 +17,6 @@ struct ToolbarSet {
 const std::vector<ToolbarSet>& toolbarSets();
 const ToolbarSet* findToolbarSet(int id);
 
-// The 16 x 15 button image of a command.
+// The 16 x 15 button image of a command: the image its table entry names,
+// or else a face with its label.
 QIcon commandIcon(int id);

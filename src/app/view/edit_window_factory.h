@@ -11,8 +11,8 @@ class WidgetRegistrations;
 
 // What the editing windows' mouse controllers hand their work to.
 struct EditWindowHooks {
-    RenderRequestHandler* render = nullptr;  // left modes 1000 and 1001
-    ViewportToolSet* tools = nullptr;        // left modes 300-308 (the editing tools)
+    RenderRequestHandler* render = nullptr;  // left modes RenderWindow, RenderRegion
+    ViewportToolSet* tools = nullptr;        // left modes Select to Extrude (the editing tools)
 };
 
 // An editing window; its right-button menu is submenu 0 of menu 141 from `menus`.

@@ -1,67 +1,14 @@
-// Small cages for the model tests, and a checker for the cage invariants
-// that every operation must keep.
+// Checks on cages: the invariants every editing operation must keep, and
+// a point compared with expected coordinates.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <unordered_set>
-#include <vector>
 
 #include "model/spatch_obj.h"
 
 namespace cage {
-
-// A curve through the given vertices, each knot with its link.
-inline SplineCurve* curve(CSpatchObj& obj, std::initializer_list<PatchVertex*> through, int closed = 0)
-{
-    SplineCurve* c = obj.addCurve();
-    c->closed = closed;
-    for (PatchVertex* v : through)
-        obj.appendKnotOn(c, v);
-    return c;
-}
-
-inline std::vector<PatchVertex*> cornersOf(const PatchSurface& s)
-{
-    std::vector<PatchVertex*> corners;
-    for (int i = 0; i < s.sides; ++i)
-        corners.push_back(s.corner(i));
-    return corners;
-}
-
-// Unit square A(0,0) B(s,0) C(s,s) D(0,s) in the z = 0 plane, as four
-// two-knot curves head to tail: A->B, B->C, C->D, D->A.
-struct Square {
-    CSpatchObj obj;
-    PatchVertex *a, *b, *c, *d;
-    SplineCurve* sides[4];
-    explicit Square(float size = 1.0f)
-    {
-        a = obj.addVertex(0, 0, 0);
-        b = obj.addVertex(size, 0, 0);
-        c = obj.addVertex(size, size, 0);
-        d = obj.addVertex(0, size, 0);
-        sides[0] = curve(obj, {a, b});
-        sides[1] = curve(obj, {b, c});
-        sides[2] = curve(obj, {c, d});
-        sides[3] = curve(obj, {d, a});
-        obj.updateTangents();
-    }
-};
-
-// The eight corners of an axis-aligned box joined by twelve two-knot edges.
-inline std::vector<PatchVertex*> addBox(CSpatchObj& obj, float x0, float size = 1.0f)
-{
-    std::vector<PatchVertex*> v;
-    for (int i = 0; i < 8; ++i)
-        v.push_back(obj.addVertex(x0 + ((i & 1) ? size : 0.0f), (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f));
-    const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
-                              {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (const auto& e : edges)
-        curve(obj, {v[size_t(e[0])], v[size_t(e[1])]});
-    return v;
-}
 
 // Checks the link invariants, knot numbering, the two-knot minimum, that no
 // hidden vertex is selected, and (when clean) that surfaces point into the cage.

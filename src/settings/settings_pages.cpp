@@ -1,0 +1,115 @@
+#include "settings/settings_pages.h"
+
+#include <cmath>
+
+const std::vector<SettingsTreeRoot>& settingsTree()
+{
+    static const std::vector<SettingsTreeRoot> tree = {
+        {"Configuration", {"Color Setting", "Path Setting", "Mouse Setting", "MegaPov Setting", "Etc. Setting"}},
+        {"Scene Setting", {"background", "include", "camera"}},
+    };
+    return tree;
+}
+
+const std::array<SettingsPageSpec, 5>& settingsPageSpecs()
+{
+    static const std::array<SettingsPageSpec, 5> pages = {{
+        {SettingsPage::Color, "Color Setting", 185},
+        {SettingsPage::Mouse, "Mouse Setting", 155},
+        {SettingsPage::Etc, "Etc. Setting", 186},
+        {SettingsPage::Path, "Path Setting", 188},
+        {SettingsPage::MegaPov, "MegaPov Setting", 189},
+    }};
+    return pages;
+}
+
+const SettingsPageSpec* pageForTreeItem(const std::string& itemText)
+{
+    for (const SettingsPageSpec& p : settingsPageSpecs())
+        if (itemText == p.caption)
+            return &p;
+    return nullptr;
+}
+
+const std::array<ColourSettingSpec, 7>& colourSettingSpecs()
+{
+    static const std::array<ColourSettingSpec, 7> colours = {{
+        {"background", 1091, &AppSettings::bg_color, ColourUse::Background},
+        {"select object", 1094, &AppSettings::select_obj_color, ColourUse::Curves},
+        {"unselect object", 1098, &AppSettings::unselect_obj_color, ColourUse::Curves},
+        {"invisible curve", 1150, &AppSettings::invisible_color, ColourUse::Curves},
+        {"select vertex", 1261, &AppSettings::select_vertex_color, ColourUse::Points},
+        {"unselect vertex", 1269, &AppSettings::unselect_vertex_color, ColourUse::Points},
+        {"grid", 1490, &AppSettings::grid_color, ColourUse::Grid},
+    }};
+    return colours;
+}
+
+ColourUse storeColourSetting(AppSettings& settings, const ColourSettingSpec& spec, uint32_t colour)
+{
+    settings.*spec.field = colour & 0xFFFFFFu;
+    return spec.use;
+}
+
+const std::array<MouseGroupSpec, 3>& mouseGroupSpecs()
+{
+    static const std::array<MouseGroupSpec, 3> groups = {{
+        {MouseButtonGroup::Right, "Right Button", &AppSettings::rightMode},
+        {MouseButtonGroup::Middle, "Middle Button", &AppSettings::middleMode},
+        {MouseButtonGroup::Both, "Left + Right Button", &AppSettings::bothMode},
+    }};
+    return groups;
+}
+
+const std::array<const char*, kMouseRadioCount>& mouseRadioTexts()
+{
+    static const std::array<const char*, kMouseRadioCount> texts = {
+        "Only Popup Menu", "Rotate1",   "Rotate2",   "Pan",       "Zoom",      "angle",
+        "locationX",       "locationY", "locationZ", "look_atX", "look_atY", "look_atZ",
+    };
+    return texts;
+}
+
+int mouseRadioOfMode(int mode)
+{
+    const int index = mode + 1;
+    return index >= 0 && index < kMouseRadioCount ? index : -1;
+}
+
+bool canChooseMouseRadio(MouseButtonGroup group, int index)
+{
+    if (index < 0 || index >= kMouseRadioCount)
+        return false;
+    return index != 0 || group == MouseButtonGroup::Right;
+}
+
+float roundedToRange(const FloatRange& range, float v)
+{
+    const double scale = std::pow(10.0, range.decimals);
+    return range.clamp(float(std::round(double(range.clamp(v)) * scale) / scale));
+}
+
+float storeCameraRotationSpeed(AppSettings& settings, float typed)
+{
+    return settings.cameraRotationSpeed = roundedToRange(settingRanges::cameraRotationSpeed, typed);
+}
+
+float storeVertexSize(AppSettings& settings, float typed)
+{
+    return settings.vertexSize = roundedToRange(settingRanges::vertexSize, typed);
+}
+
+int storeLatheSegments(AppSettings& settings, int typed)
+{
+    return settings.latheSegments = settingRanges::latheSegments.clamp(typed);
+}
+
+float storeMegaPovVersion(AppSettings& settings, float typed)
+{
+    return settings.megaPovVersion = roundedToRange(settingRanges::megaPovVersion, typed);
+}
+
+int storeVertexSelectOption(AppSettings& settings, int index)
+{
+    return settings.vertexSelectOption = settingRanges::vertexSelectOption.clamp(index);
+}
