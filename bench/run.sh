@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build-bench}"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_GUI=OFF -DQUON_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench export_bench obj_export_bench >/dev/null
+cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench export_bench obj_export_bench \
+  surface_search_bench >/dev/null
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/quon-bench-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -30,3 +31,7 @@ echo "== POV-Ray export of the n = 1000 grid"
 "$BUILD/bench/export_bench" 1000 "$WORK"
 echo "== OBJ export of the n = 1000 grid"
 "$BUILD/bench/obj_export_bench" 1000 3
+
+# The surface search on cages where every point is joined to every other.
+echo "== surface search on dense cages"
+"$BUILD/bench/surface_search_bench"

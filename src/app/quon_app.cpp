@@ -11,6 +11,7 @@
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "render/process_launcher.h"
+#include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
@@ -45,6 +46,7 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
             renderPoll_->start();
     });
     renderer_->onRendererStarted = [this] { renderPoll_->start(); };
+    patchTools_ = std::make_unique<PatchToolSet>();
     context_.renderer = renderer_.get();
 }
 
@@ -69,6 +71,7 @@ bool CQuonApp::initInstance(const QStringList& arguments)
 {
     EditWindowHooks hooks;
     hooks.render = renderRequests_.get();
+    hooks.tools = patchTools_.get();
     frame_ = std::make_unique<CMainFrame>(*doc_, router_, hooks);
     renderMessages_->setParentWindow(frame_.get());
     doc_->onNewDocument();

@@ -14,6 +14,7 @@ class CMainFrame;
 class QTimer;
 class CQuonDoc;
 class RenderLauncher;
+class PatchToolSet;
 class RenderRequests;
 class SpawnProcessLauncher;
 class UiServices;
@@ -35,6 +36,7 @@ public:
     CommandRouter& router() { return router_; }
     CommandContext& context() { return context_; }
     RenderRequests& renderRequests() { return *renderRequests_; }
+    PatchToolSet& patchTools() { return *patchTools_; }
 
 private:
     UiServices& ui_;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<RenderRequests> renderRequests_;
     // Polls the renderers while any runs, to reap them and report failures.
     std::unique_ptr<QTimer> renderPoll_;
+    std::unique_ptr<PatchToolSet> patchTools_;
     CommandContext context_;
     CommandRouter router_{context_};
     std::unique_ptr<CMainFrame> frame_;

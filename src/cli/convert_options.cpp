@@ -32,6 +32,16 @@ bool parsePositive(const char* first, const char* last, int& value)
     return ec == std::errc() && end == last && value > 0;
 }
 
+bool parseCount(const std::string& text, uint64_t& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first == last || *first < '0' || *first > '9')
+        return false;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && value > 0;
+}
+
 }  // namespace
 
 bool parseImageSize(const std::string& text, int& width, int& height)
@@ -90,6 +100,13 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
                 return false;
             }
             options.sizeGiven = true;
+        } else if (takeValue(arg, "--max-search", i, argc, argv, value, error)) {
+            if (!error.empty())
+                return false;
+            if (!parseCount(value, options.maxSearch)) {
+                error = "--max-search \"" + value + "\": expected a whole number above 0";
+                return false;
+            }
         } else {
             error = "unknown option \"" + arg + "\" (see --help)";
             return false;
@@ -155,6 +172,10 @@ std::string convertUsage()
            "  --create-all-surfaces  pyg: make a surface of every closed loop of curves\n"
            "  --size WxH             rib: the image size in pixels (default " +
            std::to_string(kRibExportWidth) + "x" + std::to_string(kRibExportHeight) +
+           ")\n"
+           "  --max-search N         give up when a surface search examines more than N\n"
+           "                         candidate loops (default " +
+           std::to_string(ConvertOptions::kDefaultMaxSearch) +
            ")\n"
            "  --help                 show this text\n"
            "Output formats: " +

@@ -1,6 +1,7 @@
 // The command line of quonpatch-convert.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cli/output_formats.h"
@@ -13,6 +14,10 @@ struct ConvertOptions {
     bool shiftCenter = false;
     bool info = false;
     bool help = false;
+    // Loop candidates one surface search may examine before the converter
+    // gives up; far above what any real model needs.
+    static constexpr uint64_t kDefaultMaxSearch = 10'000'000'000ull;
+    uint64_t maxSearch = kDefaultMaxSearch;
     OutputSettings settings;
     // Which of the output settings the command line gave, so that a format
     // that ignores one can refuse it.

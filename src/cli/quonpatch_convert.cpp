@@ -60,8 +60,15 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
     importOptions.shiftCenter = options.shiftCenter;
     importOptions.quadSearchSwitches = doc.quadSearchSwitches;
     importOptions.makeFirstCurrent = doc.currentObject() == nullptr;
+    importOptions.searchBudget.maxCandidates = options.maxSearch;
+    SurfaceSearchOutcome outcome;
     auto imported = importSpatchLayers(read, spatchFileTitle(options.input), importOptions,
-                                       [&doc](const std::string& name) { return doc.isNameUsed(name); });
+                                       [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
+    if (outcome != SurfaceSearchOutcome::Complete) {
+        message = options.input + ": the surface search examined more than " + std::to_string(options.maxSearch) +
+                  " candidate loops and was stopped (see --max-search); nothing was written";
+        return false;
+    }
     for (auto& obj : imported)
         doc.objects.push_back(std::move(obj));
     return true;

@@ -196,6 +196,14 @@ CSpatchObj* CQuonDoc::addNewObject()
     return object;
 }
 
+SceneMaterial* CQuonDoc::addNewMaterial()
+{
+    const std::string name = makeUniqueName("material_00", "material_");
+    SceneMaterial* material = newMaterial();
+    material->name = name;
+    return material;
+}
+
 // --- window registry
 
 void CQuonDoc::registerWindow(DocWindow* window, int role)

@@ -93,6 +93,9 @@ public:
     // The object panel's Copy: a new object named from source's name +
     // "(copy)", a random colour, and source's geometry (not its flags).
     CSpatchObj* addObjectCopy(CSpatchObj& source);
+    // The material panel's New: a material named from "material_00" /
+    // "material_".
+    SceneMaterial* addNewMaterial();
 
     // --- window registry
     void registerWindow(DocWindow* window, int role);

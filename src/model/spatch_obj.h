@@ -7,6 +7,7 @@
 
 #include "model/base_obj.h"
 #include "model/patch_records.h"
+#include "model/surface_search_budget.h"
 
 class ViewCamera;
 
@@ -71,6 +72,9 @@ public:
     // --- derived geometry (tangents.cpp, surface_search.cpp, bezier_net.cpp)
     void updateTangents();
     void rebuildSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches());
+    // The same within a budget. A search that stops early leaves no
+    // surfaces and surfacesDirty set.
+    SurfaceSearchOutcome rebuildSurfaces(const QuadSearchSwitches& switches, const SurfaceSearchBudget& budget);
     void buildBezierNet(const PatchSurface& surface);
     // Rebuilds only when surfacesDirty is set.
     void ensureSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches())

@@ -13,9 +13,12 @@ constexpr size_t kPrefetchLinks = 16;
 
 }  // namespace
 
-SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches)
-    : object_(object), switches_(switches), spareSurfaces_(std::move(object.surfaces))
+SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches,
+                             const SurfaceSearchBudget& budget)
+    : object_(object), switches_(switches), budget_(budget), spareSurfaces_(std::move(object.surfaces))
 {
+    const bool watched = budget_.maxCandidates > 0 || budget_.progress;
+    nextBudgetLook_ = watched ? 0 : UINT64_MAX;
     object_.surfaces.clear();
     object_.surfaces.reserve(spareSurfaces_.size());
     flattenCurves();
@@ -125,11 +128,38 @@ int SurfaceSearch::stepKnot(const Link& link, int direction) const
     return closed ? first : kNone;
 }
 
+// Stops the search when the budget is spent or its owner cancels. The share
+// done counts the curve pieces walked, half for each pass.
+bool SurfaceSearch::lookAtBudget()
+{
+    if (outcome_ != SurfaceSearchOutcome::Complete)
+        return false;
+    if (budget_.maxCandidates > 0 && examined_ > budget_.maxCandidates) {
+        outcome_ = SurfaceSearchOutcome::LimitReached;
+        nextBudgetLook_ = 0;  // every later look ends here
+        return false;
+    }
+    if (budget_.progress) {
+        const double pieces = double(std::max<size_t>(knotRecord_.size(), 1));
+        const double done = (pass_ + std::min(1.0, double(segmentsDone_) / pieces)) / 2;
+        if (!budget_.progress(done)) {
+            outcome_ = SurfaceSearchOutcome::Cancelled;
+            nextBudgetLook_ = 0;
+            return false;
+        }
+    }
+    nextBudgetLook_ = examined_ + kBudgetInterval;
+    if (budget_.maxCandidates > 0)
+        nextBudgetLook_ = std::min(nextBudgetLook_, budget_.maxCandidates + 1);
+    return true;
+}
+
 // Calls visit(walk) for every curve piece K0 -> K1 in curve-list order, with
 // V0 and V1 set. An open curve's last knot starts no piece.
 template <typename Visit>
 void SurfaceSearch::forEachSegment(Visit visit)
 {
+    segmentsDone_ = 0;
     Walk walk{};
     const int curveCount = int(curveClosed_.size());
     for (int c = 0; c < curveCount; ++c) {
@@ -140,6 +170,9 @@ void SurfaceSearch::forEachSegment(Visit visit)
             const int next = k + 1 < end ? k + 1 : (curveClosed_[size_t(c)] ? first : kNone);
             if (next == kNone)
                 continue;
+            if (!examine())
+                return;
+            ++segmentsDone_;
             walk.knot0 = k;
             walk.knot1 = next;
             v0_ = knotVertex_[size_t(k)];
@@ -169,6 +202,7 @@ void SurfaceSearch::findTriangles()
 
 void SurfaceSearch::findQuads()
 {
+    pass_ = 1;
     forEachSegment([this](Walk& walk) { searchQuadsFrom(walk); });
 }
 
@@ -184,6 +218,7 @@ void SurfaceSearch::searchTrianglesFrom(Walk& walk)
             const int v2 = links_[size_t(e1)].stepVertex[d1];
             if (v2 == kNone)
                 continue;
+            ++examined_;
             if (!mayNeighbourV0(v2))
                 continue;
             walk.direction[0] = d1;
@@ -220,6 +255,8 @@ void SurfaceSearch::searchQuadsFrom(Walk& walk)
 void SurfaceSearch::walkThirdSide(Walk& walk, int v2, bool backwardAlongC1)
 {
     const int* s = switches_.s;
+    if (!examine() || thirdCornerClosesTriangle(v2))
+        return;
     walk.v2 = v2;
     for (int e2 = linkStart_[size_t(v2)]; e2 < linkStart_[size_t(v2) + 1]; ++e2) {
         const Link& l2 = links_[size_t(e2)];
@@ -259,6 +296,7 @@ void SurfaceSearch::closeQuad(Walk& walk, int v3, bool acceptBefore, bool accept
     // A step from V3 onto V0 is also a step from V0 onto V3, so a V3 that is
     // not among V0's neighbours cannot close the loop. The filter alone
     // settles most candidates, before any call.
+    ++examined_;
     if ((!acceptBefore && !acceptAfter) || !mayNeighbourV0(v3))
         return;
     closeQuadAt(walk, v3, acceptBefore, acceptAfter);
@@ -268,6 +306,7 @@ void SurfaceSearch::closeQuadAt(Walk& walk, int v3, bool acceptBefore, bool acce
 {
     if (!isNeighbourOfV0(v3))
         return;
+    examined_ += uint64_t(linkStart_[size_t(v3) + 1] - linkStart_[size_t(v3)]);
     for (int e3 = linkStart_[size_t(v3)]; e3 < linkStart_[size_t(v3) + 1]; ++e3) {
         const Link& l3 = links_[size_t(e3)];
         walk.link[2] = e3;
@@ -327,6 +366,11 @@ bool SurfaceSearch::accepts(int sides, const int curves[4], const Corners& corne
 
 void SurfaceSearch::addSurface(int sides, const int knots[8], const int curves[4], const Corners& corners)
 {
+    acceptedCorners_.push_back(corners);
+    if (sides == 3 && (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]))
+        ++triangleWithRepeatedCorner_;
+    if (dense_)
+        addCornerKey(sides, corners);
     PatchSurface* surface = newSurfaceRecord();
     surface->sides = sides;
     for (int i = 0; i < 8; ++i)
@@ -402,6 +446,15 @@ bool triangleWithinQuad(const CornerArray& triangle, const CornerArray& quad)
     return true;
 }
 
+bool distinctCorners(int sides, const std::array<int, 4>& c)
+{
+    for (int i = 0; i < sides; ++i)
+        for (int j = i + 1; j < sides; ++j)
+            if (c[size_t(i)] == c[size_t(j)])
+                return false;
+    return true;
+}
+
 }  // namespace
 
 // Only the surfaces cornered at V0 are compared. Their corners are taken
@@ -409,6 +462,10 @@ bool triangleWithinQuad(const CornerArray& triangle, const CornerArray& quad)
 // cycle starts.
 bool SurfaceSearch::duplicatesExisting(int sides, const Corners& corners) const
 {
+    // The keys answer for loops with distinct corners; a quad must also
+    // not meet a triangle with a repeated corner, which only the lists show.
+    if (dense_ && distinctCorners(sides, corners) && (sides == 3 || triangleWithRepeatedCorner_ == 0))
+        return duplicatesByKey(sides, corners);
     const int v0 = corners[0];
     auto duplicates = [&](const OtherCorners& others) {
         const Corners existing = {v0, others[0], others[1], others[2]};
@@ -428,6 +485,41 @@ bool SurfaceSearch::duplicatesExisting(int sides, const Corners& corners) const
     return false;
 }
 
+// Every surface cornered at V0 with distinct corners has its key, and V0 is
+// a corner of every key looked up, so the lists and the keys agree.
+bool SurfaceSearch::duplicatesByKey(int sides, const Corners& c) const
+{
+    using Keys = CornerKeySet;
+    if (sides == 3)
+        return cornerKeys_.contains(Keys::triangleKey(c[0], c[1], c[2]));
+    return cornerKeys_.contains(Keys::triangleKey(c[0], c[1], c[2])) ||
+           cornerKeys_.contains(Keys::triangleKey(c[0], c[1], c[3])) ||
+           cornerKeys_.contains(Keys::triangleKey(c[0], c[2], c[3])) || cornerKeys_.contains(Keys::quadKey(c));
+}
+
+// A triangle on V0, V1 and V2 lies within every quad the walk could close
+// through V2, so none of them would be accepted.
+bool SurfaceSearch::thirdCornerClosesTriangle(int v2) const
+{
+    return dense_ && v0_ != v1_ && v2 != v0_ && v2 != v1_ &&
+           cornerKeys_.contains(CornerKeySet::triangleKey(v0_, v1_, v2));
+}
+
+void SurfaceSearch::addCornerKey(int sides, const Corners& corners)
+{
+    if (sides == 3)
+        cornerKeys_.insert(CornerKeySet::triangleKey(corners[0], corners[1], corners[2]));
+    else if (distinctCorners(sides, corners))
+        cornerKeys_.insert(CornerKeySet::quadKey(corners));
+}
+
+void SurfaceSearch::turnDense()
+{
+    dense_ = true;
+    for (size_t i = 0; i < acceptedCorners_.size(); ++i)
+        addCornerKey(acceptedCorners_[i][3] == kNone ? 3 : 4, acceptedCorners_[i]);
+}
+
 // Files the surface under its corner number `cornerNumber`.
 void SurfaceSearch::linkCorner(const Corners& corners, int cornerNumber, int sides)
 {
@@ -442,15 +534,31 @@ void SurfaceSearch::linkCorner(const Corners& corners, int cornerNumber, int sid
         at.overflow = int(overflowCorners_.size()) - 1;
     }
     ++at.count;
+    if (at.count > kDenseCorners && !dense_)
+        turnDense();
 }
 
 void CSpatchObj::rebuildSurfaces(const QuadSearchSwitches& switches)
 {
+    rebuildSurfaces(switches, SurfaceSearchBudget());
+}
+
+SurfaceSearchOutcome CSpatchObj::rebuildSurfaces(const QuadSearchSwitches& switches,
+                                                 const SurfaceSearchBudget& budget)
+{
+    SurfaceSearchOutcome outcome;
     {
         // Triangles first: the quad pass refuses loops around a triangle found here.
-        SurfaceSearch search(*this, switches);
+        SurfaceSearch search(*this, switches, budget);
         search.findTriangles();
         search.findQuads();
+        outcome = search.outcome();
+    }
+    if (outcome != SurfaceSearchOutcome::Complete) {
+        surfaces.clear();
+        surfacesDirty = 1;
+        return outcome;
     }
     surfacesDirty = 0;
+    return outcome;
 }

@@ -6,27 +6,41 @@
 // curve numbers in plain arrays, each vertex's links side by side), built in
 // a few linear passes: on big cages chasing the records' pointers for every
 // step of every loop would cost far more than the search itself.
+//
+// Dense cages (a vertex cornering dozens of surfaces) switch the duplicate
+// rule over to a hash set of the accepted corners, which also lets the quad
+// walk drop a whole third side at once when its first three corners already
+// form a triangle: every quad through them would be refused.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "model/corner_key_set.h"
 #include "model/large_buffer.h"
 #include "model/spatch_obj.h"
+#include "model/surface_search_budget.h"
 
 class SurfaceSearch {
 public:
     // Numbers the object's curves and vertices (and empties the vertices'
     // surfaceLinks) on the way. Accepted surfaces replace the object's
     // surface list, in search order; the old records are reused.
-    SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches);
+    // `budget` must outlive the search.
+    SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches, const SurfaceSearchBudget& budget);
 
+    // Each returns at once when the budget stopped the search.
     void findTriangles();
     void findQuads();
+    SurfaceSearchOutcome outcome() const { return outcome_; }
 
 private:
     static constexpr int kNone = -1;
+    // A vertex cornering more surfaces than this turns the hash set on.
+    static constexpr int kDenseCorners = 16;
+    // Candidates examined between two looks at the budget.
+    static constexpr uint64_t kBudgetInterval = 1 << 14;
 
     // One link of a vertex: the knot on it and the vertices one step back and
     // one step forward along the knot's curve (kNone where the curve ends).
@@ -86,11 +100,28 @@ private:
     bool liesOnOneCurve(int sides, const int curves[4]) const;
     bool hasInvisibleCorner(int sides, const Corners& corners) const;
     bool duplicatesExisting(int sides, const Corners& corners) const;
+    bool duplicatesByKey(int sides, const Corners& corners) const;
+    bool thirdCornerClosesTriangle(int v2) const;
+    void addCornerKey(int sides, const Corners& corners);
+    void turnDense();
+    // Counts one candidate; false once the budget has stopped the search.
+    bool examine()
+    {
+        ++examined_;
+        return examined_ < nextBudgetLook_ || lookAtBudget();
+    }
+    bool lookAtBudget();
     void linkCorner(const Corners& corners, int cornerNumber, int sides);
     PatchSurface* newSurfaceRecord();
 
     CSpatchObj& object_;
     QuadSearchSwitches switches_;
+    const SurfaceSearchBudget& budget_;
+    SurfaceSearchOutcome outcome_ = SurfaceSearchOutcome::Complete;
+    uint64_t examined_ = 0;
+    uint64_t nextBudgetLook_ = 0;
+    int pass_ = 0;  // 0 triangles, 1 quads
+    size_t segmentsDone_ = 0;
 
     // Flat cage.
     LargeVector<int> curveStart_;     // per curve, first global knot number; one extra at the end
@@ -110,6 +141,10 @@ private:
     // Accepted surfaces, for the duplicate rule.
     LargeVector<VertexCorners> vertexCorners_;
     LargeVector<OverflowCorners> overflowCorners_;
+    LargeVector<Corners> acceptedCorners_;
+    size_t triangleWithRepeatedCorner_ = 0;
+    bool dense_ = false;
+    CornerKeySet cornerKeys_;  // filled once dense_ is set
 
     // The records of the previous search, handed out again before new ones
     // are allocated; whatever is left over goes with the search.

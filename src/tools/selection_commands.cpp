@@ -2,47 +2,9 @@
 
 #include "document/quon_doc.h"
 #include "document/user_messages.h"
-#include "view/viewport_window.h"
+#include "tools/viewport_repaints.h"
 
 namespace {
-
-// A new selection is drawn over each window's image.
-void redrawVerticesEverywhere(const CQuonDoc& doc)
-{
-    for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
-            w->redrawVertices();
-}
-
-// Hidden points must vanish, which only a full repaint does; windows that
-// do not show points have nothing to lose.
-void repaintWindowsShowingVertices(const CQuonDoc& doc)
-{
-    for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
-            if (doc.settings.showVertices[i])
-                w->repaintNow();
-}
-
-// Points coming back are drawn over the image, and the curves through
-// them; surfaces drawn over an image would hide what lies in front, so
-// windows with surfaces are repainted in full.
-void redrawAfterShowAll(const CQuonDoc& doc)
-{
-    for (int i = 0; i < kWindowCount; ++i) {
-        ViewportWindow* w = doc.viewport(i);
-        if (!w)
-            continue;
-        if (doc.settings.showSurfaces[i]) {
-            w->repaintNow();
-            continue;
-        }
-        if (doc.settings.showVertices[i])
-            w->redrawVertices();
-        if (doc.settings.showCurves[i])
-            w->redrawCurves();
-    }
-}
 
 bool allSelected(const CSpatchObj& object)
 {
@@ -116,7 +78,7 @@ bool runSelectCommand(CQuonDoc& doc, SelectCommand command, UserMessages& messag
             return false;
         for (auto& object : doc.objects)
             object->showAllHidden();
-        redrawAfterShowAll(doc);
+        redrawAfterVisibilityChange(doc);
         return true;
     }
     CSpatchObj* object = doc.currentObject();
@@ -127,8 +89,8 @@ bool runSelectCommand(CQuonDoc& doc, SelectCommand command, UserMessages& messag
     if (!applyToObject(*object, command))
         return false;
     if (command == SelectCommand::HideSelection)
-        repaintWindowsShowingVertices(doc);
+        repaintViewportsShowingVertices(doc);
     else
-        redrawVerticesEverywhere(doc);
+        redrawVerticesInAllViewports(doc);
     return true;
 }

@@ -64,12 +64,7 @@ bool panCamera(ViewCamera& camera, int dx, int dyUp, int width, int height)
     float halfW = 0.0f, halfH = 0.0f;
     camera.viewHalfExtents(d, width, height, halfW, halfH);
     const Vector3 offset(halfW * 2.0f * float(dx) / float(width), halfH * 2.0f * float(dyUp) / float(height), 0.0f);
-    const Vector3 dir = camera.viewDirection();
-    Matrix4 m;
-    m.rotateZ(camera.roll);
-    m.rotateX(dir.pitchDegrees());
-    m.rotateY(dir.headingDegrees());
-    const Vector3 world = offset.transformed(m) * -1.0f;
+    const Vector3 world = offset.transformed(camera.turnMatrix()) * -1.0f;
     camera.location.add(world);
     camera.look_at.add(world);
     return true;

@@ -63,6 +63,8 @@ public:
     void startRubberBand(PixelPoint p);
     void updateRubberBand(PixelPoint p);
     void endRubberBand();
+    // The band is gone without being erased (a full repaint wiped it).
+    void forgetRubberBand() { bandShown_ = false; }
 
 private:
     CQuonDoc& doc_;

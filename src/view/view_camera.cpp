@@ -12,30 +12,25 @@ Matrix4 ViewCamera::viewMatrix() const
     return m;
 }
 
-namespace {
-
-// Camera to world without the move: roll, then pitch, then heading.
-Matrix4 cameraTurn(const ViewCamera& c)
+Matrix4 ViewCamera::turnMatrix() const
 {
     Matrix4 m;
-    m.rotateZ(c.roll);
-    m.rotateX(c.pitch());
-    m.rotateY(c.heading());
+    m.rotateZ(roll);
+    m.rotateX(pitch());
+    m.rotateY(heading());
     return m;
 }
 
-}  // namespace
-
 Matrix4 ViewCamera::cameraMatrix() const
 {
-    Matrix4 m = cameraTurn(*this);
+    Matrix4 m = turnMatrix();
     m.translate(location.x, location.y, location.z);
     return m;
 }
 
 Vector3 ViewCamera::upVector() const
 {
-    return Vector3(0, 1, 0).transformed(cameraTurn(*this)).normalized();
+    return Vector3(0, 1, 0).transformed(turnMatrix()).normalized();
 }
 
 void ViewCamera::viewHalfExtents(float d, int width, int height, float& halfW, float& halfH) const

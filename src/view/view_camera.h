@@ -25,6 +25,9 @@ public:
 
     Matrix4 viewMatrix() const;    // world to camera
     Matrix4 cameraMatrix() const;  // camera to world
+    // Camera to world without the move (roll, then pitch, then heading):
+    // turns offsets seen in the window into world offsets.
+    Matrix4 turnMatrix() const;
     Vector3 upVector() const;
     void viewHalfExtents(float d, int width, int height, float& halfW, float& halfH) const;
     void copyPose(const ViewCamera& other);

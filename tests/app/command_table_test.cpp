@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QWidget>
-
 #include <map>
 #include <set>
 

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "app/commands/command_ids.h"
+#include "app/frame/mouse_status_dialog.h"
+#include "app/widget_window.h"
 #include "app/support/app_harness.h"
 #include "support/cage_builder.h"
 #include "support/test_paths.h"
@@ -101,18 +103,58 @@ private slots:
         verifyStates(h, {{CmdWindowSizeMax, true, 1}}, "window B filling its pane");
     }
 
-    // The tool commands of the later editing tools stay disabled.
-    void toolCommandsAreDisabled()
+    // With a selection on a shown, editable current object the construction
+    // commands are enabled, the inert ones never; a locked object disables them.
+    void constructionCommandStates()
     {
         AppHarness h;
         CSpatchObj& o = cage::addObject(h.doc(), "o", 1, 2, 3);
         cage::buildSquare(o, 0, 0, 0, 1);
         o.current = 1;
         o.selectVertex(o.vertices[0].get(), 1);
-        for (int id : {CmdSelectSpline, CmdModelTranslate, CmdFlipX,
-                       CmdToggleInvisibility, CmdToolTranslate, CmdToolAddPoint, CmdExtrude, CmdLathe, CmdClone,
-                       CmdPeak, CmdAxisLockX, CmdKeyAxisX, CmdSelectCurve, CmdDeleteSelectVertex})
+        const int construction[] = {CmdFlipX, CmdToggleInvisibility, CmdExtrude, CmdLathe,
+                                    CmdClone, CmdPeak, CmdRound, CmdDeleteSelectVertex};
+        for (int id : construction)
+            QVERIFY2(h.state(id).enabled, qPrintable(QString::number(id)));
+        for (int id : {CmdSelectSpline, CmdSelectCurve, CmdDeleteSelectCurve, CmdToolUnused})
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
+        o.editable = 0;
+        for (int id : construction)
+            QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
+    }
+
+    // The Patch set's tool buttons choose the left mode, show it in the
+    // mouse status bar and carry the check mark; the axis switches toggle.
+    void toolButtonsSetTheLeftMode()
+    {
+        AppHarness h;
+        const struct {
+            int id;
+            int mode;
+        } tools[] = {{CmdToolSelectVertex, 300}, {CmdToolSelectRope, 301}, {CmdToolTranslate, 302},
+                     {CmdToolScale, 303},        {CmdToolRotate, 304}};
+        for (const auto& tool : tools) {
+            QVERIFY(h.trigger(tool.id));
+            QCOMPARE(h.doc().settings.leftMode, tool.mode);
+            for (const auto& other : tools)
+                QCOMPARE(h.state(other.id).checked, other.id == tool.id);
+        }
+        auto* status = findWidgetAs<MouseStatusDialog>(h.doc(), kRoleMouseStatusDialog);
+        QVERIFY(status);
+        QCOMPARE(status->leftText(), QString(" L : (Patch) Rotate"));
+        QVERIFY(h.trigger(CmdKeySelect));
+        QCOMPARE(status->leftText(), QString(" L : (Patch) Select"));
+        QVERIFY(h.trigger(CmdKeyTranslate));
+        QVERIFY(h.state(CmdToolTranslate).checked);
+
+        QVERIFY(h.state(CmdAxisLockY).checked);
+        QVERIFY(h.trigger(CmdAxisLockY));
+        QCOMPARE(h.doc().axisLockY, 0);
+        QVERIFY(!h.state(CmdAxisLockY).checked);
+        QVERIFY(h.trigger(CmdKeyAxisY));
+        QCOMPARE(h.doc().axisLockY, 1);
+        QVERIFY(h.trigger(CmdKeyAxisZ));
+        QCOMPARE(h.doc().axisLockZ, 0);
     }
 
     // The Select menu follows the current object and its selection.

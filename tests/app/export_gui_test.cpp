@@ -6,7 +6,7 @@
 
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
-#include "export/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {

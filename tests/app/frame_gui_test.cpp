@@ -8,22 +8,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
-#include <QUrl>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include "app/commands/command_ids.h"
 #include "app/frame/mouse_status_dialog.h"
 #include "app/frame/tab_strip.h"
 #include "app/frame/toolbar_sets.h"
 #include "app/panes/pane_grid.h"
-#include "app/ui/qt_ui_services.h"
 #include "app/support/app_harness.h"
+#include "app/ui/qt_ui_services.h"
 #include "app/widget_window.h"
 #include "render/temp_folder.h"
 #include "settings/mouse_mode.h"

@@ -8,7 +8,7 @@
 #include "app/scene/object_set.h"
 #include "document/quon_doc.h"
 #include "support/cage_builder.h"
-#include "export/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {

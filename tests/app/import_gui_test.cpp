@@ -4,6 +4,8 @@
 
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
+#include "io/spatch/spatch_writer.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 #include "view/view_camera.h"
 
@@ -91,6 +93,34 @@ private slots:
 
         // Window B does not show surfaces: no square colour there.
         QCOMPARE(countColour(h.viewport(1)->grabFramebuffer(), packed(square.colour)), 0);
+    }
+
+    // A cage where every point is joined to every other keeps the surface
+    // search busy; the user may cancel it from the progress report.
+    void cancellingTheSurfaceSearchImportsNothing()
+    {
+        AppHarness h;
+        CSpatchObj dense;
+        cage::joinEveryPoint(dense, 60);
+        const std::string path = h.temp.path + "/dense.spt";
+        std::string error;
+        QVERIFY2(writeSpatchFile(path, {&dense}, error), error.c_str());
+
+        h.ui.openPath = QString::fromStdString(path);
+        h.ui.cancelProgressAfter = 2;
+        QVERIFY(h.trigger(CmdImportSpatch));
+        QCOMPARE(h.ui.progressUpdates, 2);
+        QCOMPARE(h.ui.progressLabels.size(), size_t(1));
+        QVERIFY(h.ui.progressLabels[0].contains(QStringLiteral("dense.spt")));
+        QVERIFY(h.doc().objects.empty());
+        QCOMPARE(h.ui.waitCursorDepth, 0);
+        QVERIFY(h.ui.messages.empty());
+
+        // Left to run, the same import brings the object with all its triangles.
+        h.ui.cancelProgressAfter = -1;
+        QVERIFY(h.trigger(CmdImportSpatch));
+        QCOMPARE(h.doc().objects.size(), size_t(1));
+        QCOMPARE(h.doc().objects[0]->surfaces.size(), size_t(60 * 59 * 58 / 6));
     }
 
     void cancelledImportChangesNothing()

@@ -16,9 +16,9 @@
 #include "app/scene/shortcut_commands.h"
 #include "app/support/scripted_ui.h"
 #include "document/quon_doc.h"
-#include "support/cage_builder.h"
-#include "export/scratch_folder.h"
 #include "io/spatch/spatch_import.h"
+#include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {

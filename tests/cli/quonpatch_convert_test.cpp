@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "cli/convert_run.h"
+#include "io/spatch/spatch_writer.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 
 using namespace convert_test;
@@ -100,6 +102,32 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     expectOneLineError(convert({"--to", "bogus", fixturePath("square.spt"), dir + "/out.spt"}),
                        "unknown output format \"bogus\" (known: spt");
     EXPECT_FALSE(exists(dir + "/out.spt"));
+}
+
+// 40 points, each joined to every other by a two-knot curve.
+std::string writeDenseCage(const std::string& dir)
+{
+    CSpatchObj cage;
+    cage::joinEveryPoint(cage, 40);
+    const std::string path = dir + "/dense.spt";
+    std::string error;
+    EXPECT_TRUE(writeSpatchFile(path, {&cage}, error)) << error;
+    return path;
+}
+
+TEST(QuonpatchConvert, MaxSearchStopsADenseCageWithOneLine)
+{
+    const std::string dir = makeScratchDir("convert-dense");
+    const std::string dense = writeDenseCage(dir);
+    expectOneLineError(convert({"--max-search", "5000", dense, dir + "/out.pov"}),
+                       "the surface search examined more than 5000 candidate loops");
+    EXPECT_FALSE(exists(dir + "/out.pov"));
+    // By default the whole search runs: all 9880 triangles of the cage.
+    const ConvertRun info = convert({"--info", dense});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("total\t40\t780\t1560\t9880\n"), std::string::npos) << info.out;
+    expectOneLineError(convert({"--max-search", "-3", dense}), "--max-search \"-3\": expected a whole number");
+    removeTree(dir);
 }
 
 TEST(QuonpatchConvert, RefusesABadCommandLine)

@@ -1,18 +1,17 @@
-#include "document/quon_doc.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "document/active_document.h"
+#include "document/quon_doc.h"
 #include "document/random_colour.h"
 #include "document/unique_name.h"
+#include "document_fixture.h"
 #include "io/text/shift_jis.h"
 #include "render/temp_folder.h"
 #include "settings/settings_file.h"
-#include "document_fixture.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
-#include "export/scratch_folder.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <functional>
 #include <unistd.h>
 
+#include "export/golden.h"
 #include "export/lightflow_writer.h"
 #include "export/mqo_writer.h"
 #include "export/obj_writer.h"
 #include "export/pyg_writer.h"
 #include "export/rib_writer.h"
-#include "support/file_size_limit.h"
-#include "export/scratch_folder.h"
-#include "export/golden.h"
 #include "support/cage_builder.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 
 using namespace cage;
 using fixtures::expectGolden;

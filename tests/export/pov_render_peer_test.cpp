@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/cage_builder.h"
 #include "export/pov_writer.h"
 #include "render/process_launcher.h"
 #include "render/render_launcher.h"
-#include "export/scratch_folder.h"
+#include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 extern char** environ;

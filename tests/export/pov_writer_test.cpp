@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/cage_builder.h"
 #include "export/golden.h"
 #include "export/pov_writer.h"
-#include "export/scratch_folder.h"
+#include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {

@@ -1,12 +1,15 @@
+// Append and copy-selection: what lands behind the target's own cage, in
+// which order, and what the source keeps.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "model/spatch_obj.h"
 #include "support/cage_builder.h"
 #include "support/cage_checks.h"
-#include "model/spatch_obj.h"
 
 using cage::curve;
+using cage::expectAt;
 using cage::isConsistent;
 
 namespace {
@@ -148,4 +151,90 @@ TEST(EditAppend, CopySelectionOntoItselfChangesNothing)
     sq.obj.copySelectionTo(sq.obj);
     EXPECT_EQ(sq.obj.vertices.size(), 4u);
     EXPECT_EQ(sq.obj.curves.size(), 4u);
+}
+
+// Appending behind a target that has curves of its own: the copied knots
+// sit on vertex b + i and the copied links name curve c + j.
+TEST(EditAppend, CopiesLandBehindTheTargetsOwnVerticesAndCurves)
+{
+    CSpatchObj target;
+    PatchVertex* t0 = target.addVertex(10, 0, 0);
+    PatchVertex* t1 = target.addVertex(11, 0, 0);
+    PatchVertex* t2 = target.addVertex(12, 0, 0);
+    SplineCurve* own0 = curve(target, {t0, t1});
+    SplineCurve* own1 = curve(target, {t1, t2});
+
+    CSpatchObj source;
+    PatchVertex* a = source.addVertex(0, 0, 0);
+    PatchVertex* b = source.addVertex(1, 0, 0);
+    PatchVertex* c = source.addVertex(1, 1, 0);
+    curve(source, {a, b});
+    // Links on b and c run against curve order: c's link to the loop comes
+    // before its link to the tail.
+    SplineCurve* loop = source.addCurve();
+    loop->closed = 1;
+    SplineCurve* tail = source.addCurve();
+    source.appendKnotOn(loop, c, 1, 0.7f);
+    source.appendKnotOn(tail, c);
+    source.appendKnotOn(tail, b);
+    source.appendKnotOn(loop, a);
+    source.appendKnotOn(loop, b);
+
+    target.appendGeometry(source);
+    ASSERT_EQ(target.vertices.size(), 6u);
+    ASSERT_EQ(target.curves.size(), 5u);
+    EXPECT_EQ(target.curveAt(0), own0);
+    EXPECT_EQ(target.curveAt(1), own1);
+    EXPECT_EQ(t1->links.size(), 2u);
+
+    const SplineCurve& loopCopy = *target.curveAt(3);
+    EXPECT_EQ(loopCopy.closed, 1);
+    ASSERT_EQ(loopCopy.knotCount(), 3);
+    EXPECT_EQ(loopCopy.knotAt(0)->vertex, target.vertexAt(5));
+    EXPECT_EQ(loopCopy.knotAt(0)->peak, 1);
+    EXPECT_FLOAT_EQ(loopCopy.knotAt(0)->weight, 0.7f);
+    EXPECT_EQ(loopCopy.knotAt(1)->vertex, target.vertexAt(3));
+    const SplineCurve& tailCopy = *target.curveAt(4);
+    EXPECT_EQ(tailCopy.closed, 0);
+    EXPECT_EQ(tailCopy.knotAt(1)->vertex, target.vertexAt(4));
+
+    const PatchVertex& cCopy = *target.vertexAt(5);
+    ASSERT_EQ(cCopy.links.size(), 2u);
+    EXPECT_EQ(cCopy.links[0].curve, &loopCopy);
+    EXPECT_EQ(cCopy.links[0].knot, loopCopy.knotAt(0));
+    EXPECT_EQ(cCopy.links[1].curve, &tailCopy);
+    EXPECT_EQ(cCopy.links[1].knot, tailCopy.knotAt(0));
+    const PatchVertex& bCopy = *target.vertexAt(4);
+    ASSERT_EQ(bCopy.links.size(), 3u);
+    EXPECT_EQ(bCopy.links[0].curve, target.curveAt(2));
+    EXPECT_EQ(bCopy.links[1].knot, tailCopy.knotAt(1));
+    EXPECT_EQ(bCopy.links[2].knot, loopCopy.knotAt(2));
+    EXPECT_TRUE(isConsistent(target));
+}
+
+// The kept part comes out unselected (the selection was inverted before the
+// delete), in the source's order, with hidden source vertices kept and shown.
+TEST(EditAppend, CopySelectionKeepsTheConnectedPartUnselectedAndInOrder)
+{
+    CSpatchObj source;
+    cage::addBox(source, 0);
+    auto second = cage::addBox(source, 5);
+    second[1]->hidden = 1;
+    second[2]->visible = 0;
+    source.selectVertex(second[7], 1);
+
+    CSpatchObj target;
+    source.copySelectionTo(target);
+    ASSERT_EQ(target.vertices.size(), 8u);
+    ASSERT_EQ(target.curves.size(), 12u);
+    EXPECT_EQ(target.countSelected(), 0);
+    EXPECT_EQ(target.countHidden(), 0);
+    for (int i = 0; i < 8; ++i) {
+        expectAt(*target.vertexAt(i), second[size_t(i)]->x, second[size_t(i)]->y, second[size_t(i)]->z);
+        EXPECT_EQ(target.vertexAt(i)->visible, i == 2 ? 0 : 1) << i;
+    }
+    // The box's first edge joins its corners 0 and 1.
+    EXPECT_EQ(target.curveAt(0)->knotAt(0)->vertex, target.vertexAt(0));
+    EXPECT_EQ(target.curveAt(0)->knotAt(1)->vertex, target.vertexAt(1));
+    EXPECT_TRUE(isConsistent(target));
 }

@@ -1,9 +1,14 @@
+// Selection operations on the cage: select connected, hiding, invisibility,
+// and the selection's bounds, centre and centroid.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "model/spatch_obj.h"
 #include "support/cage_builder.h"
 #include "support/cage_checks.h"
-#include "model/spatch_obj.h"
 
+using cage::curve;
 using cage::expectAt;
 using cage::isConsistent;
 

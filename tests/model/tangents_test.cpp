@@ -1,10 +1,12 @@
+// Tangent handles: the smooth and peak rules, open ends, closed curves and
+// coinciding neighbours.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "model/spatch_obj.h"
 #include "support/cage_builder.h"
 #include "support/cage_checks.h"
-#include "model/spatch_obj.h"
 
 using cage::curve;
 using cage::expectAt;
@@ -92,4 +94,40 @@ TEST(Tangents, CoincidingNeighboursTakeThePeakRule)
         expectAt(k.handles[0], x, 0, 0);
         expectAt(k.handles[1], x, 0, 0);
     }
+}
+
+// Two distinct vertices at one position count as equal neighbours.
+TEST(Tangents, NeighboursAtTheSamePlaceTakeThePeakRuleEvenOnDistinctVertices)
+{
+    CSpatchObj obj;
+    PatchVertex* before = obj.addVertex(2, 2, 2);
+    PatchVertex* middle = obj.addVertex(0, 0, 0);
+    PatchVertex* after = obj.addVertex(2, 2, 2);
+    SplineCurve* c = curve(obj, {before, middle, after});
+    c->knotAt(1)->weight = 0.5f;
+    obj.updateTangents();
+    expectAt(c->knotAt(1)->handles[0], 1, 1, 1);
+    expectAt(c->knotAt(1)->handles[1], 1, 1, 1);
+}
+
+// Smooth rule in three dimensions with unequal sides and a weight of its own.
+TEST(Tangents, SmoothHandlesScaleTheChordByEachSidesDistance)
+{
+    CSpatchObj obj;
+    PatchVertex* p = obj.addVertex(0, 0, 0);
+    PatchVertex* q = obj.addVertex(1, 2, 2);  // |Q - P| = 3
+    PatchVertex* r = obj.addVertex(1, 2, 6);  // |R - Q| = 4
+    SplineCurve* c = curve(obj, {p, q, r});
+    c->knotAt(1)->weight = 0.4f;
+    obj.updateTangents();
+    // s = R - P = (1, 2, 6), |s| = sqrt(41).
+    const float len = std::sqrt(41.0f);
+    const float back = 0.4f * 3 / len, ahead = 0.4f * 4 / len;
+    expectAt(c->knotAt(1)->handles[0], 1 - back, 2 - 2 * back, 2 - 6 * back);
+    expectAt(c->knotAt(1)->handles[1], 1 + ahead, 2 + 2 * ahead, 2 + 6 * ahead);
+    // A weight of 0 puts both handles on the knot.
+    c->knotAt(1)->weight = 0;
+    obj.updateTangents();
+    expectAt(c->knotAt(1)->handles[0], 1, 2, 2);
+    expectAt(c->knotAt(1)->handles[1], 1, 2, 2);
 }

@@ -8,7 +8,7 @@
 
 #include "render/process_launcher.h"
 #include "render/stand_in.h"
-#include "export/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {

@@ -33,6 +33,17 @@ inline void loopOfEdges(CSpatchObj& obj, const std::vector<PatchVertex*>& corner
         curve(obj, {corners[i], corners[(i + 1) % corners.size()]});
 }
 
+// Each of n points joined to every other by a two-knot curve: the surface
+// search finds dozens of surfaces at every point.
+inline void joinEveryPoint(CSpatchObj& obj, int n)
+{
+    for (int i = 0; i < n; ++i)
+        obj.addVertex(float(i), float(i * i % 7), 0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            curve(obj, {obj.vertexAt(i), obj.vertexAt(j)});
+}
+
 inline std::vector<PatchVertex*> cornersOf(const PatchSurface& s)
 {
     std::vector<PatchVertex*> corners;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "document/document_fixture.h"
 #include "document/quon_doc.h"
 #include "support/cage_builder.h"
 #include "support/fake_viewport_window.h"
+#include "support/recorded_messages.h"
 #include "tools/selection_commands.h"
 
 namespace {

@@ -9,6 +9,8 @@ const std::vector<CommandEntry>& commandTable()
         addAppCommands(t);
         addDocumentCommands(t);
         addViewCommands(t);
+        addViewConstructionCommands(t);
+        addToolCommands(t);
         addFrameWindowCommands(t);
         addFrameMouseCommands(t);
         addFrameCameraCommands(t);

@@ -16,6 +16,8 @@ const CommandEntry* findCommand(int id);
 void addAppCommands(std::vector<CommandEntry>& table);
 void addDocumentCommands(std::vector<CommandEntry>& table);
 void addViewCommands(std::vector<CommandEntry>& table);
+void addViewConstructionCommands(std::vector<CommandEntry>& table);
+void addToolCommands(std::vector<CommandEntry>& table);
 void addFrameWindowCommands(std::vector<CommandEntry>& table);
 void addFrameMouseCommands(std::vector<CommandEntry>& table);
 void addFrameCameraCommands(std::vector<CommandEntry>& table);

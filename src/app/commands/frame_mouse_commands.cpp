@@ -79,9 +79,4 @@ void addFrameMouseCommands(std::vector<CommandEntry>& t)
                  enableWithoutCapture});
     t.push_back({CmdKeyRightAngle, L::Frame, "right button angle", "Ctrl+A", "", keyRight<M::SetAngle>,
                  enableWithoutCapture});
-
-    // The axis switches belong to the transform tools, which come later.
-    t.push_back({CmdKeyAxisX, L::Frame, "x", "X", "", nullptr, nullptr});
-    t.push_back({CmdKeyAxisY, L::Frame, "y", "Y", "", nullptr, nullptr});
-    t.push_back({CmdKeyAxisZ, L::Frame, "z", "Z", "", nullptr, nullptr});
 }

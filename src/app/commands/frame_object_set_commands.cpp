@@ -1,6 +1,7 @@
 // Frame commands of the "obj_etc" pop-up (the object panel's "etc." button).
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
+#include "app/panels/panel_updates.h"
 #include "app/scene/object_set.h"
 #include "document/quon_doc.h"
 
@@ -12,13 +13,15 @@ using S = CommandState;
 
 void enableObjectSet(C& c, S& s) { s.enable(objectSetEnabled(*c.doc)); }
 
-// The object panel's check boxes follow once the panel exists.
+// The object page's check boxes show the new flags.
 template <ObjectSetCommand Command>
 void runObjectSet(C& c)
 {
     if (!objectSetEnabled(*c.doc))
         return;
-    if (applyObjectSet(*c.doc, Command))
+    const bool redraw = applyObjectSet(*c.doc, Command);
+    panelObjectFlagsChanged(*c.doc);
+    if (redraw)
         c.doc->redrawViewports();
 }
 
@@ -41,8 +44,10 @@ void addFrameObjectSetCommands(std::vector<CommandEntry>& t)
                  runObjectSet<ObjectSetCommand::ExportAll>, enableObjectSet});
     t.push_back({CmdBlendAllObjects, L::Frame, "Blend All Objects", "", "Blend All Objects",
                  [](C& c) {
-                     if (objectSetEnabled(*c.doc) && blendAllObjects(*c.doc))
-                         c.doc->redrawViewports();
+                     if (!objectSetEnabled(*c.doc) || !blendAllObjects(*c.doc))
+                         return;
+                     panelObjectsReplaced(*c.doc);
+                     c.doc->redrawViewports();
                  },
                  enableObjectSet});
 }

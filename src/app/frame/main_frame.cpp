@@ -106,7 +106,7 @@ void CMainFrame::createTreeDialogBar()
     setControlId(treeBar_, 135);
     treeBar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     treeBar_->setTitleBarWidget(new QWidget(treeBar_));
-    auto* tabs = new TreeTabDialog(*registrations_, treeBar_);
+    auto* tabs = new TreeTabDialog(doc_, *registrations_, router_.context(), treeBar_);
     treeBar_->setWidget(tabs);
     registrations_->add(tabs, kRoleTabDialog);
     addDockWidget(Qt::RightDockWidgetArea, treeBar_);

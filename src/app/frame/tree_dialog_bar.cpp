@@ -1,30 +1,93 @@
 #include "app/frame/tree_dialog_bar.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
+#include "app/panels/panel_layout.h"
 #include "app/widget_window.h"
 #include "widgets/control_id.h"
 
-TreeTabDialog::TreeTabDialog(WidgetRegistrations& registrations, QWidget* parent) : QTabWidget(parent)
+namespace {
+
+struct TabEntry {
+    const char* text;
+    int role;
+    TreePanel* (*make)(PanelEnv&, QWidget*);
+};
+
+// In tab order.
+const TabEntry kTabs[TreeTabDialog::kTabCount] = {
+    {"Object", kRoleObjectPanel, makeObjectPanel},
+    {"Light", kRoleLightPanel, makeLightPanel},
+    {"Material", kRoleMaterialPanel, makeMaterialPanel},
+    {"etc.", kRoleEtcPanel, makeSettingsPanel},
+};
+
+// The settings panel is made first, then the other three in tab order.
+const int kCreationOrder[TreeTabDialog::kTabCount] = {TreeTabDialog::SettingsTab, TreeTabDialog::ObjectTab,
+                                                      TreeTabDialog::LightTab, TreeTabDialog::MaterialTab};
+
+}  // namespace
+
+TreeTabDialog::TreeTabDialog(CQuonDoc& doc, WidgetRegistrations& registrations, CommandContext& context,
+                             QWidget* parent)
+    : QWidget(parent), env_(std::make_unique<PanelEnv>(PanelEnv{doc, registrations, context}))
 {
     setControlId(this, 166);
     setMinimumWidth(240);
-    const struct { const char* text; int role; int dialog; const char* what; } tabs[] = {
-        {"Object", kRoleObjectPanel, 167, "object panel"},
-        {"Light", kRoleLightPanel, 180, "light panel"},
-        {"Material", kRoleMaterialPanel, 182, "material panel"},
-        {"etc.", kRoleEtcPanel, 168, "settings panel"},
-    };
-    for (const auto& tab : tabs) {
-        auto* page = new QWidget(this);
-        setControlId(page, tab.dialog);
-        auto* layout = new QVBoxLayout(page);
-        auto* note = new QLabel(QStringLiteral("(%1 not built yet)").arg(QString::fromLatin1(tab.what)), page);
-        note->setAlignment(Qt::AlignCenter);
-        note->setEnabled(false);
-        layout->addWidget(note);
-        addTab(page, QString::fromLatin1(tab.text));
-        registrations.add(page, tab.role);
+    // The tab control draws the tabs and the frame; the panels lie over it.
+    tabControl_ = new QTabWidget(this);
+    setControlId(tabControl_, 1014);
+    for (const TabEntry& tab : kTabs)
+        tabControl_->addTab(new QWidget(tabControl_), QString::fromLatin1(tab.text));
+
+    for (int tab : kCreationOrder) {
+        TreePanel* panel = kTabs[tab].make(*env_, this);
+        panel->setVisible(tab == ObjectTab);
+        panels_[size_t(tab)] = panel;
+    }
+    for (int tab = 0; tab < kTabCount; ++tab)
+        registrations.addWindow(panels_[size_t(tab)], kTabs[tab].role);
+
+    tabControl_->setCurrentIndex(ObjectTab);
+    connect(tabControl_, &QTabWidget::currentChanged, this, &TreeTabDialog::showPanelOf);
+    layoutPanels();
+}
+
+TreeTabDialog::~TreeTabDialog() = default;
+
+int TreeTabDialog::currentTab() const { return tabControl_->currentIndex(); }
+
+void TreeTabDialog::selectTab(int tab)
+{
+    if (tab >= 0 && tab < kTabCount)
+        tabControl_->setCurrentIndex(tab);
+}
+
+TreePanel* TreeTabDialog::panel(int tab) const
+{
+    return tab >= 0 && tab < kTabCount ? panels_[size_t(tab)] : nullptr;
+}
+
+void TreeTabDialog::showPanelOf(int tab)
+{
+    for (int i = 0; i < kTabCount; ++i)
+        panels_[size_t(i)]->setVisible(i == tab);
+}
+
+void TreeTabDialog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPanels();
+}
+
+void TreeTabDialog::layoutPanels()
+{
+    tabControl_->setGeometry(0, 0, width(), height());
+    const PanelBox box = tabPanelBox(width(), height(), tabControl_->tabBar()->tabRect(0).height());
+    for (TreePanel* panel : panels_) {
+        panel->setGeometry(box.x, box.y, box.width, box.height);
+        panel->raise();
     }
 }

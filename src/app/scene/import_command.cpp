@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/panels/panel_updates.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
@@ -67,10 +68,24 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     // The first new object becomes current only when none is.
     options.makeFirstCurrent = doc.currentObject() == nullptr;
     options.quadSearchSwitches = doc.quadSearchSwitches;
+    // A dense cage can keep the surface search busy for long: after half a
+    // second the user sees how far it is and may cancel the import.
+    std::unique_ptr<ProgressReport> progress =
+        ui.beginProgress(parent, QStringLiteral("Finding the surfaces of %1 ...").arg(QFileInfo(path).fileName()));
+    if (progress)
+        options.searchBudget.progress = [&progress](double share) { return progress->update(share); };
+    SurfaceSearchOutcome outcome = SurfaceSearchOutcome::Complete;
     auto objects = importSpatchLayers(read, spatchFileTitle(path.toStdString()), options,
-                                      [&doc](const std::string& name) { return doc.isNameUsed(name); });
-    for (auto& object : objects)
+                                      [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
+    progress.reset();
+    if (outcome != SurfaceSearchOutcome::Complete) {
+        ui.setWaitCursor(false);
+        return false;  // cancelled: the scene stays as it was
+    }
+    for (auto& object : objects) {
         doc.objects.push_back(std::move(object));
+        panelObjectAdded(doc, *doc.objects.back());
+    }
     ui.setWaitCursor(false);
     doc.redrawViewports();
     return true;

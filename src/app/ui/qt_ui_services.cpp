@@ -8,6 +8,7 @@
 
 #include "app/dialogs/export_set_dialog.h"
 #include "app/dialogs/import_setting_dialog.h"
+#include "app/ui/progress_dialog.h"
 
 QString qtFileFilter(const QString& pipeFilter)
 {
@@ -107,4 +108,9 @@ void QtUiServices::setWaitCursor(bool on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<ProgressReport> QtUiServices::beginProgress(QWidget* parent, const QString& label)
+{
+    return std::make_unique<ProgressDialog>(parent, label);
 }

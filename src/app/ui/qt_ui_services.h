@@ -13,6 +13,8 @@ public:
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
     bool openWithDesktop(const QString& path) override;
     void setWaitCursor(bool on) override;
+    // A window-modal progress dialog that shows after half a second.
+    std::unique_ptr<ProgressReport> beginProgress(QWidget* parent, const QString& label) override;
 };
 
 // "sptﾌｧｲﾙ(*.spt)|*.spt||" -> "sptﾌｧｲﾙ (*.spt)", one Qt filter per pair.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -35,6 +36,15 @@ struct ExportSetValues {
     bool createAllSurfaces = false;
 };
 
+// The progress of a long task, shown to the user once it has run for a
+// moment, with a Cancel button.
+class ProgressReport {
+public:
+    virtual ~ProgressReport() = default;
+    // `share` runs from 0 to 1; false once the user has cancelled.
+    virtual bool update(double share) = 0;
+};
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -50,6 +60,11 @@ public:
     // Opens a local file with the desktop's viewer; false when that failed.
     virtual bool openWithDesktop(const QString& path) = 0;
     virtual void setWaitCursor(bool on) = 0;
+    // Progress of a task that may take long; none (null) where nobody watches.
+    virtual std::unique_ptr<ProgressReport> beginProgress(QWidget* /*parent*/, const QString& /*label*/)
+    {
+        return nullptr;
+    }
 };
 
 // The caption of message boxes that name none: the program's title.

@@ -50,8 +50,11 @@ void shiftCenter(std::vector<std::unique_ptr<CSpatchObj>>& layers, const SpatchR
 
 std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& read, const std::string& title,
                                                             const SpatchImportOptions& options,
-                                                            const NameInUse& isNameUsed)
+                                                            const NameInUse& isNameUsed,
+                                                            SurfaceSearchOutcome* searchOutcome)
 {
+    if (searchOutcome)
+        *searchOutcome = SurfaceSearchOutcome::Complete;
     std::vector<std::unique_ptr<CSpatchObj>> layers = std::move(read.layers);
     read.layers.clear();
 
@@ -67,12 +70,31 @@ std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& re
     if (options.shiftCenter)
         shiftCenter(layers, read);
 
+    // Each layer's search has the budget's limit; its share of the progress
+    // is its share of the knots.
+    double knotsBefore = 0, allKnots = 0;
+    for (const auto& obj : layers)
+        allKnots += double(obj->countKnots());
+    SurfaceSearchBudget layerBudget;
     std::vector<std::unique_ptr<CSpatchObj>> imported;
     for (auto& obj : layers) {
         if (obj->vertices.empty())
             continue;
         obj->updateTangents();
-        obj->rebuildSurfaces(options.quadSearchSwitches);
+        const double knots = double(obj->countKnots());
+        layerBudget.maxCandidates = options.searchBudget.maxCandidates;
+        layerBudget.progress = nullptr;
+        if (options.searchBudget.progress)
+            layerBudget.progress = [&](double done) {
+                return options.searchBudget.progress(allKnots > 0 ? (knotsBefore + done * knots) / allKnots : done);
+            };
+        const SurfaceSearchOutcome outcome = obj->rebuildSurfaces(options.quadSearchSwitches, layerBudget);
+        if (outcome != SurfaceSearchOutcome::Complete) {
+            if (searchOutcome)
+                *searchOutcome = outcome;
+            return {};
+        }
+        knotsBefore += knots;
         imported.push_back(std::move(obj));
     }
     if (options.makeFirstCurrent && !imported.empty())

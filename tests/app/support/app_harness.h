@@ -17,7 +17,7 @@
 #include "app/support/scripted_ui.h"
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
-#include "export/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "view/gl/gl_viewport.h"
 
 // Puts TMPDIR back as it was when the harness goes.

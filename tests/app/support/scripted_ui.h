@@ -40,6 +40,12 @@ public:
     std::vector<QString> opened;
     int waitCursorDepth = 0;
 
+    // Progress reports: their labels, how many updates they got in all,
+    // and after how many updates the user cancels (never when negative).
+    std::vector<QString> progressLabels;
+    int progressUpdates = 0;
+    int cancelProgressAfter = -1;
+
     MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageButtons buttons,
                           MessageIcon) override
     {
@@ -81,6 +87,24 @@ public:
         return desktopOpens;
     }
     void setWaitCursor(bool on) override { waitCursorDepth += on ? 1 : -1; }
+
+    class ScriptedProgress : public ProgressReport {
+    public:
+        explicit ScriptedProgress(ScriptedUi& ui) : ui_(ui) {}
+        bool update(double) override
+        {
+            ++ui_.progressUpdates;
+            return ui_.cancelProgressAfter < 0 || ui_.progressUpdates < ui_.cancelProgressAfter;
+        }
+
+    private:
+        ScriptedUi& ui_;
+    };
+    std::unique_ptr<ProgressReport> beginProgress(QWidget*, const QString& label) override
+    {
+        progressLabels.push_back(label);
+        return std::make_unique<ScriptedProgress>(*this);
+    }
 
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
     QString lastCaption() const { return messages.empty() ? QString() : messages.back().caption; }

@@ -1,8 +1,13 @@
+// The sPatch import: layer names, colours and the current object, tangents,
+// surfaces under the given quad-search switches, and names kept unique.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
+#include "io/spatch/spatch_reader.h"
+#include "io/spatch/spatch_writer.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -14,13 +19,21 @@ NameInUse takenFrom(const std::set<std::string>& names)
     return [names](const std::string& n) { return names.count(n) > 0; };
 }
 
-std::vector<std::unique_ptr<CSpatchObj>> import(const std::string& text, const SpatchImportOptions& options,
-                                                const std::set<std::string>& taken = {})
+// The layers of `text` imported as the file `title` while `taken` names exist.
+std::vector<std::unique_ptr<CSpatchObj>> importText(const std::string& text, const std::string& title,
+                                                    const SpatchImportOptions& options,
+                                                    const std::set<std::string>& taken = {})
 {
     SpatchReadResult read;
     std::string error;
     EXPECT_TRUE(readSpatchFile(text, 2, read, error)) << error;
-    return importSpatchLayers(read, "scene", options, takenFrom(taken));
+    return importSpatchLayers(read, title, options, takenFrom(taken));
+}
+
+std::vector<std::unique_ptr<CSpatchObj>> import(const std::string& text, const SpatchImportOptions& options,
+                                                const std::set<std::string>& taken = {})
+{
+    return importText(text, "scene", options, taken);
 }
 
 TEST(SpatchImport, FileTitleDropsFolderAndExtension)
@@ -107,6 +120,84 @@ TEST(SpatchImport, ShiftCenterMovesTheBoxCentreToTheOrigin)
     EXPECT_FLOAT_EQ(a.z, 1.0f);  // file z 2: model z -2, shifted by +3
     EXPECT_FLOAT_EQ(c.z, -1.0f);
     EXPECT_FLOAT_EQ(c.x, 0.0f);
+}
+
+TEST(SpatchImport, DefaultLayerColoursAreTheDialogsTable)
+{
+    const int rgb[8][3] = {{234, 252, 190}, {204, 251, 250}, {186, 170, 242}, {250, 205, 249},
+                           {242, 140, 142}, {239, 203, 173}, {249, 245, 191}, {193, 193, 193}};
+    const SpatchImportOptions options;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(kDefaultLayerColours[i], packColour(rgb[i][0], rgb[i][1], rgb[i][2])) << "Layer" << i + 1;
+        EXPECT_EQ(options.layerColours[i], kDefaultLayerColours[i]) << "Layer" << i + 1;
+    }
+    EXPECT_FALSE(options.shiftCenter);
+}
+
+// Square (0,0) (1,0) (1,1) (0,1) in one layer, four two-knot curves head to
+// tail; point 2 carries the given invisible flag and every point the layer.
+std::string squareFile(int layer, int invisible)
+{
+    const std::string l = std::to_string(layer);
+    return "sPatches version 2 visibility FALSE selection FALSE\n"
+           "num_points 4\n"
+           "0 0 0 " + l + " 0 2 0 0 3 1\n"
+           "1 0 0 " + l + " 0 2 0 1 1 0\n"
+           "1 1 0 " + l + " " + std::to_string(invisible) + " 2 1 1 2 0\n"
+           "0 1 0 " + l + " 0 2 2 1 3 0\n"
+           "num_curves 4\n"
+           "2 0 0 1 0.3 1 1 0.3\n"
+           "2 0 1 1 0.3 2 1 0.3\n"
+           "2 0 2 1 0.3 3 1 0.3\n"
+           "2 0 3 1 0.3 0 1 0.3\n"
+           "end_patches";
+}
+
+TEST(SpatchImport, LastLayerAloneIsNamedLayer8ColouredAndCurrent)
+{
+    const auto objects = importText(squareFile(7, 0), "t", SpatchImportOptions());
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->name, "t[Layer8]");
+    EXPECT_EQ(objects[0]->colour, packColour(193, 193, 193));
+    EXPECT_EQ(objects[0]->current, 1);
+    EXPECT_EQ(objects[0]->surfaces.size(), 1u);
+}
+
+TEST(SpatchImport, InvisibleCornerLeavesTheLoopWithoutASurface)
+{
+    const auto hole = importText(squareFile(0, 1), "t", SpatchImportOptions());
+    ASSERT_EQ(hole.size(), 1u);
+    EXPECT_EQ(hole[0]->vertexAt(2)->visible, 0);
+    EXPECT_EQ(hole[0]->surfacesDirty, 0);
+    EXPECT_TRUE(hole[0]->surfaces.empty());
+}
+
+// The surfaces are found with the document's turning switches.
+TEST(SpatchImport, SurfacesFollowTheGivenQuadSearchSwitches)
+{
+    SpatchImportOptions withoutSeven;
+    withoutSeven.quadSearchSwitches.s[7] = 0;
+    const auto objects = importText(squareFile(0, 0), "t", withoutSeven);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_TRUE(objects[0]->surfaces.empty());
+}
+
+TEST(SpatchImport, ImportingTheSameFileTwiceGivesNewNames)
+{
+    const std::string text = readWholeFile(testDataPath("io/spatch/fixtures/two_layers.spt"));
+    const auto first = importText(text, "scene", SpatchImportOptions());
+    std::set<std::string> taken;
+    for (const auto& o : first)
+        taken.insert(o->name);
+    ASSERT_EQ(taken, (std::set<std::string>{"scene[Layer1]", "scene[Layer3]"}));
+    const auto second = importText(text, "scene", SpatchImportOptions(), taken);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]->name, "scene[Layer1] _01");
+    EXPECT_EQ(second[1]->name, "scene[Layer3] _01");
+    taken.insert({"scene[Layer1] _01", "scene[Layer1] _02"});
+    const auto third = importText(text, "scene", SpatchImportOptions(), taken);
+    EXPECT_EQ(third[0]->name, "scene[Layer1] _03");
+    EXPECT_EQ(third[1]->name, "scene[Layer3] _01");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+// The sPatch writer: the exact text, numbering across layers, round trips,
+// failed writes, and the export of a document's objects.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <sys/stat.h>
 
+#include "document/quon_doc.h"
+#include "io/spatch/spatch_import.h"
 #include "io/spatch/spatch_reader.h"
 #include "io/spatch/spatch_writer.h"
 #include "support/test_paths.h"
@@ -181,6 +186,96 @@ TEST(SpatchWriter, AFailedWriteLeavesNothingBehind)
     const std::string good = dir + "/good.spt";
     ASSERT_TRUE(writeSpatchFile(good, {&obj}, error)) << error;
     EXPECT_EQ(readWholeFile(good), textOf({&obj}));
+}
+
+// Object 0: u0(0,0,0) u1(1,0,0) u2(0,1,0), curves a0 u0-u1 and a1 u1-u2
+// (a1's second knot a peak of weight 0.5). Object 1: w0(2,0,1.5) and the
+// invisible w1(3,0,-1), the closed curve b0 w1-w0. Selection, hiding and the
+// object flags are not written.
+struct TwoObjects {
+    CSpatchObj first, second;
+    TwoObjects()
+    {
+        PatchVertex* u0 = first.addVertex(0, 0, 0);
+        PatchVertex* u1 = first.addVertex(1, 0, 0);
+        PatchVertex* u2 = first.addVertex(0, 1, 0);
+        SplineCurve* a0 = first.addCurve();
+        first.appendKnotOn(a0, u0);
+        first.appendKnotOn(a0, u1);
+        SplineCurve* a1 = first.addCurve();
+        first.appendKnotOn(a1, u1);
+        first.appendKnotOn(a1, u2, 1, 0.5f);
+        first.selectVertex(u0, 1);
+        u2->hidden = 1;
+        first.exportEnabled = 0;
+        first.shown = 0;
+        first.editable = 0;
+
+        PatchVertex* w0 = second.addVertex(2, 0, 1.5f);
+        PatchVertex* w1 = second.addVertex(3, 0, -1);
+        w1->visible = 0;
+        SplineCurve* b0 = second.addCurve();
+        b0->closed = 1;
+        second.appendKnotOn(b0, w1);
+        second.appendKnotOn(b0, w0);
+    }
+};
+
+const char* const kTwoObjectsText =
+    "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\n"
+    "num_points 5\n"
+    "\t0.000000 0.000000 -0.000000\n\t\t0\n\t\t0\n\t\t1\n\t\t0 0\n"
+    "\t1.000000 0.000000 -0.000000\n\t\t0\n\t\t0\n\t\t2\n\t\t0 1\n\t\t1 0\n"
+    "\t0.000000 1.000000 -0.000000\n\t\t0\n\t\t0\n\t\t1\n\t\t1 1\n"
+    "\t2.000000 0.000000 -1.500000\n\t\t1\n\t\t0\n\t\t1\n\t\t2 1\n"
+    "\t3.000000 0.000000 1.000000\n\t\t1\n\t\t1\n\t\t1\n\t\t2 0\n"
+    "\n"
+    "num_curves 3\n"
+    "\t2 0\n\t\t0 1 0.300000\n\t\t1 1 0.300000\n"
+    "\t2 0\n\t\t1 1 0.300000\n\t\t2 0 0.500000\n"
+    "\t2 1\n\t\t4 1 0.300000\n\t\t3 1 0.300000\n"
+    "end_patches";
+
+TEST(SpatchWriter, LaterLayersCountTheEarlierLayersPointsAndCurves)
+{
+    TwoObjects t;
+    TextOut out;
+    writeSpatchText(out, {&t.first, &t.second});
+    EXPECT_EQ(out.text, kTwoObjectsText);
+}
+
+TEST(SpatchWriter, ExportWritesTheDocumentsFirstEightObjectsWhateverTheirFlags)
+{
+    const std::string dir = makeScratchDir("spatch-export-flags");
+    CQuonDoc doc(DocumentMode::Batch, dir);
+    TwoObjects t;
+    // The document owns its objects: move the fixture's cages into new ones.
+    for (CSpatchObj* from : {&t.first, &t.second}) {
+        auto obj = std::make_unique<CSpatchObj>();
+        obj->appendGeometry(*from);
+        obj->exportEnabled = from->exportEnabled;
+        obj->shown = from->shown;
+        obj->editable = from->editable;
+        doc.objects.push_back(std::move(obj));
+    }
+    doc.objects[0]->vertexAt(0)->selected = 1;
+    doc.objects[0]->vertexAt(2)->hidden = 1;
+    for (int i = 0; i < 7; ++i) {
+        auto extra = std::make_unique<CSpatchObj>();
+        extra->addVertex(100.0f + float(i), 0, 0);
+        doc.objects.push_back(std::move(extra));
+    }
+    const std::string path = dir + "/out.spt";
+    std::string error;
+    ASSERT_TRUE(exportSpatchFile(path, doc, error)) << error;
+    const std::string text = readWholeFile(path);
+    EXPECT_EQ(text.rfind("sPatches\n", 0), 0u);
+    EXPECT_NE(text.find("num_points 11\n\t0.000000 0.000000 -0.000000\n\t\t0\n\t\t0\n\t\t1\n\t\t0 0\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\t105.000000 0.000000 -0.000000\n\t\t7\n"), std::string::npos);
+    EXPECT_EQ(text.find("106.000000"), std::string::npos);  // the ninth object
+    EXPECT_NE(text.find("\t2 1\n\t\t4 1 0.300000\n\t\t3 1 0.300000\n"), std::string::npos);
+    removeTree(dir);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/spatch_obj.h"
 #include "support/cage_builder.h"
 #include "support/cage_checks.h"
-#include "model/spatch_obj.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ void fillRandom(CSpatchObj& obj, std::mt19937& rng)
         obj.selectVertex(v.get(), rng() % 3 == 0);
 }
 
-TEST(AuditEditReference, RandomCagesFollowTheStepsOfEachOperation)
+TEST(EditReference, RandomCagesFollowTheStepsOfEachOperation)
 {
     for (unsigned seed = 1; seed <= 800; ++seed) {
         const std::string at = "seed " + std::to_string(seed);

@@ -300,6 +300,26 @@ std::vector<CurveSpec> gridCurves(int n, std::mt19937& rng)
     return specs;
 }
 
+// Vertices joined to most others by two-knot curves of either direction:
+// every pair (complete), every pair across two halves (bipartite, no
+// triangles) or two pairs in three (mixed), plus a few random longer curves.
+// Each vertex corners dozens of surfaces.
+enum class Density { Complete, Bipartite, Mixed };
+
+std::vector<CurveSpec> denseCurves(int n, Density density, std::mt19937& rng)
+{
+    std::vector<CurveSpec> specs;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if ((density == Density::Complete) || (density == Density::Bipartite && i < n / 2 && j >= n / 2) ||
+                (density == Density::Mixed && rng() % 3 != 0))
+                specs.push_back(rng() % 2 ? CurveSpec{{i, j}, 0} : CurveSpec{{j, i}, 0});
+    for (const CurveSpec& extra : randomCurves(n, rng))
+        if (rng() % 3 == 0)
+            specs.push_back(extra);
+    return specs;
+}
+
 QuadSearchSwitches randomSwitches(std::mt19937& rng)
 {
     QuadSearchSwitches s;
@@ -333,7 +353,7 @@ size_t expectSameSurfaces(CSpatchObj& obj, const QuadSearchSwitches& switches, c
     return expected.size();
 }
 
-TEST(AuditSurfaceReference, RandomCagesGiveTheSurfacesOfThePlainWalk)
+TEST(SurfaceSearchReference, RandomCagesGiveTheSurfacesOfThePlainWalk)
 {
     size_t surfaces = 0, quads = 0;
     for (unsigned seed = 1; seed <= 1500; ++seed) {
@@ -352,7 +372,7 @@ TEST(AuditSurfaceReference, RandomCagesGiveTheSurfacesOfThePlainWalk)
     EXPECT_GT(quads, 300u);
 }
 
-TEST(AuditSurfaceReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
+TEST(SurfaceSearchReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
 {
     size_t surfaces = 0;
     for (unsigned seed = 1; seed <= 600; ++seed) {
@@ -366,6 +386,23 @@ TEST(AuditSurfaceReference, RandomGridsGiveTheSurfacesOfThePlainWalk)
             return;
     }
     EXPECT_GT(surfaces, 2000u);
+}
+
+TEST(AuditSurfaceReference, DenseCagesGiveTheSurfacesOfThePlainWalk)
+{
+    size_t surfaces = 0;
+    for (unsigned seed = 1; seed <= 180; ++seed) {
+        std::mt19937 rng(seed);
+        CSpatchObj obj;
+        const Density density = Density(seed % 3);
+        const int n = density == Density::Complete ? 7 + int(rng() % 4) : 10 + int(rng() % 3);
+        build(obj, n, denseCurves(n, density, rng), rng);
+        obj.createAllSurfaces = rng() % 4 == 0 ? 1 : 0;
+        surfaces += expectSameSurfaces(obj, randomSwitches(rng), "dense seed " + std::to_string(seed));
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(surfaces, 5000u);
 }
 
 // Handles by the tangent rule and nets by the arrangement rule, computed
@@ -447,7 +484,7 @@ bool near(const Vector3& a, const Vector3& b)
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
 
-TEST(AuditSurfaceReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
+TEST(SurfaceSearchReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
 {
     size_t nets = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {

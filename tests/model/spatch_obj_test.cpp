@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "support/cage_builder.h"
 #include "model/spatch_obj.h"
+#include "support/cage_builder.h"
 
 namespace {
 
-TEST(AuditSpatchObj, NewObjectHasTheDefaults)
+TEST(SpatchObj, NewObjectHasTheDefaults)
 {
     CSpatchObj obj;
     const CBaseObj& base = obj;
@@ -32,7 +32,7 @@ TEST(AuditSpatchObj, NewObjectHasTheDefaults)
     EXPECT_TRUE(obj.surfaces.empty());
 }
 
-TEST(AuditSpatchObj, AddedRecordsStartWithTheirDefaults)
+TEST(SpatchObj, AddedRecordsStartWithTheirDefaults)
 {
     CSpatchObj obj;
     PatchVertex* v = obj.addVertex(1, 2, 3);
@@ -57,7 +57,7 @@ TEST(AuditSpatchObj, AddedRecordsStartWithTheirDefaults)
     EXPECT_EQ(v->links.size(), 1u);
 }
 
-TEST(AuditSpatchObj, ClearingAListMarksTheSurfacesClean)
+TEST(SpatchObj, ClearingAListMarksTheSurfacesClean)
 {
     for (int which = 0; which < 3; ++which) {
         cage::Square sq;
@@ -78,7 +78,7 @@ TEST(AuditSpatchObj, ClearingAListMarksTheSurfacesClean)
     }
 }
 
-TEST(AuditSpatchObj, NumberingSetsListPositions)
+TEST(SpatchObj, NumberingSetsListPositions)
 {
     CSpatchObj obj;
     PatchVertex* a = obj.addVertex(0, 0, 0);

@@ -1,0 +1,48 @@
+// Commands of the editing view that build and reshape the cage: Extrude,
+// Lathe, Clone, Delete Select Vertex, Peak, Round on the Patch toolbar set,
+// Flip X/Y/Z and Toggle Invisibility in the Model menu.
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/mouse_mode_setters.h"
+#include "app/ui/ui_user_messages.h"
+#include "app/widget_window.h"
+#include "tools/construction_commands.h"
+
+namespace {
+
+using C = ConstructionCommand;
+
+template <C Command>
+void run(CommandContext& c)
+{
+    UiUserMessages messages(*c.ui, findWidget(*c.doc, kRoleEditingView));
+    runConstructionCommand(*c.doc, Command, messages, SetLeftMouseMode);
+}
+
+template <C Command>
+void enable(CommandContext& c, CommandState& s)
+{
+    s.enable(constructionCommandEnabled(*c.doc, Command));
+}
+
+}  // namespace
+
+void addViewConstructionCommands(std::vector<CommandEntry>& t)
+{
+    using L = CommandLevel;
+    t.push_back({CmdFlipX, L::View, "Flip X", "", "Flip X", run<C::FlipX>, enable<C::FlipX>});
+    t.push_back({CmdFlipY, L::View, "Flip Y", "", "Flip Y", run<C::FlipY>, enable<C::FlipY>});
+    t.push_back({CmdFlipZ, L::View, "Flip Z", "", "Flip Z", run<C::FlipZ>, enable<C::FlipZ>});
+    t.push_back({CmdToggleInvisibility, L::View, "Toggle Invisibility", "", "Toggle Invisibility",
+                 run<C::ToggleInvisibility>, enable<C::ToggleInvisibility>});
+    t.push_back({CmdLathe, L::View, "Lathe", "", "Lathe", run<C::Lathe>, enable<C::Lathe>, "La"});
+    t.push_back({CmdExtrude, L::View, "Extrude", "", "Extrude", run<C::Extrude>, enable<C::Extrude>, "Ex"});
+    t.push_back({CmdClone, L::View, "Clone", "", "Clone", run<C::Clone>, enable<C::Clone>, "Cl"});
+    t.push_back({CmdDeleteSelectVertex, L::View, "Delete Select Vertex", "", "Delete Select Vertex",
+                 run<C::DeleteSelectVertex>, enable<C::DeleteSelectVertex>, "Dv"});
+    // Deleting curves is not offered: nobody handles it, so it stays disabled.
+    t.push_back({CmdDeleteSelectCurve, L::View, "Delete Select Curve", "", "Delete Select Curve", nullptr,
+                 nullptr, "Dc"});
+    t.push_back({CmdPeak, L::View, "Peak", "", "Peak", run<C::Peak>, enable<C::Peak>, "Pk"});
+    t.push_back({CmdRound, L::View, "Round", "", "Round", run<C::Round>, enable<C::Round>, "Rd"});
+}

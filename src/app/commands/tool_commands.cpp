@@ -1,0 +1,50 @@
+// The tool buttons of the Patch toolbar set, which choose what the left
+// mouse button does, and the X, Y and Z on/off switches of the mouse
+// transforms with their keys.
+#include "app/commands/command_ids.h"
+#include "app/commands/command_table.h"
+#include "app/mouse_mode_setters.h"
+#include "document/quon_doc.h"
+#include "tools/axis_switches.h"
+#include "view/mouse_modes.h"
+
+namespace {
+
+using L = CommandLevel;
+using C = CommandContext;
+using S = CommandState;
+
+template <int Mode>
+void setLeft(C&) { SetLeftMouseMode(Mode); }
+template <int Mode>
+void checkLeft(C& c, S& s) { s.setCheck(c.doc->settings.leftMode == Mode); }
+
+template <Axis A>
+void toggle(C& c) { toggleAxisLock(*c.doc, A); }
+template <Axis A>
+void checkAxis(C& c, S& s) { s.setCheck(axisLock(*c.doc, A) != 0); }
+// The keys flip a switch only while no drag is under way, so that a drag
+// never changes its rules halfway.
+void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
+
+}  // namespace
+
+void addToolCommands(std::vector<CommandEntry>& t)
+{
+    using namespace MouseMode;
+    t.push_back({CmdToolTranslate, L::View, "Translate", "", "Translate", setLeft<Translate>, checkLeft<Translate>,
+                 "Mv"});
+    t.push_back({CmdToolScale, L::View, "Scale", "", "Scale", setLeft<Scale>, checkLeft<Scale>, "Sc"});
+    t.push_back({CmdToolRotate, L::View, "Rotate", "", "Rotate", setLeft<Rotate>, checkLeft<Rotate>, "Ro"});
+    t.push_back({CmdToolSelectVertex, L::View, "Select Vertex", "", "Select Vertex", setLeft<Select>,
+                 checkLeft<Select>, "Se"});
+    t.push_back({CmdToolSelectRope, L::View, "Select with rope(freehand)", "", "Select with rope(freehand)",
+                 setLeft<SelectRope>, checkLeft<SelectRope>, "Lo"});
+
+    t.push_back({CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "X"});
+    t.push_back({CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "Y"});
+    t.push_back({CmdAxisLockZ, L::View, "Z on/off", "", "Z on/off", toggle<Axis::Z>, checkAxis<Axis::Z>, "Z"});
+    t.push_back({CmdKeyAxisX, L::View, "x", "X", "", toggle<Axis::X>, enableWithoutCapture});
+    t.push_back({CmdKeyAxisY, L::View, "y", "Y", "", toggle<Axis::Y>, enableWithoutCapture});
+    t.push_back({CmdKeyAxisZ, L::View, "z", "Z", "", toggle<Axis::Z>, enableWithoutCapture});
+}

@@ -1,0 +1,61 @@
+#include "app/panels/tree_list_panel.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "app/panels/name_tree.h"
+#include "app/panels/panel_layout.h"
+#include "widgets/control_id.h"
+#include "widgets/quon_scroll.h"
+#include "widgets/scroll_indicator.h"
+
+TreeListPanel::TreeListPanel(PanelEnv& env, QWidget* parent, const Ids& ids) : TreePanel(env, parent)
+{
+    setControlId(this, ids.panel);
+    tree_ = new NameTree(this);
+    setControlId(tree_, ids.tree);
+    const struct { const char* text; int id; } buttons[4] = {
+        {"New", ids.newButton}, {"Copy", ids.copyButton}, {"Delete", ids.deleteButton}, {"etc.", ids.etcButton}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(buttons[i].text), this);
+        setControlId(button, buttons[i].id);
+        button->setFocusPolicy(Qt::TabFocus);
+        buttons_[size_t(i)] = button;
+    }
+    indicator_ = new CScrollIndicator(this);
+    indicator_->hide();
+    layoutChildren();
+}
+
+void TreeListPanel::setPage(CQuonScroll* page)
+{
+    page_ = page;
+    indicator_->follow(page);
+    showPage(false);
+    layoutChildren();
+}
+
+void TreeListPanel::showPage(bool shown)
+{
+    if (page_)
+        page_->setVisible(shown);
+    indicator_->setVisible(shown && page_);
+}
+
+void TreeListPanel::resizeEvent(QResizeEvent* event)
+{
+    TreePanel::resizeEvent(event);
+    layoutChildren();
+}
+
+void TreeListPanel::layoutChildren()
+{
+    const TreePanelLayout layout = treePanelLayout(width(), height());
+    const auto place = [](QWidget* w, const PanelBox& b) { w->setGeometry(b.x, b.y, b.width, b.height); };
+    place(tree_, layout.tree);
+    for (int i = 0; i < 4; ++i)
+        place(buttons_[size_t(i)], layout.buttons[size_t(i)]);
+    if (page_)
+        place(page_, layout.page);
+    place(indicator_, layout.indicator);
+}

@@ -1,0 +1,42 @@
+#include "app/ui/progress_dialog.h"
+
+#include <QApplication>
+
+#include <climits>
+
+ProgressDialog::ProgressDialog(QWidget* parent, const QString& label)
+    : dialog_(label, QStringLiteral("Cancel"), 0, kSteps, parent)
+{
+    dialog_.setWindowTitle(QString::fromLatin1(kAppTitle));
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    // The dialog is shown by update() once the task has run long enough;
+    // its own timer would need an event loop that is not running.
+    dialog_.setMinimumDuration(INT_MAX);
+    dialog_.hide();
+    started_.start();
+    sinceEvents_.start();
+}
+
+ProgressDialog::~ProgressDialog()
+{
+    if (arrowCursor_)
+        QApplication::restoreOverrideCursor();
+}
+
+bool ProgressDialog::update(double share)
+{
+    if (started_.elapsed() < kShowAfterMs || sinceEvents_.elapsed() < kRepaintMs)
+        return !dialog_.wasCanceled();
+    if (!dialog_.isVisible()) {
+        // The caller's wait cursor would hide that Cancel can be clicked.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        arrowCursor_ = true;
+        dialog_.show();
+    }
+    dialog_.setValue(int(share * kSteps));
+    QApplication::processEvents();
+    sinceEvents_.restart();
+    return !dialog_.wasCanceled();
+}

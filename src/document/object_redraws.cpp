@@ -1,0 +1,33 @@
+#include "document/object_redraws.h"
+
+#include "document/quon_doc.h"
+#include "view/viewport_window.h"
+
+void redrawAfterCurrentChange(CQuonDoc& doc)
+{
+    for (int i = 0; i < kWindowCount; ++i)
+        if (ViewportWindow* w = doc.viewport(i)) {
+            if (doc.settings.showVertices[i])
+                w->repaintNow();
+            else
+                w->redrawCurves();
+        }
+}
+
+void redrawAfterColourChange(CQuonDoc& doc, CSpatchObj& object)
+{
+    for (int i = 0; i < kWindowCount; ++i)
+        if (ViewportWindow* w = doc.viewport(i); w && doc.settings.showSurfaces[i] == 1)
+            w->redrawObjectSurfaces(object);
+}
+
+void redrawAfterShowChange(CQuonDoc& doc, CSpatchObj& object)
+{
+    for (int i = 0; i < kWindowCount; ++i)
+        if (ViewportWindow* w = doc.viewport(i)) {
+            if (object.shown)
+                w->redrawObject(object);
+            else
+                w->repaintNow();
+        }
+}

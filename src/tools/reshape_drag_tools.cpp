@@ -1,0 +1,79 @@
+// Set Weit and Noise drags.
+#include "tools/reshape_drag_tools.h"
+
+#include <cstdlib>
+
+#include "document/quon_doc.h"
+#include "tools/viewport_repaints.h"
+#include "view/mouse_controller.h"
+
+namespace {
+
+// The current object when the tools may change it: shown, editable and
+// with selected vertices.
+CSpatchObj* reshapeTarget(const CQuonDoc& doc)
+{
+    CSpatchObj* object = doc.currentObject();
+    if (!object || !object->shown || !object->editable || object->countSelected() == 0)
+        return nullptr;
+    return object;
+}
+
+// The drag amount of one move: pixels up, plus a tenth of the pixels right.
+float stepAmount(const MouseController& controller, PixelPoint p)
+{
+    const int dx = p.x - controller.lastPoint.x;
+    const int dyUp = controller.lastPoint.y - p.y;
+    return float(dyUp) + 0.1f * float(dx);
+}
+
+// One coordinate of a noise offset from a draw of the generator; a frozen
+// axis gets none.
+float noiseOffset(float amount, int draw, int axisLock)
+{
+    return axisLock ? amount * float(50 - (draw % 100)) * 0.001f : 0.0f;
+}
+
+}  // namespace
+
+void SetWeightTool::drag(MouseController& controller, PixelPoint p)
+{
+    CSpatchObj* object = reshapeTarget(controller.document());
+    if (!object)
+        return;
+    object->addWeight(stepAmount(controller, p) * 0.01f);
+    controller.window.repaintNow();
+}
+
+void SetWeightTool::release(MouseController& controller, PixelPoint)
+{
+    repaintAllViewports(controller.document());
+}
+
+void NoiseTool::drag(MouseController& controller, PixelPoint p)
+{
+    const CQuonDoc& doc = controller.document();
+    CSpatchObj* object = reshapeTarget(doc);
+    if (!object)
+        return;
+    std::srand(kSeed);
+    const float amount = stepAmount(controller, p) * 0.1f;
+    for (auto& v : object->vertices) {
+        if (!v->selected)
+            continue;
+        // Drawn z first, then y, then x.
+        const int drawZ = std::rand();
+        const int drawY = std::rand();
+        const int drawX = std::rand();
+        v->x += noiseOffset(amount, drawX, doc.axisLockX);
+        v->y += noiseOffset(amount, drawY, doc.axisLockY);
+        v->z += noiseOffset(amount, drawZ, doc.axisLockZ);
+    }
+    object->updateTangents();
+    controller.window.repaintNow();
+}
+
+void NoiseTool::release(MouseController& controller, PixelPoint)
+{
+    repaintAllViewports(controller.document());
+}

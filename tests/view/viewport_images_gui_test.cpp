@@ -1,0 +1,100 @@
+// Whole pictures of the editing windows compared with reference PNGs in
+// tests/view/baselines/: an imported scene with its surfaces in the four
+// windows of a new scene, and the lit preview. The pixel probes of
+// gl_viewport_gui_test check single rules; these catch any change in the
+// picture. How to refresh the references: support/gui/image_baseline.h.
+#include <QApplication>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <memory>
+
+#include "document/quon_doc.h"
+#include "io/spatch/spatch_import.h"
+#include "io/spatch/spatch_reader.h"
+#include "scene/scene_light.h"
+#include "support/cage_builder.h"
+#include "support/gui/image_baseline.h"
+#include "support/test_paths.h"
+#include "view/gl/gl_viewport.h"
+
+namespace {
+
+const QSize kPictureSize(200, 150);
+
+// A new scene holding the layers of a fixture file, imported as File >
+// Import does, with surfaces shown in every window.
+std::unique_ptr<CQuonDoc> importedScene(const std::string& fixture)
+{
+    auto doc = std::make_unique<CQuonDoc>(DocumentMode::Batch);
+    doc->onNewDocument();
+    SpatchReadResult read;
+    std::string error;
+    if (!readSpatchPath(testDataPath("view/fixtures/" + fixture), 2, read, error)) {
+        qWarning("%s", error.c_str());
+        return nullptr;
+    }
+    SpatchImportOptions options;
+    auto objects = importSpatchLayers(read, spatchFileTitle(fixture), options,
+                                      [&](const std::string& name) { return doc->isNameUsed(name); });
+    for (auto& o : objects)
+        doc->objects.push_back(std::move(o));
+    for (int i = 0; i < kWindowCount; ++i)
+        doc->settings.showSurfaces[i] = 1;
+    return doc;
+}
+
+}  // namespace
+
+class ViewportImagesGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void importedSceneInTheFourWindowsOfANewScene_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("A top") << 0;
+        QTest::newRow("B perspective") << 1;
+        QTest::newRow("C front") << 2;
+        QTest::newRow("D right") << 3;
+    }
+
+    void importedSceneInTheFourWindowsOfANewScene()
+    {
+        QFETCH(int, window);
+        auto doc = importedScene("sample_scene.spt");
+        QVERIFY(doc);
+        QVERIFY(!doc->objects.empty());
+        const QImage picture = renderViewport(*doc, window, kPictureSize);
+        QUON_COMPARE_IMAGE(picture, QStringLiteral("view/baselines/imported_scene_%1.png").arg(QChar('a' + window)));
+    }
+
+    void lightPreviewWithTheDefaultLights()
+    {
+        auto doc = importedScene("sample_scene.spt");
+        QVERIFY(doc);
+        doc->settings.previewLight[1] = 1;
+        QUON_COMPARE_IMAGE(renderViewport(*doc, 1, kPictureSize), "view/baselines/light_preview_default.png");
+    }
+
+    void lightPreviewWithAColouredSceneLight()
+    {
+        auto doc = importedScene("sample_scene.spt");
+        QVERIFY(doc);
+        doc->settings.previewLight[1] = 1;
+        SceneLight& light = cage::addLight(*doc);
+        light.position = Vector3(-6, 8, -4);
+        light.pointAt = Vector3(0, 0, 0);
+        light.color = packColour(80, 160, 255);
+        QUON_COMPARE_IMAGE(renderViewport(*doc, 1, kPictureSize), "view/baselines/light_preview_scene_light.png");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());
+    QApplication app(argc, argv);
+    ViewportImagesGuiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "viewport_images_gui_test.moc"
