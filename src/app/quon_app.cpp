@@ -13,6 +13,7 @@
 #include "render/process_launcher.h"
 #include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
+#include "render/temp_folder.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
 
@@ -56,6 +57,8 @@ CQuonApp::~CQuonApp()
     frame_.reset();
     // The document writes the settings file as it goes.
     doc_.reset();
+    // Renders started from this session no longer need their input files.
+    removeTemporaryRenderFiles();
 }
 
 QString startupFileArgument(const QStringList& arguments)

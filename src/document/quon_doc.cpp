@@ -11,9 +11,7 @@
 #include "document/active_document.h"
 #include "document/random_colour.h"
 #include "document/unique_name.h"
-#include "render/temp_folder.h"
 #include "settings/settings_file.h"
-#include "view/viewport_window.h"
 
 std::string currentDirectory()
 {
@@ -45,7 +43,6 @@ CQuonDoc::~CQuonDoc()
         const std::string message = saveSettings();
         if (!message.empty())
             std::cerr << message << '\n';
-        removeTemporaryRenderFiles();
     }
     if (ActiveDocument() == this)
         setActiveDocument(nullptr);
@@ -229,13 +226,6 @@ DocWindow* CQuonDoc::findWindow(int role) const
         if (w.role == role)
             return w.window;
     return nullptr;
-}
-
-ViewportWindow* CQuonDoc::viewport(int windowIndex) const
-{
-    if (windowIndex < 0 || windowIndex >= kWindowCount)
-        return nullptr;
-    return dynamic_cast<ViewportWindow*>(findWindow(viewportRole(windowIndex)));
 }
 
 void CQuonDoc::redrawViewports()

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -441,8 +442,23 @@ private slots:
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
 
-        // Renderers that cannot be started are named, with their path and
-        // the reason, and leave no files behind.
+        // The program's exit removes the POV-Ray render files.
+        h.app.reset();
+        for (const char* name : {"/quon_pov.pov", "/quon_ini.ini"})
+            QVERIFY2(!QFileInfo::exists(QString::fromStdString(folder + name)), name);
+    }
+
+    // Renderers that cannot be started are named, with their path and the
+    // reason, and leave no files behind.
+    void renderersThatCannotStartAreNamedAndLeaveNoFiles()
+    {
+        AppHarness h;
+        CQuonDoc& doc = h.doc();
+        h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
+        h.trigger(CmdImportSpatch);
+        std::string folder, error;
+        QVERIFY(privateTempFolder(folder, error));
+        GlViewport* b = h.viewport(1);
         doc.settings.povRayPath = "/nonexistent/povray";
         doc.settings.bmrtPath = "/nonexistent/rendrib";
         QVERIFY(h.trigger(CmdRenderSelectWindow));

@@ -36,7 +36,7 @@ void commitTyping(QDialog* dialog)
 
 void repaint(CQuonDoc& doc, int window)
 {
-    if (ViewportWindow* w = doc.viewport(window))
+    if (ViewportWindow* w = findViewport(doc, window))
         w->repaintNow();
 }
 
