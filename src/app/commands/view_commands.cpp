@@ -77,10 +77,7 @@ void addViewCommands(std::vector<CommandEntry>& t)
         {CmdModelScale, "Scale", ""},
         {CmdShiftPosition, "Shift Position", ""},
         {CmdAlignVertices, "Align Vertexs", ""},
-        {CmdToolAddPoint, "Add Point", "+p"},
         {CmdToolUnused, "", ".."},
-        {CmdToolSetWeight, "Set Weit", "Wt"},
-        {CmdToolNoise, "Noise", "Nz"},
     };
     for (const auto& tool : tools)
         t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr, tool.label});
