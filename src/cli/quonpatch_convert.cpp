@@ -9,6 +9,7 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/spatch/spatch_import.h"
+#include "io/text/temporary_files.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ int convert(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    installTemporaryFileCleanup();
     try {
         return convert(argc, argv);
     } catch (const std::bad_alloc&) {

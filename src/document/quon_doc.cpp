@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
+#include <string_view>
+#include <unordered_set>
 
 #include "document/active_document.h"
 #include "document/random_colour.h"
 #include "document/unique_name.h"
-#include "render/temp_folder.h"
 #include "settings/settings_file.h"
-#include "view/viewport_window.h"
 
 std::string currentDirectory()
 {
@@ -45,7 +45,6 @@ CQuonDoc::~CQuonDoc()
         const std::string message = saveSettings();
         if (!message.empty())
             std::cerr << message << '\n';
-        removeTemporaryRenderFiles();
     }
     if (ActiveDocument() == this)
         setActiveDocument(nullptr);
@@ -184,7 +183,18 @@ bool CQuonDoc::isNameUsed(const std::string& name) const
 
 std::string CQuonDoc::makeUniqueName(const std::string& base, const std::string& countedBase) const
 {
-    return uniqueName(base, countedBase, [this](const std::string& name) { return isNameUsed(name); });
+    // One pass over the scene's names rather than one per candidate: with
+    // a thousand patch_obj_ names New would otherwise compare a million times.
+    std::unordered_set<std::string_view> used;
+    used.reserve(objects.size() + lights.size() + materials.size());
+    const auto collect = [&used](const auto& list) {
+        for (const auto& item : list)
+            used.insert(item->name);
+    };
+    collect(objects);
+    collect(lights);
+    collect(materials);
+    return uniqueName(base, countedBase, [&used](const std::string& name) { return used.count(name) > 0; });
 }
 
 CSpatchObj* CQuonDoc::addNewObject()
@@ -229,13 +239,6 @@ DocWindow* CQuonDoc::findWindow(int role) const
         if (w.role == role)
             return w.window;
     return nullptr;
-}
-
-ViewportWindow* CQuonDoc::viewport(int windowIndex) const
-{
-    if (windowIndex < 0 || windowIndex >= kWindowCount)
-        return nullptr;
-    return dynamic_cast<ViewportWindow*>(findWindow(viewportRole(windowIndex)));
 }
 
 void CQuonDoc::redrawViewports()

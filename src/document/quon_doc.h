@@ -10,17 +10,15 @@
 #include "document/scene_material.h"
 #include "model/spatch_obj.h"
 #include "scene/scene_light.h"
+#include "scene/view_camera.h"
+#include "scene/view_switches.h"
 #include "settings/app_settings.h"
-#include "view/view_camera.h"
-#include "view/view_switches.h"
 
 class UserMessages;
-class ViewportWindow;
 
 // Desktop: the settings file is read at construction and written at
-// destruction, and the temporary render files are removed at destruction.
-// Batch (the command-line converter): defaults only, nothing read or
-// written, nothing removed.
+// destruction. Batch (the command-line converter): defaults only, nothing
+// read or written.
 enum class DocumentMode { Desktop, Batch };
 
 struct RegisteredWindow {
@@ -103,8 +101,6 @@ public:
     void unregisterWindow(DocWindow* window);
     void clearWindows();
     DocWindow* findWindow(int role) const;
-    // Editing window 0-3 (role 11 + index), or none.
-    ViewportWindow* viewport(int windowIndex) const;
     void redrawViewports();
 
     // --- Edit menu: Copy, Cut, Paste (clipboard_commands.cpp)

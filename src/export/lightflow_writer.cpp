@@ -5,8 +5,8 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "geometry/angles.h"
 #include "io/text/text_out.h"
-#include "view/view_angles.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "geometry/angles.h"
 #include "io/text/text_out.h"
-#include "view/view_angles.h"
+#include "scene/view_camera.h"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include "model/patch_records.h"
 #include "model/surface_search_budget.h"
 
-class ViewCamera;
-
 // The eight turning patterns of the quad search; the document keeps one set.
 struct QuadSearchSwitches {
     int s[8] = {1, 1, 1, 0, 0, 0, 0, 1};
@@ -83,10 +81,6 @@ public:
             rebuildSurfaces(switches);
     }
 
-    // --- projections for picking (view/)
-    void computeViewPositions(const ViewCamera& camera);
-    // Vertices nearer than `nearDistance` (the document's) count as behind the camera.
-    void computeScreenPositions(const ViewCamera& camera, float nearDistance = 0.05f);
 
     // --- editing operations (model/edit_*.cpp)
     void selectionBounds(Vector3& max, Vector3& min) const;

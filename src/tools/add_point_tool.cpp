@@ -8,6 +8,7 @@
 #include "tools/screen_directions.h"
 #include "tools/translate_tool.h"
 #include "view/mouse_controller.h"
+#include "view/vertex_projection.h"
 #include "view/mouse_modes.h"
 
 namespace {
@@ -160,7 +161,7 @@ void AddPointTool::drag(MouseController& controller, PixelPoint p)
     PatchVertex* anchor = object->vertexAt(anchorIndex);
     object->numberVertices();
     object->numberCurves();
-    object->computeScreenPositions(controller.camera(), doc.nearDistance);
+    computeScreenPositions(*object, controller.camera(), doc.nearDistance);
     float depth = controller.dragDepth;
 
     if (anchor->links.empty()) {

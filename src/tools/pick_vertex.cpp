@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "document/quon_doc.h"
+#include "view/vertex_projection.h"
 
 namespace {
 constexpr int kUnlimitedDistance = 10000;
@@ -16,7 +17,7 @@ int pickVertex(const CQuonDoc& doc, int windowIndex, PixelPoint at, int limit)
     CSpatchObj* object = doc.currentObject();
     if (!object)
         return -1;
-    object->computeScreenPositions(doc.viewCameras[windowIndex], doc.nearDistance);
+    computeScreenPositions(*object, doc.viewCameras[windowIndex], doc.nearDistance);
     object->numberVertices();
 
     const PatchVertex* best = nullptr;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "view/view_angles.h"
-#include "view/view_camera.h"
+#include "geometry/angles.h"
+#include "scene/view_camera.h"
 
 Vector3 pixelToView(const ViewCamera& camera, PixelPoint p, float depth, int width, int height)
 {

@@ -4,6 +4,7 @@
 #include "tools/pick_vertex.h"
 #include "tools/tool_redraws.h"
 #include "view/mouse_controller.h"
+#include "view/vertex_projection.h"
 
 void dropLoneSelection(MouseController& controller)
 {
@@ -31,7 +32,7 @@ void SelectRectTool::release(MouseController& controller, PixelPoint p)
         controller.window.repaintNow();
         return;
     }
-    object->computeScreenPositions(controller.camera(), doc.nearDistance);
+    computeScreenPositions(*object, controller.camera(), doc.nearDistance);
     // Right and bottom edges are outside, so that rectangles laid edge to
     // edge never share a vertex.
     const PixelRect r = PixelRect::spanning(controller.leftPress, p);

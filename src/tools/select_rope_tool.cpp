@@ -5,6 +5,7 @@
 #include "tools/select_rect_tool.h"
 #include "tools/tool_redraws.h"
 #include "view/mouse_controller.h"
+#include "view/vertex_projection.h"
 
 bool insideOutline(const std::vector<PixelPoint>& outline, PixelPoint p)
 {
@@ -51,7 +52,7 @@ void SelectRopeTool::release(MouseController& controller, PixelPoint p)
         controller.lassoPoints.clear();
         return;
     }
-    object->computeScreenPositions(controller.camera(), doc.nearDistance);
+    computeScreenPositions(*object, controller.camera(), doc.nearDistance);
     for (auto& v : object->vertices)
         if (inFrontOfCamera(doc, *v) && insideOutline(controller.lassoPoints, {v->screenX, v->screenY}))
             applySelectOption(doc, *object, *v);

@@ -11,7 +11,7 @@ void forEditingWindows(const CQuonDoc& doc, ViewportWindow& window, Draw draw, D
 {
     draw(window);
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i); w && w != &window)
+        if (ViewportWindow* w = findViewport(doc, i); w && w != &window)
             drawOther(*w);
 }
 

@@ -6,6 +6,7 @@
 #include "tools/drag_snapshot.h"
 #include "tools/pick_vertex.h"
 #include "view/mouse_controller.h"
+#include "view/vertex_projection.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void TranslateTool::press(MouseController& controller, PixelPoint p)
         object->selectAllVertices(0);
     float depth = 0.0f;
     if (count >= 2) {
-        object->computeScreenPositions(controller.camera(), doc.nearDistance);
+        computeScreenPositions(*object, controller.camera(), doc.nearDistance);
         depth = meanViewDepthOfSelection(*object);
     } else {
         const int i = pickVertex(doc, controller.windowIndex, p, kNoPickLimit);

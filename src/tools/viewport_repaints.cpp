@@ -7,21 +7,21 @@
 void repaintAllViewports(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
+        if (ViewportWindow* w = findViewport(doc, i))
             w->repaintNow();
 }
 
 void redrawVerticesInAllViewports(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
+        if (ViewportWindow* w = findViewport(doc, i))
             w->redrawVertices();
 }
 
 void repaintViewportsShowingVertices(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
+        if (ViewportWindow* w = findViewport(doc, i))
             if (doc.settings.showVertices[i])
                 w->repaintNow();
 }
@@ -29,7 +29,7 @@ void repaintViewportsShowingVertices(const CQuonDoc& doc)
 void repaintViewportsShowingCurvesOrSurfaces(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i))
+        if (ViewportWindow* w = findViewport(doc, i))
             if (doc.settings.showCurves[i] || doc.settings.showSurfaces[i])
                 w->repaintNow();
 }
@@ -37,7 +37,7 @@ void repaintViewportsShowingCurvesOrSurfaces(const CQuonDoc& doc)
 void redrawAfterVisibilityChange(const CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i) {
-        ViewportWindow* w = doc.viewport(i);
+        ViewportWindow* w = findViewport(doc, i);
         if (!w)
             continue;
         if (doc.settings.showSurfaces[i]) {

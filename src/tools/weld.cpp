@@ -5,6 +5,7 @@
 #include "tools/curve_surgery.h"
 #include "tools/pick_vertex.h"
 #include "view/mouse_controller.h"
+#include "view/vertex_projection.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ bool weldDraggedVertex(MouseController& controller, PixelPoint)
     PatchVertex* dragged = object ? onlySelectedVertex(*object) : nullptr;
     if (!dragged)
         return false;
-    object->computeScreenPositions(controller.camera(), doc.nearDistance);
+    computeScreenPositions(*object, controller.camera(), doc.nearDistance);
     const PixelPoint at{dragged->screenX, dragged->screenY};
     const int target = pickVertex(doc, controller.windowIndex, at, kWeldPickLimit);
     if (target < 0)

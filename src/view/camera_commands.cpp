@@ -125,7 +125,7 @@ namespace {
 
 void repaintWindow(CQuonDoc& doc, int window)
 {
-    if (ViewportWindow* w = doc.viewport(window))
+    if (ViewportWindow* w = findViewport(doc, window))
         w->repaintNow();
 }
 

@@ -1,8 +1,8 @@
 #include "view/camera_drags.h"
 
 #include "geometry/matrix4.h"
+#include "scene/view_camera.h"
 #include "view/mouse_modes.h"
-#include "view/view_camera.h"
 
 namespace {
 

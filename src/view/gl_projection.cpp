@@ -1,6 +1,6 @@
 #include "view/gl_projection.h"
 
-#include "view/view_angles.h"
+#include "geometry/angles.h"
 
 namespace {
 

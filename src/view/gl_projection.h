@@ -7,7 +7,7 @@
 //   gluLookAt(eye, centre, up)
 #pragma once
 
-#include "view/view_camera.h"
+#include "scene/view_camera.h"
 
 struct GlProjectionParams {
     int viewportWidth = 0;  // the window's client size, as it is (may be 0)

@@ -1,8 +1,8 @@
 #include "view/grid_layers.h"
 
+#include "scene/view_camera.h"
+#include "scene/view_switches.h"
 #include "settings/app_settings.h"
-#include "view/view_camera.h"
-#include "view/view_switches.h"
 
 std::vector<GridLayer> gridLayersFor(const ViewCamera& camera, const ViewSwitches& switches,
                                      const AppSettings& settings, int w)

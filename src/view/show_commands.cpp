@@ -95,7 +95,7 @@ bool runShowCommand(CQuonDoc& doc, int id)
     if (!isShowToggle(id))
         return false;
     const ViewRedraw redraw = runShowToggle(doc, id, doc.activeWindow);
-    if (ViewportWindow* w = doc.viewport(doc.activeWindow))
+    if (ViewportWindow* w = findViewport(doc, doc.activeWindow))
         performRedraw(*w, redraw);
     return true;
 }

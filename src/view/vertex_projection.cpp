@@ -1,10 +1,12 @@
 // The projection of an object's vertices into one window, for picking.
+#include "view/vertex_projection.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/angles.h"
 #include "model/spatch_obj.h"
-#include "view/view_angles.h"
-#include "view/view_camera.h"
+#include "scene/view_camera.h"
 
 namespace {
 
@@ -19,16 +21,16 @@ int pixelOffset(float v)
 
 }  // namespace
 
-void CSpatchObj::computeViewPositions(const ViewCamera& camera)
+void computeViewPositions(CSpatchObj& object, const ViewCamera& camera)
 {
     const Matrix4 view = camera.viewMatrix();
-    for (auto& v : vertices)
+    for (auto& v : object.vertices)
         v->viewPosition = v->transformed(view);
 }
 
-void CSpatchObj::computeScreenPositions(const ViewCamera& camera, float nearDistance)
+void computeScreenPositions(CSpatchObj& object, const ViewCamera& camera, float nearDistance)
 {
-    computeViewPositions(camera);
+    computeViewPositions(object, camera);
 
     const int w = guardedViewSize(camera.viewWidth);
     const int h = guardedViewSize(camera.viewHeight);
@@ -46,7 +48,7 @@ void CSpatchObj::computeScreenPositions(const ViewCamera& camera, float nearDist
     // angle) has nothing on screen to pick.
     const bool showsArea = halfW > 0.0f && halfH > 0.0f;
 
-    for (auto& v : vertices) {
+    for (auto& v : object.vertices) {
         const Vector3& p = v->viewPosition;
         if (!showsArea || !(p.z >= nearDistance) || std::isnan(p.x) || std::isnan(p.y)) {
             v->screenX = kBehindCamera;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+class CQuonDoc;
 class CSpatchObj;
 
 struct PixelPoint {
@@ -63,3 +64,6 @@ public:
     // A one-pixel white line straight onto the window (rope selection).
     virtual void drawLassoLine(PixelPoint from, PixelPoint to) = 0;
 };
+
+// Editing window 0-3 of the document's registry (role 11 + index), or none.
+ViewportWindow* findViewport(const CQuonDoc& doc, int windowIndex);

@@ -5,9 +5,10 @@
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
 #include "io/spatch/spatch_writer.h"
+#include "scene/view_camera.h"
 #include "support/cage_builder.h"
 #include "support/test_paths.h"
-#include "view/view_camera.h"
+#include "view/vertex_projection.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QPoint pixelOf(CQuonDoc& doc, int index, const Vector3& p)
 {
     CSpatchObj probe;
     probe.addVertex(p.x, p.y, p.z);
-    probe.computeScreenPositions(doc.viewCameras[index]);
+    computeScreenPositions(probe, doc.viewCameras[index]);
     return QPoint(probe.vertices[0]->screenX, probe.vertices[0]->screenY);
 }
 

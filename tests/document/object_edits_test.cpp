@@ -2,7 +2,7 @@
 // on a document without any window of the desktop program.
 #include "document/name_order.h"
 #include "document/object_edits.h"
-#include "document/object_redraws.h"
+#include "view/object_redraws.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include "document/unique_name.h"
 #include "document_fixture.h"
 #include "io/text/shift_jis.h"
-#include "render/temp_folder.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -76,21 +75,14 @@ TEST_F(DocumentTest, TheStartFolderIsTheCurrentDirectory)
     EXPECT_EQ(read.vertexSelectOption, 1);
 }
 
-TEST_F(DocumentTest, DestructionSavesAndRemovesTheTemporaryRenderFiles)
+TEST_F(DocumentTest, DestructionSavesTheSettings)
 {
-    std::string renderFolder, error;
-    ASSERT_TRUE(privateTempFolder(renderFolder, error)) << error;
-    ASSERT_EQ(renderFolder.rfind(tempFolder, 0), 0u) << "stays inside the test's folder";
-    writeWholeFile(renderFolder + "/quon_pov.pov", "x");
-    writeWholeFile(renderFolder + "/quon_ini.ini", "x");
     {
         auto doc = makeDocument();
         doc->settings.gridCount[3] = 77;
         FakeViewportWindow window;
         doc->registerWindow(&window, 11);
     }
-    EXPECT_FALSE(fs::exists(renderFolder + "/quon_pov.pov"));
-    EXPECT_FALSE(fs::exists(renderFolder + "/quon_ini.ini"));
     AppSettings read;
     EXPECT_EQ(LoadSettingsFile(folder, read), "");
     EXPECT_EQ(read.gridCount[3], 77);
@@ -104,16 +96,12 @@ TEST_F(DocumentTest, BatchDocumentsTouchNoFile)
         return s;
     }())));
     const std::string before = readWholeFile(folder + "/quon.ini");
-    std::string renderFolder, error;
-    ASSERT_TRUE(privateTempFolder(renderFolder, error)) << error;
-    writeWholeFile(renderFolder + "/quon_pov.pov", "x");
     {
         CQuonDoc doc(DocumentMode::Batch, folder);
         EXPECT_EQ(doc.settings.leftMode, 302);
         doc.settings.leftMode = 5;
     }
     EXPECT_EQ(readWholeFile(folder + "/quon.ini"), before);
-    EXPECT_TRUE(fs::exists(renderFolder + "/quon_pov.pov"));
 }
 
 TEST_F(DocumentTest, NewDocumentSetsTheWindowCamerasAndEmptiesTheScene)
@@ -313,9 +301,9 @@ TEST_F(DocumentTest, WindowRegistry)
     doc.registerWindow(&panel, 27);
     EXPECT_EQ(doc.findWindow(11), &a) << "the first with the role";
     EXPECT_EQ(doc.findWindow(27), &panel);
-    EXPECT_EQ(doc.viewport(0), &a);
-    EXPECT_EQ(doc.viewport(1), nullptr);
-    EXPECT_EQ(doc.viewport(4), nullptr);
+    EXPECT_EQ(findViewport(doc, 0), &a);
+    EXPECT_EQ(findViewport(doc, 1), nullptr);
+    EXPECT_EQ(findViewport(doc, 4), nullptr);
 
     doc.redrawViewports();
     EXPECT_EQ(a.repaints, 1);

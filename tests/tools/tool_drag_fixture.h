@@ -14,6 +14,7 @@
 #include "support/fake_viewport_window.h"
 #include "view/mouse_controller.h"
 #include "view/mouse_modes.h"
+#include "view/vertex_projection.h"
 
 class ToolDragTest : public ::testing::Test {
 protected:
@@ -51,7 +52,7 @@ protected:
     // Where vertex i shows in window A.
     PixelPoint screenOf(int i)
     {
-        object->computeScreenPositions(camera(), doc.nearDistance);
+        computeScreenPositions(*object, camera(), doc.nearDistance);
         return {vertex(i)->screenX, vertex(i)->screenY};
     }
 

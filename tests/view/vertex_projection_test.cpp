@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/spatch_obj.h"
-#include "view/view_camera.h"
+#include "scene/view_camera.h"
+#include "view/vertex_projection.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Projection : ::testing::Test {
     {
         obj.clearVertices();
         PatchVertex* v = obj.addVertex(x, y, z);
-        obj.computeScreenPositions(cam, nearDistance);
+        computeScreenPositions(obj, cam, nearDistance);
         return v;
     }
 };
@@ -29,7 +30,7 @@ struct Projection : ::testing::Test {
 TEST_F(Projection, ViewPositionsAreCameraCoordinates)
 {
     PatchVertex* a = obj.addVertex(1, 2, 3);
-    obj.computeViewPositions(cam);
+    computeViewPositions(obj, cam);
     EXPECT_NEAR(a->viewPosition.x, 1, 1e-5);
     EXPECT_NEAR(a->viewPosition.y, 2, 1e-5);
     EXPECT_NEAR(a->viewPosition.z, 13, 1e-5);

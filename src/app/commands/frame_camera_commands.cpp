@@ -20,7 +20,7 @@ void redrawWindow(CQuonDoc& doc, int index, ViewRedraw redraw)
 {
     if (redraw == ViewRedraw::None)
         return;
-    if (ViewportWindow* viewport = doc.viewport(index)) {
+    if (ViewportWindow* viewport = findViewport(doc, index)) {
         performRedraw(*viewport, redraw);
         return;
     }

@@ -8,8 +8,8 @@
 
 #include "app/panels/change_name_dialog.h"
 #include "app/panels/select_object_dialog.h"
-#include "document/object_redraws.h"
 #include "document/quon_doc.h"
+#include "view/object_redraws.h"
 #include "widgets/color_button.h"
 #include "widgets/control_id.h"
 #include "widgets/quon_group.h"

@@ -9,8 +9,8 @@
 #include "app/ui/ui_services.h"
 #include "app/widget_window.h"
 #include "document/object_edits.h"
-#include "document/object_redraws.h"
 #include "document/quon_doc.h"
+#include "view/object_redraws.h"
 
 ObjectPanel::ObjectPanel(PanelEnv& env, QWidget* parent)
     : TreeListPanel(env, parent, {167, 1066, 1067, 1068, 1069, 1070})

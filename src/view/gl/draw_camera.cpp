@@ -1,8 +1,8 @@
 // Window camera and orientation indicator.
+#include "scene/view_camera.h"
 #include "view/gl/gl_draw.h"
 #include "view/gl/gl_includes.h"
 #include "view/gl_projection.h"
-#include "view/view_camera.h"
 
 namespace gldraw {
 

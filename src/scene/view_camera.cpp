@@ -1,6 +1,6 @@
-#include "view/view_camera.h"
+#include "scene/view_camera.h"
 
-#include "view/view_angles.h"
+#include "geometry/angles.h"
 
 Matrix4 ViewCamera::viewMatrix() const
 {

@@ -1,4 +1,4 @@
-#include "view/view_camera.h"
+#include "scene/view_camera.h"
 
 #include <gtest/gtest.h>
 

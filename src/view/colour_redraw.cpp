@@ -1,4 +1,4 @@
-#include "document/colour_redraw.h"
+#include "view/colour_redraw.h"
 
 #include "document/quon_doc.h"
 #include "view/viewport_window.h"
@@ -7,7 +7,7 @@ void redrawColourUse(CQuonDoc& doc, ColourUse use)
 {
     const AppSettings& s = doc.settings;
     for (int i = 0; i < kWindowCount; ++i) {
-        ViewportWindow* w = doc.viewport(i);
+        ViewportWindow* w = findViewport(doc, i);
         if (!w)
             continue;
         switch (use) {

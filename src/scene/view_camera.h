@@ -4,6 +4,9 @@
 #include "geometry/matrix4.h"
 #include "geometry/vector3.h"
 
+// A window of zero width or height still projects as if it were one pixel.
+inline int guardedViewSize(int pixels) { return pixels > 0 ? pixels : 1; }
+
 class ViewCamera {
 public:
     int projection = 0;  // 0 perspective, 1 orthographic

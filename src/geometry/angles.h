@@ -1,4 +1,4 @@
-// Angle helpers shared by the camera code: degrees everywhere in the
+// Angle helpers of the cameras and the writers: degrees everywhere in the
 // interfaces, converted with the program's single-precision pi.
 #pragma once
 
@@ -11,6 +11,3 @@ inline float radiansToDegrees(float radians) { return radians * 180.0f / kCamera
 
 // tan of half an opening angle given in degrees.
 inline float tanHalfAngle(float degrees) { return std::tan(degreesToRadians(degrees / 2.0f)); }
-
-// A window of zero width or height still projects as if it were one pixel.
-inline int guardedViewSize(int pixels) { return pixels > 0 ? pixels : 1; }

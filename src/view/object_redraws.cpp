@@ -1,4 +1,4 @@
-#include "document/object_redraws.h"
+#include "view/object_redraws.h"
 
 #include "document/quon_doc.h"
 #include "view/viewport_window.h"
@@ -6,7 +6,7 @@
 void redrawAfterCurrentChange(CQuonDoc& doc)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i)) {
+        if (ViewportWindow* w = findViewport(doc, i)) {
             if (doc.settings.showVertices[i])
                 w->repaintNow();
             else
@@ -17,14 +17,14 @@ void redrawAfterCurrentChange(CQuonDoc& doc)
 void redrawAfterColourChange(CQuonDoc& doc, CSpatchObj& object)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i); w && doc.settings.showSurfaces[i] == 1)
+        if (ViewportWindow* w = findViewport(doc, i); w && doc.settings.showSurfaces[i] == 1)
             w->redrawObjectSurfaces(object);
 }
 
 void redrawAfterShowChange(CQuonDoc& doc, CSpatchObj& object)
 {
     for (int i = 0; i < kWindowCount; ++i)
-        if (ViewportWindow* w = doc.viewport(i)) {
+        if (ViewportWindow* w = findViewport(doc, i)) {
             if (object.shown)
                 w->redrawObject(object);
             else
