@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -30,17 +29,7 @@ protected:
             n += ::access((dir + "/" + name).c_str(), F_OK) == 0 ? 1 : 0;
         return n;
     }
-    // Names in the folder that start with a dot: the writer's temporary files.
-    int hiddenCount() const
-    {
-        int n = 0;
-        if (DIR* d = ::opendir(dir.c_str())) {
-            while (const dirent* e = ::readdir(d))
-                n += e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..";
-            ::closedir(d);
-        }
-        return n;
-    }
+    int hiddenCount() const { return hiddenEntryCount(dir); }
     bool isLink(const std::string& path) const
     {
         struct stat st {};
