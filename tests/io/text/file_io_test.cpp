@@ -212,6 +212,11 @@ TEST(ShiftJis, UnmappableAndInvalidBytesBecomeQuestionMarks)
     EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no CP932 form
     EXPECT_EQ(shiftJisToUtf8("a\x81" ), "a?");                  // a lead byte with no trail
     EXPECT_EQ(shiftJisToUtf8("plain"), "plain");
+    // A lead byte without its trail byte costs one character, not the next.
+    EXPECT_EQ(shiftJisToUtf8("x\x88\ny"), "x?\ny");
+    EXPECT_EQ(shiftJisToUtf8("\x88 \x96\xbc"), "? 名");
+    EXPECT_EQ(shiftJisToUtf8("a\xff\x41"), "a?A");        // 0xFF is no lead byte
+    EXPECT_EQ(shiftJisToUtf8("a\xeb\x40" "b"), "a?b");    // a lead and trail pair the table lacks
 }
 
 }  // namespace
