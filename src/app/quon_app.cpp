@@ -1,6 +1,7 @@
 #include "app/quon_app.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/frame/main_frame.h"
@@ -15,6 +16,10 @@
 #include "render/temp_folder.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
+
+namespace {
+constexpr int kRenderPollMilliseconds = 250;
+}
 
 bool anyWindowHoldsMouse()
 {
@@ -33,6 +38,15 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
     renderMessages_ = std::make_unique<UiUserMessages>(ui_, nullptr);
     renderer_ = std::make_unique<RenderLauncher>(*processes_, *renderMessages_);
     renderRequests_ = std::make_unique<RenderRequests>(*doc_, *renderer_);
+    renderPoll_ = std::make_unique<QTimer>();
+    renderPoll_->setInterval(kRenderPollMilliseconds);
+    QObject::connect(renderPoll_.get(), &QTimer::timeout, [this] {
+        // Stopped while a failure message is up, so that it is not re-entered.
+        renderPoll_->stop();
+        if (renderer_->checkRenderers())
+            renderPoll_->start();
+    });
+    renderer_->onRendererStarted = [this] { renderPoll_->start(); };
     patchTools_ = std::make_unique<PatchToolSet>();
     context_.renderer = renderer_.get();
 }

@@ -14,11 +14,11 @@ const std::vector<SettingsTreeRoot>& settingsTree()
 const std::array<SettingsPageSpec, 5>& settingsPageSpecs()
 {
     static const std::array<SettingsPageSpec, 5> pages = {{
-        {SettingsPage::Color, "Color Setting", 185},
-        {SettingsPage::Mouse, "Mouse Setting", 155},
-        {SettingsPage::Etc, "Etc. Setting", 186},
-        {SettingsPage::Path, "Path Setting", 188},
-        {SettingsPage::MegaPov, "MegaPov Setting", 189},
+        {SettingsPageKind::Color, "Color Setting", 185},
+        {SettingsPageKind::Mouse, "Mouse Setting", 155},
+        {SettingsPageKind::Etc, "Etc. Setting", 186},
+        {SettingsPageKind::Path, "Path Setting", 188},
+        {SettingsPageKind::MegaPov, "MegaPov Setting", 189},
     }};
     return pages;
 }

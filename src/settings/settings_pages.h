@@ -19,9 +19,9 @@ struct SettingsTreeRoot {
 const std::vector<SettingsTreeRoot>& settingsTree();
 
 // --- the pages, in the order they are created
-enum class SettingsPage { Color, Mouse, Etc, Path, MegaPov };
+enum class SettingsPageKind { Color, Mouse, Etc, Path, MegaPov };
 struct SettingsPageSpec {
-    SettingsPage page;
+    SettingsPageKind page;
     const char* caption;  // also the text of the tree item that shows the page
     int dialogId;
 };

@@ -72,11 +72,6 @@ void addViewCommands(std::vector<CommandEntry>& t)
     // The other editing tools come later: until then nobody handles these
     // ids, so their items and buttons stay disabled.
     const struct { int id; const char* text; const char* label; } tools[] = {
-        {CmdModelTranslate, "Translate", ""},
-        {CmdModelRotate, "Rotate", ""},
-        {CmdModelScale, "Scale", ""},
-        {CmdShiftPosition, "Shift Position", ""},
-        {CmdAlignVertices, "Align Vertexs", ""},
         {CmdToolAddPoint, "Add Point", "+p"},
         {CmdToolUnused, "", ".."},
         {CmdToolSetWeight, "Set Weit", "Wt"},
