@@ -2,6 +2,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ TextOut megaPovSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCamer
 
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, doc.quadSearchSwitches, message))
+        return false;
     const TextOut out = megaPovSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
     return writeExportFile(path, out, message);
 }

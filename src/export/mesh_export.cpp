@@ -13,6 +13,22 @@ std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
     return merged;
 }
 
+CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, WrittenGeometry geometry,
+                             std::unique_ptr<CSpatchObj>& merged, std::string& message)
+{
+    CSpatchObj* current = doc.currentObject();
+    if (!current) {
+        message = kNoObjectSelectedText;
+        return nullptr;
+    }
+    if (options.allObjects)
+        merged = mergeAllObjects(doc);
+    CSpatchObj* written = merged ? merged.get() : current;
+    if (!checkWritableNumbers({written}, geometry, doc.quadSearchSwitches, message))
+        return nullptr;
+    return written;
+}
+
 void writeMeshPosition(TextOut& out, const Vector3& p)
 {
     const float x = 10.0f * p.x;

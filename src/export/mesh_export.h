@@ -8,6 +8,7 @@
 
 #include "document/user_messages.h"  // kNoObjectSelectedText, the no-current-object message
 #include "geometry/vector3.h"
+#include "model/writable_numbers.h"
 
 class CQuonDoc;
 class CSpatchObj;
@@ -23,6 +24,14 @@ struct ExportSetOptions {
 // whatever their "Export" box says. It is named "spatch_obj", is exported
 // and has its surfaces still to be detected.
 std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
+
+// The object an OBJ or Pygmalion export writes: with "Export All Objects"
+// every object merged into `merged`, otherwise the current one, whatever its
+// "Export" box says. Null (with the message) when no object is current,
+// which the all-objects choice also wants; or when the object's numbers
+// cannot be written at `geometry`'s scale.
+CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, WrittenGeometry geometry,
+                             std::unique_ptr<CSpatchObj>& merged, std::string& message);
 
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
 // (10 x, 10 y, -10 z), computed in single precision.

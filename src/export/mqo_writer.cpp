@@ -4,6 +4,7 @@
 #include "export/mesh_export.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ std::string mqoText(CQuonDoc& doc)
 
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, doc.quadSearchSwitches,
+                              message))
+        return false;
     TextOut out;
     writeMqoScene(out, doc);
     return writeExportFile(path, out, message);

@@ -27,20 +27,12 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
 
 bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
-    // Like the menu command, the all-objects choice also wants a current object.
-    CSpatchObj* current = doc.currentObject();
-    if (!current) {
-        message = kNoObjectSelectedText;
+    std::unique_ptr<CSpatchObj> merged;
+    CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::TenfoldVertices, merged, message);
+    if (!written)
         return false;
-    }
     out.str("# exported by quonPatch\n\n");
-    if (options.allObjects) {
-        auto merged = mergeAllObjects(doc);
-        writeObjObject(out, *merged, doc.quadSearchSwitches);
-    } else {
-        // The current object goes out even when its "Export" box is clear.
-        writeObjObject(out, *current, doc.quadSearchSwitches);
-    }
+    writeObjObject(out, *written, doc.quadSearchSwitches);
     return true;
 }
 

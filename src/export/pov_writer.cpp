@@ -4,6 +4,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ TextOut povSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCameraFor
 
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, doc.quadSearchSwitches, message))
+        return false;
     const TextOut out = povSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
     return writeExportFile(path, out, message);
 }

@@ -197,18 +197,11 @@ void writePygObject(TextOut& out, CSpatchObj& object, bool createAllSurfaces,
 
 bool writePygScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
-    CSpatchObj* current = doc.currentObject();
-    if (!current) {
-        message = kNoObjectSelectedText;
+    std::unique_ptr<CSpatchObj> merged;
+    CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::Vertices, merged, message);
+    if (!written)
         return false;
-    }
-    if (options.allObjects) {
-        auto merged = mergeAllObjects(doc);
-        writePygObject(out, *merged, options.createAllSurfaces, doc.quadSearchSwitches);
-    } else {
-        // The current object is written whatever its "Export" box says.
-        writePygObject(out, *current, options.createAllSurfaces, doc.quadSearchSwitches);
-    }
+    writePygObject(out, *written, options.createAllSurfaces, doc.quadSearchSwitches);
     return true;
 }
 

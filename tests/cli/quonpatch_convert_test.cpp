@@ -1,7 +1,6 @@
 // Runs the built quonpatch-convert: import, summary, sPatch output, errors.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -15,18 +14,6 @@ using namespace convert_test;
 namespace {
 
 std::string fixturePath(const std::string& name) { return testDataPath("io/spatch/fixtures/" + name); }
-
-// Names starting with a dot: what a cut-short write would leave behind.
-int hiddenEntries(const std::string& dir)
-{
-    int n = 0;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            n += e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..";
-        ::closedir(d);
-    }
-    return n;
-}
 
 TEST(QuonpatchConvert, InfoListsEachLayerObjectAndTheTotals)
 {
@@ -149,7 +136,7 @@ TEST(QuonpatchConvert, TheFileSizeLimitFailsTheWriteWithOneLine)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     expectOneLineError(run, "File too large");
     EXPECT_FALSE(exists(dir + "/out.pov"));
-    EXPECT_EQ(hiddenEntries(dir), 0);
+    EXPECT_EQ(hiddenEntryCount(dir), 0);
     removeTree(dir);
 }
 

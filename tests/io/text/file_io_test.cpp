@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -30,17 +29,7 @@ protected:
             n += ::access((dir + "/" + name).c_str(), F_OK) == 0 ? 1 : 0;
         return n;
     }
-    // Names in the folder that start with a dot: the writer's temporary files.
-    int hiddenCount() const
-    {
-        int n = 0;
-        if (DIR* d = ::opendir(dir.c_str())) {
-            while (const dirent* e = ::readdir(d))
-                n += e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..";
-            ::closedir(d);
-        }
-        return n;
-    }
+    int hiddenCount() const { return hiddenEntryCount(dir); }
     bool isLink(const std::string& path) const
     {
         struct stat st {};
@@ -223,6 +212,11 @@ TEST(ShiftJis, UnmappableAndInvalidBytesBecomeQuestionMarks)
     EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no CP932 form
     EXPECT_EQ(shiftJisToUtf8("a\x81" ), "a?");                  // a lead byte with no trail
     EXPECT_EQ(shiftJisToUtf8("plain"), "plain");
+    // A lead byte without its trail byte costs one character, not the next.
+    EXPECT_EQ(shiftJisToUtf8("x\x88\ny"), "x?\ny");
+    EXPECT_EQ(shiftJisToUtf8("\x88 \x96\xbc"), "? 名");
+    EXPECT_EQ(shiftJisToUtf8("a\xff\x41"), "a?A");        // 0xFF is no lead byte
+    EXPECT_EQ(shiftJisToUtf8("a\xeb\x40" "b"), "a?b");    // a lead and trail pair the table lacks
 }
 
 }  // namespace
