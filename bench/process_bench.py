@@ -12,9 +12,10 @@ the peak RSS from wait4. Prints minimum and median of each, and the ratios:
   export  export peak RSS / --info peak RSS            (goal <= 1.1)
   rate    writer MB/s / sPatch writer MB/s             (goal >= 1)
 
-A writer's rate is its output size over the time its process takes beyond
---info on the same file (both minimums), so that reading and the surface
-search are not counted as writing.
+A writer's rate is its output size over the CPU time its process takes
+beyond --info on the same file (both minimums), so that reading and the
+surface search are not counted as writing. Times are wall-clock unless
+marked cpu (user + system); on a loaded machine the cpu figures move less.
 
 Usage: bench/process_bench.py BUILD_DIR [--runs N] [--write-runs N]
        [--sizes 300 1000] [--kinds long two-knot] [--formats spt pov ...]
@@ -42,12 +43,12 @@ class Runner:
                 sys.exit(f"process_bench: {tool} is missing; build the bench targets first")
 
     def run(self, argv):
-        """Returns (seconds, peak RSS in bytes) of one process."""
+        """Returns (wall seconds, cpu seconds, peak RSS in bytes) of one process."""
         done = subprocess.run([self.timed_run] + argv, stderr=subprocess.PIPE, text=True, check=True)
-        seconds, rss_kib, status = done.stderr.strip().splitlines()[-1].split()
+        seconds, cpu, rss_kib, status = done.stderr.strip().splitlines()[-1].split()
         if int(status) != 0:
             sys.exit(f"process_bench: {' '.join(argv)} exited with {status}")
-        return float(seconds), int(rss_kib) * 1024
+        return float(seconds), float(cpu), int(rss_kib) * 1024
 
     def vertices(self, path):
         out = subprocess.run([self.convert, "--info", path], stdout=subprocess.PIPE, text=True, check=True).stdout
@@ -57,11 +58,15 @@ class Runner:
 
 class Samples:
     def __init__(self):
-        self.times, self.rss = [], []
+        self.times, self.cpu, self.rss = [], [], []
 
     def add(self, sample):
         self.times.append(sample[0])
-        self.rss.append(sample[1])
+        self.cpu.append(sample[1])
+        self.rss.append(sample[2])
+
+    def cmin(self):
+        return min(self.cpu)
 
     def tmin(self):
         return min(self.times)
@@ -92,10 +97,11 @@ def bench_grid(runner, args, work, kind, n):
         info.add(runner.run([runner.convert, "--info", path]))
     read_min = info.tmin() / scan.tmin()
     read_med = info.tmed() / scan.tmed()
-    print(f"  {'':28}{'min s':>9}{'median s':>10}{'peak MiB':>10}")
-    print(f"  {'number scan':28}{scan.tmin():9.3f}{scan.tmed():10.3f}{scan.peak() / 2**20:10.1f}")
-    print(f"  {'--info':28}{info.tmin():9.3f}{info.tmed():10.3f}{info.peak() / 2**20:10.1f}")
-    print(f"  read: --info / scan  min {read_min:.2f}x  median {read_med:.2f}x  "
+    read_cpu = info.cmin() / scan.cmin()
+    print(f"  {'':28}{'min s':>9}{'median s':>10}{'cpu s':>9}{'peak MiB':>10}")
+    for label, s in (("number scan", scan), ("--info", info)):
+        print(f"  {label:28}{s.tmin():9.3f}{s.tmed():10.3f}{s.cmin():9.3f}{s.peak() / 2**20:10.1f}")
+    print(f"  read: --info / scan  min {read_min:.2f}x  median {read_med:.2f}x  cpu {read_cpu:.2f}x  "
           f"(<= 0.7) {verdict(read_min <= 0.7)}")
     per_vertex = info.peak() / verts
     goal = MEMORY_GOAL[kind]
@@ -112,12 +118,13 @@ def bench_grid(runner, args, work, kind, n):
             sizes[fmt] = os.path.getsize(out)
             os.remove(out)
 
+    # CPU time, which a loaded machine disturbs less than wall time.
     def rate(fmt):
-        spent = exports[fmt].tmin() - info.tmin()
+        spent = exports[fmt].cmin() - info.cmin()
         return sizes[fmt] / 1e6 / spent if spent > 0 else float("inf")
 
     reference = rate("spt") if "spt" in exports else None
-    print(f"  {'export':12}{'MB':>8}{'min s':>9}{'median s':>10}{'MB/s':>8}{'vs spt':>8}"
+    print(f"  {'export':12}{'MB':>8}{'min s':>9}{'median s':>10}{'cpu MB/s':>9}{'vs spt':>8}"
           f"{'peak MiB':>10}{'vs info':>9}")
     for fmt in args.formats:
         s = exports[fmt]
@@ -125,7 +132,7 @@ def bench_grid(runner, args, work, kind, n):
         rss_ratio = s.peak() / info.peak()
         vs_spt = f"{r / reference:7.2f}x" if reference else "      -"
         rate_ok = reference is None or r >= reference * 0.999
-        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{r:8.0f}{vs_spt} "
+        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{r:9.0f}{vs_spt} "
               f"{s.peak() / 2**20:9.1f}{rss_ratio:8.2f}x  "
               f"rate {verdict(rate_ok)}, RSS (<= 1.1) {verdict(rss_ratio <= 1.1)}")
     os.remove(path)

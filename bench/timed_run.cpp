@@ -1,5 +1,6 @@
 // timed_run COMMAND [ARGS...]: runs one command (standard output to
-// /dev/null) and prints "seconds peak_rss_kib exit_status" on standard error.
+// /dev/null) and prints "seconds cpu_seconds peak_rss_kib exit_status" on
+// standard error (cpu: user + system).
 // The peak RSS comes from wait4. A child's peak starts at the size of the
 // process it was forked from, so this runner stays tiny rather than letting
 // a script interpreter be that parent.
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     clock_gettime(CLOCK_MONOTONIC, &stop);
     const double seconds = double(stop.tv_sec - start.tv_sec) + 1e-9 * double(stop.tv_nsec - start.tv_nsec);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::fprintf(stderr, "%.6f %ld %d\n", seconds, usage.ru_maxrss, code);
+    auto secondsOf = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
+    const double cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    std::fprintf(stderr, "%.6f %.6f %ld %d\n", seconds, cpu, usage.ru_maxrss, code);
     return 0;
 }
