@@ -1,20 +1,27 @@
 #include "app/quon_app.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/frame/main_frame.h"
+#include "app/mouse_mode_setters.h"
 #include "app/scene/import_command.h"
 #include "app/scene/render_requests.h"
 #include "app/view/quon_view.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "render/process_launcher.h"
+#include "tools/construction_tools.h"
 #include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
 #include "render/temp_folder.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
+
+namespace {
+constexpr int kRenderPollMilliseconds = 250;
+}
 
 bool anyWindowHoldsMouse()
 {
@@ -33,7 +40,17 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
     renderMessages_ = std::make_unique<UiUserMessages>(ui_, nullptr);
     renderer_ = std::make_unique<RenderLauncher>(*processes_, *renderMessages_);
     renderRequests_ = std::make_unique<RenderRequests>(*doc_, *renderer_);
+    renderPoll_ = std::make_unique<QTimer>();
+    renderPoll_->setInterval(kRenderPollMilliseconds);
+    QObject::connect(renderPoll_.get(), &QTimer::timeout, [this] {
+        // Stopped while a failure message is up, so that it is not re-entered.
+        renderPoll_->stop();
+        if (renderer_->checkRenderers())
+            renderPoll_->start();
+    });
+    renderer_->onRendererStarted = [this] { renderPoll_->start(); };
     patchTools_ = std::make_unique<PatchToolSet>();
+    addConstructionTools(*patchTools_, SetLeftMouseMode);
     context_.renderer = renderer_.get();
 }
 

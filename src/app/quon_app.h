@@ -11,6 +11,7 @@
 #include "app/commands/command_entry.h"
 
 class CMainFrame;
+class QTimer;
 class CQuonDoc;
 class RenderLauncher;
 class PatchToolSet;
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<UiUserMessages> renderMessages_;
     std::unique_ptr<RenderLauncher> renderer_;
     std::unique_ptr<RenderRequests> renderRequests_;
+    // Polls the renderers while any runs, to reap them and report failures.
+    std::unique_ptr<QTimer> renderPoll_;
     std::unique_ptr<PatchToolSet> patchTools_;
     CommandContext context_;
     CommandRouter router_{context_};

@@ -120,6 +120,14 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
         error = "too many files: \"" + files[2] + "\" (see --help)";
         return false;
     }
+    if (files[0].empty()) {
+        error = "the INPUT file name is empty";
+        return false;
+    }
+    if (files.size() == 2 && files[1].empty()) {
+        error = "the OUTPUT file name is empty (leave it out to write nothing)";
+        return false;
+    }
     options.input = files[0];
     if (files.size() == 2)
         options.output = files[1];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/object_edits.h"
 #include "document/quon_doc.h"
 #include "model/base_obj.h"
 
@@ -56,14 +57,9 @@ SceneLight* selectLightsNamed(CQuonDoc& doc, const std::string& name)
     return doc.currentLight();
 }
 
-bool isNewNameAcceptable(const CQuonDoc& doc, const std::string& name)
-{
-    return !name.empty() && !doc.isNameUsed(name);
-}
-
 bool renameLight(CQuonDoc& doc, SceneLight& light, const std::string& name)
 {
-    if (!isNewNameAcceptable(doc, name))
+    if (!isNameAcceptable(doc, name))
         return false;
     light.name = name;
     return true;

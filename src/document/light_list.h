@@ -36,9 +36,8 @@ bool deleteLight(CQuonDoc& doc, const SceneLight& light);
 // for an empty name). Returns the current light, or null.
 SceneLight* selectLightsNamed(CQuonDoc& doc, const std::string& name);
 
-// The Change Name rule: a non-empty name that no object, light or material has.
-bool isNewNameAcceptable(const CQuonDoc& doc, const std::string& name);
-// Renames the light when the name is acceptable; false otherwise.
+// Renames the light by the Change Name rule (isNameAcceptable); false, and
+// nothing changed, for a refused name.
 bool renameLight(CQuonDoc& doc, SceneLight& light, const std::string& name);
 
 // Redraws every editing window whose "show lights" switch is on, when the

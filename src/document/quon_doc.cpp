@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
+#include <string_view>
+#include <unordered_set>
 
 #include "document/active_document.h"
 #include "document/random_colour.h"
@@ -187,7 +189,18 @@ bool CQuonDoc::isNameUsed(const std::string& name) const
 
 std::string CQuonDoc::makeUniqueName(const std::string& base, const std::string& countedBase) const
 {
-    return uniqueName(base, countedBase, [this](const std::string& name) { return isNameUsed(name); });
+    // One pass over the scene's names rather than one per candidate: with
+    // a thousand patch_obj_ names New would otherwise compare a million times.
+    std::unordered_set<std::string_view> used;
+    used.reserve(objects.size() + lights.size() + materials.size());
+    const auto collect = [&used](const auto& list) {
+        for (const auto& item : list)
+            used.insert(item->name);
+    };
+    collect(objects);
+    collect(lights);
+    collect(materials);
+    return uniqueName(base, countedBase, [&used](const std::string& name) { return used.count(name) > 0; });
 }
 
 CSpatchObj* CQuonDoc::addNewObject()

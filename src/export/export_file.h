@@ -25,7 +25,7 @@ inline bool isExported(const CBaseObj& object) { return object.exportEnabled != 
 bool canExportScene(const CQuonDoc& doc);
 
 // The document's exported objects, in list order.
-std::vector<CSpatchObj*> exportedObjects(const CQuonDoc& doc);
+std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc);
 
 // Writes the finished UTF-8 text to `path` as Shift-JIS, through a temporary
 // file beside it that replaces the target only when complete: on failure any

@@ -7,6 +7,7 @@
 #include "export/export_file.h"
 #include "geometry/angles.h"
 #include "io/text/text_out.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -203,6 +204,8 @@ std::string lightflowImageTitle(const std::string& scriptPath)
 bool exportLightflowFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
     doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+        return false;
     TextOut out;
     writeLightflowScript(out, doc, lightflowImageTitle(path));
     return writeExportFile(path, out, message);

@@ -2,6 +2,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const Po
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
     doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+        return false;
     const TextOut out = megaPovSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
     return writeExportFile(path, out, message);
 }

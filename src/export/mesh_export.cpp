@@ -13,21 +13,20 @@ std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
     return merged;
 }
 
-bool chooseMeshExportObject(CQuonDoc& doc, bool allObjects, MeshExportObject& chosen, std::string& message)
+CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, WrittenGeometry geometry,
+                             std::unique_ptr<CSpatchObj>& merged, std::string& message)
 {
     CSpatchObj* current = doc.currentObject();
     if (!current) {
         message = kNoObjectSelectedText;
-        return false;
+        return nullptr;
     }
-    if (allObjects) {
-        chosen.merged = mergeAllObjects(doc);
-        chosen.object = chosen.merged.get();
-    } else {
-        // The current object goes out even when its "Export" box is clear.
-        chosen.object = current;
-    }
-    return true;
+    if (options.allObjects)
+        merged = mergeAllObjects(doc);
+    CSpatchObj* written = merged ? merged.get() : current;
+    if (!checkWritableNumbers({written}, geometry, message))
+        return nullptr;
+    return written;
 }
 
 void writeMeshPosition(TextOut& out, const Vector3& p)

@@ -8,6 +8,7 @@
 
 #include "document/user_messages.h"  // kNoObjectSelectedText, the no-current-object message
 #include "geometry/vector3.h"
+#include "model/writable_numbers.h"
 
 class CQuonDoc;
 class CSpatchObj;
@@ -24,16 +25,15 @@ struct ExportSetOptions {
 // and has its surfaces still to be detected.
 std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
 
+// The object an OBJ or Pygmalion export writes: with "Export All Objects"
+// every object merged into `merged`, otherwise the current one, whatever its
+// "Export" box says. Null (with the message) when no object is current,
+// which the all-objects choice also wants; or when the object's numbers
+// cannot be written at `geometry`'s scale (a vertex check, so no surfaces
+// are needed yet). The caller prepares the object for reading.
+CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, WrittenGeometry geometry,
+                             std::unique_ptr<CSpatchObj>& merged, std::string& message);
+
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
 // (10 x, 10 y, -10 z), computed in single precision.
 void writeMeshPosition(TextOut& out, const Vector3& p);
-
-// The one object an OBJ or Pygmalion export writes: the current object, or
-// with allObjects the merge of every object (then owned here).
-struct MeshExportObject {
-    CSpatchObj* object = nullptr;
-    std::unique_ptr<CSpatchObj> merged;
-};
-// Chooses that object; the caller prepares it for reading. False (with
-// `message`) when there is no current object, which even the merge asks for.
-bool chooseMeshExportObject(CQuonDoc& doc, bool allObjects, MeshExportObject& chosen, std::string& message);

@@ -4,6 +4,7 @@
 #include "export/mesh_export.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ std::string mqoText(const CQuonDoc& doc)
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
     doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
+        return false;
     TextOut out;
     writeMqoScene(out, doc);
     return writeExportFile(path, out, message);

@@ -31,11 +31,12 @@ void writeObjScene(TextOut& out, const CSpatchObj& object)
 
 bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
-    MeshExportObject chosen;
-    if (!chooseMeshExportObject(doc, options.allObjects, chosen, message))
+    std::unique_ptr<CSpatchObj> merged;
+    CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::TenfoldVertices, merged, message);
+    if (!written)
         return false;
-    chosen.object->prepareForReading(doc.quadSearchSwitches);
-    writeObjScene(out, *chosen.object);
+    written->prepareForReading(doc.quadSearchSwitches);
+    writeObjScene(out, *written);
     return true;
 }
 

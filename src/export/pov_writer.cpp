@@ -4,6 +4,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -187,6 +188,8 @@ TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCam
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
     doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+        return false;
     const TextOut out = povSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
     return writeExportFile(path, out, message);
 }

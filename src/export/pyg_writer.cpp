@@ -193,12 +193,12 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
 
 bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
-    MeshExportObject chosen;
-    if (!chooseMeshExportObject(doc, options.allObjects, chosen, message))
+    std::unique_ptr<CSpatchObj> merged;
+    CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::Vertices, merged, message);
+    if (!written)
         return false;
-    // The current object is written whatever its "Export" box says, with
-    // its surfaces detected afresh.
-    CSpatchObj& object = *chosen.object;
+    // The object's surfaces are detected afresh for the file.
+    CSpatchObj& object = *written;
     if (options.createAllSurfaces)
         object.createAllSurfaces = 1;
     object.surfacesDirty = 1;

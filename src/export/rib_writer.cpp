@@ -6,6 +6,7 @@
 #include "export/export_file.h"
 #include "geometry/angles.h"
 #include "io/text/text_out.h"
+#include "model/writable_numbers.h"
 #include "scene/view_camera.h"
 
 namespace {
@@ -134,6 +135,8 @@ std::string ribSceneText(const CQuonDoc& doc, int width, int height)
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width, int height)
 {
     doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+        return false;
     TextOut out;
     writeRibScene(out, doc, width, height);
     return writeExportFile(path, out, message);

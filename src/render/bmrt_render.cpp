@@ -2,7 +2,6 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/rib_writer.h"
-#include "render/process_launcher.h"
 #include "render/render_launcher.h"
 #include "render/temp_folder.h"
 
@@ -24,9 +23,10 @@ bool RenderLauncher::renderBmrt(CQuonDoc& doc)
 
     // rendrib gets its own image size, whatever the window's.
     const std::vector<std::string> arguments = {"-d", "8", "-res", "640", "480", "-samples", "1", "1", ribPath};
-    if (!processes_.start(doc.settings.bmrtPath, arguments)) {
-        reporter_.showMessage(kBmrtStartFailedMessage);
-        return false;
-    }
-    return true;
+    Renderer renderer;
+    renderer.name = "rendrib";
+    renderer.path = doc.settings.bmrtPath;
+    renderer.startFailed = kBmrtStartFailedMessage;
+    renderer.renderFailed = kBmrtStartFailedMessage;
+    return startRenderer(renderer, arguments, {ribPath});
 }

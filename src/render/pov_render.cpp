@@ -5,7 +5,6 @@
 #include "export/megapov_writer.h"
 #include "export/pov_writer.h"
 #include "render/pov_ini.h"
-#include "render/process_launcher.h"
 #include "render/render_launcher.h"
 #include "render/temp_folder.h"
 
@@ -62,10 +61,11 @@ bool RenderLauncher::renderPov(CQuonDoc& doc, int window, const RenderRegion* re
     if (!writeTemporaryFile(iniPath, povIniText(ini), false))
         return false;
 
-    const std::string& program = usePovRay ? doc.settings.povRayPath : doc.settings.megaPovPath;
-    if (!processes_.start(program, {iniPath})) {
-        reporter_.showMessage(kPovStartFailedMessage);
-        return false;
-    }
-    return true;
+    Renderer renderer;
+    renderer.name = usePovRay ? "POV-Ray" : "MegaPOV";
+    renderer.path = usePovRay ? doc.settings.povRayPath : doc.settings.megaPovPath;
+    renderer.startFailed = kPovStartFailedMessage;
+    renderer.renderFailed = renderer.name + " could not render the scene.";
+    renderer.povExitCodes = true;
+    return startRenderer(renderer, {iniPath}, {scenePath, iniPath});
 }

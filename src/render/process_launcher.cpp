@@ -1,3 +1,4 @@
+// posix_spawn with a prepared child environment, and reaping of the children.
 #include "render/process_launcher.h"
 
 #include <cerrno>
@@ -60,24 +61,45 @@ SpawnProcessLauncher::~SpawnProcessLauncher()
 size_t SpawnProcessLauncher::reapFinished()
 {
     size_t kept = 0;
-    for (pid_t pid : children_) {
+    for (const Child& child : children_) {
         int status = 0;
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        // r == 0: still running. -1 (ECHILD): someone else reaped it.
-        if (r == 0)
-            children_[kept++] = pid;
+        const pid_t r = ::waitpid(child.pid, &status, WNOHANG);
+        if (r == 0) {  // still running
+            children_[kept++] = child;
+            continue;
+        }
+        ProcessEnd end;
+        end.id = child.id;
+        if (r == child.pid && WIFEXITED(status)) {
+            end.exited = true;
+            end.exitStatus = WEXITSTATUS(status);
+        } else if (r == child.pid && WIFSIGNALED(status)) {
+            end.signal = WTERMSIG(status);
+        } else {
+            end.exited = true;  // -1 (ECHILD): reaped elsewhere, its status is lost
+        }
+        ended_.push_back(end);
     }
     children_.resize(kept);
     return kept;
 }
 
-bool SpawnProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments)
+std::vector<ProcessEnd> SpawnProcessLauncher::collectEnded()
+{
+    reapFinished();
+    std::vector<ProcessEnd> ended;
+    ended.swap(ended_);
+    return ended;
+}
+
+int SpawnProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
+                                const std::string& errorLog)
 {
     reapFinished();
     lastError_.clear();
     if (program.empty()) {
-        lastError_ = "No program given";
-        return false;
+        lastError_ = "no program path is set";
+        return 0;
     }
 
     std::vector<char*> argv;
@@ -89,6 +111,9 @@ bool SpawnProcessLauncher::start(const std::string& program, const std::vector<s
 
     SpawnSetup setup;
     int rc = setup.prepare();
+    if (rc == 0 && !errorLog.empty())
+        rc = posix_spawn_file_actions_addopen(&setup.actions, 2, errorLog.c_str(),
+                                              O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
     pid_t pid = -1;
     if (rc == 0) {
         // A bare name is looked up in PATH, as a desktop user would expect;
@@ -99,9 +124,10 @@ bool SpawnProcessLauncher::start(const std::string& program, const std::vector<s
             rc = ::posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attr, argv.data(), environ);
     }
     if (rc != 0) {
-        lastError_ = "Cannot start \"" + program + "\": " + std::strerror(rc);
-        return false;
+        lastError_ = std::strerror(rc);
+        return 0;
     }
-    children_.push_back(pid);
-    return true;
+    const int id = nextId_++;
+    children_.push_back({pid, id});
+    return id;
 }

@@ -1,9 +1,14 @@
+// RenderLauncher's shared steps: temporary files, starting a renderer and
+// following it until it ends.
 #include "render/render_launcher.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "io/text/file_io.h"
+#include "render/process_launcher.h"
+#include "render/renderer_report.h"
 #include "render/temp_folder.h"
 
 const char* const kPovStartFailedMessage = "POV_Rayを起動できませんでした";
@@ -42,4 +47,54 @@ bool RenderLauncher::writeTemporaryFile(const std::string& path, const std::stri
     if (!written)
         reporter_.showMessage("The temporary render file could not be written.\n" + error);
     return written;
+}
+
+RenderLauncher::~RenderLauncher()
+{
+    for (const Run& run : running_)
+        ::unlink(run.errorLog.c_str());
+}
+
+bool RenderLauncher::startRenderer(const Renderer& renderer, const std::vector<std::string>& arguments,
+                                   const std::vector<std::string>& files)
+{
+    // Each run writes its standard error to a log of its own, read when it ends.
+    const std::string logName =
+        "quon_render_" + std::to_string(::getpid()) + "_" + std::to_string(++logCounter_) + ".log";
+    const std::string log = temporaryPath(logName.c_str());
+    const int id = log.empty() ? 0 : processes_.start(renderer.path, arguments, log);
+    if (id == 0) {
+        // Nothing of the failed start is left behind, even while the message is up.
+        for (const std::string& f : files)
+            ::unlink(f.c_str());
+        if (!log.empty()) {
+            ::unlink(log.c_str());
+            reporter_.showMessage(
+                rendererFailureText(renderer.startFailed, renderer.name, renderer.path, processes_.failureReason()));
+        }
+        return false;
+    }
+    running_.push_back({id, renderer, log});
+    if (onRendererStarted)
+        onRendererStarted();
+    return true;
+}
+
+bool RenderLauncher::checkRenderers()
+{
+    for (const ProcessEnd& end : processes_.collectEnded()) {
+        auto run = std::find_if(running_.begin(), running_.end(), [&](const Run& r) { return r.id == end.id; });
+        if (run == running_.end())
+            continue;
+        const Run ended = *run;
+        running_.erase(run);
+        std::string output, error;
+        readFileBytes(ended.errorLog, output, error);  // a missing log is just no output
+        ::unlink(ended.errorLog.c_str());
+        const std::string reason = rendererEndReason(end, ended.renderer.povExitCodes, output);
+        if (!reason.empty())
+            reporter_.showMessage(
+                rendererFailureText(ended.renderer.renderFailed, ended.renderer.name, ended.renderer.path, reason));
+    }
+    return !running_.empty();
 }

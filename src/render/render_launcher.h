@@ -2,9 +2,13 @@
 // in the private temporary folder and an external renderer is started on
 // them without waiting (POV-Ray or MegaPOV on an ini file, rendrib on a RIB
 // file). The renderer is never started when a file could not be written.
+// A renderer that cannot be started, or that ends with a failure, is
+// reported with its name, its path and the reason.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CQuonDoc;
 class ProcessLauncher;
@@ -18,7 +22,7 @@ public:
 };
 
 extern const char* const kPovStartFailedMessage;   // either POV renderer could not be started
-extern const char* const kBmrtStartFailedMessage;  // rendrib could not be started
+extern const char* const kBmrtStartFailedMessage;  // rendrib could not be started or failed
 
 // The part of a W x H window between the press and the release point.
 struct RenderRegion {
@@ -38,6 +42,10 @@ public:
         : processes_(processes), reporter_(reporter)
     {
     }
+    // Removes the error logs of renderers that still run.
+    ~RenderLauncher();
+    RenderLauncher(const RenderLauncher&) = delete;
+    RenderLauncher& operator=(const RenderLauncher&) = delete;
 
     // Keep POV-Ray's render window open once the image is done.
     bool pauseWhenDone = hasGraphicalDisplay();
@@ -55,7 +63,33 @@ public:
     // The BMRT command is offered only for a scene with objects.
     static bool canRenderBmrt(const CQuonDoc& doc);
 
+    // Collects the renderers that have ended and reports each one that
+    // failed. True while any renderer started here still runs; the owner
+    // calls this regularly until then, so that no ended renderer lingers.
+    bool checkRenderers();
+    bool renderersRunning() const { return !running_.empty(); }
+    // Called after every renderer start (the desktop program starts polling).
+    std::function<void()> onRendererStarted;
+
 private:
+    struct Renderer {
+        std::string name;             // "POV-Ray", "MegaPOV", "rendrib"
+        std::string path;             // as the settings give it
+        std::string startFailed;      // message when it cannot be started
+        std::string renderFailed;     // message when it ends with a failure
+        bool povExitCodes = false;    // its exit status 2 is a render the user stopped
+    };
+    struct Run {
+        int id;
+        Renderer renderer;
+        std::string errorLog;
+    };
+
+    // Starts the renderer on files already written; on failure reports it
+    // and removes `files`.
+    bool startRenderer(const Renderer& renderer, const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& files);
+
     bool renderPov(CQuonDoc& doc, int window, const RenderRegion* region);
     // The path of a temporary render file, or "" after reporting why not.
     std::string temporaryPath(const char* fileName);
@@ -63,4 +97,6 @@ private:
 
     ProcessLauncher& processes_;
     RenderReporter& reporter_;
+    std::vector<Run> running_;
+    int logCounter_ = 0;
 };

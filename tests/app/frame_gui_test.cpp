@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,8 +405,8 @@ private slots:
     {
         AppHarness h;
         CQuonDoc& doc = h.doc();
-        doc.settings.povRayPath = "/nonexistent/povray";  // nothing is really started
-        doc.settings.bmrtPath = "/nonexistent/rendrib";
+        doc.settings.povRayPath = "true";  // started, and ends at once
+        doc.settings.bmrtPath = "true";
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
         std::string folder, error;
@@ -415,7 +416,7 @@ private slots:
         QVERIFY(h.trigger(CmdRenderSelectWindow));
         GlViewport* b = h.viewport(1);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
-        QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした"));
+        QCOMPARE(h.ui.lastText(), QString());
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
         QCOMPARE(h.frame().mouseStatus()->leftText(), QStringLiteral(" L : (Patch) Translate"));
         const std::string ini = readWholeFile(folder + "/quon_ini.ini");
@@ -436,7 +437,7 @@ private slots:
         // BMRT renders window B's view; the mode stays.
         QVERIFY(h.trigger(CmdModeZoom));
         QVERIFY(h.trigger(CmdRenderBmrt));
-        QCOMPARE(h.ui.lastText(), QStringLiteral("レンダリングに失敗しました"));
+        QCOMPARE(h.ui.lastText(), QString());
         QCOMPARE(doc.settings.leftMode, 3);
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
@@ -445,6 +446,30 @@ private slots:
         h.app.reset();
         for (const char* name : {"/quon_pov.pov", "/quon_ini.ini"})
             QVERIFY2(!QFileInfo::exists(QString::fromStdString(folder + name)), name);
+    }
+
+    // Renderers that cannot be started are named, with their path and the
+    // reason, and leave no files behind.
+    void renderersThatCannotStartAreNamedAndLeaveNoFiles()
+    {
+        AppHarness h;
+        CQuonDoc& doc = h.doc();
+        h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
+        h.trigger(CmdImportSpatch);
+        std::string folder, error;
+        QVERIFY(privateTempFolder(folder, error));
+        GlViewport* b = h.viewport(1);
+        doc.settings.povRayPath = "/nonexistent/povray";
+        doc.settings.bmrtPath = "/nonexistent/rendrib";
+        QVERIFY(h.trigger(CmdRenderSelectWindow));
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
+                                                 "Path: /nonexistent/povray\nReason: No such file or directory"));
+        QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
+        QVERIFY(!QFile::exists(QString::fromStdString(folder + "/quon_ini.ini")));
+        QVERIFY(h.trigger(CmdRenderBmrt));
+        QVERIFY(h.ui.lastText().startsWith(QStringLiteral("レンダリングに失敗しました\nRenderer: rendrib\n")));
+        QVERIFY(!QFile::exists(QString::fromStdString(folder + "/quon_rib.rib")));
     }
 
     // A render that fails on the button release reports it while the

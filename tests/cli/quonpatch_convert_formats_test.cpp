@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -311,6 +313,50 @@ TEST(QuonpatchConvertFormats, FailuresWriteNoFile)
         expectOneLineError(convert({twoLayerScene(), dir + "/" + name}), "The file could not be written. Cannot");
     }
     EXPECT_FALSE(exists(dir + "/no"));
+    removeTree(dir);
+}
+
+// Whether "inf" or "nan" stands in the text as a word of its own.
+bool holdsNonFiniteNumber(const std::string& text)
+{
+    for (const char* word : {"inf", "nan"})
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const bool startsWord = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+            const bool endsWord = at + 3 == text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 3]));
+            if (startsWord && endsWord)
+                return true;
+        }
+    return false;
+}
+
+// A vertex near the top of the float range reads in, but its patch points
+// (and, scaled by 10, its mesh position) overflow: a writer refuses the
+// scene, naming the object and the vertex, where it would print "inf". The
+// formats that can hold it write finite numbers.
+TEST(QuonpatchConvertFormats, NumbersThatWouldNotBeFiniteAreRefused)
+{
+    const std::string dir = makeScratchDir("convert-huge");
+    const std::string huge = dir + "/huge.spt";
+    writeWholeFile(huge, "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\nnum_points 4\n"
+                         "\t0 0 0\n0 0 2 0 0 3 1\n\t340000000000000000000000000000000000000 0 0\n0 0 2 0 1 1 0\n"
+                         "\t1 1 0\n0 0 2 1 1 2 0\n\t0 1 0\n0 0 2 2 1 3 0\n\n"
+                         "num_curves 4\n\t2 0\n0 1 0.3\n1 1 0.3\n\t2 0\n1 1 0.3\n2 1 0.3\n"
+                         "\t2 0\n2 1 0.3\n3 1 0.3\n\t2 0\n3 1 0.3\n0 1 0.3\nend_patches");
+    const std::string refused[] = {"pov", "megapov", "rib", "lightflow", "obj", "mqo"};
+    for (const FormatCase& c : formatCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string out = dir + "/out";
+        const ConvertRun run = convert({"--to", c.name, huge, out});
+        if (std::find(std::begin(refused), std::end(refused), c.name) != std::end(refused)) {
+            expectOneLineError(run, "The object \"huge[Layer1]\" cannot be written");
+            EXPECT_NE(run.err.find("vertex 1 at (3.4e+38, 0, -0)"), std::string::npos) << run.err;
+            EXPECT_FALSE(exists(out));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_FALSE(holdsNonFiniteNumber(readWholeFile(out)));
+        }
+        ::unlink(out.c_str());
+    }
     removeTree(dir);
 }
 

@@ -1,6 +1,7 @@
 // Runs the built quonpatch-convert: import, summary, sPatch output, errors.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "cli/convert_run.h"
@@ -102,6 +103,41 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     expectOneLineError(convert({"--to", "bogus", fixturePath("square.spt"), dir + "/out.spt"}),
                        "unknown output format \"bogus\" (known: spt");
     EXPECT_FALSE(exists(dir + "/out.spt"));
+
+    // A FIFO stays a FIFO.
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    expectOneLineError(convert({"--to", "pov", fixturePath("square.spt"), fifo}), "not a regular file");
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // An empty output name is not "no output".
+    expectOneLineError(convert({fixturePath("square.spt"), ""}), "empty");
+    removeTree(dir);
+}
+
+// Over the file size limit the write fails like a full disk: exit 1, one
+// line, no file and no temporary file, instead of death by SIGXFSZ.
+TEST(QuonpatchConvert, TheFileSizeLimitFailsTheWriteWithOneLine)
+{
+    const std::string dir = makeScratchDir("convert-fsize");
+    CSpatchObj grid;
+    cage::buildGrid(grid, 12, 12, 0, 0, 0, 1);
+    const std::string input = dir + "/grid.spt";
+    std::string error;
+    ASSERT_TRUE(writeSpatchFile(input, {&grid}, error)) << error;
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 8192;
+    ::setrlimit(RLIMIT_FSIZE, &limited);  // the converter inherits it
+    const ConvertRun run = convert({input, dir + "/out.pov"});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    expectOneLineError(run, "File too large");
+    EXPECT_FALSE(exists(dir + "/out.pov"));
+    EXPECT_EQ(hiddenEntryCount(dir), 0);
+    removeTree(dir);
 }
 
 // 40 points, each joined to every other by a two-knot curve.

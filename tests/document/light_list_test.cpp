@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_fixture.h"
+#include "document/object_edits.h"
 
 namespace {
 
@@ -100,11 +101,11 @@ TEST(LightListTest, RenamingNeedsANewNonEmptyName)
     doc.newObject()->name = "patch_obj_00";
     doc.newMaterial()->name = "material_00";
     for (const char* refused : {"", "light_00", "patch_obj_00", "material_00"}) {
-        EXPECT_FALSE(isNewNameAcceptable(doc, refused)) << refused;
+        EXPECT_FALSE(isNameAcceptable(doc, refused)) << refused;
         EXPECT_FALSE(renameLight(doc, light, refused));
     }
     EXPECT_EQ(light.name, "light_00");
-    EXPECT_TRUE(isNewNameAcceptable(doc, "Light_00"));  // names are case-sensitive
+    EXPECT_TRUE(isNameAcceptable(doc, "Light_00"));  // names are case-sensitive
     EXPECT_TRUE(renameLight(doc, light, "sun"));
     EXPECT_EQ(light.name, "sun");
     EXPECT_EQ(firstFreeLightName(doc), "light_00");

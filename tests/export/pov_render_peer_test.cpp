@@ -154,11 +154,11 @@ TEST(PovRayPeer, RendersTheLaunchFilesOfARegion)
     setenv("TMPDIR", base.c_str(), 1);
 
     struct Recorder : ProcessLauncher {
-        bool start(const std::string& p, const std::vector<std::string>& a) override
+        int start(const std::string& p, const std::vector<std::string>& a, const std::string&) override
         {
             program = p;
             arguments = a;
-            return true;
+            return 1;
         }
         std::string program;
         std::vector<std::string> arguments;

@@ -48,8 +48,9 @@ TEST(SpawnProcessLauncher, MissingProgramIsAFailure)
 {
     SpawnProcessLauncher launcher;
     EXPECT_FALSE(launcher.start("/nonexistent/quon/pvengine.exe", {"x.ini"}));
-    EXPECT_NE(launcher.lastError().find("pvengine.exe"), std::string::npos);
+    EXPECT_EQ(launcher.failureReason(), "No such file or directory");
     EXPECT_FALSE(launcher.start("", {}));
+    EXPECT_EQ(launcher.failureReason(), "no program path is set");
     // A file that is not executable cannot be started either.
     const fixtures::ScratchFolder scratch("spawn");
     const std::string& dir = scratch.path;
@@ -63,6 +64,49 @@ TEST(SpawnProcessLauncher, BareNameIsLookedUpInPath)
     SpawnProcessLauncher launcher;
     EXPECT_TRUE(launcher.start("true", {})) << launcher.lastError();
     EXPECT_FALSE(launcher.start("quon-no-such-program-here", {}));
+}
+
+}  // namespace
+
+namespace {
+
+// How each child ended, and its standard error in the log asked for.
+TEST(SpawnProcessLauncher, ReportsHowEachChildEndedWithItsErrorLog)
+{
+    const fixtures::ScratchFolder scratch("spawn");
+    const std::string script = scratch.path + "/ends";
+    writeWholeFile(script, "#!/bin/sh\necho \"failing $1\" >&2\ncase $1 in\n"
+                           "  crash) kill -SEGV $$ ;;\n  *) exit $1 ;;\nesac\n");
+    chmod(script.c_str(), 0755);
+
+    SpawnProcessLauncher launcher;
+    const int ok = launcher.start(script, {"0"});
+    const int three = launcher.start(script, {"3"}, scratch.path + "/three.log");
+    const int crash = launcher.start(script, {"crash"});
+    ASSERT_TRUE(ok > 0 && three > 0 && crash > 0);
+    EXPECT_TRUE(ok != three && three != crash);
+
+    std::vector<ProcessEnd> ends;
+    for (int i = 0; i < 500 && ends.size() < 3; ++i) {
+        for (const ProcessEnd& e : launcher.collectEnded())
+            ends.push_back(e);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(launcher.reapFinished(), 0u);
+    for (const ProcessEnd& e : ends) {
+        if (e.id == ok)
+            EXPECT_TRUE(e.exited && e.exitStatus == 0);
+        else if (e.id == three)
+            EXPECT_TRUE(e.exited && e.exitStatus == 3);
+        else
+            EXPECT_TRUE(!e.exited && e.signal == SIGSEGV);
+    }
+    EXPECT_EQ(readWholeFile(scratch.path + "/three.log"), "failing 3\n");
+    struct stat st {};
+    ASSERT_EQ(stat((scratch.path + "/three.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(launcher.collectEnded().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,19 +18,50 @@
 
 namespace {
 
+// The names in a folder, sorted.
+std::vector<std::string> listFolder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 struct StartCall {
     std::string program;
     std::vector<std::string> arguments;
+    std::string errorLog;
 };
 
+// Records the starts; the test decides whether they succeed and when and
+// how the started programs end.
 class RecordingLauncher : public ProcessLauncher {
 public:
-    bool start(const std::string& program, const std::vector<std::string>& arguments) override
+    int start(const std::string& program, const std::vector<std::string>& arguments,
+              const std::string& errorLog) override
     {
-        calls.push_back({program, arguments});
-        return succeed;
+        calls.push_back({program, arguments, errorLog});
+        return succeed ? int(calls.size()) : 0;
+    }
+    std::string failureReason() const override { return "No such file or directory"; }
+    std::vector<ProcessEnd> collectEnded() override
+    {
+        std::vector<ProcessEnd> e;
+        e.swap(ends);
+        return e;
+    }
+    // The end of start call `n` (1-based) with an exit status.
+    void exitCall(int n, int status)
+    {
+        ProcessEnd end;
+        end.id = n;
+        end.exited = true;
+        end.exitStatus = status;
+        ends.push_back(end);
     }
     std::vector<StartCall> calls;
+    std::vector<ProcessEnd> ends;
     bool succeed = true;
 };
 
@@ -119,7 +152,7 @@ TEST_F(RenderLauncherTest, RealLauncherStartsTheRendererOnTheIniFile)
     EXPECT_TRUE(reporter.messages.empty());
 }
 
-TEST_F(RenderLauncherTest, RealLauncherReportsAMissingRenderer)
+TEST_F(RenderLauncherTest, RealLauncherReportsAMissingRendererByNamePathAndReason)
 {
     doc.settings.defaultRenderer = 0;
     doc.settings.megaPovPath = base + "/no/megapov";
@@ -127,7 +160,76 @@ TEST_F(RenderLauncherTest, RealLauncherReportsAMissingRenderer)
     RenderLauncher real(spawner, reporter);
     EXPECT_FALSE(real.renderWindow(doc, 2));
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], kPovStartFailedMessage);
+    EXPECT_EQ(reporter.messages[0], std::string(kPovStartFailedMessage) + "\nRenderer: MegaPOV\nPath: " + base +
+                                        "/no/megapov\nReason: No such file or directory");
+    EXPECT_FALSE(real.renderersRunning());
+}
+
+// A stand-in that writes a banner and an error to its standard error and
+// exits with status 3, as POV-Ray does on a scene it cannot parse.
+std::string writeFailingRenderer(const std::string& dir, int status)
+{
+    const std::string path = dir + "/failing-renderer";
+    writeWholeFile(path, "#!/bin/sh\n"
+                         "echo 'Renderer 1.0 banner' >&2\n"
+                         "echo \"File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\" >&2\n"
+                         "echo \" undeclared identifier 'bogus' found instead\" >&2\n"
+                         "echo 'Render failed' >&2\n"
+                         "exit " + std::to_string(status) + "\n");
+    chmod(path.c_str(), 0755);
+    return path;
+}
+
+TEST_F(RenderLauncherTest, RendererThatFailsOnTheSceneIsReportedAndReaped)
+{
+    doc.settings.povRayPath = writeFailingRenderer(base, 3);
+    SpawnProcessLauncher spawner;
+    RenderLauncher real(spawner, reporter);
+    real.pauseWhenDone = false;
+    int started = 0;
+    real.onRendererStarted = [&] { ++started; };
+    ASSERT_TRUE(real.renderWindow(doc, 2));
+    EXPECT_EQ(started, 1);
+    for (int i = 0; i < 500 && real.checkRenderers(); ++i)
+        usleep(10000);
+    EXPECT_FALSE(real.renderersRunning());
+    EXPECT_EQ(spawner.reapFinished(), 0u);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0], "POV-Ray could not render the scene.\nRenderer: POV-Ray\nPath: " +
+                                        doc.settings.povRayPath +
+                                        "\nReason: exit status 3\n"
+                                        "File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\n"
+                                        " undeclared identifier 'bogus' found instead");
+    // The scene files stay for the user to look at; the error log goes.
+    EXPECT_EQ(access(scenePath().c_str(), F_OK), 0);
+    EXPECT_EQ(listFolder(privateFolder), (std::vector<std::string>{"quon_ini.ini", "quon_pov.pov"}));
+}
+
+TEST_F(RenderLauncherTest, RenderersThatEndWellOrAreStoppedByTheUserAreNotReported)
+{
+    struct Case {
+        int renderer;  // 1 POV-Ray, 2 rendrib
+        int status;
+        bool reported;
+    };
+    const Case cases[] = {{1, 0, false}, {1, 2, false}, {1, 1, true}, {2, 0, false}, {2, 2, true}};
+    for (const Case& c : cases) {
+        reporter.messages.clear();
+        processes.calls.clear();
+        ASSERT_TRUE(c.renderer == 1 ? launcher.renderWindow(doc, 2) : launcher.renderBmrt(doc));
+        EXPECT_TRUE(launcher.checkRenderers());
+        EXPECT_TRUE(reporter.messages.empty());
+        writeWholeFile(processes.calls[0].errorLog, "some error\n");
+        processes.exitCall(1, c.status);
+        EXPECT_FALSE(launcher.checkRenderers());
+        EXPECT_EQ(reporter.messages.size(), c.reported ? 1u : 0u) << c.renderer << " " << c.status;
+        if (c.reported) {
+            EXPECT_NE(reporter.messages[0].find("\nReason: exit status " + std::to_string(c.status) + "\nsome error"),
+                      std::string::npos)
+                << reporter.messages[0];
+        }
+        EXPECT_NE(access(processes.calls[0].errorLog.c_str(), F_OK), 0) << "the log is removed";
+    }
 }
 
 TEST_F(RenderLauncherTest, MegaPovIsChosenByTheSettings)
@@ -143,7 +245,7 @@ TEST_F(RenderLauncherTest, MegaPovIsChosenByTheSettings)
     EXPECT_NE(scene.find("bezier_patch"), std::string::npos);
 }
 
-TEST_F(RenderLauncherTest, EitherRendererFailingToStartShowsThePovRayMessage)
+TEST_F(RenderLauncherTest, EitherRendererFailingToStartShowsThePovRayMessageAndItsOwnName)
 {
     processes.succeed = false;
     for (int renderer : {1, 0}) {
@@ -151,10 +253,13 @@ TEST_F(RenderLauncherTest, EitherRendererFailingToStartShowsThePovRayMessage)
         reporter.messages.clear();
         EXPECT_FALSE(launcher.renderWindow(doc, 2));
         ASSERT_EQ(reporter.messages.size(), 1u);
-        EXPECT_EQ(reporter.messages[0], "POV_Rayを起動できませんでした");
-        // The files stay written.
-        EXPECT_EQ(access(iniPath().c_str(), F_OK), 0);
-        EXPECT_EQ(access(scenePath().c_str(), F_OK), 0);
+        EXPECT_EQ(reporter.messages[0], renderer == 1 ? "POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
+                                                        "Path: /opt/pov/bin/povray\nReason: No such file or directory"
+                                                      : "POV_Rayを起動できませんでした\nRenderer: MegaPOV\n"
+                                                        "Path: /opt/pov/bin/megapov\nReason: No such file or directory");
+        // Nothing of the failed start is left behind.
+        EXPECT_TRUE(listFolder(privateFolder).empty());
+        EXPECT_FALSE(launcher.renderersRunning());
     }
 }
 
@@ -266,9 +371,12 @@ TEST_F(RenderLauncherTest, BmrtRendersWindowBsViewAt640By480)
 TEST_F(RenderLauncherTest, BmrtFailuresAreReportedAndNothingStartsWithoutTheFile)
 {
     processes.succeed = false;
+    doc.settings.bmrtPath = "/opt/bmrt/bin/rendrib";
     EXPECT_FALSE(launcher.renderBmrt(doc));
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], "レンダリングに失敗しました");
+    EXPECT_EQ(reporter.messages[0], "レンダリングに失敗しました\nRenderer: rendrib\nPath: /opt/bmrt/bin/rendrib\n"
+                                    "Reason: No such file or directory");
+    EXPECT_TRUE(listFolder(privateFolder).empty()) << "the RIB file of the failed start is removed";
 
     processes.succeed = true;
     processes.calls.clear();

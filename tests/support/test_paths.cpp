@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <dirent.h>
 #include <ftw.h>
 #include <unistd.h>
 
@@ -51,4 +52,17 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*)
 void removeTree(const std::string& path)
 {
     ::nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+int hiddenEntryCount(const std::string& dir)
+{
+    int n = 0;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            n += name[0] == '.' && name != "." && name != ".." ? 1 : 0;
+        }
+        ::closedir(d);
+    }
+    return n;
 }

@@ -17,3 +17,7 @@ void writeWholeFile(const std::string& path, const std::string& bytes);
 
 // Removes a folder and everything in it (scratch folders after a run).
 void removeTree(const std::string& path);
+
+// How many names in the folder start with a dot: the hidden temporary files
+// a cut-short write would leave behind.
+int hiddenEntryCount(const std::string& dir);

@@ -30,10 +30,15 @@ CommandEntry leftModeCommand(int id, const char* text, const char* label)
     return {id, L::Frame, text, "", text, setLeft<Mode>, checkLeft<Mode>, label};
 }
 
-// The Ctrl keys set the right-button mode. The Mouse Setting page shows
-// the new mode when it is next loaded.
+// The Ctrl keys set the right-button mode and move the Mouse Setting
+// page's right-button radios to it.
 template <int Mode>
-void keyRight(C&) { SetRightMouseMode(Mode); }
+void keyRight(C& c)
+{
+    SetRightMouseMode(Mode);
+    if (DocWindow* page = c.doc->findWindow(kRoleMousePage))
+        page->redraw();
+}
 
 }  // namespace
 

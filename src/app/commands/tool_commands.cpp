@@ -1,11 +1,13 @@
 // The tool buttons of the Patch toolbar set, which choose what the left
-// mouse button does, and the X, Y and Z on/off switches of the mouse
-// transforms with their keys.
+// mouse button does, the X, Y and Z on/off switches of the mouse
+// transforms with their keys, and the Model menu's typed transforms.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
+#include "app/frame/main_frame.h"
 #include "app/mouse_mode_setters.h"
 #include "document/quon_doc.h"
 #include "tools/axis_switches.h"
+#include "tools/ui/transform_dialogs.h"
 #include "view/mouse_modes.h"
 
 namespace {
@@ -27,6 +29,10 @@ void checkAxis(C& c, S& s) { s.setCheck(axisLock(*c.doc, A) != 0); }
 // never changes its rules halfway.
 void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
 
+template <NumericTransform Kind>
+void typedTransform(C& c) { runNumericTransformDialog(*c.doc, Kind, c.frame); }
+void enableWithSelection(C& c, S& s) { s.enable(selectedVerticesExist(*c.doc)); }
+
 }  // namespace
 
 void addToolCommands(std::vector<CommandEntry>& t)
@@ -40,6 +46,11 @@ void addToolCommands(std::vector<CommandEntry>& t)
                  checkLeft<Select>, "Se"});
     t.push_back({CmdToolSelectRope, L::View, "Select with rope(freehand)", "", "Select with rope(freehand)",
                  setLeft<SelectRope>, checkLeft<SelectRope>, "Lo"});
+    t.push_back({CmdToolAddPoint, L::View, "Add Point", "", "Add Point", setLeft<AddPoint>, checkLeft<AddPoint>,
+                 "+p"});
+    t.push_back({CmdToolSetWeight, L::View, "Set Weit", "", "Set Weit", setLeft<SetWeight>, checkLeft<SetWeight>,
+                 "Wt"});
+    t.push_back({CmdToolNoise, L::View, "Noise", "", "Noise", setLeft<Noise>, checkLeft<Noise>, "Nz"});
 
     t.push_back({CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "X"});
     t.push_back({CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "Y"});
@@ -47,4 +58,16 @@ void addToolCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdKeyAxisX, L::View, "x", "X", "", toggle<Axis::X>, enableWithoutCapture});
     t.push_back({CmdKeyAxisY, L::View, "y", "Y", "", toggle<Axis::Y>, enableWithoutCapture});
     t.push_back({CmdKeyAxisZ, L::View, "z", "Z", "", toggle<Axis::Z>, enableWithoutCapture});
+
+    using T = NumericTransform;
+    t.push_back({CmdModelTranslate, L::View, "Translate", "", "Translate the selected points by typed values",
+                 typedTransform<T::Translate>, enableWithSelection});
+    t.push_back({CmdModelRotate, L::View, "Rotate", "", "Rotate the selected points by typed angles",
+                 typedTransform<T::Rotate>, enableWithSelection});
+    t.push_back({CmdModelScale, L::View, "Scale", "", "Scale the selected points by typed factors",
+                 typedTransform<T::Scale>, enableWithSelection});
+    t.push_back({CmdShiftPosition, L::View, "Shift Position", "", "Move the selection's centre or edge to 0",
+                 [](C& c) { runShiftPositionDialog(*c.doc, c.frame); }, enableWithSelection});
+    t.push_back({CmdAlignVertices, L::View, "Align Vertexs", "", "Give the selected points one coordinate",
+                 [](C& c) { runAlignVerticesDialog(*c.doc, c.frame); }, enableWithSelection});
 }

@@ -6,6 +6,7 @@
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_reader.h"
 #include "io/text/atomic_file_writer.h"
+#include "model/writable_numbers.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ void writeSpatchText(TextOut& out, const std::vector<const CSpatchObj*>& objects
 
 bool writeSpatchFile(const std::string& path, const std::vector<const CSpatchObj*>& objects, std::string& error)
 {
+    if (!checkWritableNumbers(objects, WrittenGeometry::Vertices, error))
+        return false;
     StreamingTextFile file;
     if (!file.open(path, error))
         return false;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "io/text/shift_jis.h"
+#include "io/text/temporary_files.h"
 
 namespace {
 
@@ -30,25 +31,47 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A symbolic link is written through: the file it points to is replaced,
-// and the link stays a link.
-std::string resolveLinks(const std::string& path)
+// Symbolic links are followed one by one, as the system would, to the file
+// that is to be replaced or created; more links than this is a loop.
+constexpr int kMaxLinkHops = 40;
+
+// The file a write to `path` stands for: the end of its chain of symbolic
+// links (which need not exist yet). False with a message when the chain
+// loops or ends on something that is not a regular file.
+bool resolveTarget(const std::string& path, std::string& target, std::string& error)
 {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string resolved(real);
-        std::free(real);
-        return resolved;
+    target = path;
+    for (int hop = 0;; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return true;  // a new file, where the chain points
+            error = systemError("Cannot write", path);
+            return false;
+        }
+        if (S_ISREG(st.st_mode))
+            return true;
+        if (S_ISDIR(st.st_mode)) {
+            error = "Cannot write \"" + path + "\": it is a folder";
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            error = "Cannot write \"" + path + "\": it is not a regular file";
+            return false;
+        }
+        if (hop == kMaxLinkHops) {
+            error = "Cannot write \"" + path + "\": its symbolic links run in a loop";
+            return false;
+        }
+        std::string link(size_t(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0) {
+            error = systemError("Cannot write", path);
+            return false;
+        }
+        link.resize(size_t(n));
+        target = link.front() == '/' ? link : directoryOf(target) + "/" + link;
     }
-    // A dangling link: create the file it names.
-    std::string target(size_t(st.st_size > 0 ? st.st_size : 4096), '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0)
-        return path;
-    target.resize(size_t(n));
-    return target.front() == '/' ? target : directoryOf(path) + "/" + target;
 }
 
 }  // namespace
@@ -63,27 +86,40 @@ void AtomicFileWriter::discard()
     if (!tmpPath_.empty())
         ::unlink(tmpPath_.c_str());
     tmpPath_.clear();
+    unwatchTemporaryFile(watchEntry_);
+    watchEntry_ = -1;
 }
 
 bool AtomicFileWriter::open(const std::string& requestedPath, std::string& error)
 {
     discard();
     failure_.clear();
-    path_ = resolveLinks(requestedPath);
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        error = failure_ = "Cannot write \"" + path_ + "\": it is a folder";
+    if (!resolveTarget(requestedPath, path_, error)) {
+        failure_ = error;
         return false;
     }
     std::string tmp = directoryOf(path_) + "/." + fileNameOf(path_) + ".XXXXXX";
-    fd_ = ::mkstemp(tmp.data());
+    {
+        // A signal that ends the program removes the temporary file; it
+        // must not come between its creation and its entry in the list.
+        EndingSignalsBlocked blocked;
+        fd_ = ::mkstemp(tmp.data());
+        if (fd_ >= 0)
+            watchEntry_ = watchTemporaryFile(tmp.c_str());
+    }
     if (fd_ < 0) {
         error = failure_ = systemError("Cannot create a file beside", path_);
         return false;
     }
     tmpPath_ = tmp;
-    // Keep the permissions an existing file had; new files get the usual 0666 & ~umask.
+    // The new file takes the owner, group (where the process may set them)
+    // and permissions of the one it replaces; a new file gets the usual
+    // 0666 & ~umask.
+    struct stat st {};
     if (::stat(path_.c_str(), &st) == 0) {
+        const bool owned = ::fchown(fd_, st.st_uid, st.st_gid) == 0 ||
+                           ::fchown(fd_, uid_t(-1), st.st_gid) == 0;  // the group alone, if it is ours
+        (void)owned;  // otherwise the new file is simply the process's
         ::fchmod(fd_, st.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
@@ -127,12 +163,22 @@ bool AtomicFileWriter::commit(std::string& error)
         discard();
         return false;
     }
+    // Something else may have taken the name since open(): only a regular
+    // file (or none) is replaced.
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = failure_ = "Cannot replace \"" + path_ + "\": it is no longer a regular file";
+        discard();
+        return false;
+    }
     if (::rename(tmpPath_.c_str(), path_.c_str()) != 0) {
         error = failure_ = systemError("Cannot replace", path_);
         discard();
         return false;
     }
     tmpPath_.clear();
+    unwatchTemporaryFile(watchEntry_);
+    watchEntry_ = -1;
     return true;
 }
 

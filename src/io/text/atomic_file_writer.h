@@ -16,8 +16,11 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
     ~AtomicFileWriter();
 
-    // Creates the temporary file for `path` (a symbolic link is written
-    // through: the file it names is replaced). False with a message in `error`.
+    // Creates the temporary file for `path`. Symbolic links are written
+    // through: the file at the end of the chain is replaced (or created,
+    // when the chain ends on a missing name). Refuses a chain that loops
+    // and anything that is not a regular file (a folder, a device, a FIFO).
+    // False with a message in `error`.
     bool open(const std::string& path, std::string& error);
     // Appends bytes; after a failure every later call fails too, with the
     // first message.
@@ -32,6 +35,7 @@ private:
     std::string path_;
     std::string tmpPath_;
     std::string failure_;
+    int watchEntry_ = -1;  // in the list of files removed on a fatal signal
 };
 
 // A text file written while it is produced: the producer appends UTF-8 to

@@ -58,11 +58,18 @@ size_t utf8SequenceLength(const unsigned char* s, size_t left)
     return n;
 }
 
+// A lead byte with a trail byte after it is one character (one the table
+// lacks); any other bad byte stands alone, so that a line end after a stray
+// lead byte is kept.
 size_t sjisSequenceLength(const unsigned char* s, size_t left)
 {
     const unsigned char c = s[0];
     const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    return (lead && left >= 2) ? 2 : 1;
+    if (!lead || left < 2)
+        return 1;
+    const unsigned char t = s[1];
+    const bool trail = (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC);
+    return trail ? 2 : 1;
 }
 
 }  // namespace

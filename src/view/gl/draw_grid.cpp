@@ -17,11 +17,15 @@ void drawLines(const std::vector<float>& xyz)
 
 }  // namespace
 
-void drawGridLayers(const std::vector<GridLayer>& layers)
+void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground)
 {
     if (layers.empty())
         return;
     glDisable(GL_LIGHTING);
+    if (asBackground) {
+        glDepthRange(1.0, 1.0);
+        glDepthMask(GL_FALSE);
+    }
     glEnableClientState(GL_VERTEX_ARRAY);
     GridLines lines;
     for (const GridLayer& layer : layers) {
@@ -34,6 +38,8 @@ void drawGridLayers(const std::vector<GridLayer>& layers)
         drawLines(lines.solid);
     }
     glDisableClientState(GL_VERTEX_ARRAY);
+    glDepthRange(0.0, 1.0);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace gldraw

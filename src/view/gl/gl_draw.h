@@ -29,8 +29,12 @@ void drawOrientationIndicator(const ViewCamera& camera, float pixelRatio = 1.0f)
 // The red, green and blue unit lines from the origin (draw_axis.cpp).
 void drawAxisCross(float scale, float lineWidth);
 
-// The grids of one window in the current colour (draw_grid.cpp).
-void drawGridLayers(const std::vector<GridLayer>& layers);
+// The grids of one window in the current colour (draw_grid.cpp). As a
+// background (orthographic windows) they lie behind everything: drawn at
+// the far end of the depth range without writing depth, so that whatever
+// is drawn before or after them hides them. Otherwise they take part in
+// the depth test like the model.
+void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground);
 
 void drawCurves(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings);
 void drawPoints(const CSpatchObj& object, const AppSettings& settings);

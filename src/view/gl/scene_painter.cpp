@@ -5,6 +5,7 @@
 #include "document/quon_doc.h"
 #include "view/gl/gl_draw.h"
 #include "view/gl/gl_includes.h"
+#include "view/gl_projection.h"
 #include "view/grid_layers.h"
 
 ScenePainter::ScenePainter(const CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
@@ -120,13 +121,24 @@ void ScenePainter::drawAxisLayer(float pixelRatio)
     glFlush();
 }
 
-void ScenePainter::drawAxis() { gldraw::drawAxisCross(3.0f, 2.0f); }
+void ScenePainter::drawAxis()
+{
+    // The cross lies on the grid's own axes. Drawn a hair nearer, it wins
+    // over them instead of sharing their pixels at nearly equal depth.
+    constexpr double kAxisDepthPull = 2e-5;
+    glDepthRange(0.0, 1.0 - kAxisDepthPull);
+    gldraw::drawAxisCross(3.0f, 2.0f);
+    glDepthRange(0.0, 1.0);
+}
 
 void ScenePainter::drawGrid()
 {
     glColourPacked(doc_.settings.grid_color);
-    gldraw::drawGridLayers(
-        gridLayersFor(doc_.viewCameras[window_], doc_.viewSwitches, doc_.settings, window_));
+    // An orthographic window shows the grid as a background; in perspective
+    // the floor grid keeps its depth and passes behind objects above it.
+    const ViewCamera& camera = doc_.viewCameras[window_];
+    gldraw::drawGridLayers(gridLayersFor(camera, doc_.viewSwitches, doc_.settings, window_),
+                           glProjectionParams(camera).orthographic != 0);
 }
 
 void ScenePainter::drawObjectSurfaces(const CSpatchObj& object)

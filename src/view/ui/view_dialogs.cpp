@@ -10,37 +10,17 @@
 #include <QVBoxLayout>
 
 #include "document/quon_doc.h"
+#include "view/ui/dialog_parts.h"
 #include "view/ui/numeric_field.h"
 #include "view/viewport_window.h"
 
 namespace {
-
-// OK and the cancel button with the given text.
-QDialogButtonBox* okCancel(QDialog* dialog, const QString& cancelText)
-{
-    auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(cancelText, QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
-
-// The edits keep a typed value only when they lose the focus; OK by the
-// Enter key would leave the focus where it is.
-void commitTyping(QDialog* dialog)
-{
-    if (QWidget* w = dialog->focusWidget())
-        w->clearFocus();
-}
 
 void repaint(CQuonDoc& doc, int window)
 {
     if (ViewportWindow* w = findViewport(doc, window))
         w->repaintNow();
 }
-
-const QString kJapaneseCancel = QString::fromUtf8("\xef\xbd\xb7\xef\xbd\xac\xef\xbe\x9d\xef\xbd\xbe\xef\xbe\x99");  // ｷｬﾝｾﾙ
 
 }  // namespace
 
@@ -72,7 +52,7 @@ GridSettingDialog::GridSettingDialog(const GridSettingValues& v, QWidget* parent
     column->addLayout(form);
     column->addWidget(lock);
     column->addWidget(changeAll);
-    column->addWidget(okCancel(this, QStringLiteral("Cancel")));
+    column->addWidget(okCancelButtons(this, QStringLiteral("Cancel")));
 }
 
 void GridSettingDialog::done(int result)
@@ -99,7 +79,7 @@ SubdivisionDialog::SubdivisionDialog(int initial, QWidget* parent) : QDialog(par
     field = new NumericField(kSmoothnessMin, kSmoothnessMax, initial, this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(field);
-    column->addWidget(okCancel(this, kJapaneseCancel));
+    column->addWidget(okCancelButtons(this, japaneseCancelText()));
 }
 
 void SubdivisionDialog::done(int result)
@@ -132,7 +112,7 @@ CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* 
     angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, angleGroup);
     angleRow->addWidget(angle);
     column->addWidget(angleGroup);
-    column->addWidget(okCancel(this, kJapaneseCancel));
+    column->addWidget(okCancelButtons(this, japaneseCancelText()));
 }
 
 void CameraSettingDialog::done(int result)

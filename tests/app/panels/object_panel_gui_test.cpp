@@ -129,6 +129,46 @@ private slots:
         QVERIFY(h.viewport(0)->fullRepaintCount() > repaintsBefore);
     }
 
+    void importingAgainAddsItsNamesButKeepsTheCurrentObject()
+    {
+        AppHarness h;
+        h.ui.openPath = fixture();
+        QVERIFY(h.trigger(CmdImportSpatch));
+        CSpatchObj* first = h.doc().currentObject();
+        QVERIFY(h.trigger(CmdImportSpatch));
+        QCOMPARE(treeNames(h), (QStringList{"two_layers[Layer1]", "two_layers[Layer1] _01", "two_layers[Layer3]",
+                                            "two_layers[Layer3] _01"}));
+        QCOMPARE(h.doc().currentObject(), first);
+        QCOMPARE(panel(h)->tree()->selectedItems().size(), 1);
+        QCOMPARE(panel(h)->tree()->selectedItems()[0]->text(0), QStringLiteral("two_layers[Layer1]"));
+    }
+
+    // Choosing, renaming and deleting touch their own item only: every other
+    // item stays the very same item.
+    void editsLeaveTheOtherItemsAlone()
+    {
+        AppHarness h;
+        ObjectPanel* p = panel(h);
+        for (int i = 0; i < 6; ++i)
+            click(p->button(TreeListPanel::NewButton));
+        NameTree* tree = p->tree();
+        QList<QTreeWidgetItem*> items;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            items << tree->topLevelItem(i);
+        clickItem(h, "patch_obj_02");
+        QTreeWidgetItem* chosen = tree->findName("patch_obj_02");
+        QCOMPARE(chosen, items[2]);
+        CSpatchObj* current = h.doc().currentObject();
+        current->name = "zz";
+        emit p->page()->renamed(QStringLiteral("patch_obj_02"), QStringLiteral("zz"));
+        QCOMPARE(tree->topLevelItem(5), chosen);
+        QCOMPARE(tree->topLevelItem(2), items[3]);
+        click(p->button(TreeListPanel::DeleteButton));
+        QCOMPARE(tree->topLevelItemCount(), 5);
+        for (int i : {0, 1, 3, 4, 5})
+            QVERIFY(tree->findName("patch_obj_0" + std::to_string(i)) == items[i]);
+    }
+
     void aNewColourShowsInWindowA()
     {
         AppHarness h;

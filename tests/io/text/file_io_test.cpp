@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+
+#include "io/text/atomic_file_writer.h"
 #include "io/text/file_io.h"
 #include "io/text/shift_jis.h"
+#include "io/text/temporary_files.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -20,6 +28,12 @@ protected:
         for (const std::string& name : {std::string("a.txt"), std::string("link.txt"), std::string("real.txt")})
             n += ::access((dir + "/" + name).c_str(), F_OK) == 0 ? 1 : 0;
         return n;
+    }
+    int hiddenCount() const { return hiddenEntryCount(dir); }
+    bool isLink(const std::string& path) const
+    {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     }
     std::string dir;
 };
@@ -66,6 +80,120 @@ TEST_F(FileIoTest, WritesThroughASymbolicLink)
     EXPECT_EQ(entryCount(), 2);
 }
 
+TEST_F(FileIoTest, RefusesTargetsThatAreNotRegularFiles)
+{
+    const std::string fifo = dir + "/fifo", link = dir + "/link.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("fifo", link.c_str()), 0);
+    std::string error;
+    for (const std::string& target : {fifo, link}) {
+        EXPECT_FALSE(writeFileAtomic(target, "x", error)) << target;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(isLink(link));
+
+    // A device node; only root may make one.
+    const std::string device = dir + "/null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        EXPECT_FALSE(writeFileAtomic(device, "x", error));
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        ASSERT_EQ(::lstat(device.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    EXPECT_EQ(hiddenCount(), 0);
+}
+
+TEST_F(FileIoTest, FollowsLinkChainsToTheEndAndRefusesLoops)
+{
+    // a -> b -> a: refused, both links stay.
+    const std::string a = dir + "/a", b = dir + "/b";
+    ASSERT_EQ(::symlink("b", a.c_str()), 0);
+    ASSERT_EQ(::symlink("a", b.c_str()), 0);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(b, "x", error));
+    EXPECT_NE(error.find("loop"), std::string::npos) << error;
+    EXPECT_TRUE(isLink(a));
+    EXPECT_TRUE(isLink(b));
+
+    // c1 -> c2 -> missing: the file the chain names is created.
+    const std::string c1 = dir + "/c1", c2 = dir + "/c2";
+    ASSERT_EQ(::symlink("c2", c1.c_str()), 0);
+    ASSERT_EQ(::symlink("missing", c2.c_str()), 0);
+    ASSERT_TRUE(writeFileAtomic(c1, "end", error)) << error;
+    EXPECT_TRUE(isLink(c1));
+    EXPECT_TRUE(isLink(c2));
+    EXPECT_EQ(readWholeFile(dir + "/missing"), "end");
+    EXPECT_EQ(hiddenCount(), 0);
+}
+
+TEST_F(FileIoTest, AReplacedFileKeepsItsOwnerWhereThatMayBeSet)
+{
+    const std::string path = dir + "/a.txt";
+    writeWholeFile(path, "old");
+    if (::geteuid() != 0 || ::chown(path.c_str(), 1234, 4321) != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(path, "new", error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 4321u);
+}
+
+// In a child process: a write cut short by a signal that ends the program
+// leaves no temporary file, and a file over the size limit fails like a
+// full disk instead of killing the program.
+TEST_F(FileIoTest, AnEndingSignalRemovesTheTemporaryFile)
+{
+    const std::string path = dir + "/a.txt";
+    writeWholeFile(path, "old");
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            installTemporaryFileCleanup();
+            AtomicFileWriter writer;
+            std::string error;
+            if (writer.open(path, error) && writer.write(std::string(100000, 'x'), error))
+                ::raise(signal);
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(hiddenCount(), 0) << "signal " << signal;
+        EXPECT_EQ(readWholeFile(path), "old");
+    }
+}
+
+TEST_F(FileIoTest, AFileOverTheSizeLimitFailsItsWrite)
+{
+    const std::string path = dir + "/a.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        installTemporaryFileCleanup();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        const bool failed = !writeFileAtomic(path, std::string(100000, 'x'), error);
+        ::_exit(failed && error.find("File too large") != std::string::npos ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(hiddenCount(), 0);
+    EXPECT_NE(::access(path.c_str(), F_OK), 0);
+}
+
 TEST_F(FileIoTest, TextIsShiftJisOnDiskAndUtf8Inside)
 {
     const std::string path = dir + "/a.txt";
@@ -84,6 +212,11 @@ TEST(ShiftJis, UnmappableAndInvalidBytesBecomeQuestionMarks)
     EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no CP932 form
     EXPECT_EQ(shiftJisToUtf8("a\x81" ), "a?");                  // a lead byte with no trail
     EXPECT_EQ(shiftJisToUtf8("plain"), "plain");
+    // A lead byte without its trail byte costs one character, not the next.
+    EXPECT_EQ(shiftJisToUtf8("x\x88\ny"), "x?\ny");
+    EXPECT_EQ(shiftJisToUtf8("\x88 \x96\xbc"), "? 名");
+    EXPECT_EQ(shiftJisToUtf8("a\xff\x41"), "a?A");        // 0xFF is no lead byte
+    EXPECT_EQ(shiftJisToUtf8("a\xeb\x40" "b"), "a?b");    // a lead and trail pair the table lacks
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "tools/numeric_transform.h"
+
+#include "document/quon_doc.h"
+
+const char* numericTransformCaption(NumericTransform kind)
+{
+    switch (kind) {
+    case NumericTransform::Translate: return "Translate";
+    case NumericTransform::Rotate: return "Rotate";
+    case NumericTransform::Scale: break;
+    }
+    return "Scale";
+}
+
+Vector3 numericTransformDefaults(NumericTransform kind)
+{
+    return kind == NumericTransform::Scale ? Vector3(1, 1, 1) : Vector3(0, 0, 0);
+}
+
+Matrix4 numericTransformMatrix(NumericTransform kind, const Vector3& v, const Vector3& c)
+{
+    Matrix4 m;
+    if (kind == NumericTransform::Translate) {
+        m.translate(v.x, v.y, v.z);
+        return m;
+    }
+    m.translate(-c.x, -c.y, -c.z);
+    if (kind == NumericTransform::Rotate) {
+        m.rotateX(v.x);
+        m.rotateY(v.y);
+        m.rotateZ(v.z);
+    } else {
+        m.scale(v.x, v.y, v.z);
+    }
+    m.translate(c.x, c.y, c.z);
+    return m;
+}
+
+bool selectedVerticesExist(const CQuonDoc& doc)
+{
+    const CSpatchObj* object = doc.currentObject();
+    return object && object->countSelected() > 0;
+}
+
+void finishSelectionEdit(CQuonDoc& doc, CSpatchObj& object)
+{
+    object.updateTangents();
+    doc.redrawViewports();
+}
+
+bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& values)
+{
+    CSpatchObj* object = doc.currentObject();
+    if (!object)
+        return false;
+    const Matrix4 m = numericTransformMatrix(kind, values, object->selectionCenter());
+    for (auto& v : object->vertices) {
+        if (!v->selected)
+            continue;
+        // A translation adds exactly; the matrix would add the same.
+        if (kind == NumericTransform::Translate)
+            *v = *v + values;
+        else
+            *v = v->transformed(m);
+    }
+    finishSelectionEdit(doc, *object);
+    return true;
+}
