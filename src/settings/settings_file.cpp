@@ -8,6 +8,7 @@
 
 #include "io/text/file_io.h"
 #include "io/text/text_out.h"
+#include "settings/setting_ranges.h"
 
 namespace {
 
@@ -175,15 +176,15 @@ private:
 
 // The counts below drive drawing and lathe loops; the dialogs keep them in
 // these ranges, and a hand-edited file must not make the program hang.
-void clampCount(int& value, int low, int high, const std::string& field, std::string& notes)
+void clampCount(int& value, const IntRange& range, const std::string& field, std::string& notes)
 {
-    if (value >= low && value <= high)
+    if (range.contains(value))
         return;
-    const int fixed = value < low ? low : high;
+    const int fixed = range.clamp(value);
     if (!notes.empty())
         notes += "; ";
-    notes += field + " " + std::to_string(value) + " is outside " + std::to_string(low) + "-" +
-             std::to_string(high) + ", " + std::to_string(fixed) + " is used";
+    notes += field + " " + std::to_string(value) + " is outside " + std::to_string(range.min) + "-" +
+             std::to_string(range.max) + ", " + std::to_string(fixed) + " is used";
     value = fixed;
 }
 
@@ -191,11 +192,11 @@ void clampCounts(AppSettings& s, std::string& notes)
 {
     for (int i = 0; i < kWindowCount; ++i) {
         const std::string window = std::string(" of window ") + char('A' + i);
-        clampCount(s.curveSmoothness[i], 1, 20, "curve smoothness" + window, notes);
-        clampCount(s.surfaceSmoothness[i], 1, 20, "surface smoothness" + window, notes);
-        clampCount(s.gridCount[i], 1, 1000, "grid count" + window, notes);
+        clampCount(s.curveSmoothness[i], settingRanges::curveSmoothness, "curve smoothness" + window, notes);
+        clampCount(s.surfaceSmoothness[i], settingRanges::surfaceSmoothness, "surface smoothness" + window, notes);
+        clampCount(s.gridCount[i], settingRanges::gridCount, "grid count" + window, notes);
     }
-    clampCount(s.latheSegments, 3, 100, "lathe segments", notes);
+    clampCount(s.latheSegments, settingRanges::latheSegments, "lathe segments", notes);
 }
 
 }  // namespace

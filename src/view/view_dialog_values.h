@@ -4,14 +4,16 @@
 
 #include <vector>
 
+#include "settings/setting_ranges.h"
+
 class CQuonDoc;
 
-constexpr float kGridSpacingMin = 0.001f;
-constexpr float kGridSpacingMax = 100.0f;
-constexpr int kGridCountMin = 1;
-constexpr int kGridCountMax = 1000;
-constexpr int kSmoothnessMin = 1;
-constexpr int kSmoothnessMax = 20;
+constexpr float kGridSpacingMin = settingRanges::gridSpacing.min;
+constexpr float kGridSpacingMax = settingRanges::gridSpacing.max;
+constexpr int kGridCountMin = settingRanges::gridCount.min;
+constexpr int kGridCountMax = settingRanges::gridCount.max;
+constexpr int kSmoothnessMin = settingRanges::curveSmoothness.min;
+constexpr int kSmoothnessMax = settingRanges::curveSmoothness.max;
 
 struct GridSettingValues {
     float spacing = 1.0f;  // "Size"
