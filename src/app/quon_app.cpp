@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include "app/frame/main_frame.h"
+#include "app/mouse_mode_setters.h"
 #include "app/scene/import_command.h"
 #include "app/scene/render_requests.h"
 #include "app/view/quon_view.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "render/process_launcher.h"
+#include "tools/construction_tools.h"
 #include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
 #include "render/temp_folder.h"
@@ -48,6 +50,7 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
     });
     renderer_->onRendererStarted = [this] { renderPoll_->start(); };
     patchTools_ = std::make_unique<PatchToolSet>();
+    addConstructionTools(*patchTools_, SetLeftMouseMode);
     context_.renderer = renderer_.get();
 }
 

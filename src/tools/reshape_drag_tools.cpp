@@ -4,20 +4,11 @@
 #include <cstdlib>
 
 #include "document/quon_doc.h"
-#include "tools/viewport_repaints.h"
+#include "tools/drag_snapshot.h"
+#include "tools/tool_redraws.h"
 #include "view/mouse_controller.h"
 
 namespace {
-
-// The current object when the tools may change it: shown, editable and
-// with selected vertices.
-CSpatchObj* reshapeTarget(const CQuonDoc& doc)
-{
-    CSpatchObj* object = doc.currentObject();
-    if (!object || !object->shown || !object->editable || object->countSelected() == 0)
-        return nullptr;
-    return object;
-}
 
 // The drag amount of one move: pixels up, plus a tenth of the pixels right.
 float stepAmount(const MouseController& controller, PixelPoint p)
@@ -38,7 +29,7 @@ float noiseOffset(float amount, int draw, int axisLock)
 
 void SetWeightTool::drag(MouseController& controller, PixelPoint p)
 {
-    CSpatchObj* object = reshapeTarget(controller.document());
+    CSpatchObj* object = objectForMouseTransform(controller.document());
     if (!object)
         return;
     object->addWeight(stepAmount(controller, p) * 0.01f);
@@ -47,13 +38,13 @@ void SetWeightTool::drag(MouseController& controller, PixelPoint p)
 
 void SetWeightTool::release(MouseController& controller, PixelPoint)
 {
-    repaintAllViewports(controller.document());
+    repaintEditingWindows(controller.document(), controller.window);
 }
 
 void NoiseTool::drag(MouseController& controller, PixelPoint p)
 {
     const CQuonDoc& doc = controller.document();
-    CSpatchObj* object = reshapeTarget(doc);
+    CSpatchObj* object = objectForMouseTransform(doc);
     if (!object)
         return;
     std::srand(kSeed);
@@ -75,5 +66,5 @@ void NoiseTool::drag(MouseController& controller, PixelPoint p)
 
 void NoiseTool::release(MouseController& controller, PixelPoint)
 {
-    repaintAllViewports(controller.document());
+    repaintEditingWindows(controller.document(), controller.window);
 }

@@ -7,12 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/cage_builder.h"
-#include "support/cage_checks.h"
-#include "tools/edit_tools_fixture.h"
-#include "tools/reshape_drag_tools.h"
-#include "view/mouse_controller.h"
-#include "view/mouse_modes.h"
+#include "tools/construction_drag_fixture.h"
 
 namespace {
 
@@ -28,42 +23,13 @@ bool same(const std::vector<Vector3>& a, const std::vector<Vector3>& b)
     return true;
 }
 
-struct ReshapeTools : ViewportToolSet {
-    SetWeightTool weight;
-    NoiseTool noise;
-    ViewportTool* toolFor(int mode) override
-    {
-        if (mode == MouseMode::SetWeight)
-            return &weight;
-        return mode == MouseMode::Noise ? &noise : nullptr;
-    }
-};
-
-class ReshapeDragToolsTest : public tooltest::EditToolsTest {
+class ReshapeDragToolsTest : public ConstructionDragTest {
 protected:
-    ReshapeTools tools;
-    std::unique_ptr<MouseController> controller;
-    CSpatchObj* object = nullptr;
-
     void SetUp() override
     {
-        EditToolsTest::SetUp();
-        controller = std::make_unique<MouseController>(doc, *windows[1]);
-        controller->setToolSet(&tools);
-        object = &addCurrentObject();
+        ConstructionDragTest::SetUp();
         cage::addBox(*object, 0.0f);
-        for (int i : {1, 2, 7})
-            object->selectVertex(object->vertexAt(i), 1);
-    }
-
-    // A left drag through the given points, released at the last one.
-    void drag(int mode, std::vector<PixelPoint> path)
-    {
-        doc.settings.leftMode = mode;
-        controller->leftButtonDown(path.front());
-        for (size_t i = 1; i < path.size(); ++i)
-            controller->mouseMove(path[i]);
-        controller->leftButtonUp(path.back());
+        selectOnly("01100001");
     }
 
     std::vector<Vector3> positions() const
@@ -73,23 +39,31 @@ protected:
             p.push_back(*v);
         return p;
     }
+
+    std::string repaints() const
+    {
+        std::string s;
+        for (const auto& w : windows)
+            s += std::to_string(w->repaints);
+        return s;
+    }
 };
 
 TEST_F(ReshapeDragToolsTest, SetWeightAddsAHundredthPerPixelUpToKnotsOnSelectedVertices)
 {
-    drag(MouseMode::SetWeight, {{50, 100}, {50, 96}, {50, 90}});
+    leftDrag(MouseMode::SetWeight, {{50, 100}, {50, 96}, {50, 90}});
     for (const auto& curve : object->curves)
         for (const auto& knot : curve->knots) {
             const float expected = knot->vertex->selected ? 0.4f : 0.3f;
             EXPECT_NEAR(knot->weight, expected, 1e-5f);
         }
     // Each move repaints the drag's window; the release repaints all four.
-    EXPECT_EQ(repaints(), "1311");
+    EXPECT_EQ(repaints(), "3111");
 }
 
 TEST_F(ReshapeDragToolsTest, SetWeightCountsATenthOfTheMoveToTheRight)
 {
-    drag(MouseMode::SetWeight, {{50, 100}, {80, 110}});  // 30 right, 10 down: -10 + 3
+    leftDrag(MouseMode::SetWeight, {{50, 100}, {80, 110}});  // 30 right, 10 down: -10 + 3
     EXPECT_NEAR(object->curveAt(0)->knotAt(1)->weight, 0.3f - 0.07f, 1e-5f);  // on vertex 1
 }
 
@@ -97,10 +71,10 @@ TEST_F(ReshapeDragToolsTest, DragsLeaveALockedOrHiddenObjectAlone)
 {
     const auto before = positions();
     object->editable = 0;
-    drag(MouseMode::Noise, {{50, 100}, {50, 50}});
+    leftDrag(MouseMode::Noise, {{50, 100}, {50, 50}});
     object->editable = 1;
     object->shown = 0;
-    drag(MouseMode::SetWeight, {{50, 100}, {50, 50}});
+    leftDrag(MouseMode::SetWeight, {{50, 100}, {50, 50}});
     EXPECT_TRUE(same(positions(), before));
     EXPECT_FLOAT_EQ(object->curveAt(0)->knotAt(1)->weight, 0.3f);
     EXPECT_EQ(repaints(), "2222") << "only the releases repaint";
@@ -110,7 +84,7 @@ TEST_F(ReshapeDragToolsTest, NoiseRepeatsFromTheSameStartAndADragBackUndoesIt)
 {
     const auto start = positions();
     std::srand(12345);  // whatever came before does not matter
-    drag(MouseMode::Noise, {{50, 100}, {52, 95}, {55, 90}});
+    leftDrag(MouseMode::Noise, {{50, 100}, {52, 95}, {55, 90}});
     const auto first = positions();
     EXPECT_FALSE(same(first, start));
     for (int i : {0, 3, 4, 5, 6})
@@ -119,11 +93,11 @@ TEST_F(ReshapeDragToolsTest, NoiseRepeatsFromTheSameStartAndADragBackUndoesIt)
     for (size_t i = 0; i < start.size(); ++i)
         *object->vertices[i] = start[i];
     std::srand(999);
-    drag(MouseMode::Noise, {{50, 100}, {52, 95}, {55, 90}});
+    leftDrag(MouseMode::Noise, {{50, 100}, {52, 95}, {55, 90}});
     EXPECT_TRUE(same(positions(), first));
 
     // Up and back down again in other steps: each vertex moved along one line.
-    drag(MouseMode::Noise, {{55, 90}, {55, 95}, {55, 103}, {50, 100}});
+    leftDrag(MouseMode::Noise, {{55, 90}, {55, 95}, {55, 103}, {50, 100}});
     const auto back = positions();
     for (size_t i = 0; i < start.size(); ++i) {
         EXPECT_NEAR(back[i].x, start[i].x, 1e-5f);
@@ -135,7 +109,7 @@ TEST_F(ReshapeDragToolsTest, NoiseRepeatsFromTheSameStartAndADragBackUndoesIt)
 TEST_F(ReshapeDragToolsTest, NoiseMovesEachVertexAlongItsOwnDirectionAndKeepsFrozenAxes)
 {
     const auto start = positions();
-    drag(MouseMode::Noise, {{50, 100}, {50, 90}});  // e = 1
+    leftDrag(MouseMode::Noise, {{50, 100}, {50, 90}});  // e = 1
     std::vector<Vector3> step;
     for (size_t i = 0; i < start.size(); ++i)
         step.push_back(positions()[i] - start[i]);
@@ -148,7 +122,7 @@ TEST_F(ReshapeDragToolsTest, NoiseMovesEachVertexAlongItsOwnDirectionAndKeepsFro
 
     doc.axisLockY = 0;
     const auto beforeLocked = positions();
-    drag(MouseMode::Noise, {{50, 100}, {50, 90}});
+    leftDrag(MouseMode::Noise, {{50, 100}, {50, 90}});
     for (int i : {1, 2, 7}) {
         const Vector3 moved = positions()[size_t(i)] - beforeLocked[size_t(i)];
         EXPECT_EQ(moved.y, 0.0f);

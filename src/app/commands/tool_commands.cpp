@@ -46,6 +46,11 @@ void addToolCommands(std::vector<CommandEntry>& t)
                  checkLeft<Select>, "Se"});
     t.push_back({CmdToolSelectRope, L::View, "Select with rope(freehand)", "", "Select with rope(freehand)",
                  setLeft<SelectRope>, checkLeft<SelectRope>, "Lo"});
+    t.push_back({CmdToolAddPoint, L::View, "Add Point", "", "Add Point", setLeft<AddPoint>, checkLeft<AddPoint>,
+                 "+p"});
+    t.push_back({CmdToolSetWeight, L::View, "Set Weit", "", "Set Weit", setLeft<SetWeight>, checkLeft<SetWeight>,
+                 "Wt"});
+    t.push_back({CmdToolNoise, L::View, "Noise", "", "Noise", setLeft<Noise>, checkLeft<Noise>, "Nz"});
 
     t.push_back({CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "X"});
     t.push_back({CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "Y"});

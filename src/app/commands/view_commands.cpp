@@ -69,14 +69,7 @@ void addViewCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdShowAll, L::View, "Show All", "", "Show the hidden points of every object", select<S::ShowAll>,
                  enableSelect<S::ShowAll>});
 
-    // The other editing tools come later: until then nobody handles these
-    // ids, so their items and buttons stay disabled.
-    const struct { int id; const char* text; const char* label; } tools[] = {
-        {CmdToolAddPoint, "Add Point", "+p"},
-        {CmdToolUnused, "", ".."},
-        {CmdToolSetWeight, "Set Weit", "Wt"},
-        {CmdToolNoise, "Noise", "Nz"},
-    };
-    for (const auto& tool : tools)
-        t.push_back({tool.id, L::View, tool.text, "", tool.text, nullptr, nullptr, tool.label});
+    // The Patch set's button between Add Point and Set Weit has no handler:
+    // always disabled.
+    t.push_back({CmdToolUnused, L::View, "", "", "", nullptr, nullptr, ".."});
 }

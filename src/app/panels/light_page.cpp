@@ -215,7 +215,6 @@ void LightPage::showValue(const SceneLight& light, LightField field)
     case LightControl::KindRadios:
         if (QAbstractButton* radio = kinds_->button(int(v)))
             radio->setChecked(true);
-        controls_[size_t(field)] = kinds_->button(int(v));
         break;
     }
 }

@@ -35,7 +35,7 @@ public:
     // What a control does with a new value, callable as the control would.
     void commit(LightField field, double value);
 
-    // The control of a field (for the kind: the radio of the light's kind).
+    // The control of a field (for the kind: the first radio, "point light").
     QWidget* control(LightField field) const { return controls_[size_t(field)]; }
     QWidget* kindRadio(int kind) const;
     QLineEdit* nameEdit() const { return nameEdit_; }

@@ -70,7 +70,7 @@ void PathSettingPage::choosePath(Renderer renderer)
     std::string& path = field(renderer);
     FileChooserRequest request;
     request.initialName = QString::fromStdString(path);
-    request.filter = QStringLiteral("Program(*)|*||");
+    request.filter = QStringLiteral("Program|*||");
     const QString chosen = ui->chooseOpenFile(this, request);
     if (chosen.isEmpty())
         return;  // cancelled: the old path stays

@@ -188,6 +188,7 @@ private slots:
         set->click();
         QCOMPARE(h.ui.openChoosers.size(), size_t(1));
         QVERIFY(!h.ui.openChoosers[0].filter.contains(QStringLiteral(".exe")));
+        QCOMPARE(h.ui.openChoosers[0].initialName, QString::fromStdString(old));  // opens where the program is
         QVERIFY(h.ui.lastText().contains(QStringLiteral("not an executable")));
         QCOMPARE(h.doc().settings.povRayPath, old);
 
