@@ -117,14 +117,19 @@ void runCage(QApplication& app, int n)
     view.painter().setSurfaceCaching(true);
     QElapsedTimer first;
     first.start();
-    view.painter().paintFull(ratio);
+    // Each repaint prepares the document first, as the window does.
+    const auto repaint = [&] {
+        doc.prepareObjectsForReading();
+        view.painter().paintFull(ratio);
+    };
+    repaint();
     glFinish();
     const double firstMs = millisecondsOf(first);
     view.doneCurrent();
-    const double fullMs = timeInContext(view, kTimedRepaints, [&] { view.painter().paintFull(ratio); });
+    const double fullMs = timeInContext(view, kTimedRepaints, repaint);
 
     view.painter().setSurfaceCaching(false);
-    const double evaluatorMs = timeInContext(view, 3, [&] { view.painter().paintFull(ratio); });
+    const double evaluatorMs = timeInContext(view, 3, repaint);
     view.painter().setSurfaceCaching(true);
 
     // Baseline: the same number of triangles, prebuilt, in one draw call.
@@ -132,10 +137,9 @@ void runCage(QApplication& app, int n)
     SurfaceMeshCache mesh;
     {
         for (const auto& s : cage->surfaces) {
-            cage->buildBezierNet(*s);
+            const BezierNet net = cage->buildBezierNet(*s);
             for (int k = 0; k < 16; ++k)
-                nets.insert(nets.end(), {cage->bezierNet.p[3 * k], cage->bezierNet.p[3 * k + 1],
-                                         -cage->bezierNet.p[3 * k + 2]});
+                nets.insert(nets.end(), {net.p[3 * k], net.p[3 * k + 1], -net.p[3 * k + 2]});
         }
         mesh.update(nets, doc.settings.surfaceSmoothness[1]);
     }

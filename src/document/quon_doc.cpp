@@ -156,6 +156,12 @@ void CQuonDoc::numberMaterials()
         materials[i]->index = int(i);
 }
 
+void CQuonDoc::prepareObjectsForReading()
+{
+    for (const auto& object : objects)
+        object->prepareForReading(quadSearchSwitches);
+}
+
 CSpatchObj* CQuonDoc::currentObject() const
 {
     for (const auto& o : objects)

@@ -59,7 +59,7 @@ private slots:
         for (const char* item : {"Color Setting", "Path Setting", "Mouse Setting", "MegaPov Setting", "Etc. Setting"}) {
             QVERIFY(p->selectItem(QString::fromLatin1(item)));
             QVERIFY(p->shownPage());
-            QCOMPARE(QString::fromLatin1(p->shownPage()->spec().caption), QString::fromLatin1(item));
+            QCOMPARE(QString::fromLatin1(p->shownPage()->entry().caption), QString::fromLatin1(item));
             QVERIFY(p->shownPage()->isVisible());
             QVERIFY(p->indicator()->isVisible());
             int visible = 0;
