@@ -89,15 +89,14 @@ double dragStepMs(QApplication& app, GlViewport& view, PixelPoint from, int dx)
 
 // The Bezier nets of every surface, in drawing coordinates, as the window
 // hands them to its surface cache.
-std::vector<float> netsOf(CSpatchObj& cage)
+std::vector<float> netsOf(const CSpatchObj& cage)
 {
     std::vector<float> nets;
     nets.reserve(cage.surfaces.size() * 48);
     for (const auto& s : cage.surfaces) {
-        cage.buildBezierNet(*s);
+        const BezierNet net = cage.buildBezierNet(*s);
         for (int k = 0; k < 16; ++k)
-            nets.insert(nets.end(),
-                        {cage.bezierNet.p[3 * k], cage.bezierNet.p[3 * k + 1], -cage.bezierNet.p[3 * k + 2]});
+            nets.insert(nets.end(), {net.p[3 * k], net.p[3 * k + 1], -net.p[3 * k + 2]});
     }
     return nets;
 }
@@ -249,14 +248,19 @@ void runCage(QApplication& app, int n)
     view.painter().setSurfaceCaching(true);
     QElapsedTimer first;
     first.start();
-    view.painter().paintFull(ratio);
+    // Each repaint prepares the document first, as the window does.
+    const auto repaint = [&] {
+        doc.prepareObjectsForReading();
+        view.painter().paintFull(ratio);
+    };
+    repaint();
     glFinish();
     const double firstMs = millisecondsOf(first);
     view.doneCurrent();
-    const double fullMs = timeInContext(view, kTimedRepaints, [&] { view.painter().paintFull(ratio); });
+    const double fullMs = timeInContext(view, kTimedRepaints, repaint);
 
     view.painter().setSurfaceCaching(false);
-    const double evaluatorMs = timeInContext(view, 3, [&] { view.painter().paintFull(ratio); });
+    const double evaluatorMs = timeInContext(view, 3, repaint);
     view.painter().setSurfaceCaching(true);
 
     // Baseline: the same number of triangles, prebuilt, in one draw call.

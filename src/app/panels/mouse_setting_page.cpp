@@ -21,10 +21,10 @@ void setMode(MouseButtonGroup group, int mode)
 
 }  // namespace
 
-MouseSettingPage::MouseSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent)
-    : SettingsPage(spec, doc, parent)
+MouseSettingPage::MouseSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent)
+    : SettingsPage(entry, doc, parent)
 {
-    for (const MouseGroupSpec& g : mouseGroupSpecs()) {
+    for (const MouseGroupRule& g : mouseGroupRules()) {
         addGroup(g.caption);
         auto* buttons = new QButtonGroup(this);
         radios_[size_t(g.group)] = buttons;
@@ -68,7 +68,7 @@ void MouseSettingPage::showMode(MouseButtonGroup group, int mode)
 
 void MouseSettingPage::load()
 {
-    for (const MouseGroupSpec& g : mouseGroupSpecs())
+    for (const MouseGroupRule& g : mouseGroupRules())
         showMode(g.group, doc_.settings.*g.mode);
 }
 
@@ -76,5 +76,5 @@ void MouseSettingPage::choose(MouseButtonGroup group, int index)
 {
     if (canChooseMouseRadio(group, index))
         setMode(group, mouseModeOfRadio(index));
-    showMode(group, doc_.settings.*mouseGroupSpecs()[size_t(group)].mode);
+    showMode(group, doc_.settings.*mouseGroupRules()[size_t(group)].mode);
 }
