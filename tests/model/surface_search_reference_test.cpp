@@ -516,11 +516,11 @@ TEST(SurfaceSearchReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
             }
         obj.rebuildSurfaces();
         for (const auto& s : obj.surfaces) {
-            obj.buildBezierNet(*s);
+            const BezierNet net = obj.buildBezierNet(*s);
             Vector3 expected[16];
             ruleNet(*s, expected);
             for (int k = 0; k < 16; ++k)
-                ASSERT_TRUE(near(obj.bezierNet.point(k), expected[k]))
+                ASSERT_TRUE(near(net.point(k), expected[k]))
                     << "seed " << seed << ", surface " << s->index << ", N" << k;
             ++nets;
         }
