@@ -128,13 +128,13 @@ void GlViewport::redrawCurves()
     drawOverImage([this] { painter_.drawCurvesLayer(pixelRatio()); });
 }
 
-void GlViewport::redrawObjectSurfaces(CSpatchObj& object)
+void GlViewport::redrawObjectSurfaces(const CSpatchObj& object)
 {
     prepareScene();
     drawOverImage([this, &object] { painter_.drawObjectSurfacesLayer(object, pixelRatio()); });
 }
 
-void GlViewport::redrawObject(CSpatchObj& object)
+void GlViewport::redrawObject(const CSpatchObj& object)
 {
     prepareScene();
     drawOverImage([this, &object] { painter_.drawObjectLayer(object, pixelRatio()); });

@@ -39,8 +39,8 @@ public:
     void repaintNow() override;
     void redrawVertices() override;
     void redrawCurves() override;
-    void redrawObjectSurfaces(CSpatchObj& object) override;
-    void redrawObject(CSpatchObj& object) override;
+    void redrawObjectSurfaces(const CSpatchObj& object) override;
+    void redrawObject(const CSpatchObj& object) override;
     void redrawGrid() override;
     void redrawAxis() override;
     void captureMouse() override;
