@@ -35,7 +35,7 @@ bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options,
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::TenfoldVertices, merged, message);
     if (!written)
         return false;
-    written->prepareForReading(doc.quadSearchSwitches);
+    written->prepareMesh(doc.quadSearchSwitches);
     writeObjScene(out, *written);
     return true;
 }
