@@ -18,19 +18,19 @@ namespace {
 constexpr uint32_t kNone = ~0u;
 
 // The surface's net in file coordinates.
-void fileNet(CSpatchObj& object, const PatchSurface& surface, float net[48])
+void fileNet(const CSpatchObj& object, const PatchSurface& surface, float net[48])
 {
-    object.buildBezierNet(surface);
+    const BezierNet built = object.buildBezierNet(surface);
     for (int k = 0; k < 16; ++k) {
-        net[3 * k] = 10.0f * object.bezierNet.p[3 * k];
-        net[3 * k + 1] = 10.0f * object.bezierNet.p[3 * k + 1];
-        net[3 * k + 2] = -10.0f * object.bezierNet.p[3 * k + 2];
+        net[3 * k] = 10.0f * built.p[3 * k];
+        net[3 * k + 1] = 10.0f * built.p[3 * k + 1];
+        net[3 * k + 2] = -10.0f * built.p[3 * k + 2];
     }
 }
 
 class MeshBuilder {
 public:
-    MeshBuilder(CSpatchObj& object, const SurfaceSides& sides, int steps, SurfaceMesh& mesh)
+    MeshBuilder(const CSpatchObj& object, const SurfaceSides& sides, int steps, SurfaceMesh& mesh)
         : object_(object), sides_(sides), steps_(steps), mesh_(mesh),
           cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
           pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone),
@@ -170,7 +170,7 @@ private:
             std::swap(mesh_.indices[t + 1], mesh_.indices[t + 2]);
     }
 
-    CSpatchObj& object_;
+    const CSpatchObj& object_;
     const SurfaceSides& sides_;
     const int steps_;
     SurfaceMesh& mesh_;
@@ -196,17 +196,14 @@ void normalise(std::vector<float>& normals)
 
 }  // namespace
 
-SurfaceMesh buildSurfaceMesh(CSpatchObj& object, const QuadSearchSwitches& switches, int steps)
+SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, int steps)
 {
     SurfaceMesh mesh;
     mesh.name = object.name;
     mesh.colour = uint32_t(object.colour);
-    object.ensureSurfaces(switches);
     if (object.surfaces.empty())
         return mesh;
     steps = settingRanges::surfaceSmoothness.clamp(steps);
-    object.numberVertices();
-    object.numberCurves();
     const SurfaceSides sides = findSurfaceSides(object);
     mesh.positions.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 3);
     mesh.normals.reserve(mesh.positions.capacity());

@@ -14,7 +14,6 @@
 #include <vector>
 
 class CSpatchObj;
-struct QuadSearchSwitches;
 
 struct SurfaceMesh {
     std::string name;
@@ -28,7 +27,8 @@ struct SurfaceMesh {
 };
 
 // The mesh of `object`'s surfaces with `steps` grid steps per side (kept in
-// the range of the "Subdivision" dialog), its surfaces rebuilt first when they are stale.
-// Every surface is taken, hidden corners or not. An object without surfaces
+// the range of the "Subdivision" dialog). The object must have been
+// prepared for reading (prepareForReading) since its last change. Every
+// surface is taken, hidden corners or not. An object without surfaces
 // gives an empty mesh.
-SurfaceMesh buildSurfaceMesh(CSpatchObj& object, const QuadSearchSwitches& switches, int steps);
+SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, int steps);

@@ -34,8 +34,9 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
     note.clear();
     std::vector<SurfaceMesh> meshes;
     std::string leftOut;
-    for (CSpatchObj* object : exportedObjects(doc)) {
-        SurfaceMesh mesh = buildSurfaceMesh(*object, doc.quadSearchSwitches, steps);
+    doc.prepareObjectsForReading();
+    for (const CSpatchObj* object : exportedObjects(doc)) {
+        SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
         if (mesh.indices.empty()) {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
             continue;

@@ -32,6 +32,6 @@ struct SurfaceSides {
     const SurfaceSide& side(size_t surface, int i) const { return sides[4 * surface + size_t(i)]; }
 };
 
-// Needs the object's vertices and curves numbered (numberCurves) and its
-// surfaces current.
+// Needs the object prepared for reading: surfaces current, vertices and
+// curves numbered.
 SurfaceSides findSurfaceSides(const CSpatchObj& object);

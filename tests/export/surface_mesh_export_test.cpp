@@ -39,8 +39,9 @@ TEST(SurfaceMeshScene, OneNamedNodeMeshAndColouredMaterialPerObject)
     addSquareObject(doc, "left", 0).colour = packColour(255, 0, 51);
     addSquareObject(doc, "右", 3).colour = packColour(0, 102, 255);
     std::vector<SurfaceMesh> meshes;
+    doc.prepareObjectsForReading();
     for (const auto& o : doc.objects)
-        meshes.push_back(buildSurfaceMesh(*o, doc.quadSearchSwitches, 2));
+        meshes.push_back(buildSurfaceMesh(*o, 2));
     const size_t triangles = meshes[0].triangleCount();
     const std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
 

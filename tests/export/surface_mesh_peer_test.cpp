@@ -56,7 +56,8 @@ TEST_P(SurfaceMeshPeer, AssimpReadsTheClosedSphereBack)
     const FormatCase& c = GetParam();
     CQuonDoc doc(DocumentMode::Batch, ".");
     addSphere(doc);
-    const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], doc.quadSearchSwitches, kSteps);
+    doc.prepareObjectsForReading();
+    const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], kSteps);
 
     fixtures::ScratchFolder dir("meshpeer");
     const std::string path = dir.path + "/ball." + surfaceMeshFormatInfo(c.format).extension;
@@ -131,7 +132,8 @@ TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
     const std::string path = dir.path + "/ball.glb";
     std::string message, note;
     ASSERT_TRUE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, kSteps, message, note)) << message;
-    const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], doc.quadSearchSwitches, kSteps);
+    doc.prepareObjectsForReading();
+    const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], kSteps);
 
     const std::string script = "import bpy, sys\n"
                                "bpy.ops.import_scene.gltf(filepath='" + path + "')\n"

@@ -29,6 +29,12 @@ std::unique_ptr<CSpatchObj> readShape(const std::string& name)
     return shape;
 }
 
+const CSpatchObj& prepared(CSpatchObj& object)
+{
+    object.prepareForReading();
+    return object;
+}
+
 const float* at(const std::vector<float>& v, size_t i) { return &v[3 * i]; }
 
 double dot(const float* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -48,7 +54,7 @@ TEST_P(SurfaceMeshShapes, IsWeldedOrientedAndOutward)
 {
     const ShapeCase& c = GetParam();
     auto shape = readShape(c.shape);
-    const SurfaceMesh mesh = buildSurfaceMesh(*shape, QuadSearchSwitches(), c.steps);
+    const SurfaceMesh mesh = buildSurfaceMesh(prepared(*shape), c.steps);
     ASSERT_GT(mesh.triangleCount(), 0u);
 
     const meshcheck::EdgeSummary edges = meshcheck::summariseEdges(mesh.indices);
@@ -101,7 +107,7 @@ TEST(SurfaceMesh, SphereNormalsPointOutEvenWhenTheCageIsMirrored)
                 v->x = -v->x;
             sphere->updateTangents();
         }
-        const SurfaceMesh mesh = buildSurfaceMesh(*sphere, QuadSearchSwitches(), 6);
+        const SurfaceMesh mesh = buildSurfaceMesh(prepared(*sphere), 6);
         ASSERT_GT(mesh.vertexCount(), 0u);
         for (size_t v = 0; v < mesh.vertexCount(); ++v) {
             const float* p = at(mesh.positions, v);
@@ -121,18 +127,18 @@ TEST(SurfaceMesh, VerticesAreTheViewportsSurfacePointsInFileCoordinates)
     obj.vertexAt(1)->z = 2.5f;  // bend the surface
     obj.updateTangents();
     const int steps = 4;
-    const SurfaceMesh mesh = buildSurfaceMesh(obj, QuadSearchSwitches(), steps);
+    const SurfaceMesh mesh = buildSurfaceMesh(prepared(obj), steps);
     ASSERT_EQ(obj.surfaces.size(), 2u);
     // Two quads sharing one side of steps + 1 points.
     EXPECT_EQ(mesh.vertexCount(), size_t(2 * (steps + 1) * (steps + 1) - (steps + 1)));
 
     std::vector<bool> matched(mesh.vertexCount(), false);
     for (const auto& surface : obj.surfaces) {
-        obj.buildBezierNet(*surface);
+        const BezierNet net = obj.buildBezierNet(*surface);
         for (int j = 0; j <= steps; ++j)
             for (int i = 0; i <= steps; ++i) {
                 float p[3], n[3];
-                evaluateBezierPatch(obj.bezierNet.p, float(i) / steps, float(j) / steps, p, n);
+                evaluateBezierPatch(net.p, float(i) / steps, float(j) / steps, p, n);
                 const float want[3] = {10 * p[0], 10 * p[1], -10 * p[2]};
                 size_t best = 0;
                 double bestDistance = 1e30;
@@ -157,7 +163,7 @@ TEST(SurfaceMesh, NameColourAndAnEmptyMeshWithoutSurfaces)
     auto circle = readShape("circle (8 pts)");
     circle->name = "ring";
     circle->colour = packColour(10, 20, 30);
-    const SurfaceMesh mesh = buildSurfaceMesh(*circle, QuadSearchSwitches(), 4);
+    const SurfaceMesh mesh = buildSurfaceMesh(prepared(*circle), 4);
     EXPECT_EQ(mesh.name, "ring");
     EXPECT_EQ(mesh.colour, packColour(10, 20, 30));
     EXPECT_EQ(mesh.vertexCount(), 0u);
@@ -174,7 +180,7 @@ TEST(SurfaceMesh, EachShellIsTurnedOutOnItsOwn)
     for (PatchVertex* v : cage::addBox(obj, 0.0f))
         v->x = -v->x;
     obj.updateTangents();
-    const SurfaceMesh mesh = buildSurfaceMesh(obj, QuadSearchSwitches(), 3);
+    const SurfaceMesh mesh = buildSurfaceMesh(prepared(obj), 3);
     const meshcheck::EdgeSummary edges = meshcheck::summariseEdges(mesh.indices);
     EXPECT_TRUE(edges.closed());
     EXPECT_TRUE(edges.oriented());
