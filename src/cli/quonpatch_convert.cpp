@@ -116,8 +116,13 @@ int convert(int argc, char** argv)
     }
 
     // A batch document: default settings, no settings file read or written,
-    // and the cameras and lights of a new scene.
-    CQuonDoc doc(DocumentMode::Batch);
+    // and the cameras and lights of a new scene. It is never freed: the
+    // process ends right after it is used, and handing back millions of
+    // records one by one would take longer than the kernel dropping the
+    // pages at exit. (Kept reachable, so leak checkers stay quiet.)
+    static CQuonDoc* keptUntilExit = nullptr;
+    keptUntilExit = new CQuonDoc(DocumentMode::Batch);
+    CQuonDoc& doc = *keptUntilExit;
     doc.onNewDocument();
     if (!importInput(options, doc, message))
         return failure(message);
