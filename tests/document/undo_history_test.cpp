@@ -20,12 +20,12 @@ namespace {
 std::string sceneText(CQuonDoc& doc)
 {
     TextOut out;
-    std::vector<CSpatchObj*> objects;
+    std::vector<const CSpatchObj*> objects;
     for (const auto& o : doc.objects)
         objects.push_back(o.get());
     for (size_t first = 0; first < objects.size() || first == 0; first += 8) {
         const auto end = objects.begin() + long(std::min(objects.size(), first + 8));
-        writeSpatchText(out, std::vector<CSpatchObj*>(objects.begin() + long(first), end));
+        writeSpatchText(out, std::vector<const CSpatchObj*>(objects.begin() + long(first), end));
     }
     for (const auto& o : doc.objects) {
         out.printf("object %s %u %d%d%d%d%d%d ->%s\n", o->name.c_str(), o->colour, o->exportEnabled, o->shown,
