@@ -96,8 +96,12 @@ int convert(int argc, char** argv)
     std::string message;
     if (!parseConvertOptions(argc, argv, options, message))
         return failure(message);
-    if (options.help) {
-        std::fputs(convertUsage().c_str(), stdout);
+    if (options.help || options.version || options.listFormats) {
+        const std::string text = options.help      ? convertUsage()
+                                 : options.version ? convertVersion()
+                                                   : convertFormatTable();
+        if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+            return failure("cannot print to standard output");
         return 0;
     }
 
@@ -116,8 +120,13 @@ int convert(int argc, char** argv)
     }
 
     // A batch document: default settings, no settings file read or written,
-    // and the cameras and lights of a new scene.
-    CQuonDoc doc(DocumentMode::Batch);
+    // and the cameras and lights of a new scene. It is never freed: the
+    // process ends right after it is used, and handing back millions of
+    // records one by one would take longer than the kernel dropping the
+    // pages at exit. (Kept reachable, so leak checkers stay quiet.)
+    static CQuonDoc* keptUntilExit = nullptr;
+    keptUntilExit = new CQuonDoc(DocumentMode::Batch);
+    CQuonDoc& doc = *keptUntilExit;
     doc.onNewDocument();
     if (!importInput(options, doc, message))
         return failure(message);
@@ -131,8 +140,11 @@ int convert(int argc, char** argv)
     // The export commands are disabled for an empty scene.
     if (!canExportScene(doc))
         return failure(options.input + ": no object to export (every layer is empty)");
+    message.clear();
     if (!format->write(options.output, doc, options.settings, message))
         return failure(message);
+    if (!message.empty())
+        std::fprintf(stderr, "quonpatch-convert: note: %s\n", oneLine(message).c_str());
     return 0;
 }
 

@@ -8,11 +8,13 @@
 
 #include "document/doc_window.h"
 #include "document/scene_material.h"
+#include "document/undo_history.h"
 #include "model/spatch_obj.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
 #include "scene/view_switches.h"
 #include "settings/app_settings.h"
+#include "settings/settings_file.h"
 
 class UserMessages;
 
@@ -49,6 +51,9 @@ public:
     int axisLockZ = 1;
     int englishMessages = 1;
 
+    // Undo and redo of the scene's edits; File > New starts it afresh.
+    UndoHistory history;
+
     DocumentMode mode = DocumentMode::Desktop;
     // What loading the settings file at construction had to say (empty when
     // all went well); the desktop program shows it once its frame is up.
@@ -76,6 +81,9 @@ public:
     void numberObjects();
     void numberLights();
     void numberMaterials();
+    // Every object's prepareForReading with the document's search switches:
+    // the one step before the drawing or a writer reads the scene.
+    void prepareObjectsForReading();
     CSpatchObj* currentObject() const;
     SceneLight* currentLight() const;
 
@@ -102,6 +110,9 @@ public:
     void clearWindows();
     DocWindow* findWindow(int role) const;
     void redrawViewports();
+    // After Undo, Redo or Open: the panels and the four windows show the
+    // scene as it now is.
+    void showReplacedScene();
 
     // --- Edit menu: Copy, Cut, Paste (clipboard_commands.cpp)
     bool canCopy() const;
@@ -115,8 +126,12 @@ public:
 
     // --- settings file (Desktop mode only; Batch does nothing)
     std::string loadSettings();
-    std::string saveSettings() const;
+    // The save at exit (see SaveSettingsFileAtExit), once: the program calls
+    // it while it can still show a message, destruction only if it did not.
+    std::string saveSettings();
 
 private:
     int newDocumentCalls_ = 0;
+    SettingsFileState settingsFile_;
+    bool settingsSaved_ = false;
 };

@@ -9,7 +9,6 @@
 #include "app/panels/tree_list_panel.h"
 
 class LightPage;
-class QFrame;
 class QTreeWidgetItem;
 class SceneLight;
 
@@ -30,6 +29,8 @@ public:
     // Loads the page from the current light.
     void redraw() override;
     void clearForNewDocument() override;
+    // The tree made again from the scene's lights, the current one chosen.
+    void sceneReplaced() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,7 +44,6 @@ private:
     void layoutPageArea();
 
     LightPage* page_ = nullptr;
-    QFrame* frame_ = nullptr;
     // Set while the tree is emptied: selection changes mean nothing.
     bool clearing_ = false;
 };

@@ -171,6 +171,38 @@ private slots:
         QCOMPARE(light.areaStepsU, 50);
     }
 
+    // A value typed but not yet left is committed before a button of the
+    // panel acts: clicking moves the focus, as leaving the edit would.
+    void aTypedValueIsCommittedBeforeCopyOrNewActs()
+    {
+        AppHarness h;
+        h.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
+        LightPanel* p = panel(h);
+        p->button(TreeListPanel::NewButton)->click();
+        const struct {
+            TreeListPanel::Button button;
+            const char* typed;
+            float original, made;  // position x of the light typed into and of the one the button makes
+        } cases[] = {
+            {TreeListPanel::CopyButton, "2", 2.0f, 2.0f},
+            {TreeListPanel::NewButton, "-3", -3.0f, 5.0f},
+        };
+        for (const auto& c : cases) {
+            SceneLight* typedInto = h.doc().currentLight();
+            CMyEdit* x = edit(p->page(), LightField::PositionX);
+            x->setFocus();
+            QTRY_VERIFY(x->hasFocus());
+            x->selectAll();
+            QTest::keyClicks(x, QString::fromLatin1(c.typed));
+            QTest::mouseClick(p->button(c.button), Qt::LeftButton);
+            QCOMPARE(typedInto->position.x, c.original);
+            QVERIFY(h.doc().currentLight() != typedInto);
+            QCOMPARE(h.doc().currentLight()->position.x, c.made);
+            QCOMPARE(x->text(), QString::number(double(c.made), 'f', 3));
+        }
+    }
+
     void renamingRefusesNamesInUseAndResortsTheTree()
     {
         AppHarness h;

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Whole processes side by side on generated n x n grid cages.
+
+For each grid (long-curve and two-knot, n = 300 and 1000 by default) it runs,
+alternating, a bare number scan (fread + strtof, bench/number_scan.cpp) and
+`quonpatch-convert --info`, then `quonpatch-convert` writing every output
+format. Each process runs under bench/timed_run, which reports wall time and
+the peak RSS from wait4. Prints minimum and median of each, and the ratios:
+
+  read    --info time / number-scan time               (goal <= 0.7)
+  memory  --info peak RSS / vertices                   (goal <= 300 B long, 450 B two-knot)
+  export  export peak RSS / --info peak RSS            (goal <= 1.1)
+  rate    writer MB/s / sPatch writer MB/s             (goal >= 1)
+
+A writer's rate is its output size over the CPU time its process takes
+beyond --info on the same file (both minimums), so that reading and the
+surface search are not counted as writing. Times are wall-clock unless
+marked cpu (user + system); on a loaded machine the cpu figures move less.
+
+Usage: bench/process_bench.py BUILD_DIR [--runs N] [--write-runs N]
+       [--sizes 300 1000] [--kinds long two-knot] [--formats spt pov ...]
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+FORMATS = ["spt", "pov", "megapov", "rib", "lightflow", "obj", "mqo", "pyg"]
+EXTENSION = {"megapov": "pov", "lightflow": "py"}
+MEMORY_GOAL = {"long": 300, "two-knot": 450}
+
+
+class Runner:
+    def __init__(self, build):
+        self.timed_run = os.path.join(build, "bench", "timed_run")
+        self.scan = os.path.join(build, "bench", "number_scan")
+        self.convert = os.path.join(build, "quonpatch-convert")
+        self.grid_gen = os.path.join(build, "bench", "spatch_grid_gen")
+        for tool in (self.timed_run, self.scan, self.convert, self.grid_gen):
+            if not os.access(tool, os.X_OK):
+                sys.exit(f"process_bench: {tool} is missing; build the bench targets first")
+
+    def run(self, argv):
+        """Returns (wall seconds, cpu seconds, peak RSS in bytes) of one process."""
+        done = subprocess.run([self.timed_run] + argv, stderr=subprocess.PIPE, text=True, check=True)
+        seconds, cpu, rss_kib, status = done.stderr.strip().splitlines()[-1].split()
+        if int(status) != 0:
+            sys.exit(f"process_bench: {' '.join(argv)} exited with {status}")
+        return float(seconds), float(cpu), int(rss_kib) * 1024
+
+    def vertices(self, path):
+        out = subprocess.run([self.convert, "--info", path], stdout=subprocess.PIPE, text=True, check=True).stdout
+        total = [line for line in out.splitlines() if line.startswith("total\t")][0]
+        return int(total.split("\t")[1])
+
+
+class Samples:
+    def __init__(self):
+        self.times, self.cpu, self.rss = [], [], []
+
+    def add(self, sample):
+        self.times.append(sample[0])
+        self.cpu.append(sample[1])
+        self.rss.append(sample[2])
+
+    def cmin(self):
+        return min(self.cpu)
+
+    def tmin(self):
+        return min(self.times)
+
+    def tmed(self):
+        return statistics.median(self.times)
+
+    def peak(self):
+        # The peak of a process hardly varies; the minimum drops outliers.
+        return min(self.rss)
+
+
+def verdict(ok):
+    return "ok" if ok else "MISSED"
+
+
+def bench_grid(runner, args, work, kind, n):
+    path = os.path.join(work, f"grid{n}-{kind}.spt")
+    gen = [runner.grid_gen, str(n), path] + (["--long"] if kind == "long" else [])
+    subprocess.run(gen, check=True, stdout=subprocess.DEVNULL)
+    size = os.path.getsize(path)
+    verts = runner.vertices(path)
+    print(f"-- {kind} grid, n = {n}: {verts} vertices, {size / 1e6:.1f} MB")
+
+    scan, info = Samples(), Samples()
+    for _ in range(args.runs):
+        scan.add(runner.run([runner.scan, path]))
+        info.add(runner.run([runner.convert, "--info", path]))
+    read_min = info.tmin() / scan.tmin()
+    read_med = info.tmed() / scan.tmed()
+    read_cpu = info.cmin() / scan.cmin()
+    print(f"  {'':28}{'min s':>9}{'median s':>10}{'cpu s':>9}{'peak MiB':>10}")
+    for label, s in (("number scan", scan), ("--info", info)):
+        print(f"  {label:28}{s.tmin():9.3f}{s.tmed():10.3f}{s.cmin():9.3f}{s.peak() / 2**20:10.1f}")
+    print(f"  read: --info / scan  min {read_min:.2f}x  median {read_med:.2f}x  cpu {read_cpu:.2f}x  "
+          f"(<= 0.7) {verdict(read_min <= 0.7)}")
+    per_vertex = info.peak() / verts
+    goal = MEMORY_GOAL[kind]
+    print(f"  memory: --info peak RSS {per_vertex:.0f} B per vertex (<= {goal}) {verdict(per_vertex <= goal)}")
+
+    if not args.formats:
+        return
+    exports = {f: Samples() for f in args.formats}
+    sizes = {}
+    for _ in range(args.write_runs):
+        for fmt in args.formats:
+            out = os.path.join(work, f"out.{EXTENSION.get(fmt, fmt)}")
+            exports[fmt].add(runner.run([runner.convert, "--to", fmt, path, out]))
+            sizes[fmt] = os.path.getsize(out)
+            os.remove(out)
+
+    # CPU time, which a loaded machine disturbs less than wall time.
+    def rate(fmt):
+        spent = exports[fmt].cmin() - info.cmin()
+        return sizes[fmt] / 1e6 / spent if spent > 0 else float("inf")
+
+    reference = rate("spt") if "spt" in exports else None
+    print(f"  {'export':12}{'MB':>8}{'min s':>9}{'median s':>10}{'cpu MB/s':>9}{'vs spt':>8}"
+          f"{'peak MiB':>10}{'vs info':>9}")
+    for fmt in args.formats:
+        s = exports[fmt]
+        r = rate(fmt)
+        rss_ratio = s.peak() / info.peak()
+        vs_spt = f"{r / reference:7.2f}x" if reference else "      -"
+        rate_ok = reference is None or r >= reference * 0.999
+        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{r:9.0f}{vs_spt} "
+              f"{s.peak() / 2**20:9.1f}{rss_ratio:8.2f}x  "
+              f"rate {verdict(rate_ok)}, RSS (<= 1.1) {verdict(rss_ratio <= 1.1)}")
+    os.remove(path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=5, help="alternating read runs (default 5)")
+    parser.add_argument("--write-runs", type=int, default=3, help="runs of each writer (default 3)")
+    parser.add_argument("--sizes", type=int, nargs="+", default=[300, 1000])
+    parser.add_argument("--kinds", nargs="+", default=["long", "two-knot"], choices=["long", "two-knot"])
+    parser.add_argument("--formats", nargs="*", default=FORMATS, choices=FORMATS)
+    args = parser.parse_args()
+    runner = Runner(args.build)
+    with tempfile.TemporaryDirectory(prefix="quon-process-bench-") as work:
+        for kind in args.kinds:
+            for n in args.sizes:
+                bench_grid(runner, args, work, kind, n)
+
+
+if __name__ == "__main__":
+    main()
