@@ -113,14 +113,14 @@ TEST_P(RoundShapes, AreTheirShapeWithoutCreases)
     float worstDistance = 0, worstNormal = 0;
     std::vector<SurfaceSample> borders;
     for (const auto& surface : cage.surfaces) {
-        cage.buildBezierNet(*surface);
+        const BezierNet net = cage.buildBezierNet(*surface);
         bool flat = true;
         for (int k = 0; k < 16; ++k)
-            flat = flat && std::fabs(std::fabs(cage.bezierNet.point(k).y) - 1.0f) < 1e-6f;
+            flat = flat && std::fabs(std::fabs(net.point(k).y) - 1.0f) < 1e-6f;
         for (int i = 0; i <= kSteps; ++i)
             for (int j = 0; j <= kSteps; ++j) {
                 float p[3], n[3];
-                evaluateBezierPatch(cage.bezierNet.p, float(i) / kSteps, float(j) / kSteps, p, n);
+                evaluateBezierPatch(net.p, float(i) / kSteps, float(j) / kSteps, p, n);
                 const SurfaceSample sample{Vector3(p[0], p[1], p[2]), Vector3(n[0], n[1], n[2])};
                 Vector3 ideal(0, 1, 0);
                 worstDistance = std::max(worstDistance, flat ? std::fabs(std::fabs(p[1]) - 1.0f)
