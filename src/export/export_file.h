@@ -4,6 +4,7 @@
 // object.ensureSurfaces(doc.quadSearchSwitches).)
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,10 @@ std::vector<CSpatchObj*> exportedObjects(const CQuonDoc& doc);
 // file beside it that replaces the target only when complete: on failure any
 // existing file is left as it was. Returns false with a message for the user.
 bool writeExportFile(const std::string& path, const TextOut& out, std::string& message);
+
+// The same, the text streamed: what `produce` writes goes on to the file in
+// chunks of whole lines as it grows (writers call out.flushLines() between
+// records), so an export never holds its whole text. Checks that may refuse
+// the export come before; on a failed write the target is left as it was.
+using ExportTextProducer = std::function<void(TextOut& out)>;
+bool streamExportFile(const std::string& path, const ExportTextProducer& produce, std::string& message);
