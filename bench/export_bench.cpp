@@ -66,13 +66,13 @@ void printfScene(CQuonDoc& doc, Emit emit)
         object->ensureSurfaces(doc.quadSearchSwitches);
         emit("union{\n");
         for (const auto& surface : object->surfaces) {
-            object->buildBezierNet(*surface);
+            const BezierNet net = object->buildBezierNet(*surface);
             emit("\tbicubic_patch {\n");
             emit("\t\ttype 1\n");
             emit("\t\tflatness 0\n");
             emit("\t\tu_steps 3\n");
             emit("\t\tv_steps 3\n");
-            const float* p = object->bezierNet.p;
+            const float* p = net.p;
             for (int row = 0; row < 4; ++row) {
                 emit("\t\t");
                 for (int column = 0; column < 4; ++column, p += 3)
@@ -149,6 +149,7 @@ int main(int argc, char** argv)
     Clock::time_point t = Clock::now();
     grid.rebuildSurfaces(doc.quadSearchSwitches);
     const double rebuild = secondsSince(t);
+    doc.prepareObjectsForReading();  // what the export command does first
 
     // In memory: the writer's text against snprintf of the same lines.
     t = Clock::now();

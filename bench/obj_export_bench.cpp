@@ -88,7 +88,7 @@ std::string writerText(CQuonDoc& doc)
 {
     TextOut out;
     std::string message;
-    if (!writeObjScene(out, doc, ExportSetOptions{}, message)) {
+    if (!objExportText(out, doc, ExportSetOptions{}, message)) {
         std::fprintf(stderr, "export failed: %s\n", message.c_str());
         std::exit(1);
     }

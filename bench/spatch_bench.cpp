@@ -150,9 +150,9 @@ void baselineWrite(const std::string& path, std::vector<std::unique_ptr<CSpatchO
         die("cannot write " + path);
 }
 
-std::vector<CSpatchObj*> pointers(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
+std::vector<const CSpatchObj*> pointers(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
 {
-    std::vector<CSpatchObj*> p;
+    std::vector<const CSpatchObj*> p;
     for (const auto& o : objects)
         p.push_back(o.get());
     return p;

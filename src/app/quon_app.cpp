@@ -56,9 +56,13 @@ CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
 
 CQuonApp::~CQuonApp()
 {
+    // The settings are saved while the frame can still carry a message.
+    const std::string saveMessage = doc_->saveSettings();
+    if (!saveMessage.empty())
+        ui_.message(frame_.get(), QString::fromStdString(saveMessage), QString::fromLatin1(kAppTitle),
+                    MessageButtons::Ok, MessageIcon::Warning);
     renderMessages_->setParentWindow(nullptr);
     frame_.reset();
-    // The document writes the settings file as it goes.
     doc_.reset();
     // Renders started from this session no longer need their input files.
     removeTemporaryRenderFiles();

@@ -40,8 +40,8 @@ CQuonDoc::~CQuonDoc()
     clearObjects();
     clearLights();
     clearMaterials();
-    if (mode == DocumentMode::Desktop) {
-        // The program is ending: there is no window left to show a failure in.
+    if (mode == DocumentMode::Desktop && !settingsSaved_) {
+        // No window is left to show a failure in.
         const std::string message = saveSettings();
         if (!message.empty())
             std::cerr << message << '\n';
@@ -54,14 +54,15 @@ std::string CQuonDoc::loadSettings()
 {
     if (mode != DocumentMode::Desktop)
         return {};
-    return LoadSettingsFile(programFolder, settings);
+    return LoadSettingsFile(programFolder, settings, settingsFile_);
 }
 
-std::string CQuonDoc::saveSettings() const
+std::string CQuonDoc::saveSettings()
 {
     if (mode != DocumentMode::Desktop)
         return {};
-    return SaveSettingsFile(programFolder, settings);
+    settingsSaved_ = true;
+    return SaveSettingsFileAtExit(programFolder, settings, settingsFile_);
 }
 
 bool CQuonDoc::onNewDocument()
@@ -153,6 +154,12 @@ void CQuonDoc::numberMaterials()
 {
     for (size_t i = 0; i < materials.size(); ++i)
         materials[i]->index = int(i);
+}
+
+void CQuonDoc::prepareObjectsForReading()
+{
+    for (const auto& object : objects)
+        object->prepareForReading(quadSearchSwitches);
 }
 
 CSpatchObj* CQuonDoc::currentObject() const

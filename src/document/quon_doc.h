@@ -13,6 +13,7 @@
 #include "scene/view_camera.h"
 #include "scene/view_switches.h"
 #include "settings/app_settings.h"
+#include "settings/settings_file.h"
 
 class UserMessages;
 
@@ -76,6 +77,9 @@ public:
     void numberObjects();
     void numberLights();
     void numberMaterials();
+    // Every object's prepareForReading with the document's search switches:
+    // the one step before the drawing or a writer reads the scene.
+    void prepareObjectsForReading();
     CSpatchObj* currentObject() const;
     SceneLight* currentLight() const;
 
@@ -115,8 +119,12 @@ public:
 
     // --- settings file (Desktop mode only; Batch does nothing)
     std::string loadSettings();
-    std::string saveSettings() const;
+    // The save at exit (see SaveSettingsFileAtExit), once: the program calls
+    // it while it can still show a message, destruction only if it did not.
+    std::string saveSettings();
 
 private:
     int newDocumentCalls_ = 0;
+    SettingsFileState settingsFile_;
+    bool settingsSaved_ = false;
 };

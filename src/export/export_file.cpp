@@ -10,9 +10,9 @@ bool canExportScene(const CQuonDoc& doc)
     return !doc.objects.empty();
 }
 
-std::vector<CSpatchObj*> exportedObjects(const CQuonDoc& doc)
+std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc)
 {
-    std::vector<CSpatchObj*> result;
+    std::vector<const CSpatchObj*> result;
     for (const auto& object : doc.objects)
         if (isExported(*object))
             result.push_back(object.get());

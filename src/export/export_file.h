@@ -1,7 +1,9 @@
 // What every scene writer shares: which objects go into an export, which
 // camera an export file uses, and how a finished text reaches its file.
-// (Before reading an object's surfaces a writer calls
-// object.ensureSurfaces(doc.quadSearchSwitches).)
+// The writers only read: they take the document and its objects as const
+// and rely on CQuonDoc::prepareObjectsForReading (or the object's
+// prepareForReading) having run since the last change. The export*File
+// functions are the export steps that do so before they write.
 #pragma once
 
 #include <functional>
@@ -24,7 +26,7 @@ inline bool isExported(const CBaseObj& object) { return object.exportEnabled != 
 bool canExportScene(const CQuonDoc& doc);
 
 // The document's exported objects, in list order.
-std::vector<CSpatchObj*> exportedObjects(const CQuonDoc& doc);
+std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc);
 
 // Writes the finished UTF-8 text to `path` as Shift-JIS, through a temporary
 // file beside it that replaces the target only when complete: on failure any

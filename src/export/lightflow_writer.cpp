@@ -133,11 +133,10 @@ void writeLightflowLight(TextOut& out, const SceneLight& light)
     out.str("\n\n");
 }
 
-void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writeLightflowObject(TextOut& out, const CSpatchObj& object)
 {
     if (!isExported(object))
         return;
-    object.ensureSurfaces(switches);
     const float r = float(colourRed(object.colour)) / 255.0f * 0.6f;
     const float g = float(colourGreen(object.colour)) / 255.0f * 0.6f;
     const float b = float(colourBlue(object.colour)) / 255.0f * 0.6f;
@@ -149,10 +148,10 @@ void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwit
     out.str("p.setSize( 4 * 4 )\n");
     // One point array per object, refilled for each surface.
     for (const auto& surface : object.surfaces) {
-        object.buildBezierNet(*surface);
+        const BezierNet net = object.buildBezierNet(*surface);
         for (int k = 0; k < 16; ++k) {
             out.str("p.set(").integer(k).str(",vector3(");
-            writeFlipped(out, object.bezierNet.point(k));
+            writeFlipped(out, net.point(k));
             out.str("))\n");
         }
         out.str("s.addObject( s.newObject( \"bspline\",[\"size\",4,4,\"step\",BezierStep(), BezierStep(), "
@@ -164,7 +163,7 @@ void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwit
     out.str("\n");
 }
 
-void writeLightflowScript(TextOut& out, CQuonDoc& doc, const std::string& imageTitle)
+void writeLightflowScript(TextOut& out, const CQuonDoc& doc, const std::string& imageTitle)
 {
     out.str("#! /usr/bin/env python\n\n");
     out.str("from lightflowPM import *\n\n");
@@ -177,7 +176,7 @@ void writeLightflowScript(TextOut& out, CQuonDoc& doc, const std::string& imageT
             writeLightflowLight(out, *light);
     }
     for (const auto& object : doc.objects)
-        writeLightflowObject(out, *object, doc.quadSearchSwitches);
+        writeLightflowObject(out, *object);
     out.str("saver = s.newImager( \"tga-saver\", [ \"file\", \"").str(pythonStringBody(imageTitle)).str(".tga\" ] )\n\n");
     out.str("s.imagerBegin( saver )\n\n");
     writeCamera(out, doc.viewCameras[kExportCameraWindow]);
@@ -185,7 +184,7 @@ void writeLightflowScript(TextOut& out, CQuonDoc& doc, const std::string& imageT
     out.str("s.render( camera, ").integer(kLightflowImageWidth).str(", ").integer(kLightflowImageHeight).str(" )\n");
 }
 
-std::string lightflowScriptText(CQuonDoc& doc, const std::string& imageTitle)
+std::string lightflowScriptText(const CQuonDoc& doc, const std::string& imageTitle)
 {
     TextOut out;
     writeLightflowScript(out, doc, imageTitle);
@@ -204,7 +203,8 @@ std::string lightflowImageTitle(const std::string& scriptPath)
 
 bool exportLightflowFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, doc.quadSearchSwitches, message))
+    doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     TextOut out;
     writeLightflowScript(out, doc, lightflowImageTitle(path));

@@ -9,7 +9,6 @@ class CQuonDoc;
 class CSpatchObj;
 class SceneLight;
 class TextOut;
-struct QuadSearchSwitches;
 
 constexpr int kLightflowImageWidth = 320;
 constexpr int kLightflowImageHeight = 240;
@@ -19,11 +18,11 @@ void writeLightflowLight(TextOut& out, const SceneLight& light);
 
 // One object as Bezier-basis B-spline patches in a plastic material;
 // skipped when its "Export" box is clear.
-void writeLightflowObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
+void writeLightflowObject(TextOut& out, const CSpatchObj& object);
 
 // The script; the image is saved as "<imageTitle>.tga".
-void writeLightflowScript(TextOut& out, CQuonDoc& doc, const std::string& imageTitle);
-std::string lightflowScriptText(CQuonDoc& doc, const std::string& imageTitle);
+void writeLightflowScript(TextOut& out, const CQuonDoc& doc, const std::string& imageTitle);
+std::string lightflowScriptText(const CQuonDoc& doc, const std::string& imageTitle);
 
 // The file's name without folder and extension: "/a/scene.py" gives "scene".
 std::string lightflowImageTitle(const std::string& scriptPath);

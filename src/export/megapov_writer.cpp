@@ -6,11 +6,10 @@
 
 namespace {
 
-void writeStaticPatch(TextOut& out, CSpatchObj& object, const PatchSurface& surface)
+void writeStaticPatch(TextOut& out, const CSpatchObj& object, const PatchSurface& surface)
 {
-    object.buildBezierNet(surface);
     out.str("\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n");
-    writePatchRows(out, object.bezierNet);
+    writePatchRows(out, object.buildBezierNet(surface));
     out.str("\t}\n");
 }
 
@@ -20,15 +19,11 @@ void writeMovingCoordinate(TextOut& out, float from, float to)
     out.fixed(double(from), 3).str("+(").fixed(double(to - from), 3).str("*clock)");
 }
 
-void writeMovingPatch(TextOut& out, CSpatchObj& object, const PatchSurface& surface,
-                      CSpatchObj& target, const PatchSurface& targetSurface)
+void writeMovingPatch(TextOut& out, const CSpatchObj& object, const PatchSurface& surface,
+                      const CSpatchObj& target, const PatchSurface& targetSurface)
 {
-    // Both objects build into their own scratch net; copy the first before
-    // the target may be the object itself.
-    object.buildBezierNet(surface);
-    const BezierNet from = object.bezierNet;
-    target.buildBezierNet(targetSurface);
-    const BezierNet to = target.bezierNet;
+    const BezierNet from = object.buildBezierNet(surface);
+    const BezierNet to = target.buildBezierNet(targetSurface);
 
     out.str("\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n");
     for (int row = 0; row < 4; ++row) {
@@ -64,16 +59,14 @@ void writeMegaPovHeader(TextOut& out, const CQuonDoc& doc)
     out.fixed(double(kMotionBlurAmount), 4).str("\n}\n\n");
 }
 
-void writeMegaPovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writeMegaPovObject(TextOut& out, const CSpatchObj& object)
 {
     if (!isExported(object))
         return;
-    object.ensureSurfaces(switches);
-    CSpatchObj* target = isMotionBlurred(object) ? dynamic_cast<CSpatchObj*>(object.motionBlurTarget) : nullptr;
-    if (target) {
-        target->ensureSurfaces(switches);
+    const CSpatchObj* target =
+        isMotionBlurred(object) ? dynamic_cast<const CSpatchObj*>(object.motionBlurTarget) : nullptr;
+    if (target)
         out.str("motion_blur{\n");
-    }
     out.str("union{\n");
     const size_t targetCount = target ? target->surfaces.size() : 0;
     for (size_t i = 0; i < object.surfaces.size(); ++i) {
@@ -91,19 +84,20 @@ void writeMegaPovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitch
     out.str("\n");
 }
 
-TextOut megaPovSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
 {
     TextOut out;
     writePovCamera(out, camera, form);
     writeMegaPovHeader(out, doc);
     for (const auto& object : doc.objects)
-        writeMegaPovObject(out, *object, doc.quadSearchSwitches);
+        writeMegaPovObject(out, *object);
     return out;
 }
 
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, doc.quadSearchSwitches, message))
+    doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     const TextOut out = megaPovSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
     return writeExportFile(path, out, message);

@@ -18,8 +18,8 @@ bool isMotionBlurred(const CBaseObj& object);
 
 // Version line (for MegaPOV 0.4 and later), lights, global settings.
 void writeMegaPovHeader(TextOut& out, const CQuonDoc& doc);
-void writeMegaPovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
+void writeMegaPovObject(TextOut& out, const CSpatchObj& object);
 
-TextOut megaPovSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
+TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 // File > Export > MegaPov: window B's camera in export form.
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message);

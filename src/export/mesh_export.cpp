@@ -24,7 +24,7 @@ CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, Wri
     if (options.allObjects)
         merged = mergeAllObjects(doc);
     CSpatchObj* written = merged ? merged.get() : current;
-    if (!checkWritableNumbers({written}, geometry, doc.quadSearchSwitches, message))
+    if (!checkWritableNumbers({written}, geometry, message))
         return nullptr;
     return written;
 }

@@ -29,7 +29,8 @@ std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
 // every object merged into `merged`, otherwise the current one, whatever its
 // "Export" box says. Null (with the message) when no object is current,
 // which the all-objects choice also wants; or when the object's numbers
-// cannot be written at `geometry`'s scale.
+// cannot be written at `geometry`'s scale (a vertex check, so no surfaces
+// are needed yet). The caller prepares the object for reading.
 CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, WrittenGeometry geometry,
                              std::unique_ptr<CSpatchObj>& merged, std::string& message);
 

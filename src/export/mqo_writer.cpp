@@ -23,9 +23,8 @@ constexpr const char* kMqoHeader =
 
 }  // namespace
 
-void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writeMqoObject(TextOut& out, const CSpatchObj& object)
 {
-    object.ensureSurfaces(switches);
     out.str("Object \"").str(object.name).str("\" {\n");
     out.str("\tpatch 0\n\tsegment 4\n\tshading 1\n\tfacet 59.5\n");
     out.str("\tvertex ").integer(static_cast<long long>(object.vertices.size())).str(" {\n");
@@ -36,7 +35,6 @@ void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     }
     out.str("\t}\n");
     out.str("\tface ").integer(static_cast<long long>(object.surfaces.size())).str(" {\n");
-    object.numberVertices();
     for (const auto& s : object.surfaces) {
         out.str("\t\t").integer(s->sides).str(" V(");
         for (int i = 0; i < s->sides; ++i) {
@@ -49,16 +47,16 @@ void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     out.str("\t}\n}\n");
 }
 
-void writeMqoScene(TextOut& out, CQuonDoc& doc)
+void writeMqoScene(TextOut& out, const CQuonDoc& doc)
 {
     out.str(kMqoHeader);
     for (const auto& object : doc.objects)
         if (isExported(*object))
-            writeMqoObject(out, *object, doc.quadSearchSwitches);
+            writeMqoObject(out, *object);
     out.str("Eof");  // no line end after it
 }
 
-std::string mqoText(CQuonDoc& doc)
+std::string mqoText(const CQuonDoc& doc)
 {
     TextOut out;
     writeMqoScene(out, doc);
@@ -67,8 +65,8 @@ std::string mqoText(CQuonDoc& doc)
 
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, doc.quadSearchSwitches,
-                              message))
+    doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
         return false;
     TextOut out;
     writeMqoScene(out, doc);

@@ -6,15 +6,14 @@
 
 class CQuonDoc;
 class CSpatchObj;
-struct QuadSearchSwitches;
 class TextOut;
 
-// One "Object" chunk. Rebuilds stale surfaces and numbers the vertices.
-void writeMqoObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
+// One "Object" chunk.
+void writeMqoObject(TextOut& out, const CSpatchObj& object);
 
 // The whole file: fixed scene header, the exported objects, "Eof".
-void writeMqoScene(TextOut& out, CQuonDoc& doc);
-std::string mqoText(CQuonDoc& doc);
+void writeMqoScene(TextOut& out, const CQuonDoc& doc);
+std::string mqoText(const CQuonDoc& doc);
 
 // The file written to `path`; on failure any existing file is left as it was.
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message);

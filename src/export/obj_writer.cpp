@@ -4,9 +4,8 @@
 #include "export/export_file.h"
 #include "io/text/text_out.h"
 
-void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writeObjObject(TextOut& out, const CSpatchObj& object)
 {
-    object.ensureSurfaces(switches);
     // About 32 bytes per vertex line and 30 per face line: one allocation.
     out.text.reserve(out.text.size() + 32 * object.vertices.size() + 30 * object.surfaces.size() + 64);
     out.str("o ").str(object.name).ch('\n');
@@ -15,7 +14,6 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
         writeMeshPosition(out, *v);
         out.ch('\n');
     }
-    object.numberVertices();
     out.str("g mesh_").str(object.name).ch('\n');
     for (const auto& s : object.surfaces) {
         out.ch('f');
@@ -25,14 +23,20 @@ void writeObjObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     }
 }
 
-bool writeObjScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+void writeObjScene(TextOut& out, const CSpatchObj& object)
+{
+    out.str("# exported by quonPatch\n\n");
+    writeObjObject(out, object);
+}
+
+bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
     std::unique_ptr<CSpatchObj> merged;
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::TenfoldVertices, merged, message);
     if (!written)
         return false;
-    out.str("# exported by quonPatch\n\n");
-    writeObjObject(out, *written, doc.quadSearchSwitches);
+    written->prepareForReading(doc.quadSearchSwitches);
+    writeObjScene(out, *written);
     return true;
 }
 
@@ -40,5 +44,5 @@ bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOption
                    std::string& message)
 {
     TextOut out;
-    return writeObjScene(out, doc, options, message) && writeExportFile(path, out, message);
+    return objExportText(out, doc, options, message) && writeExportFile(path, out, message);
 }

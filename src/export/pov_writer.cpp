@@ -159,16 +159,14 @@ void writeColourTexture(TextOut& out, const CBaseObj& object)
     out.str("\tfinish{phong 1}\n\n");
 }
 
-void writePovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writePovObject(TextOut& out, const CSpatchObj& object)
 {
     if (!isExported(object))
         return;
-    object.ensureSurfaces(switches);
     out.str("union{\n");
     for (const auto& surface : object.surfaces) {
-        object.buildBezierNet(*surface);
         out.str("\tbicubic_patch {\n\t\ttype 1\n\t\tflatness 0\n\t\tu_steps 3\n\t\tv_steps 3\n");
-        writePatchRows(out, object.bezierNet);
+        writePatchRows(out, object.buildBezierNet(*surface));
         out.str("\t}\n");
     }
     writeColourTexture(out, object);
@@ -177,19 +175,20 @@ void writePovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     out.str("}\n\n");
 }
 
-TextOut povSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
 {
     TextOut out;
     writePovCamera(out, camera, form);
     writePovLights(out, doc);
     for (const auto& object : doc.objects)
-        writePovObject(out, *object, doc.quadSearchSwitches);
+        writePovObject(out, *object);
     return out;
 }
 
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, doc.quadSearchSwitches, message))
+    doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     const TextOut out = povSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
     return writeExportFile(path, out, message);

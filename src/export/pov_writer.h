@@ -36,14 +36,14 @@ float povRenderAngle(const ViewCamera& camera, int width, int height);
 void writePovLights(TextOut& out, const CQuonDoc& doc);
 void writePovLight(TextOut& out, const SceneLight& light);
 
-// Rebuilds stale surfaces first; writes nothing for a non-exported object.
-void writePovObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches);
+// Writes nothing for a non-exported object.
+void writePovObject(TextOut& out, const CSpatchObj& object);
 // Pigment and finish lines of an object, then an empty line.
 void writeColourTexture(TextOut& out, const CBaseObj& object);
 // The four row lines of a patch, each "\t\t" and four "<x, y, z> ".
 void writePatchRows(TextOut& out, const BezierNet& net);
 
 // The whole scene: camera, lights, objects.
-TextOut povSceneText(CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
+TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 // File > Export > POV-Ray: window B's camera in export form.
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message);

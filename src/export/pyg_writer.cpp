@@ -80,24 +80,32 @@ private:
 bool isFirstKnot(const CurveKnot& knot) { return knot.index == 0; }
 bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot) { return knot.index == curve.knotCount() - 1; }
 
-// Surface detection fills the corners' surface links in surface order and
-// empties them again; rebuild them the same way for the writer.
-void linkSurfacesToCorners(CSpatchObj& object)
-{
-    for (const auto& surface : object.surfaces)
-        for (int i = 0; i < surface->sides; ++i)
-            surface->corner(i)->surfaceLinks.push_back(VertexSurfaceLink{surface.get()});
-}
+// The surfaces at each corner, by vertex number, in surface order (the
+// order in which surface detection files them).
+class CornerSurfaces {
+public:
+    explicit CornerSurfaces(const CSpatchObj& object) : atVertex_(object.vertices.size())
+    {
+        for (const auto& surface : object.surfaces)
+            for (int i = 0; i < surface->sides; ++i)
+                atVertex_[size_t(surface->corner(i)->index)].push_back(surface.get());
+    }
+    const std::vector<const PatchSurface*>& at(const PatchVertex& v) const { return atVertex_[size_t(v.index)]; }
 
-void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segments)
+private:
+    std::vector<std::vector<const PatchSurface*>> atVertex_;
+};
+
+void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segments, const CornerSurfaces& corners)
 {
+    const std::vector<const PatchSurface*>& surfaces = corners.at(v);
     int segmentCount = 0;
     for (const VertexCurveLink& link : v.links) {
         const bool end = isFirstKnot(*link.knot) || isLastKnot(*link.curve, *link.knot);
         segmentCount += (end && !link.curve->closed) ? 1 : 2;
     }
     out.fixed(v.x, 6).ch(' ').fixed(v.y, 6).ch(' ').fixed(-v.z, 6).ch(' ');
-    out.integer(segmentCount).ch(' ').integer(static_cast<long long>(v.surfaceLinks.size())).str(" 0.500000\n");
+    out.integer(segmentCount).ch(' ').integer(static_cast<long long>(surfaces.size())).str(" 0.500000\n");
 
     for (const VertexCurveLink& link : v.links) {
         const SplineCurve& c = *link.curve;
@@ -115,17 +123,17 @@ void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segme
             out.integer(segments.ofKnotBefore(c, k)).ch(' ');
         }
     }
-    for (const VertexSurfaceLink& link : v.surfaceLinks)
-        out.integer(link.surface->index).ch(' ');
+    for (const PatchSurface* surface : surfaces)
+        out.integer(surface->index).ch(' ');
     out.ch('\n');
 }
 
 // One segment from a to b: the sides, among the surfaces at a, that start on b.
-void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b)
+void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b, const CornerSurfaces& corners)
 {
     std::vector<int> sides;
-    for (const VertexSurfaceLink& link : a.surfaceLinks) {
-        const PatchSurface& s = *link.surface;
+    for (const PatchSurface* surface : corners.at(a)) {
+        const PatchSurface& s = *surface;
         for (int i = 0; i < s.sides; ++i)
             if (s.knots[2 * i]->vertex == &b)
                 sides.push_back(s.index);
@@ -156,17 +164,10 @@ void writeSurface(TextOut& out, const PatchSurface& s, const SegmentNumbers& seg
 
 }  // namespace
 
-void writePygObject(TextOut& out, CSpatchObj& object, bool createAllSurfaces,
-                    const QuadSearchSwitches& switches)
+void writePygObject(TextOut& out, const CSpatchObj& object)
 {
-    if (createAllSurfaces)
-        object.createAllSurfaces = 1;
-    object.rebuildSurfaces(switches);
-    object.numberCurves();
-    object.numberVertices();
-    object.numberSurfaces();
-    linkSurfacesToCorners(object);
     const SegmentNumbers segments(object);
+    const CornerSurfaces corners(object);
 
     out.str(kPygHeader);
     out.integer(static_cast<long long>(object.vertices.size())).ch(' ').integer(segments.count()).ch(' ');
@@ -174,34 +175,37 @@ void writePygObject(TextOut& out, CSpatchObj& object, bool createAllSurfaces,
     out.str(kPygCameras);
 
     for (const auto& v : object.vertices)
-        writeVertex(out, *v, segments);
+        writeVertex(out, *v, segments, corners);
 
     for (const auto& curve : object.curves) {
         const int n = curve->knotCount();
         for (int i = 0; i < n; ++i) {
             if (i + 1 < n)
-                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(i + 1)->vertex);
+                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(i + 1)->vertex, corners);
             else if (curve->closed)
-                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex);
+                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex, corners);
         }
     }
 
     for (const auto& surface : object.surfaces)
         writeSurface(out, *surface, segments);
-
-    for (auto& v : object.vertices)
-        v->surfaceLinks.clear();
-    object.surfacesDirty = 1;
-    object.createAllSurfaces = 0;
 }
 
-bool writePygScene(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
     std::unique_ptr<CSpatchObj> merged;
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::Vertices, merged, message);
     if (!written)
         return false;
-    writePygObject(out, *written, options.createAllSurfaces, doc.quadSearchSwitches);
+    // The object's surfaces are detected afresh for the file.
+    CSpatchObj& object = *written;
+    if (options.createAllSurfaces)
+        object.createAllSurfaces = 1;
+    object.surfacesDirty = 1;
+    object.prepareForReading(doc.quadSearchSwitches);
+    writePygObject(out, object);
+    object.surfacesDirty = 1;
+    object.createAllSurfaces = 0;
     return true;
 }
 
@@ -209,5 +213,5 @@ bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOption
                    std::string& message)
 {
     TextOut out;
-    return writePygScene(out, doc, options, message) && writeExportFile(path, out, message);
+    return pygExportText(out, doc, options, message) && writeExportFile(path, out, message);
 }

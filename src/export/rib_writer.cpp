@@ -55,9 +55,9 @@ constexpr const char* kFixedLights =
 
 }  // namespace
 
-void writeRibLight(TextOut& out, const SceneLight& light)
+void writeRibLight(TextOut& out, const SceneLight& light, int handle)
 {
-    out.str("LightSource \"distantlight\" ").integer(light.index).ch(' ');
+    out.str("LightSource \"distantlight\" ").integer(handle).ch(' ');
     out.str(" \"intensity\" [1 ] ");
     out.str(" \"lightcolor\" [");
     writeColourFractions(out, light.color);
@@ -72,11 +72,10 @@ void writeRibLight(TextOut& out, const SceneLight& light)
     }
 }
 
-void writeRibObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& switches)
+void writeRibObject(TextOut& out, const CSpatchObj& object)
 {
     if (!isExported(object))
         return;
-    object.ensureSurfaces(switches);
     out.str("AttributeBegin\n");
     out.str("Color [");
     writeColourFractions(out, object.colour);
@@ -85,10 +84,10 @@ void writeRibObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     out.str("TransformBegin\n");
     out.str("Basis \"bezier\" 3 \"bezier\" 3\n");
     for (const auto& surface : object.surfaces) {
-        object.buildBezierNet(*surface);
+        const BezierNet net = object.buildBezierNet(*surface);
         out.str("Patch \"bicubic\" \"P\" [");
         for (int k = 0; k < 16; ++k) {
-            const float* p = &object.bezierNet.p[3 * k];
+            const float* p = &net.p[3 * k];
             writeTriple(out, p[0], p[1], p[2]);
             out.ch(' ');
         }
@@ -99,7 +98,7 @@ void writeRibObject(TextOut& out, CSpatchObj& object, const QuadSearchSwitches& 
     out.str("\n");
 }
 
-void writeRibScene(TextOut& out, CQuonDoc& doc, int width, int height)
+void writeRibScene(TextOut& out, const CQuonDoc& doc, int width, int height)
 {
     width = guardedViewSize(width);
     height = guardedViewSize(height);
@@ -112,20 +111,21 @@ void writeRibScene(TextOut& out, CQuonDoc& doc, int width, int height)
     if (doc.lights.empty()) {
         out.str(kFixedLights);
     } else {
-        // Handles count from 0, so the second light shares handle 1 with
-        // the ambient light; every light goes out, exported or not.
-        doc.numberLights();
+        // Handles are the lights' positions, from 0, so the second light
+        // shares handle 1 with the ambient light; every light goes out,
+        // exported or not.
+        int handle = 0;
         for (const auto& light : doc.lights)
-            writeRibLight(out, *light);
+            writeRibLight(out, *light, handle++);
     }
     out.str("WorldBegin\n");
     for (const auto& object : doc.objects)
-        writeRibObject(out, *object, doc.quadSearchSwitches);
+        writeRibObject(out, *object);
     out.str("WorldEnd\n");
     out.str("FrameEnd\n");
 }
 
-std::string ribSceneText(CQuonDoc& doc, int width, int height)
+std::string ribSceneText(const CQuonDoc& doc, int width, int height)
 {
     TextOut out;
     writeRibScene(out, doc, width, height);
@@ -134,7 +134,8 @@ std::string ribSceneText(CQuonDoc& doc, int width, int height)
 
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width, int height)
 {
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, doc.quadSearchSwitches, message))
+    doc.prepareObjectsForReading();
+    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     TextOut out;
     writeRibScene(out, doc, width, height);

@@ -36,7 +36,7 @@ Vector3 startPoint(const PatchSurface& s, int side)
 
 }  // namespace
 
-void CSpatchObj::buildBezierNet(const PatchSurface& surface)
+BezierNet CSpatchObj::buildBezierNet(const PatchSurface& surface) const
 {
     int dir[4] = {0, 0, 0, 0};
     for (int i = 0; i < surface.sides; ++i)
@@ -70,6 +70,8 @@ void CSpatchObj::buildBezierNet(const PatchSurface& surface)
         n[9] = n[5];
         n[10] = n[11] + n[14] - n[15];
     }
+    BezierNet net;
     for (int k = 0; k < 16; ++k)
-        bezierNet.setPoint(k, n[k]);
+        net.setPoint(k, n[k]);
+    return net;
 }

@@ -18,13 +18,17 @@ CurveKnot* SplineCurve::knotAfter(const CurveKnot* k) const
 PatchVertex* CSpatchObj::addVertex(float x, float y, float z)
 {
     vertices.push_back(makeVertex(x, y, z));
-    return vertices.back().get();
+    PatchVertex* v = vertices.back().get();
+    v->index = int(vertices.size()) - 1;
+    return v;
 }
 
 SplineCurve* CSpatchObj::addCurve()
 {
     curves.push_back(makeCurve());
-    return curves.back().get();
+    SplineCurve* c = curves.back().get();
+    c->index = int(curves.size()) - 1;
+    return c;
 }
 
 CurveKnot* CSpatchObj::addKnot(SplineCurve* curve)
@@ -70,6 +74,14 @@ void CSpatchObj::clearSurfaces()
 {
     surfaces.clear();
     surfacesDirty = 0;
+}
+
+void CSpatchObj::prepareForReading(const QuadSearchSwitches& switches)
+{
+    ensureSurfaces(switches);
+    numberVertices();
+    numberCurves();
+    numberSurfaces();
 }
 
 void CSpatchObj::numberVertices()

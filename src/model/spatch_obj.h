@@ -29,7 +29,6 @@ public:
     std::vector<VertexPtr> vertices;
     std::vector<CurvePtr> curves;
     std::vector<SurfacePtr> surfaces;
-    BezierNet bezierNet{};
     int createAllSurfaces = 0;
 
     CSpatchObj() { name = "spatch_obj"; editable = 1; }
@@ -39,6 +38,8 @@ public:
     // --- building and walking the cage (spatch_obj.cpp)
     // New records from this object's pools, in no list yet. A record may
     // move to another object's list; it frees itself wherever it ends.
+    // The add* operations append and number what they add, so a cage built
+    // by appending alone is numbered throughout.
     VertexPtr makeVertex(float x, float y, float z) { return vertexPool_.make(x, y, z); }
     CurvePtr makeCurve() { return curvePool_.make(); }
     KnotPtr makeKnot() { return knotPool_.make(); }
@@ -73,13 +74,20 @@ public:
     // The same within a budget. A search that stops early leaves no
     // surfaces and surfacesDirty set.
     SurfaceSearchOutcome rebuildSurfaces(const QuadSearchSwitches& switches, const SurfaceSearchBudget& budget);
-    void buildBezierNet(const PatchSurface& surface);
+    // The net of one of this object's surfaces. It reads the knot numbers,
+    // so it needs the curves numbered as prepareForReading leaves them.
+    BezierNet buildBezierNet(const PatchSurface& surface) const;
     // Rebuilds only when surfacesDirty is set.
     void ensureSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches())
     {
         if (surfacesDirty)
             rebuildSurfaces(switches);
     }
+    // What drawing and the writers read, brought up to date: the surfaces
+    // rebuilt when stale, and vertices, links, curves, knots and surfaces
+    // numbered. Called once after a change and before they read; they take
+    // the object as const and change nothing.
+    void prepareForReading(const QuadSearchSwitches& switches = QuadSearchSwitches());
 
 
     // --- editing operations (model/edit_*.cpp)

@@ -36,13 +36,12 @@ const PatchVertex* cornerNear(const PatchSurface& surface, int k)
     return surface.corner(corner < surface.sides ? corner : 0);
 }
 
-bool netsWritable(CSpatchObj& object, const QuadSearchSwitches& switches, std::string& message)
+bool netsWritable(const CSpatchObj& object, std::string& message)
 {
-    object.ensureSurfaces(switches);
     for (const auto& surface : object.surfaces) {
-        object.buildBezierNet(*surface);
+        const BezierNet net = object.buildBezierNet(*surface);
         for (int k = 0; k < 16; ++k) {
-            if (!finite(object.bezierNet.point(k), 1.0f)) {
+            if (!finite(net.point(k), 1.0f)) {
                 message = refusal(object, *cornerNear(*surface, k), "a patch control point near");
                 return false;
             }
@@ -53,17 +52,17 @@ bool netsWritable(CSpatchObj& object, const QuadSearchSwitches& switches, std::s
 
 }  // namespace
 
-bool checkWritableNumbers(const std::vector<CSpatchObj*>& objects, WrittenGeometry what,
-                          const QuadSearchSwitches& switches, std::string& message)
+bool checkWritableNumbers(const std::vector<const CSpatchObj*>& objects, WrittenGeometry what,
+                          std::string& message)
 {
     const float scale = what == WrittenGeometry::TenfoldVertices ? 10.0f : 1.0f;
-    for (CSpatchObj* object : objects) {
+    for (const CSpatchObj* object : objects) {
         for (const auto& vertex : object->vertices)
             if (!finite(*vertex, scale)) {
                 message = refusal(*object, *vertex, "the position");
                 return false;
             }
-        if (what == WrittenGeometry::PatchNets && !netsWritable(*object, switches, message))
+        if (what == WrittenGeometry::PatchNets && !netsWritable(*object, message))
             return false;
     }
     return true;

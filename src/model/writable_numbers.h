@@ -15,7 +15,7 @@ enum class WrittenGeometry {
 };
 
 // False with a message naming the first object and vertex whose written
-// numbers would not be finite. Patch nets are built (and the surfaces
-// rebuilt if dirty) as the writers do.
-bool checkWritableNumbers(const std::vector<CSpatchObj*>& objects, WrittenGeometry what,
-                          const QuadSearchSwitches& switches, std::string& message);
+// numbers would not be finite. Patch nets are built as the writers build
+// them, so for them the objects must be prepared for reading.
+bool checkWritableNumbers(const std::vector<const CSpatchObj*>& objects, WrittenGeometry what,
+                          std::string& message);

@@ -39,6 +39,7 @@ bool RenderLauncher::renderPov(CQuonDoc& doc, int window, const RenderRegion* re
 
     const bool usePovRay = doc.settings.defaultRenderer == 1;
     const PovCameraForm form = PovCameraForm::renderForm(width, height);
+    doc.prepareObjectsForReading();
     const TextOut scene = usePovRay ? povSceneText(doc, camera, form) : megaPovSceneText(doc, camera, form);
     if (!writeTemporaryFile(scenePath, scene.text, true))
         return false;

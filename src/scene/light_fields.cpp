@@ -11,7 +11,7 @@ using E = LightEnabling;
 constexpr float kCoordinate = 10000.0f;
 
 // In the order of LightField.
-constexpr std::array<LightFieldSpec, kLightFieldCount> kSpecs = {{
+constexpr std::array<LightFieldRule, kLightFieldCount> kRules = {{
     {F::PositionX, C::FloatEdit, 1932, -kCoordinate, kCoordinate, false, E::Always, true},
     {F::PositionY, C::FloatEdit, 1934, -kCoordinate, kCoordinate, false, E::Always, true},
     {F::PositionZ, C::FloatEdit, 1936, -kCoordinate, kCoordinate, false, E::Always, true},
@@ -86,18 +86,18 @@ auto intField(Light& l, LightField f) -> decltype(&l.kind)
     }
 }
 
-double clampToSpec(const LightFieldSpec& spec, double v)
+double clampToRange(const LightFieldRule& rule, double v)
 {
-    if (!(v >= spec.min))  // NaN too
-        return spec.min;
-    return v > spec.max ? spec.max : v;
+    if (!(v >= rule.min))  // NaN too
+        return rule.min;
+    return v > rule.max ? rule.max : v;
 }
 
 }  // namespace
 
-const std::array<LightFieldSpec, kLightFieldCount>& lightFieldSpecs() { return kSpecs; }
+const std::array<LightFieldRule, kLightFieldCount>& lightFieldRules() { return kRules; }
 
-const LightFieldSpec& lightFieldSpec(LightField field) { return kSpecs[size_t(field)]; }
+const LightFieldRule& lightFieldRule(LightField field) { return kRules[size_t(field)]; }
 
 double lightFieldValue(const SceneLight& light, LightField field)
 {
@@ -130,14 +130,14 @@ bool isEnabled(const LightPageEnabling& enabling, LightEnabling rule)
 
 LightCommit commitLightField(SceneLight& light, LightField field, double value)
 {
-    const LightFieldSpec& spec = lightFieldSpec(field);
+    const LightFieldRule& rule = lightFieldRule(field);
     LightCommit c;
     if (field == F::Color) {
         const uint32_t colour = uint32_t(int64_t(std::isfinite(value) ? value : 0)) & 0xFFFFFFu;
         c.changed = colour != light.color;
         light.color = colour;
     } else if (float* f = floatField(light, field)) {
-        const float v = float(clampToSpec(spec, value));
+        const float v = float(clampToRange(rule, value));
         c.changed = v != *f;
         *f = v;
         if (field == F::Radius && light.radius > light.falloff) {
@@ -149,11 +149,11 @@ LightCommit commitLightField(SceneLight& light, LightField field, double value)
         }
     } else {
         int* i = intField(light, field);
-        const int v = int(std::lround(clampToSpec(spec, value)));
+        const int v = int(std::lround(clampToRange(rule, value)));
         c.changed = v != *i;
         *i = v;
     }
-    c.redrawLightWindows = c.changed && spec.redrawsGlyph && light.shown != 0;
+    c.redrawLightWindows = c.changed && rule.redrawsGlyph && light.shown != 0;
     c.kindChanged = c.changed && field == F::Kind;
     c.enablingChanged = c.changed && (field == F::Kind || field == F::UseFade || field == F::AreaSpotlight);
     return c;

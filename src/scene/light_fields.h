@@ -29,7 +29,7 @@ enum class LightControl { FloatEdit, IntEdit, CheckBox, KindRadios, ColorButton 
 // Which rule of the page enables the control.
 enum class LightEnabling { Always, Spot, Area, Fade };
 
-struct LightFieldSpec {
+struct LightFieldRule {
     LightField field;
     LightControl control;
     int controlId;  // of the edit, check box or colour button; the first radio for the kind
@@ -40,8 +40,8 @@ struct LightFieldSpec {
     bool redrawsGlyph;  // a change redraws the windows that show lights
 };
 
-const std::array<LightFieldSpec, kLightFieldCount>& lightFieldSpecs();
-const LightFieldSpec& lightFieldSpec(LightField field);
+const std::array<LightFieldRule, kLightFieldCount>& lightFieldRules();
+const LightFieldRule& lightFieldRule(LightField field);
 
 // The radio buttons of "Type", indexed by LightKind.
 inline constexpr std::array<int, 4> kLightKindRadioIds = {1938, 1939, 1940, 1941};

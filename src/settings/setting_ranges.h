@@ -20,6 +20,8 @@ struct FloatRange {
 };
 
 namespace settingRanges {
+// Every colour, red, green and blue alike
+inline constexpr IntRange colourComponent{0, 255};
 // Etc. Setting page
 inline constexpr FloatRange cameraRotationSpeed{0.0f, 10.0f, 3};
 inline constexpr FloatRange vertexSize{1.0f, 10.0f, 3};

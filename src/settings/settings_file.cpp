@@ -1,14 +1,12 @@
 #include "settings/settings_file.h"
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <sys/stat.h>
 
 #include "io/text/file_io.h"
 #include "io/text/text_out.h"
-#include "settings/setting_ranges.h"
+#include "settings/setting_clamp.h"
+#include "settings/settings_reader.h"
 
 namespace {
 
@@ -39,164 +37,32 @@ void floatLine(TextOut& out, const char* label, float value)
     out.str(label).ch(' ').fixed(value, 3).ch('\n');
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Reads the file the way it was written: words and numbers separated by any
-// white space, and path lines bound to the line after the previous read.
-class PositionalReader {
-public:
-    explicit PositionalReader(std::string_view text) : text_(text) {}
-
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
-
-    void word() { token("a label"); }
-
-    void integer(int& value)
-    {
-        word();
-        integerOnly(value);
-    }
-
-    void floating(float& value)
-    {
-        word();
-        if (failed())
-            return;
-        std::string_view t = token("a number");
-        if (failed())
-            return;
-        std::string_view digits = t;
-        if (!digits.empty() && digits.front() == '+')
-            digits.remove_prefix(1);
-        // Only plain decimal numbers: "nan" and "inf" are words here.
-        if (digits.empty() || digits.find_first_not_of("+-.0123456789eE") != std::string_view::npos) {
-            notANumber(t);
-            return;
-        }
-        float v = 0;
-        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(v)) {
-            notANumber(t);
-            return;
-        }
-        value = v;
-    }
-
-    void colour(uint32_t& value)
-    {
-        word();
-        int r = 0, g = 0, b = 0;
-        integerOnly(r);
-        integerOnly(g);
-        integerOnly(b);
-        if (!failed())
-            value = packColour(r, g, b);
-    }
-
-    // Drops the rest of the current line with its line end, then takes the
-    // next line up to (not including) its line end.
-    void pathLine(std::string& value)
-    {
-        if (failed())
-            return;
-        const size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) {
-            endsEarly("a path");
-            return;
-        }
-        pos_ = end + 1;
-        ++line_;
-        size_t stop = text_.find('\n', pos_);
-        if (stop == std::string_view::npos)
-            stop = text_.size();
-        value.assign(text_.substr(pos_, stop - pos_));
-        pos_ = stop;
-    }
-
-private:
-    std::string_view text_;
-    size_t pos_ = 0;
-    int line_ = 1;
-    std::string error_;
-
-    std::string_view token(const char* what)
-    {
-        if (failed())
-            return {};
-        while (pos_ < text_.size() && isBlank(text_[pos_])) {
-            if (text_[pos_] == '\n')
-                ++line_;
-            ++pos_;
-        }
-        if (pos_ >= text_.size()) {
-            endsEarly(what);
-            return {};
-        }
-        const size_t start = pos_;
-        while (pos_ < text_.size() && !isBlank(text_[pos_]))
-            ++pos_;
-        return text_.substr(start, pos_ - start);
-    }
-
-    void integerOnly(int& value)
-    {
-        std::string_view t = token("a number");
-        if (failed())
-            return;
-        std::string_view digits = t;
-        if (!digits.empty() && digits.front() == '+')
-            digits.remove_prefix(1);
-        int v = 0;
-        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        if (r.ec == std::errc::result_out_of_range) {
-            error_ = "line " + std::to_string(line_) + ": the number \"" + std::string(t) + "\" is too large";
-            return;
-        }
-        if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) {
-            notANumber(t);
-            return;
-        }
-        value = v;
-    }
-
-    void endsEarly(const char* what)
-    {
-        error_ = "the file ends early (line " + std::to_string(line_) + ", " + what + " expected)";
-    }
-
-    void notANumber(std::string_view t)
-    {
-        error_ = "line " + std::to_string(line_) + ": \"" + std::string(t) + "\" stands where a number belongs";
-    }
-};
-
-// The counts below drive drawing and lathe loops; the dialogs keep them in
-// these ranges, and a hand-edited file must not make the program hang.
-void clampCount(int& value, const IntRange& range, const std::string& field, std::string& notes)
-{
-    if (range.contains(value))
-        return;
-    const int fixed = range.clamp(value);
-    if (!notes.empty())
-        notes += "; ";
-    notes += field + " " + std::to_string(value) + " is outside " + std::to_string(range.min) + "-" +
-             std::to_string(range.max) + ", " + std::to_string(fixed) + " is used";
-    value = fixed;
-}
-
-void clampCounts(AppSettings& s, std::string& notes)
+// Values that drive drawing and lathe loops, brought into the ranges the
+// dialogs keep them in: a hand-edited file must not make the program hang
+// or draw nothing. Mouse modes stay as read.
+void clampRanges(AppSettings& s, std::vector<std::string>& notes)
 {
     for (int i = 0; i < kWindowCount; ++i) {
         const std::string window = std::string(" of window ") + char('A' + i);
-        clampCount(s.curveSmoothness[i], settingRanges::curveSmoothness, "curve smoothness" + window, notes);
-        clampCount(s.surfaceSmoothness[i], settingRanges::surfaceSmoothness, "surface smoothness" + window, notes);
-        clampCount(s.gridCount[i], settingRanges::gridCount, "grid count" + window, notes);
+        clampSetting(s.curveSmoothness[i], settingRanges::curveSmoothness, "curve smoothness" + window, notes);
+        clampSetting(s.surfaceSmoothness[i], settingRanges::surfaceSmoothness, "surface smoothness" + window, notes);
+        clampSetting(s.gridCount[i], settingRanges::gridCount, "grid count" + window, notes);
+        clampSetting(s.gridSpacing[i], settingRanges::gridSpacing, "grid spacing" + window, notes);
     }
-    clampCount(s.latheSegments, settingRanges::latheSegments, "lathe segments", notes);
+    clampSetting(s.latheSegments, settingRanges::latheSegments, "lathe segments", notes);
+    clampSetting(s.vertexSize, settingRanges::vertexSize, "vertex size", notes);
+}
+
+// "a; b; c and 4 more": a long list of faults stays readable in a box.
+std::string joinNotes(const std::vector<std::string>& notes)
+{
+    constexpr size_t kShown = 4;
+    std::string text;
+    for (size_t i = 0; i < notes.size() && i < kShown; ++i)
+        text += (i ? "; " : "") + notes[i];
+    if (notes.size() > kShown)
+        text += " and " + std::to_string(notes.size() - kShown) + " more";
+    return text;
 }
 
 }  // namespace
@@ -253,19 +119,19 @@ std::string formatSettingsText(const AppSettings& s)
 
 bool parseSettingsText(std::string_view utf8Text, AppSettings& settings, std::string& message)
 {
-    AppSettings s = settings;  // fields the file does not carry stay as they are
-    PositionalReader in(utf8Text);
+    AppSettings& s = settings;  // fields the file does not carry (or cannot give) stay as they are
+    SettingsReader in(utf8Text);
 
     in.word();  // the warning line
     in.word();  // colour section head
-    in.colour(s.bg_color);
-    in.colour(s.unselect_obj_color);
-    in.colour(s.select_obj_color);
-    in.colour(s.unselect_vertex_color);
-    in.colour(s.select_vertex_color);
-    in.colour(s.invisible_color);
-    in.colour(s.grid_color);
-    in.colour(s.material_axis_color);
+    in.colour(s.bg_color, "bg_color");
+    in.colour(s.unselect_obj_color, "unselect_obj_color");
+    in.colour(s.select_obj_color, "select_obj_color");
+    in.colour(s.unselect_vertex_color, "unselect_vertex_color");
+    in.colour(s.select_vertex_color, "select_vertex_color");
+    in.colour(s.invisible_color, "invisible_color");
+    in.colour(s.grid_color, "grid_color");
+    in.colour(s.material_axis_color, "material_axis_color");
 
     in.word();  // path section head
     in.pathLine(s.povRayPath);
@@ -299,32 +165,46 @@ bool parseSettingsText(std::string_view utf8Text, AppSettings& settings, std::st
     in.floating(s.cameraRotationSpeed);
     in.integer(s.vertexSelectOption);
 
-    if (in.failed()) {
-        message = in.error();
-        return false;
-    }
-    message.clear();
-    clampCounts(s, message);
-    settings = s;
-    return true;
+    clampRanges(s, in.notes());
+    std::vector<std::string> all = in.faults();
+    all.insert(all.end(), in.notes().begin(), in.notes().end());
+    message = joinNotes(all);
+    return in.clean();
 }
 
 std::string LoadSettingsFile(const std::string& programFolder, AppSettings& settings)
 {
-    const std::string path = settingsFilePath(programFolder);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT)
-        return SaveSettingsFile(programFolder, settings);
+    SettingsFileState state;
+    return LoadSettingsFile(programFolder, settings, state);
+}
 
-    std::string text, error;
-    if (!readTextFile(path, text, error))
-        return error + ". The settings in force are kept.";
-    std::string message;
-    if (!parseSettingsText(text, settings, message))
-        return "The settings file \"" + path + "\" could not be read: " + message +
-               ". The settings in force are kept.";
+std::string LoadSettingsFile(const std::string& programFolder, AppSettings& settings, SettingsFileState& state)
+{
+    const std::string path = settingsFilePath(programFolder);
+    state = SettingsFileState();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        state.textAsLoaded = formatSettingsText(settings);
+        return SaveSettingsFile(programFolder, settings);
+    }
+
+    std::string text, error, message;
+    state.readCleanly = false;
+    const bool read = readTextFile(path, text, error);
+    const bool clean = read && parseSettingsText(text, settings, message);
+    state.textAsLoaded = formatSettingsText(settings);
+    if (!read)
+        return error + ". The settings in force are kept, and the file is left as it is.";
+    // A file that needed mending stays as the user wrote it, so that nothing
+    // in it is lost to a guess of ours.
+    const char* const kept =
+        " The file is left as it is unless a setting is changed; the old file is then kept as quon.ini.bak.";
+    if (!clean)
+        return "The settings file \"" + path + "\" could not be read completely: " + message +
+               ". Every other value was taken from it." + kept;
+    state.readCleanly = message.empty();
     if (!message.empty())
-        return "The settings file \"" + path + "\": " + message + ".";
+        return "The settings file \"" + path + "\": " + message + "." + kept;
     return {};
 }
 
@@ -334,4 +214,20 @@ std::string SaveSettingsFile(const std::string& programFolder, const AppSettings
     if (!writeTextFileAtomic(settingsFilePath(programFolder), formatSettingsText(settings), error))
         return "The settings could not be saved. " + error + ".";
     return {};
+}
+
+std::string SaveSettingsFileAtExit(const std::string& programFolder, const AppSettings& settings,
+                                   const SettingsFileState& state)
+{
+    if (state.readCleanly)
+        return SaveSettingsFile(programFolder, settings);
+    if (formatSettingsText(settings) == state.textAsLoaded)
+        return {};  // nothing changed: the file stays as the user left it
+    const std::string path = settingsFilePath(programFolder);
+    std::string bytes, error;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 &&
+        !(readFileBytes(path, bytes, error) && writeFileAtomic(path + ".bak", bytes, error)))
+        return "The settings could not be saved: the old file could not be kept as quon.ini.bak. " + error + ".";
+    return SaveSettingsFile(programFolder, settings);
 }

@@ -11,9 +11,9 @@ const std::vector<SettingsTreeRoot>& settingsTree()
     return tree;
 }
 
-const std::array<SettingsPageSpec, 5>& settingsPageSpecs()
+const std::array<SettingsPageEntry, 5>& settingsPageEntries()
 {
-    static const std::array<SettingsPageSpec, 5> pages = {{
+    static const std::array<SettingsPageEntry, 5> pages = {{
         {SettingsPageKind::Color, "Color Setting", 185},
         {SettingsPageKind::Mouse, "Mouse Setting", 155},
         {SettingsPageKind::Etc, "Etc. Setting", 186},
@@ -23,17 +23,17 @@ const std::array<SettingsPageSpec, 5>& settingsPageSpecs()
     return pages;
 }
 
-const SettingsPageSpec* pageForTreeItem(const std::string& itemText)
+const SettingsPageEntry* pageForTreeItem(const std::string& itemText)
 {
-    for (const SettingsPageSpec& p : settingsPageSpecs())
+    for (const SettingsPageEntry& p : settingsPageEntries())
         if (itemText == p.caption)
             return &p;
     return nullptr;
 }
 
-const std::array<ColourSettingSpec, 7>& colourSettingSpecs()
+const std::array<ColourSettingRule, 7>& colourSettingRules()
 {
-    static const std::array<ColourSettingSpec, 7> colours = {{
+    static const std::array<ColourSettingRule, 7> colours = {{
         {"background", 1091, &AppSettings::bg_color, ColourUse::Background},
         {"select object", 1094, &AppSettings::select_obj_color, ColourUse::Curves},
         {"unselect object", 1098, &AppSettings::unselect_obj_color, ColourUse::Curves},
@@ -45,15 +45,15 @@ const std::array<ColourSettingSpec, 7>& colourSettingSpecs()
     return colours;
 }
 
-ColourUse storeColourSetting(AppSettings& settings, const ColourSettingSpec& spec, uint32_t colour)
+ColourUse storeColourSetting(AppSettings& settings, const ColourSettingRule& rule, uint32_t colour)
 {
-    settings.*spec.field = colour & 0xFFFFFFu;
-    return spec.use;
+    settings.*rule.field = colour & 0xFFFFFFu;
+    return rule.use;
 }
 
-const std::array<MouseGroupSpec, 3>& mouseGroupSpecs()
+const std::array<MouseGroupRule, 3>& mouseGroupRules()
 {
-    static const std::array<MouseGroupSpec, 3> groups = {{
+    static const std::array<MouseGroupRule, 3> groups = {{
         {MouseButtonGroup::Right, "Right Button", &AppSettings::rightMode},
         {MouseButtonGroup::Middle, "Middle Button", &AppSettings::middleMode},
         {MouseButtonGroup::Both, "Left + Right Button", &AppSettings::bothMode},

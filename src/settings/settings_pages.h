@@ -20,15 +20,15 @@ const std::vector<SettingsTreeRoot>& settingsTree();
 
 // --- the pages, in the order they are created
 enum class SettingsPageKind { Color, Mouse, Etc, Path, MegaPov };
-struct SettingsPageSpec {
+struct SettingsPageEntry {
     SettingsPageKind page;
     const char* caption;  // also the text of the tree item that shows the page
     int dialogId;
 };
-const std::array<SettingsPageSpec, 5>& settingsPageSpecs();
+const std::array<SettingsPageEntry, 5>& settingsPageEntries();
 // The page whose caption is the tree item's text; null for the roots and
 // the "Scene Setting" children.
-const SettingsPageSpec* pageForTreeItem(const std::string& itemText);
+const SettingsPageEntry* pageForTreeItem(const std::string& itemText);
 
 // --- Color page
 // What a colour is drawn on, and so what a change must redraw.
@@ -38,24 +38,24 @@ enum class ColourUse {
     Points,      // the points of each window that shows points
     Grid,        // the grid of all four windows
 };
-struct ColourSettingSpec {
+struct ColourSettingRule {
     const char* label;
     int controlId;
     uint32_t AppSettings::*field;
     ColourUse use;
 };
-const std::array<ColourSettingSpec, 7>& colourSettingSpecs();
+const std::array<ColourSettingRule, 7>& colourSettingRules();
 // Stores the colour (low 24 bits) and tells what to redraw.
-ColourUse storeColourSetting(AppSettings& settings, const ColourSettingSpec& spec, uint32_t colour);
+ColourUse storeColourSetting(AppSettings& settings, const ColourSettingRule& rule, uint32_t colour);
 
 // --- Mouse page: three groups of twelve radios, radio index = mode + 1
 enum class MouseButtonGroup { Right, Middle, Both };
-struct MouseGroupSpec {
+struct MouseGroupRule {
     MouseButtonGroup group;
     const char* caption;
     int AppSettings::*mode;
 };
-const std::array<MouseGroupSpec, 3>& mouseGroupSpecs();
+const std::array<MouseGroupRule, 3>& mouseGroupRules();
 inline constexpr int kMouseRadioCount = 12;
 // "Only Popup Menu", "Rotate1", ... "look_atZ".
 const std::array<const char*, kMouseRadioCount>& mouseRadioTexts();

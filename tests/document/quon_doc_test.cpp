@@ -51,12 +51,23 @@ TEST_F(DocumentTest, FirstStartWritesTheSettingsFileAndLaterStartsReadIt)
     EXPECT_EQ(again.settings.bmrtPath, "/opt/bmrt 2.6/rendrib");
 }
 
-TEST_F(DocumentTest, AMalformedSettingsFileIsReportedAndTheDefaultsStay)
+TEST_F(DocumentTest, ASettingsFileWithOneBadValueKeepsTheRestAndIsNotOverwrittenAtExit)
 {
-    writeWholeFile(folder + "/quon.ini", "x\n[colours]\nbg_color 1 2\n");
-    CQuonDoc doc(DocumentMode::Desktop, folder);
-    EXPECT_NE(doc.settingsMessage.find("ends early"), std::string::npos) << doc.settingsMessage;
-    EXPECT_EQ(doc.settings.bg_color, AppSettings().bg_color);
+    AppSettings custom;
+    custom.povRayPath = "/opt/povray 3.7/bin/povray";
+    custom.bg_color = packColour(10, 20, 30);
+    std::string text = formatSettingsText(custom);
+    text.replace(text.rfind(" 2\n"), 3, " two\n");  // the last value is a word
+    const std::string bytes = utf8ToShiftJis(text);
+    writeWholeFile(folder + "/quon.ini", bytes);
+    {
+        CQuonDoc doc(DocumentMode::Desktop, folder);
+        EXPECT_NE(doc.settingsMessage.find("\"two\""), std::string::npos) << doc.settingsMessage;
+        EXPECT_EQ(doc.settings.povRayPath, custom.povRayPath);
+        EXPECT_EQ(doc.settings.bg_color, custom.bg_color);
+    }
+    EXPECT_EQ(readWholeFile(folder + "/quon.ini"), bytes);
+    EXPECT_FALSE(fs::exists(folder + "/quon.ini.bak"));
 }
 
 TEST_F(DocumentTest, TheStartFolderIsTheCurrentDirectory)

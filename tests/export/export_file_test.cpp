@@ -59,7 +59,7 @@ TEST(ExportFile, ExportedObjectsKeepListOrderAndSkipClearedBoxes)
     }
     doc.objects[1]->exportEnabled = 0;
     EXPECT_TRUE(canExportScene(doc));
-    const std::vector<CSpatchObj*> chosen = exportedObjects(doc);
+    const std::vector<const CSpatchObj*> chosen = exportedObjects(doc);
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[0]->name, "a");
     EXPECT_EQ(chosen[1]->name, "c");

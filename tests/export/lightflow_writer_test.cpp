@@ -3,6 +3,7 @@
 #include "export/lightflow_writer.h"
 #include "export/golden.h"
 #include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 
 using namespace cage;
 using fixtures::expectGolden;
@@ -37,7 +38,13 @@ TEST(LightflowWriter, SceneWithLightsAndObjects)
     addTriangleObject(doc, "skipped").exportEnabled = 0;
     addObject(doc, "empty");
 
-    expectGolden(lightflowScriptText(doc, "scene"), "lightflow_scene.py");
+    // Through the export step, which brings the stale surfaces up to date;
+    // the image is named after the script.
+    const fixtures::ScratchFolder scratch("lightflow");
+    const std::string path = scratch.path + "/scene.py";
+    std::string message;
+    ASSERT_TRUE(exportLightflowFile(path, doc, message)) << message;
+    expectGolden(readWholeFile(path), "lightflow_scene.py");
 }
 
 TEST(LightflowWriter, SceneWithoutLightsGetsThreeDefaultLights)

@@ -56,8 +56,9 @@ TEST(MegaPovWriter, AnObjectBlurredTowardsItselfMovesByZero)
     cage::buildGrid(object, 3, 3, 0.5f, -1, 3, 2);
     object.useMotionBlur = 1;
     object.motionBlurTarget = &object;
+    object.prepareForReading();
     TextOut out;
-    writeMegaPovObject(out, object, QuadSearchSwitches());
+    writeMegaPovObject(out, object);
 
     ASSERT_EQ(out.text.rfind("motion_blur{\nunion{\n", 0), 0u) << out.text;
     // Every "+(d*clock)" carries the difference d.
@@ -77,8 +78,9 @@ TEST(MegaPovWriter, NonExportedObjectWritesNothing)
     CSpatchObj object;
     cage::buildSquare(object, 0, 0, 0, 1);
     object.exportEnabled = 0;
+    object.prepareForReading();
     TextOut out;
-    writeMegaPovObject(out, object, QuadSearchSwitches());
+    writeMegaPovObject(out, object);
     EXPECT_EQ(out.text, "");
 }
 

@@ -4,6 +4,7 @@
 #include "export/obj_writer.h"
 #include "export/golden.h"
 #include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 #include "io/text/text_out.h"
 
 using namespace cage;
@@ -17,7 +18,7 @@ std::string objOf(CQuonDoc& doc, bool allObjects)
     options.allObjects = allObjects;
     TextOut out;
     std::string message;
-    EXPECT_TRUE(writeObjScene(out, doc, options, message)) << message;
+    EXPECT_TRUE(objExportText(out, doc, options, message)) << message;
     return out.text;
 }
 
@@ -58,7 +59,7 @@ TEST(ObjWriter, RefusesWithoutACurrentObject)
         options.allObjects = all;
         TextOut out;
         std::string message;
-        EXPECT_FALSE(writeObjScene(out, doc, options, message));
+        EXPECT_FALSE(objExportText(out, doc, options, message));
         EXPECT_EQ(message, kNoObjectSelectedText);
     }
 }
@@ -70,7 +71,13 @@ TEST(MqoWriter, ExportedObjects)
     addBoxObject(doc);
     addSquareObject(doc, "skipped").exportEnabled = 0;
     addTriangleObject(doc);
-    expectGolden(mqoText(doc), "mqo_scene.mqo");
+
+    // Through the export step, which brings the stale surfaces up to date.
+    const fixtures::ScratchFolder scratch("mqo");
+    const std::string path = scratch.path + "/scene.mqo";
+    std::string message;
+    ASSERT_TRUE(exportMqoFile(path, doc, message)) << message;
+    expectGolden(readWholeFile(path), "mqo_scene.mqo");
 }
 
 TEST(MqoWriter, NothingExportedLeavesHeaderAndEof)

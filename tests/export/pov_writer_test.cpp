@@ -88,8 +88,9 @@ TEST(PovWriter, AnObjectWithoutSurfacesIsAnEmptyUnion)
 {
     CSpatchObj object;
     object.colour = packColour(1, 2, 3);
+    object.prepareForReading();
     TextOut out;
-    writePovObject(out, object, QuadSearchSwitches());
+    writePovObject(out, object);
     EXPECT_EQ(out.text,
               "union{\n"
               "\tpigment{rgb <1/255, 2/255, 3/255>}\n"

@@ -14,7 +14,7 @@ std::string pygOf(CQuonDoc& doc, const ExportSetOptions& options = {})
 {
     TextOut out;
     std::string message;
-    EXPECT_TRUE(writePygScene(out, doc, options, message)) << message;
+    EXPECT_TRUE(pygExportText(out, doc, options, message)) << message;
     return out.text;
 }
 
@@ -111,7 +111,7 @@ TEST(PygWriter, RefusesWithoutACurrentObject)
     addBoxObject(doc);
     TextOut out;
     std::string message;
-    EXPECT_FALSE(writePygScene(out, doc, ExportSetOptions{}, message));
+    EXPECT_FALSE(pygExportText(out, doc, ExportSetOptions{}, message));
     EXPECT_EQ(message, kNoObjectSelectedText);
 }
 

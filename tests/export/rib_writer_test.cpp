@@ -3,6 +3,7 @@
 #include "export/rib_writer.h"
 #include "export/golden.h"
 #include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 #include "io/text/text_out.h"
 
 using namespace cage;
@@ -19,7 +20,13 @@ TEST(RibWriter, NewSceneCameraFixedLightsAndObjects)
     addSquareObject(doc, "square").colour = packColour(255, 0, 0);
     addTriangleObject(doc, "skipped").exportEnabled = 0;
     addObject(doc, "empty");
-    expectGolden(ribSceneText(doc), "rib_new_scene.rib");
+
+    // Through the export step, which brings the stale surfaces up to date.
+    const fixtures::ScratchFolder scratch("rib");
+    const std::string path = scratch.path + "/scene.rib";
+    std::string message;
+    ASSERT_TRUE(exportRibFile(path, doc, message)) << message;
+    expectGolden(readWholeFile(path), "rib_new_scene.rib");
 }
 
 // Looking straight down gives pitch 90 and heading 0 (written as -0.000).
@@ -52,13 +59,11 @@ TEST(RibWriter, CylinderLightEndsItsLineAreaLightDoesNot)
 {
     SceneLight cylinder;
     cylinder.kind = kCylinderLight;
-    cylinder.index = 3;
     SceneLight area;
     area.kind = kAreaLight;
-    area.index = 4;
     TextOut out;
-    writeRibLight(out, cylinder);
-    writeRibLight(out, area);
+    writeRibLight(out, cylinder, 3);
+    writeRibLight(out, area, 4);
     EXPECT_EQ(out.text,
               "LightSource \"distantlight\" 3  \"intensity\" [1 ]  \"lightcolor\" [1.000 1.000 1.000]  "
               "\"from\" [5.000 5.000 5.000]  \"to\" [0.000 0.000 0.000]\n"

@@ -16,13 +16,13 @@ TEST(BezierNet, SquareOfTwoKnotCurvesIsAFlatEvenGrid)
     cage::Square sq(10.0f);
     sq.obj.rebuildSurfaces();
     ASSERT_EQ(sq.obj.surfaces.size(), 1u);
-    sq.obj.buildBezierNet(*sq.obj.surfaces[0]);
+    const BezierNet net = sq.obj.buildBezierNet(*sq.obj.surfaces[0]);
     const float f[4] = {0, 3, 7, 10};
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             SCOPED_TRACE(testing::Message() << "N" << 4 * row + col);
             // Row 0 runs A->B, column 0 runs A->D.
-            expectAt(sq.obj.bezierNet.point(4 * row + col), f[col], f[row], 0);
+            expectAt(net.point(4 * row + col), f[col], f[row], 0);
         }
 }
 
@@ -38,8 +38,7 @@ TEST(BezierNet, TriangleCollapsesColumnZeroOntoTheFirstCorner)
     obj.updateTangents();
     obj.rebuildSurfaces();
     ASSERT_EQ(obj.surfaces.size(), 1u);
-    obj.buildBezierNet(*obj.surfaces[0]);
-    const BezierNet& n = obj.bezierNet;
+    const BezierNet n = obj.buildBezierNet(*obj.surfaces[0]);
     for (int k : {4, 8, 12})
         expectAt(n.point(k), 0, 0, 0);
     const Vector3 n5 = n.point(1) + n.point(13) - n.point(12);
@@ -74,13 +73,13 @@ TEST(BezierNet, BackwardSideUsesTheHandlesFacingAlongIt)
     ASSERT_FALSE(obj.surfaces.empty());
     const PatchSurface& s = *obj.surfaces[0];
     ASSERT_EQ(s.curves[1], col1);  // side 1 runs down column 1, from v4 to v1
-    obj.buildBezierNet(s);
+    const BezierNet net = obj.buildBezierNet(s);
     const CurveKnot& atV4 = *col1->knotAt(1);
     const CurveKnot& atV1 = *col1->knotAt(0);
-    expectAt(obj.bezierNet.point(7), atV4.handles[0].x, atV4.handles[0].y, atV4.handles[0].z);
-    expectAt(obj.bezierNet.point(11), atV1.handles[1].x, atV1.handles[1].y, atV1.handles[1].z);
+    expectAt(net.point(7), atV4.handles[0].x, atV4.handles[0].y, atV4.handles[0].z);
+    expectAt(net.point(11), atV1.handles[1].x, atV1.handles[1].y, atV1.handles[1].z);
     // The smooth middle knot's downward handle: 0.3 of the way to v1 along the chord.
-    expectAt(obj.bezierNet.point(7), 1, 0.7f, 0);
+    expectAt(net.point(7), 1, 0.7f, 0);
 }
 
 // The piece that closes a curve runs from its last knot to its first: forward.
@@ -98,11 +97,11 @@ TEST(BezierNet, ClosingPieceOfAClosedCurveRunsForward)
     const PatchSurface& s = *obj.surfaces[0];
     ASSERT_EQ(s.knots[4], loop->knotAt(2));
     ASSERT_EQ(s.knots[5], loop->knotAt(0));
-    obj.buildBezierNet(s);
+    const BezierNet net = obj.buildBezierNet(s);
     const Vector3& fromLast = loop->knotAt(2)->handles[1];
     const Vector3& intoFirst = loop->knotAt(0)->handles[0];
-    expectAt(obj.bezierNet.point(14), fromLast.x, fromLast.y, fromLast.z);
-    expectAt(obj.bezierNet.point(13), intoFirst.x, intoFirst.y, intoFirst.z);
+    expectAt(net.point(14), fromLast.x, fromLast.y, fromLast.z);
+    expectAt(net.point(13), intoFirst.x, intoFirst.y, intoFirst.z);
 }
 
 namespace {
@@ -151,7 +150,7 @@ TEST(BezierNet, BackwardSideAcrossTheClosingPieceTakesTheHandlesFacingEachOther)
     expectAt(q.c1->knotAt(2)->handles[1], 1 - r, 1 - 0.5f * r, 5);
     expectAt(q.c1->knotAt(2)->handles[0], 1.3f, 1.15f, 5);
 
-    q.obj.buildBezierNet(s);
+    const BezierNet net = q.obj.buildBezierNet(s);
     const float expected[16][2] = {
         {0, 0},       {0.3f, 0},         {0.7f, 0},         {1, 0},                  // row 0: side 0
         {0, 0.3f},    {0.3f, 0.3f},      {0.7f - r, 0.5f * r}, {1 - r, 0.5f * r},    // N7: c1's P1 knot, handles[0]
@@ -160,12 +159,12 @@ TEST(BezierNet, BackwardSideAcrossTheClosingPieceTakesTheHandlesFacingEachOther)
     };
     for (int k = 0; k < 16; ++k) {
         SCOPED_TRACE(testing::Message() << "N" << k);
-        expectAt(q.obj.bezierNet.point(k), expected[k][0], expected[k][1], 5);
+        expectAt(net.point(k), expected[k][0], expected[k][1], 5);
     }
     // The raw floats run N0.x, N0.y, N0.z, N1.x, ...
-    EXPECT_FLOAT_EQ(q.obj.bezierNet.p[3 * 7 + 0], 1 - r);
-    EXPECT_FLOAT_EQ(q.obj.bezierNet.p[3 * 7 + 1], 0.5f * r);
-    EXPECT_FLOAT_EQ(q.obj.bezierNet.p[3 * 7 + 2], 5);
+    EXPECT_FLOAT_EQ(net.p[3 * 7 + 0], 1 - r);
+    EXPECT_FLOAT_EQ(net.p[3 * 7 + 1], 0.5f * r);
+    EXPECT_FLOAT_EQ(net.p[3 * 7 + 2], 5);
 }
 
 // A triangle A(0,0,0) B(4,0,0) C(0,4,0) of two-knot curves c0 A-B, c1 B-C
@@ -190,8 +189,7 @@ TEST(BezierNet, TriangleBorderTakesEachSidesHandlesAndWeights)
     ASSERT_EQ(s.knots[5], c2->knotAt(0));
     (void)c0;
     (void)c1;
-    obj.buildBezierNet(s);
-    const BezierNet& n = obj.bezierNet;
+    const BezierNet n = obj.buildBezierNet(s);
     expectAt(n.point(0), 0, 0, 0);
     expectAt(n.point(1), 1.2f, 0, 0);
     expectAt(n.point(2), 2.8f, 0, 0);

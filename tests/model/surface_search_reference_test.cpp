@@ -224,22 +224,22 @@ private:
 
 // Curves as vertex numbers; no knot is followed on its curve by a knot on
 // the same vertex, so no loop has a repeated corner.
-struct CurveSpec {
+struct CurveShape {
     std::vector<int> vertices;
     int closed;
 };
 
-void build(CSpatchObj& obj, int vertexCount, std::vector<CurveSpec> specs, std::mt19937& rng)
+void build(CSpatchObj& obj, int vertexCount, std::vector<CurveShape> shapes, std::mt19937& rng)
 {
     for (int i = 0; i < vertexCount; ++i) {
         PatchVertex* v = obj.addVertex(float(i % 5), float(i / 5), float(rng() % 3));
         v->visible = rng() % 12 == 0 ? 0 : 1;
     }
-    std::shuffle(specs.begin(), specs.end(), rng);
-    for (const CurveSpec& spec : specs) {
+    std::shuffle(shapes.begin(), shapes.end(), rng);
+    for (const CurveShape& shape : shapes) {
         SplineCurve* c = obj.addCurve();
-        c->closed = spec.closed;
-        for (int v : spec.vertices)
+        c->closed = shape.closed;
+        for (int v : shape.vertices)
             obj.appendKnotOn(c, obj.vertexAt(v));
     }
     // Link order on a vertex is free; the search follows it.
@@ -248,41 +248,41 @@ void build(CSpatchObj& obj, int vertexCount, std::vector<CurveSpec> specs, std::
             std::shuffle(v->links.begin(), v->links.end(), rng);
 }
 
-std::vector<CurveSpec> randomCurves(int vertexCount, std::mt19937& rng)
+std::vector<CurveShape> randomCurves(int vertexCount, std::mt19937& rng)
 {
-    std::vector<CurveSpec> specs;
+    std::vector<CurveShape> shapes;
     const int curveCount = 1 + int(rng() % 14);
     for (int c = 0; c < curveCount; ++c) {
-        CurveSpec spec{{}, rng() % 4 == 0 ? 1 : 0};
+        CurveShape shape{{}, rng() % 4 == 0 ? 1 : 0};
         const int knots = 2 + int(rng() % 4);
-        while (int(spec.vertices.size()) < knots) {
+        while (int(shape.vertices.size()) < knots) {
             const int v = int(rng() % unsigned(vertexCount));
-            const bool repeatsPrevious = !spec.vertices.empty() && spec.vertices.back() == v;
-            const bool closesOnFirst = spec.closed && int(spec.vertices.size()) == knots - 1 && spec.vertices.front() == v;
+            const bool repeatsPrevious = !shape.vertices.empty() && shape.vertices.back() == v;
+            const bool closesOnFirst = shape.closed && int(shape.vertices.size()) == knots - 1 && shape.vertices.front() == v;
             if (!repeatsPrevious && !closesOnFirst)
-                spec.vertices.push_back(v);
+                shape.vertices.push_back(v);
         }
-        specs.push_back(spec);
+        shapes.push_back(shape);
     }
-    return specs;
+    return shapes;
 }
 
 // An n x n grid: edges as two-knot pieces of either direction, some rows and
 // columns as one long curve, a few diagonals and some gaps.
-std::vector<CurveSpec> gridCurves(int n, std::mt19937& rng)
+std::vector<CurveShape> gridCurves(int n, std::mt19937& rng)
 {
-    std::vector<CurveSpec> specs;
+    std::vector<CurveShape> shapes;
     auto line = [&](std::vector<int> through) {
         if (rng() % 2)
             std::reverse(through.begin(), through.end());
         if (rng() % 3 == 0) {
-            specs.push_back({through, 0});
+            shapes.push_back({through, 0});
             return;
         }
         for (size_t i = 0; i + 1 < through.size(); ++i)
             if (rng() % 10 != 0)
-                specs.push_back(rng() % 2 ? CurveSpec{{through[i], through[i + 1]}, 0}
-                                          : CurveSpec{{through[i + 1], through[i]}, 0});
+                shapes.push_back(rng() % 2 ? CurveShape{{through[i], through[i + 1]}, 0}
+                                          : CurveShape{{through[i + 1], through[i]}, 0});
     };
     for (int r = 0; r < n; ++r) {
         std::vector<int> row, column;
@@ -296,8 +296,8 @@ std::vector<CurveSpec> gridCurves(int n, std::mt19937& rng)
     for (int r = 0; r + 1 < n; ++r)
         for (int c = 0; c + 1 < n; ++c)
             if (rng() % 8 == 0)
-                specs.push_back({{r * n + c, (r + 1) * n + c + 1}, 0});
-    return specs;
+                shapes.push_back({{r * n + c, (r + 1) * n + c + 1}, 0});
+    return shapes;
 }
 
 // Vertices joined to most others by two-knot curves of either direction:
@@ -306,18 +306,18 @@ std::vector<CurveSpec> gridCurves(int n, std::mt19937& rng)
 // Each vertex corners dozens of surfaces.
 enum class Density { Complete, Bipartite, Mixed };
 
-std::vector<CurveSpec> denseCurves(int n, Density density, std::mt19937& rng)
+std::vector<CurveShape> denseCurves(int n, Density density, std::mt19937& rng)
 {
-    std::vector<CurveSpec> specs;
+    std::vector<CurveShape> shapes;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             if ((density == Density::Complete) || (density == Density::Bipartite && i < n / 2 && j >= n / 2) ||
                 (density == Density::Mixed && rng() % 3 != 0))
-                specs.push_back(rng() % 2 ? CurveSpec{{i, j}, 0} : CurveSpec{{j, i}, 0});
-    for (const CurveSpec& extra : randomCurves(n, rng))
+                shapes.push_back(rng() % 2 ? CurveShape{{i, j}, 0} : CurveShape{{j, i}, 0});
+    for (const CurveShape& extra : randomCurves(n, rng))
         if (rng() % 3 == 0)
-            specs.push_back(extra);
-    return specs;
+            shapes.push_back(extra);
+    return shapes;
 }
 
 QuadSearchSwitches randomSwitches(std::mt19937& rng)
@@ -516,11 +516,11 @@ TEST(SurfaceSearchReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
             }
         obj.rebuildSurfaces();
         for (const auto& s : obj.surfaces) {
-            obj.buildBezierNet(*s);
+            const BezierNet net = obj.buildBezierNet(*s);
             Vector3 expected[16];
             ruleNet(*s, expected);
             for (int k = 0; k < 16; ++k)
-                ASSERT_TRUE(near(obj.bezierNet.point(k), expected[k]))
+                ASSERT_TRUE(near(net.point(k), expected[k]))
                     << "seed " << seed << ", surface " << s->index << ", N" << k;
             ++nets;
         }

@@ -12,13 +12,13 @@ namespace {
 TEST(LightFieldsTest, EveryFieldHasItsOwnControlAndTheTableFollowsTheEnum)
 {
     std::set<int> ids;
-    for (size_t i = 0; i < lightFieldSpecs().size(); ++i) {
-        const LightFieldSpec& spec = lightFieldSpecs()[i];
-        EXPECT_EQ(size_t(spec.field), i);
-        EXPECT_TRUE(ids.insert(spec.controlId).second) << spec.controlId;
+    for (size_t i = 0; i < lightFieldRules().size(); ++i) {
+        const LightFieldRule& rule = lightFieldRules()[i];
+        EXPECT_EQ(size_t(rule.field), i);
+        EXPECT_TRUE(ids.insert(rule.controlId).second) << rule.controlId;
     }
-    EXPECT_EQ(lightFieldSpec(LightField::Radius).controlId, 1914);
-    EXPECT_EQ(lightFieldSpec(LightField::LookAtZ).controlId, 1943);
+    EXPECT_EQ(lightFieldRule(LightField::Radius).controlId, 1914);
+    EXPECT_EQ(lightFieldRule(LightField::LookAtZ).controlId, 1943);
 }
 
 TEST(LightFieldsTest, EnablingTable)
@@ -44,11 +44,11 @@ TEST(LightFieldsTest, EnablingTable)
         EXPECT_EQ(e.spot, c.spot);
         EXPECT_EQ(e.area, c.area);
         EXPECT_EQ(e.fade, c.fadeOn);
-        EXPECT_EQ(isEnabled(e, lightFieldSpec(LightField::Falloff).enabling), c.spot);
-        EXPECT_EQ(isEnabled(e, lightFieldSpec(LightField::AreaSpotlight).enabling), c.area);
-        EXPECT_EQ(isEnabled(e, lightFieldSpec(LightField::FadePower).enabling), c.fadeOn);
-        EXPECT_TRUE(isEnabled(e, lightFieldSpec(LightField::UseFade).enabling));
-        EXPECT_TRUE(isEnabled(e, lightFieldSpec(LightField::PositionX).enabling));
+        EXPECT_EQ(isEnabled(e, lightFieldRule(LightField::Falloff).enabling), c.spot);
+        EXPECT_EQ(isEnabled(e, lightFieldRule(LightField::AreaSpotlight).enabling), c.area);
+        EXPECT_EQ(isEnabled(e, lightFieldRule(LightField::FadePower).enabling), c.fadeOn);
+        EXPECT_TRUE(isEnabled(e, lightFieldRule(LightField::UseFade).enabling));
+        EXPECT_TRUE(isEnabled(e, lightFieldRule(LightField::PositionX).enabling));
     }
 }
 

@@ -192,93 +192,200 @@ TEST_F(SettingsFileTest, NumbersMayBeLaidOutFreelyAndCrLfIsRead)
     EXPECT_EQ(s.bmrtPath, "/usr/bin/rendrib");
 }
 
-TEST_F(SettingsFileTest, ColourComponentsKeepTheirLowByte)
+TEST_F(SettingsFileTest, ValuesThatWouldBreakDrawingAreBroughtIntoRangeWithANote)
 {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* note;
+    } cases[] = {
+        {"bg_color 227 227 203", "bg_color 256 511 -1", "bg_color red 256 is outside 0-255"},
+        {"グリッド_数 10", "グリッド_数 2000000000", "grid count of window A"},
+        {"回転体 8", "回転体 0", "lathe segments 0"},
+        {"グリッド_間隔 1.000", "グリッド_間隔 -2.5", "grid spacing of window A -2.5"},
+        {"グリッド_間隔 1.000", "グリッド_間隔 0", "grid spacing of window A 0"},
+        {"頂点の大きさ 4.000", "頂点の大きさ 0.2", "vertex size 0.2 is outside 1-10"},
+        {"頂点の大きさ 4.000", "頂点の大きさ 55", "vertex size 55"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = kDefaultText;
+        text.replace(text.find(c.from), std::strlen(c.from), c.to);
+        AppSettings s;
+        std::string message;
+        EXPECT_TRUE(parseSettingsText(text, s, message));
+        EXPECT_NE(message.find(c.note), std::string::npos) << message;
+    }
     std::string text = kDefaultText;
     text.replace(text.find("bg_color 227 227 203"), 20, "bg_color 256 511 -1");
+    text.replace(text.find("グリッド_数 10"), std::strlen("グリッド_数 10"), "グリッド_数 2000000000");
+    text.replace(text.find("グリッド_間隔 1.000"), std::strlen("グリッド_間隔 1.000"), "グリッド_間隔 0");
+    text.replace(text.find("回転体 8"), std::strlen("回転体 8"), "回転体 0");
+    text.replace(text.find("頂点の大きさ 4.000"), std::strlen("頂点の大きさ 4.000"), "頂点の大きさ 55");
+    text.replace(text.find("左 302"), std::strlen("左 302"), "左 -77");
     AppSettings s;
     std::string message;
-    ASSERT_TRUE(parseSettingsText(text, s, message)) << message;
-    EXPECT_EQ(s.bg_color, packColour(0, 255, 255));
+    ASSERT_TRUE(parseSettingsText(text, s, message));
+    EXPECT_EQ(s.bg_color, packColour(255, 255, 0));
+    EXPECT_EQ(s.gridCount[0], 1000);
+    EXPECT_EQ(s.gridCount[1], 10);
+    EXPECT_FLOAT_EQ(s.gridSpacing[0], 0.001f);
+    EXPECT_EQ(s.latheSegments, 3);
+    EXPECT_FLOAT_EQ(s.vertexSize, 10.0f);
+    EXPECT_EQ(s.leftMode, -77) << "mouse modes stay as read";
 }
 
-TEST_F(SettingsFileTest, MalformedFilesKeepEverySettingAndSayWhere)
+// Sentinels in the fields a cut or faulty file cannot give, to see which
+// ones reading changed.
+AppSettings sentinels()
 {
-    const std::string full = formatSettingsText(changedSettings());
+    AppSettings s;
+    s.bg_color = 7;
+    s.povRayPath = "/kept";
+    s.leftMode = 999;
+    s.gridCount[3] = 999;
+    s.vertexSelectOption = 999;
+    return s;
+}
+
+TEST_F(SettingsFileTest, ACutFileGivesEveryValueBeforeTheCut)
+{
+    const AppSettings file = changedSettings();
+    const std::string full = formatSettingsText(file);
     struct Case {
         const char* name;
         std::string text;
-        const char* messagePart;
+        bool colours, paths, mouse, windows;
     } cases[] = {
-        {"empty", "", "ends early"},
-        {"cut in the colours", full.substr(0, full.find("grid_color")), "ends early"},
-        {"cut before the mouse section", full.substr(0, full.find("[マウス設定]")), "ends early"},
-        {"cut before the last value", full.substr(0, full.rfind(" 0\n")), "ends early"},
-        {"cut inside the path section", full.substr(0, full.find("[パス設定]") + 14), "ends early"},
+        {"empty", "", false, false, false, false},
+        {"cut in the colours", full.substr(0, full.find("grid_color")), true, false, false, false},
+        {"cut inside the path section", full.substr(0, full.find("[パス設定]") + 14), true, false, false, false},
+        {"cut before the mouse section", full.substr(0, full.find("[マウス設定]")), true, true, false, false},
+        {"cut before the last window's spacing", full.substr(0, full.rfind("グリッド_間隔")), true, true, true, true},
+        {"cut before the last value", full.substr(0, full.rfind(" 0\n")), true, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeIni(c.text);
-        AppSettings s;
-        s.leftMode = 999;
-        s.povRayPath = "/kept";
+        AppSettings s = sentinels();
         const std::string message = LoadSettingsFile(folder, s);
-        EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
-        EXPECT_NE(message.find("kept"), std::string::npos) << message;
-        EXPECT_EQ(s.leftMode, 999);
-        EXPECT_EQ(s.povRayPath, "/kept");
-        EXPECT_EQ(s.bg_color, AppSettings().bg_color);
-        EXPECT_EQ(readWholeFile(iniPath()), utf8ToShiftJis(c.text)) << "the file is left alone";
+        EXPECT_NE(message.find("ends early"), std::string::npos) << message;
+        EXPECT_EQ(s.bg_color, c.colours ? file.bg_color : 7u);
+        EXPECT_EQ(s.povRayPath, c.paths ? file.povRayPath : "/kept");
+        EXPECT_EQ(s.leftMode, c.mouse ? file.leftMode : 999);
+        EXPECT_EQ(s.gridCount[3], c.windows ? file.gridCount[3] : 999);
+        EXPECT_EQ(s.vertexSelectOption, 999);
+        EXPECT_EQ(readWholeFile(iniPath()), utf8ToShiftJis(c.text)) << "reading leaves the file alone";
     }
 }
 
-TEST_F(SettingsFileTest, AWordWhereANumberBelongsIsRefusedWithItsLine)
+TEST_F(SettingsFileTest, AFaultyValueCostsOnlyItsOwnField)
 {
-    const char* replacements[][2] = {
-        {"左 302", "左 many"},
-        {"左 302", "左 302x"},
-        {"左 302", "左 99999999999"},
-        {"頂点の大きさ 4.000", "頂点の大きさ nan"},
-        {"頂点の大きさ 4.000", "頂点の大きさ 1e99"},
-        {"bg_color 227 227 203", "bg_color 227 grey 203"},
+    const AppSettings file = changedSettings();
+    const std::string full = formatSettingsText(file);
+    struct Case {
+        const char* from;
+        const char* to;
+        int line;
+        bool leftKept, vertexSizeKept, bgKept;
+    } cases[] = {
+        {"左 300", "左 many", 21, true, false, false},
+        {"左 300", "左 300x", 21, true, false, false},
+        {"左 300", "左 99999999999", 21, true, false, false},
+        {"頂点の大きさ 6.500", "頂点の大きさ nan", 66, false, true, false},
+        {"頂点の大きさ 6.500", "頂点の大きさ 1e99", 66, false, true, false},
+        {"bg_color 1 2 3", "bg_color 1 grey 3", 4, false, false, true},
     };
-    for (const auto& r : replacements) {
-        SCOPED_TRACE(r[1]);
-        std::string text = kDefaultText;
-        text.replace(text.find(r[0]), std::strlen(r[0]), r[1]);
-        AppSettings s;
-        s.bg_color = 7;
-        s.leftMode = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = full;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), std::strlen(c.from), c.to);
+        AppSettings s = sentinels();
         s.vertexSize = 9.0f;
         std::string message;
         EXPECT_FALSE(parseSettingsText(text, s, message));
-        EXPECT_NE(message.find("line "), std::string::npos) << message;
-        EXPECT_EQ(s.bg_color, 7u);
-        EXPECT_EQ(s.leftMode, 5);
-        EXPECT_EQ(s.vertexSize, 9.0f);
+        EXPECT_NE(message.find("line " + std::to_string(c.line)), std::string::npos) << message;
+        EXPECT_EQ(s.leftMode, c.leftKept ? 999 : file.leftMode);
+        EXPECT_EQ(s.vertexSize, c.vertexSizeKept ? 9.0f : file.vertexSize);
+        EXPECT_EQ(s.bg_color, c.bgKept ? 7u : file.bg_color);
+        // The values after the fault are read in their places.
+        EXPECT_EQ(s.vertexSelectOption, file.vertexSelectOption);
+        EXPECT_EQ(s.gridCount[3], file.gridCount[3]);
+        EXPECT_EQ(s.bmrtPath, file.bmrtPath);
     }
-    std::string text = kDefaultText;
-    text.replace(text.find("左 302"), std::strlen("左 302"), "左 many");
+    std::string text = full;
+    text.replace(text.find("左 300"), std::strlen("左 300"), "左 many");
     AppSettings s;
     std::string message;
     parseSettingsText(text, s, message);
-    EXPECT_NE(message.find("line 21"), std::string::npos) << message;
     EXPECT_NE(message.find("\"many\""), std::string::npos) << message;
 }
 
-TEST_F(SettingsFileTest, CountsThatWouldStallTheProgramAreBroughtIntoRange)
+// What the program does at exit with what it loaded.
+class SettingsExitSaveTest : public SettingsFileTest {
+protected:
+    AppSettings settings;
+    SettingsFileState state;
+    std::string loadMessage;
+    void load() { loadMessage = LoadSettingsFile(folder, settings, state); }
+    std::string saveAtExit() { return SaveSettingsFileAtExit(folder, settings, state); }
+    std::string faultyFile() const
+    {
+        std::string text = formatSettingsText(changedSettings());
+        text.replace(text.rfind(" 0\n"), 3, " zero\n");  // the last value is a word
+        return utf8ToShiftJis(text);
+    }
+    bool backupExists() const { return std::filesystem::exists(iniPath() + ".bak"); }
+};
+
+TEST_F(SettingsExitSaveTest, AFileThatReadCleanlyIsReplaced)
 {
-    std::string text = kDefaultText;
-    text.replace(text.find("グリッド_数 10"), std::strlen("グリッド_数 10"), "グリッド_数 2000000000");
-    text.replace(text.find("回転体 8"), std::strlen("回転体 8"), "回転体 0");
-    AppSettings s;
-    std::string message;
-    ASSERT_TRUE(parseSettingsText(text, s, message));
-    EXPECT_EQ(s.gridCount[0], 1000);
-    EXPECT_EQ(s.gridCount[1], 10);
-    EXPECT_EQ(s.latheSegments, 3);
-    EXPECT_NE(message.find("grid count of window A"), std::string::npos) << message;
-    EXPECT_NE(message.find("lathe segments"), std::string::npos) << message;
+    writeIni(formatSettingsText(changedSettings()));
+    load();
+    ASSERT_EQ(loadMessage, "");
+    settings.latheSegments = 40;
+    EXPECT_EQ(saveAtExit(), "");
+    AppSettings read;
+    EXPECT_EQ(LoadSettingsFile(folder, read), "");
+    EXPECT_EQ(read.latheSegments, 40);
+    EXPECT_FALSE(backupExists());
+}
+
+TEST_F(SettingsExitSaveTest, AFaultyFileStaysUntilASettingChangesAndIsThenKeptAsBak)
+{
+    const std::string old = faultyFile();
+    writeWholeFile(iniPath(), old);
+    load();
+    EXPECT_NE(loadMessage.find("\"zero\""), std::string::npos) << loadMessage;
+    EXPECT_NE(loadMessage.find("quon.ini.bak"), std::string::npos) << loadMessage;
+    EXPECT_EQ(settings.povRayPath, changedSettings().povRayPath) << "the user's paths survive";
+    EXPECT_EQ(settings.bg_color, changedSettings().bg_color);
+
+    EXPECT_EQ(saveAtExit(), "");
+    EXPECT_EQ(readWholeFile(iniPath()), old) << "nothing changed: nothing written";
+    EXPECT_FALSE(backupExists());
+
+    settings.vertexSelectOption = 1;
+    EXPECT_EQ(saveAtExit(), "");
+    EXPECT_EQ(readWholeFile(iniPath() + ".bak"), old);
+    AppSettings read;
+    EXPECT_EQ(LoadSettingsFile(folder, read), "");
+    EXPECT_EQ(read.vertexSelectOption, 1);
+    EXPECT_EQ(read.povRayPath, changedSettings().povRayPath);
+}
+
+TEST_F(SettingsExitSaveTest, AFileThatCouldNotBeReadIsNeverReplaced)
+{
+    std::filesystem::create_directory(iniPath());  // exists, but cannot be read as a file
+    load();
+    EXPECT_NE(loadMessage.find("left as it is"), std::string::npos) << loadMessage;
+    EXPECT_EQ(settings.leftMode, AppSettings().leftMode);
+    settings.leftMode = 1;
+    const std::string message = saveAtExit();
+    EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
+    EXPECT_TRUE(std::filesystem::is_directory(iniPath()));
+    EXPECT_FALSE(backupExists());
 }
 
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile)
@@ -292,17 +399,6 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile)
     EXPECT_NE(message.find("could not be saved"), std::string::npos);
     EXPECT_EQ(readWholeFile(iniPath()), utf8ToShiftJis(kDefaultText));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file left";
-}
-
-TEST_F(SettingsFileTest, AnUnreadableFileIsReportedAndNotReplaced)
-{
-    std::filesystem::create_directory(iniPath());  // exists, but is no file
-    AppSettings s;
-    s.leftMode = 1;
-    const std::string message = LoadSettingsFile(folder, s);
-    EXPECT_NE(message.find("kept"), std::string::npos) << message;
-    EXPECT_EQ(s.leftMode, 1);
-    EXPECT_TRUE(std::filesystem::is_directory(iniPath()));
 }
 
 TEST_F(SettingsFileTest, LineEndsInsideAPathCannotShiftTheFile)

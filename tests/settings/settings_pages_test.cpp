@@ -22,7 +22,7 @@ TEST(SettingsPagesTest, TreeItemsShowThePageOfTheirCaptionOrNone)
     EXPECT_STREQ(tree[1].text, "Scene Setting");
     int pages = 0;
     for (const char* child : tree[0].children) {
-        const SettingsPageSpec* page = pageForTreeItem(child);
+        const SettingsPageEntry* page = pageForTreeItem(child);
         ASSERT_NE(page, nullptr) << child;
         EXPECT_STREQ(page->caption, child);
         ++pages;
@@ -49,12 +49,12 @@ TEST(SettingsPagesTest, EachColourControlWritesItsFieldAndNamesItsRedraw)
         {1269, &AppSettings::unselect_vertex_color, ColourUse::Points},
         {1490, &AppSettings::grid_color, ColourUse::Grid},
     };
-    ASSERT_EQ(colourSettingSpecs().size(), std::size(cases));
+    ASSERT_EQ(colourSettingRules().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const ColourSettingSpec& spec = colourSettingSpecs()[i];
-        EXPECT_EQ(spec.controlId, cases[i].control);
+        const ColourSettingRule& rule = colourSettingRules()[i];
+        EXPECT_EQ(rule.controlId, cases[i].control);
         const uint32_t before = s.material_axis_color;
-        EXPECT_EQ(storeColourSetting(s, spec, 0x01020304u + uint32_t(i)), cases[i].use);
+        EXPECT_EQ(storeColourSetting(s, rule, 0x01020304u + uint32_t(i)), cases[i].use);
         EXPECT_EQ(s.*cases[i].field, 0x020304u + i);  // the top byte is dropped
         EXPECT_EQ(s.material_axis_color, before);
     }
@@ -79,10 +79,10 @@ TEST(SettingsPagesTest, MouseRadiosAreModePlusOneAndPopupIsForTheRightButtonOnly
     }
 
     AppSettings s;
-    EXPECT_EQ(&(s.*mouseGroupSpecs()[0].mode), &s.rightMode);
-    EXPECT_EQ(&(s.*mouseGroupSpecs()[1].mode), &s.middleMode);
-    EXPECT_EQ(&(s.*mouseGroupSpecs()[2].mode), &s.bothMode);
-    EXPECT_STREQ(mouseGroupSpecs()[2].caption, "Left + Right Button");
+    EXPECT_EQ(&(s.*mouseGroupRules()[0].mode), &s.rightMode);
+    EXPECT_EQ(&(s.*mouseGroupRules()[1].mode), &s.middleMode);
+    EXPECT_EQ(&(s.*mouseGroupRules()[2].mode), &s.bothMode);
+    EXPECT_STREQ(mouseGroupRules()[2].caption, "Left + Right Button");
 }
 
 TEST(SettingsPagesTest, TypedValuesAreStoredInTheirRanges)

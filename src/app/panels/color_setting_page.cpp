@@ -5,12 +5,12 @@
 #include "widgets/color_button.h"
 #include "widgets/control_id.h"
 
-ColorSettingPage::ColorSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent)
-    : SettingsPage(spec, doc, parent)
+ColorSettingPage::ColorSettingPage(const SettingsPageEntry& rule, CQuonDoc& doc, QWidget* parent)
+    : SettingsPage(rule, doc, parent)
 {
     addGroup("Color");
     for (size_t i = 0; i < buttons_.size(); ++i) {
-        const ColourSettingSpec& colour = colourSettingSpecs()[i];
+        const ColourSettingRule& colour = colourSettingRules()[i];
         addLabel(colour.label, kLeft, 110);
         auto* button = new CColorButton(this);
         setControlId(button, colour.controlId);
@@ -26,12 +26,12 @@ ColorSettingPage::ColorSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, 
 void ColorSettingPage::load()
 {
     for (size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->SetColor(int(doc_.settings.*colourSettingSpecs()[i].field));
+        buttons_[i]->SetColor(int(doc_.settings.*colourSettingRules()[i].field));
 }
 
 void ColorSettingPage::colourChosen(size_t index, uint32_t colour)
 {
-    const ColourSettingSpec& spec = colourSettingSpecs()[index];
-    redrawColourUse(doc_, storeColourSetting(doc_.settings, spec, colour));
-    buttons_[index]->SetColor(int(doc_.settings.*spec.field));
+    const ColourSettingRule& rule = colourSettingRules()[index];
+    redrawColourUse(doc_, storeColourSetting(doc_.settings, rule, colour));
+    buttons_[index]->SetColor(int(doc_.settings.*rule.field));
 }

@@ -12,7 +12,7 @@ class CColorButton;
 class ColorSettingPage : public SettingsPage {
     Q_OBJECT
 public:
-    ColorSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent);
+    ColorSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent);
 
     void load() override;
     // What choosing a colour on the button of `index` (in the colour table) does.

@@ -10,8 +10,8 @@
 
 namespace ranges = settingRanges;
 
-EtcSettingPage::EtcSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent)
-    : SettingsPage(spec, doc, parent)
+EtcSettingPage::EtcSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent)
+    : SettingsPage(entry, doc, parent)
 {
     rotationSpeed_ = addRangedEdit("Camera(Rotation Speed)", 1670, 1674, true, ranges::cameraRotationSpeed.min,
                                    ranges::cameraRotationSpeed.max, ranges::cameraRotationSpeed.decimals, true);

@@ -14,7 +14,7 @@ class QButtonGroup;
 class EtcSettingPage : public SettingsPage {
     Q_OBJECT
 public:
-    EtcSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent);
+    EtcSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent);
 
     void load() override;
     CMyEdit* rotationSpeedEdit() const { return rotationSpeed_; }

@@ -44,15 +44,15 @@ void LightPage::addCaption(const char* text, int x, int width, LightEnabling rul
 
 void LightPage::addEdit(LightField field, int x, int width)
 {
-    const LightFieldSpec& spec = lightFieldSpec(field);
-    controls_[size_t(field)] = spec.control == LightControl::IntEdit
-                                   ? addIntEdit(spec.controlId, x, width, int(spec.min), int(spec.max))
-                                   : addFloatEdit(spec.controlId, x, width, spec.min, spec.max, kLightFloatDecimals);
+    const LightFieldRule& rule = lightFieldRule(field);
+    controls_[size_t(field)] = rule.control == LightControl::IntEdit
+                                   ? addIntEdit(rule.controlId, x, width, int(rule.min), int(rule.max))
+                                   : addFloatEdit(rule.controlId, x, width, rule.min, rule.max, kLightFloatDecimals);
 }
 
 void LightPage::addEditRow(LightField field, const char* label, int labelWidth, int editWidth, bool spinAndMeter)
 {
-    const LightEnabling rule = lightFieldSpec(field).enabling;
+    const LightEnabling rule = lightFieldRule(field).enabling;
     addCaption(label, kLeft, labelWidth, rule);
     const int x = kLeft + labelWidth + 2;
     addEdit(field, x, editWidth);
@@ -71,7 +71,7 @@ void LightPage::addVectorRow(LightField x, LightField y, LightField z)
     const LightField fields[3] = {x, y, z};
     for (int i = 0; i < 3; ++i) {
         const int left = kLeft + i * 68;
-        addCaption(axes[i], left, 10, lightFieldSpec(fields[i]).enabling);
+        addCaption(axes[i], left, 10, lightFieldRule(fields[i]).enabling);
         addEdit(fields[i], left + 12, 52);
     }
     nextRow();
@@ -79,7 +79,7 @@ void LightPage::addVectorRow(LightField x, LightField y, LightField z)
 
 void LightPage::addCheckRow(LightField field, const char* text)
 {
-    controls_[size_t(field)] = addCheckBox(text, lightFieldSpec(field).controlId, kLeft, kPageWidth - 2 * kLeft);
+    controls_[size_t(field)] = addCheckBox(text, lightFieldRule(field).controlId, kLeft, kPageWidth - 2 * kLeft);
     nextRow();
 }
 
@@ -96,7 +96,7 @@ void LightPage::buildNameAndColour()
     nextRow();
     addLabel("color", kLeft, 40);
     auto* colour = new CColorButton(this);
-    setControlId(colour, lightFieldSpec(F::Color).controlId);
+    setControlId(colour, lightFieldRule(F::Color).controlId);
     colour->setGeometry(kLeft + 42, rowTop(), 60, kRowHeight);
     controls_[size_t(F::Color)] = colour;
     nextRow();
@@ -167,14 +167,14 @@ void LightPage::buildFade()
 
 void LightPage::connectControls()
 {
-    for (const LightFieldSpec& spec : lightFieldSpecs()) {
-        QWidget* w = control(spec.field);
-        const LightField field = spec.field;
-        switch (spec.control) {
+    for (const LightFieldRule& rule : lightFieldRules()) {
+        QWidget* w = control(rule.field);
+        const LightField field = rule.field;
+        switch (rule.control) {
         case LightControl::FloatEdit:
         case LightControl::IntEdit: {
             auto* edit = static_cast<CMyEdit*>(w);
-            const bool floatMode = spec.control == LightControl::FloatEdit;
+            const bool floatMode = rule.control == LightControl::FloatEdit;
             connect(edit, &CMyEdit::notified, this, [this, edit, field, floatMode] {
                 commit(field, floatMode ? double(edit->GetFloatValue()) : double(edit->GetIntValue()));
             });
@@ -204,10 +204,10 @@ QWidget* LightPage::kindRadio(int kind) const
 
 void LightPage::showValue(const SceneLight& light, LightField field)
 {
-    const LightFieldSpec& spec = lightFieldSpec(field);
+    const LightFieldRule& rule = lightFieldRule(field);
     const double v = lightFieldValue(light, field);
     QWidget* w = control(field);
-    switch (spec.control) {
+    switch (rule.control) {
     case LightControl::FloatEdit: static_cast<CMyEdit*>(w)->SetFloatValue(float(v)); break;
     case LightControl::IntEdit: static_cast<CMyEdit*>(w)->SetIntValue(int(v)); break;
     case LightControl::CheckBox: static_cast<QCheckBox*>(w)->setChecked(v != 0); break;
@@ -222,9 +222,9 @@ void LightPage::showValue(const SceneLight& light, LightField field)
 void LightPage::showEnabling(const SceneLight& light)
 {
     const LightPageEnabling enabling = lightPageEnabling(light);
-    for (const LightFieldSpec& spec : lightFieldSpecs())
-        if (spec.control != LightControl::KindRadios)
-            control(spec.field)->setEnabled(::isEnabled(enabling, spec.enabling));
+    for (const LightFieldRule& rule : lightFieldRules())
+        if (rule.control != LightControl::KindRadios)
+            control(rule.field)->setEnabled(::isEnabled(enabling, rule.enabling));
     for (const auto& [caption, rule] : captions_)
         caption->setEnabled(::isEnabled(enabling, rule));
 }
@@ -235,8 +235,8 @@ void LightPage::load()
     if (!light)
         return;
     nameEdit_->setText(QString::fromStdString(light->name));
-    for (const LightFieldSpec& spec : lightFieldSpecs())
-        showValue(*light, spec.field);
+    for (const LightFieldRule& rule : lightFieldRules())
+        showValue(*light, rule.field);
     showEnabling(*light);
 }
 

@@ -1,6 +1,5 @@
 #include "app/panels/light_panel.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -22,9 +21,6 @@
 LightPanel::LightPanel(PanelEnv& env, QWidget* parent)
     : TreeListPanel(env, parent, {180, 1052, 1099, 1112, 1116, 1252})
 {
-    frame_ = new QFrame(this);
-    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame_->lower();
     page_ = new LightPage(env.doc, this);
     setPage(page_);
     env.registrations.addWindow(page_, kRoleLightPage);
@@ -50,7 +46,6 @@ void LightPanel::layoutPageArea()
 {
     const PageAreaLayout area = pageAreaLayout(width(), height());
     const auto place = [](QWidget* w, const PanelBox& b) { w->setGeometry(b.x, b.y, b.width, b.height); };
-    place(frame_, area.frame);
     place(page_, area.page);
     place(indicator(), area.indicator);
 }

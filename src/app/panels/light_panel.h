@@ -9,7 +9,6 @@
 #include "app/panels/tree_list_panel.h"
 
 class LightPage;
-class QFrame;
 class QTreeWidgetItem;
 class SceneLight;
 
@@ -43,7 +42,6 @@ private:
     void layoutPageArea();
 
     LightPage* page_ = nullptr;
-    QFrame* frame_ = nullptr;
     // Set while the tree is emptied: selection changes mean nothing.
     bool clearing_ = false;
 };

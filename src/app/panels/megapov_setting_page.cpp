@@ -5,8 +5,8 @@
 #include "widgets/my_edit.h"
 #include "widgets/quon_spin.h"
 
-MegaPovSettingPage::MegaPovSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent)
-    : SettingsPage(spec, doc, parent)
+MegaPovSettingPage::MegaPovSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent)
+    : SettingsPage(entry, doc, parent)
 {
     const FloatRange& range = settingRanges::megaPovVersion;
     addGroup("Version");

@@ -9,7 +9,7 @@ class CMyEdit;
 class MegaPovSettingPage : public SettingsPage {
     Q_OBJECT
 public:
-    MegaPovSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent);
+    MegaPovSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent);
 
     void load() override;
     CMyEdit* versionEdit() const { return version_; }

@@ -14,7 +14,7 @@ class QButtonGroup;
 class MouseSettingPage : public SettingsPage {
     Q_OBJECT
 public:
-    MouseSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent);
+    MouseSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent);
 
     void load() override;
     // What a click on a radio does.

@@ -1,12 +1,13 @@
 // The page area of the light and settings panels, below the top third of
-// the panel (a = height / 3): a frame, the page inside it and the scroll
-// indicator at its right edge. Plain numbers, no widgets.
+// the panel (a = height / 3): the area (framed by a line in the settings
+// panel only), the page one pixel inside it and the scroll indicator at its
+// right edge. Plain numbers, no widgets.
 #pragma once
 
 #include "app/panels/panel_layout.h"
 
 struct PageAreaLayout {
-    PanelBox frame;
+    PanelBox frame;  // the whole area
     PanelBox page;
     PanelBox indicator;
 };

@@ -23,8 +23,8 @@ const RendererRow kRows[3] = {
 
 }  // namespace
 
-PathSettingPage::PathSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, UiSource ui, QWidget* parent)
-    : SettingsPage(spec, doc, parent), ui_(std::move(ui))
+PathSettingPage::PathSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, UiSource ui, QWidget* parent)
+    : SettingsPage(entry, doc, parent), ui_(std::move(ui))
 {
     for (int i = 0; i < 3; ++i) {
         addGroup(kRows[i].caption);
@@ -77,7 +77,7 @@ void PathSettingPage::choosePath(Renderer renderer)
     const std::string candidate = chosen.toStdString();
     const std::string problem = rendererProgramProblem(candidate, path);
     if (!problem.empty()) {
-        ui->message(this, QString::fromStdString(problem), QString::fromLatin1(spec().caption), MessageButtons::Ok,
+        ui->message(this, QString::fromStdString(problem), QString::fromLatin1(entry().caption), MessageButtons::Ok,
                     MessageIcon::Warning);
         return;
     }

@@ -20,7 +20,7 @@ public:
     // Null `ui` (no conversations set up yet): "set" does nothing.
     using UiSource = std::function<UiServices*()>;
 
-    PathSettingPage(const SettingsPageSpec& spec, CQuonDoc& doc, UiSource ui, QWidget* parent);
+    PathSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, UiSource ui, QWidget* parent);
 
     void load() override;
     // What "set" of the renderer does.

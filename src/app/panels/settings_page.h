@@ -12,12 +12,12 @@ class CQuonDoc;
 class SettingsPage : public GroupedPage, public DocWindow {
     Q_OBJECT
 public:
-    SettingsPage(const SettingsPageSpec& spec, CQuonDoc& doc, QWidget* parent)
-        : GroupedPage(spec.dialogId, kWidth, parent), spec_(spec), doc_(doc)
+    SettingsPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent)
+        : GroupedPage(entry.dialogId, kWidth, parent), entry_(entry), doc_(doc)
     {
     }
 
-    const SettingsPageSpec& spec() const { return spec_; }
+    const SettingsPageEntry& entry() const { return entry_; }
     virtual void load() = 0;
     void redraw() override { load(); }
 
@@ -25,6 +25,6 @@ protected:
     static constexpr int kWidth = 220;
     static constexpr int kLeft = 8;
 
-    const SettingsPageSpec& spec_;
+    const SettingsPageEntry& entry_;
     CQuonDoc& doc_;
 };

@@ -40,24 +40,27 @@ SettingsPanel::SettingsPanel(PanelEnv& env, QWidget* parent) : TreePanel(env, pa
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     frame_ = new QFrame(this);
     setControlId(frame_, 1797);
-    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // One line around the page area: the page sits one pixel inside it.
+    frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame_->setLineWidth(1);
+    frame_->setForegroundRole(QPalette::Mid);
     indicator_ = new CScrollIndicator(this);
     indicator_->hide();
 
-    for (const SettingsPageSpec& spec : settingsPageSpecs()) {
+    for (const SettingsPageEntry& entry : settingsPageEntries()) {
         SettingsPage* page = nullptr;
-        switch (spec.page) {
-        case SettingsPageKind::Color: page = new ColorSettingPage(spec, env.doc, this); break;
-        case SettingsPageKind::Mouse: page = new MouseSettingPage(spec, env.doc, this); break;
-        case SettingsPageKind::Etc: page = new EtcSettingPage(spec, env.doc, this); break;
+        switch (entry.page) {
+        case SettingsPageKind::Color: page = new ColorSettingPage(entry, env.doc, this); break;
+        case SettingsPageKind::Mouse: page = new MouseSettingPage(entry, env.doc, this); break;
+        case SettingsPageKind::Etc: page = new EtcSettingPage(entry, env.doc, this); break;
         case SettingsPageKind::Path:
-            page = new PathSettingPage(spec, env.doc, [&env] { return env.ui(); }, this);
+            page = new PathSettingPage(entry, env.doc, [&env] { return env.ui(); }, this);
             break;
-        case SettingsPageKind::MegaPov: page = new MegaPovSettingPage(spec, env.doc, this); break;
+        case SettingsPageKind::MegaPov: page = new MegaPovSettingPage(entry, env.doc, this); break;
         }
         page->hide();
         pages_.push_back(page);
-        env.registrations.addWindow(page, roleOf(spec.page));
+        env.registrations.addWindow(page, roleOf(entry.page));
     }
 
     for (const SettingsTreeRoot& root : settingsTree()) {
@@ -93,7 +96,7 @@ void SettingsPanel::itemChosen(QTreeWidgetItem* item)
     const std::string text = item ? item->text(0).toStdString() : std::string();
     for (size_t i = 0; i < pages_.size(); ++i) {
         SettingsPage* page = pages_[i];
-        if (text != page->spec().caption) {
+        if (text != page->entry().caption) {
             page->hide();
             continue;
         }

@@ -1,5 +1,6 @@
 #include "app/panels/tree_list_panel.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -14,6 +15,7 @@ TreeListPanel::TreeListPanel(PanelEnv& env, QWidget* parent, const Ids& ids) : T
     setControlId(this, ids.panel);
     tree_ = new NameTree(this);
     setControlId(tree_, ids.tree);
+    tree_->installEventFilter(this);
     const struct { const char* text; int id; } buttons[4] = {
         {"New", ids.newButton}, {"Copy", ids.copyButton}, {"Delete", ids.deleteButton}, {"etc.", ids.etcButton}};
     for (int i = 0; i < 4; ++i) {
@@ -46,6 +48,19 @@ void TreeListPanel::resizeEvent(QResizeEvent* event)
 {
     TreePanel::resizeEvent(event);
     layoutChildren();
+}
+
+bool TreeListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+            buttons_[DeleteButton]->click();
+            return true;
+        }
+    }
+    return TreePanel::eventFilter(watched, event);
 }
 
 void TreeListPanel::layoutChildren()

@@ -70,7 +70,7 @@ void prefetchLinkTargets(const CSpatchObj& obj, size_t vertex)
 
 // The whole file text into `out`; with a stream, into the stream's text,
 // which it writes out as it goes.
-void writeSpatchRecords(TextOut& out, const std::vector<CSpatchObj*>& objects, StreamingTextFile* stream)
+void writeSpatchRecords(TextOut& out, const std::vector<const CSpatchObj*>& objects, StreamingTextFile* stream)
 {
     const size_t written = std::min(objects.size(), size_t(kSpatchLayerCount));
 
@@ -89,8 +89,7 @@ void writeSpatchRecords(TextOut& out, const std::vector<CSpatchObj*>& objects, S
     rec.lit("num_points ").integer((long long)pointTotal).lit("\n");
     long long curveBase = 0;
     for (size_t k = 0; k < written; ++k) {
-        CSpatchObj& obj = *objects[k];
-        obj.numberCurves();
+        const CSpatchObj& obj = *objects[k];
         const size_t vertexCount = obj.vertices.size();
         for (size_t i = 0; i < vertexCount; ++i) {
             const auto& v = obj.vertices[i];
@@ -112,8 +111,7 @@ void writeSpatchRecords(TextOut& out, const std::vector<CSpatchObj*>& objects, S
     rec.lit("num_curves ").integer((long long)curveTotal).lit("\n");
     long long pointBase = 0;
     for (size_t k = 0; k < written; ++k) {
-        CSpatchObj& obj = *objects[k];
-        obj.numberVertices();
+        const CSpatchObj& obj = *objects[k];
         for (const auto& c : obj.curves) {
             // Long curves: fetch the vertices a little ahead of their knots.
             const int knotCount = c->knotCount();
@@ -136,14 +134,14 @@ void writeSpatchRecords(TextOut& out, const std::vector<CSpatchObj*>& objects, S
 
 }  // namespace
 
-void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects)
+void writeSpatchText(TextOut& out, const std::vector<const CSpatchObj*>& objects)
 {
     writeSpatchRecords(out, objects, nullptr);
 }
 
-bool writeSpatchFile(const std::string& path, const std::vector<CSpatchObj*>& objects, std::string& error)
+bool writeSpatchFile(const std::string& path, const std::vector<const CSpatchObj*>& objects, std::string& error)
 {
-    if (!checkWritableNumbers(objects, WrittenGeometry::Vertices, QuadSearchSwitches(), error))
+    if (!checkWritableNumbers(objects, WrittenGeometry::Vertices, error))
         return false;
     StreamingTextFile file;
     if (!file.open(path, error))
@@ -154,8 +152,11 @@ bool writeSpatchFile(const std::string& path, const std::vector<CSpatchObj*>& ob
 
 bool exportSpatchFile(const std::string& path, CQuonDoc& doc, std::string& error)
 {
-    std::vector<CSpatchObj*> objects;
-    for (const auto& o : doc.objects)
+    std::vector<const CSpatchObj*> objects;
+    for (const auto& o : doc.objects) {
+        o->numberVertices();
+        o->numberCurves();
         objects.push_back(o.get());
+    }
     return writeSpatchFile(path, objects, error);
 }

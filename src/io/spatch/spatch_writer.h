@@ -10,12 +10,13 @@
 
 class CQuonDoc;
 
-// Appends the whole file text. Numbers the objects' vertices and curves.
-void writeSpatchText(TextOut& out, const std::vector<CSpatchObj*>& objects);
+// Appends the whole file text. The objects' vertices, links, curves and
+// knots must be numbered (as prepareForReading or appending alone leave them).
+void writeSpatchText(TextOut& out, const std::vector<const CSpatchObj*>& objects);
 
 // Writes the file through a temporary file renamed over `path`, so a failure
 // leaves any earlier file untouched. False with a one-line `error`.
-bool writeSpatchFile(const std::string& path, const std::vector<CSpatchObj*>& objects, std::string& error);
+bool writeSpatchFile(const std::string& path, const std::vector<const CSpatchObj*>& objects, std::string& error);
 
 // File > Export > sPatch: the document's first eight objects, whatever
 // their Export, Show and Disable Edit boxes say.

@@ -20,18 +20,18 @@ bool hasHiddenCorner(const PatchSurface& s)
 }
 
 // The nets of the surfaces to draw, in drawing coordinates.
-void collectNets(CSpatchObj& object, std::vector<float>& nets)
+void collectNets(const CSpatchObj& object, std::vector<float>& nets)
 {
     nets.clear();
     nets.reserve(object.surfaces.size() * 48);
     for (const auto& surface : object.surfaces) {
         if (hasHiddenCorner(*surface))
             continue;
-        object.buildBezierNet(*surface);
+        const BezierNet net = object.buildBezierNet(*surface);
         for (int k = 0; k < 16; ++k) {
-            nets.push_back(object.bezierNet.p[3 * k]);
-            nets.push_back(object.bezierNet.p[3 * k + 1]);
-            nets.push_back(-object.bezierNet.p[3 * k + 2]);
+            nets.push_back(net.p[3 * k]);
+            nets.push_back(net.p[3 * k + 1]);
+            nets.push_back(-net.p[3 * k + 2]);
         }
     }
 }
@@ -53,12 +53,8 @@ void drawMesh(const PatchMesh& mesh, bool lit)
 
 }  // namespace
 
-void drawSurfaces(CSpatchObj& object, const QuadSearchSwitches& switches, int smoothness, bool lit,
-                  SurfaceMeshCache* cache)
+void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, SurfaceMeshCache* cache)
 {
-    if (object.surfacesDirty)
-        object.rebuildSurfaces(switches);
-    object.numberCurves();
     std::vector<float> nets;
     collectNets(object, nets);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -13,7 +13,6 @@ class ViewCamera;
 struct AppSettings;
 struct GridLayer;
 class SurfaceMeshCache;
-struct QuadSearchSwitches;
 
 namespace gldraw {
 
@@ -46,10 +45,10 @@ void beginLightPreview(const CQuonDoc& doc);
 void setObjectMaterial(uint32_t colour);
 void endLightPreview();
 
-// Surfaces as evaluated patch meshes (draw_surfaces.cpp). `cache` may be
-// null: then every surface is evaluated afresh on each call.
-void drawSurfaces(CSpatchObj& object, const QuadSearchSwitches& switches, int smoothness, bool lit,
-                  SurfaceMeshCache* cache);
+// Surfaces as evaluated patch meshes (draw_surfaces.cpp), of an object
+// prepared for reading. `cache` may be null: then every surface is
+// evaluated afresh on each call.
+void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, SurfaceMeshCache* cache);
 
 void drawLightGlyph(const SceneLight& light);  // draw_lights.cpp
 

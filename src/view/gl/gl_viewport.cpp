@@ -78,6 +78,7 @@ void GlViewport::paintGL()
         return;
     }
     storeClientSize();
+    prepareScene();
     painter_.paintFull(pixelRatio());
     ++fullRepaints_;
     imageValid_ = true;
@@ -94,6 +95,7 @@ void GlViewport::repaintNow()
     // the next composition.
     makeCurrent();
     storeClientSize();
+    prepareScene();
     painter_.paintFull(pixelRatio());
     doneCurrent();
     ++fullRepaints_;
@@ -128,12 +130,22 @@ void GlViewport::redrawCurves()
 
 void GlViewport::redrawObjectSurfaces(CSpatchObj& object)
 {
+    prepareScene();
     drawOverImage([this, &object] { painter_.drawObjectSurfacesLayer(object, pixelRatio()); });
 }
 
 void GlViewport::redrawObject(CSpatchObj& object)
 {
+    prepareScene();
     drawOverImage([this, &object] { painter_.drawObjectLayer(object, pixelRatio()); });
+}
+
+void GlViewport::prepareScene()
+{
+    // Only the surfaces read derived data; a window without them leaves
+    // stale surfaces for the next one that shows them.
+    if (doc_.settings.showSurfaces[index_])
+        doc_.prepareObjectsForReading();
 }
 
 void GlViewport::redrawGrid()

@@ -8,7 +8,7 @@
 #include "view/gl_projection.h"
 #include "view/grid_layers.h"
 
-ScenePainter::ScenePainter(CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
+ScenePainter::ScenePainter(const CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
 
 void ScenePainter::setSurfaceCaching(bool on)
 {
@@ -81,7 +81,7 @@ void ScenePainter::drawCurvesLayer(float pixelRatio)
     glFlush();
 }
 
-void ScenePainter::drawObjectSurfacesLayer(CSpatchObj& object, float pixelRatio)
+void ScenePainter::drawObjectSurfacesLayer(const CSpatchObj& object, float pixelRatio)
 {
     if (!object.shown || !doc_.settings.showSurfaces[window_])
         return;
@@ -90,7 +90,7 @@ void ScenePainter::drawObjectSurfacesLayer(CSpatchObj& object, float pixelRatio)
     glFlush();
 }
 
-void ScenePainter::drawObjectLayer(CSpatchObj& object, float pixelRatio)
+void ScenePainter::drawObjectLayer(const CSpatchObj& object, float pixelRatio)
 {
     if (!object.shown)
         return;
@@ -141,7 +141,7 @@ void ScenePainter::drawGrid()
                            glProjectionParams(camera).orthographic != 0);
 }
 
-void ScenePainter::drawObjectSurfaces(CSpatchObj& object)
+void ScenePainter::drawObjectSurfaces(const CSpatchObj& object)
 {
     const bool lit = doc_.settings.previewLight[window_] != 0;
     if (lit) {
@@ -149,7 +149,7 @@ void ScenePainter::drawObjectSurfaces(CSpatchObj& object)
         gldraw::setObjectMaterial(object.colour);
     }
     SurfaceMeshCache* cache = caching_ ? &caches_[&object] : nullptr;
-    gldraw::drawSurfaces(object, doc_.quadSearchSwitches, doc_.settings.surfaceSmoothness[window_], lit, cache);
+    gldraw::drawSurfaces(object, doc_.settings.surfaceSmoothness[window_], lit, cache);
     gldraw::endLightPreview();
 }
 

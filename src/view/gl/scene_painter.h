@@ -1,5 +1,7 @@
 // ScenePainter: what one editing window draws, as the full paint cycle and
-// as the single layers of the partial redraws. Needs a current context.
+// as the single layers of the partial redraws. Needs a current context and
+// a document prepared for reading (CQuonDoc::prepareObjectsForReading);
+// it changes nothing in the document.
 #pragma once
 
 #include <memory>
@@ -12,7 +14,7 @@ class CSpatchObj;
 
 class ScenePainter {
 public:
-    ScenePainter(CQuonDoc& doc, int windowIndex);
+    ScenePainter(const CQuonDoc& doc, int windowIndex);
 
     void setWindowIndex(int index) { window_ = index; }
     // Keep each object's evaluated surfaces between repaints (on by
@@ -26,13 +28,13 @@ public:
     // Partial redraws over the current image; each applies the camera first.
     void drawVerticesLayer(float pixelRatio);
     void drawCurvesLayer(float pixelRatio);
-    void drawObjectSurfacesLayer(CSpatchObj& object, float pixelRatio);
-    void drawObjectLayer(CSpatchObj& object, float pixelRatio);
+    void drawObjectSurfacesLayer(const CSpatchObj& object, float pixelRatio);
+    void drawObjectLayer(const CSpatchObj& object, float pixelRatio);
     void drawGridLayer(float pixelRatio);
     void drawAxisLayer(float pixelRatio);
 
 private:
-    CQuonDoc& doc_;
+    const CQuonDoc& doc_;
     int window_;
     bool caching_ = true;
     std::unordered_map<const CSpatchObj*, SurfaceMeshCache> caches_;
@@ -40,7 +42,7 @@ private:
     void begin(float pixelRatio);
     void drawAxis();
     void drawGrid();
-    void drawObjectSurfaces(CSpatchObj& object);
+    void drawObjectSurfaces(const CSpatchObj& object);
     void drawObjectCurves(const CSpatchObj& object);
     void drawObjectPoints(const CSpatchObj& object);
     void dropCachesOfRemovedObjects();

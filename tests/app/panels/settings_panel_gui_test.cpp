@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -22,6 +24,7 @@
 #include "app/support/app_harness.h"
 #include "panel_input.h"
 #include "app/widget_window.h"
+#include "io/text/shift_jis.h"
 #include "settings/settings_file.h"
 #include "support/test_paths.h"
 #include "widgets/color_button.h"
@@ -56,7 +59,7 @@ private slots:
         for (const char* item : {"Color Setting", "Path Setting", "Mouse Setting", "MegaPov Setting", "Etc. Setting"}) {
             QVERIFY(p->selectItem(QString::fromLatin1(item)));
             QVERIFY(p->shownPage());
-            QCOMPARE(QString::fromLatin1(p->shownPage()->spec().caption), QString::fromLatin1(item));
+            QCOMPARE(QString::fromLatin1(p->shownPage()->entry().caption), QString::fromLatin1(item));
             QVERIFY(p->shownPage()->isVisible());
             QVERIFY(p->indicator()->isVisible());
             int visible = 0;
@@ -86,6 +89,18 @@ private slots:
         QVERIFY(page);
         MouseStatusDialog* status = h.frame().mouseStatus();
         QVERIFY(page->radio(MouseButtonGroup::Middle, 3)->isChecked());  // Pan, the default
+        // Every text is whole and inside the page ("Only Popup Menu" is the longest).
+        for (MouseButtonGroup g : {MouseButtonGroup::Right, MouseButtonGroup::Middle, MouseButtonGroup::Both})
+            for (int i = 0; i < kMouseRadioCount; ++i) {
+                QAbstractButton* r = page->radio(g, i);
+                QVERIFY2(r->width() >= r->sizeHint().width() && r->geometry().right() < page->width(),
+                         qPrintable(QStringLiteral("%1: %2 of %3 from %4 in %5")
+                                        .arg(r->text())
+                                        .arg(r->width())
+                                        .arg(r->sizeHint().width())
+                                        .arg(r->x())
+                                        .arg(page->width())));
+            }
 
         page->radio(MouseButtonGroup::Middle, 4)->click();
         QCOMPARE(h.doc().settings.middleMode, 3);
@@ -220,6 +235,28 @@ private slots:
         QCOMPARE(LoadSettingsFile(folder, read), std::string());
         QCOMPARE(read.latheSegments, 12);
         QCOMPARE(read.middleMode, 4);
+    }
+
+    // A hand-edited file with a word for its last value: the user sees what
+    // was wrong at start, the rest of the file is in force, and a save that
+    // fails at exit is shown too.
+    void aFaultySettingsFileIsShownAtStartAndAFailedSaveAtExit()
+    {
+        AppSettings custom;
+        custom.povRayPath = "/opt/pov ray/povray";
+        std::string text = formatSettingsText(custom);
+        text.replace(text.rfind(" 2\n"), 3, " two\n");
+        AppHarness h({QStringLiteral("quonpatch")}, utf8ToShiftJis(text));
+        QCOMPARE(h.ui.messages.size(), size_t(1));
+        QVERIFY2(h.ui.lastText().contains(QStringLiteral("\"two\"")), qPrintable(h.ui.lastText()));
+        QCOMPARE(h.doc().settings.povRayPath, custom.povRayPath);
+
+        h.doc().settings.latheSegments = 20;  // a change: the file is to be replaced
+        QFile::remove(h.startPath("quon.ini"));
+        QVERIFY(QDir().mkdir(h.startPath("quon.ini")));  // which now cannot be
+        h.app.reset();
+        QCOMPARE(h.ui.messages.size(), size_t(2));
+        QVERIFY2(h.ui.lastText().contains(QStringLiteral("could not be saved")), qPrintable(h.ui.lastText()));
     }
 };
 

@@ -1,13 +1,20 @@
 // The Dialog Window's tab dialog and its panels in the running program.
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "app/commands/command_ids.h"
 #include "app/frame/tree_dialog_bar.h"
+#include "app/panels/light_panel.h"
+#include "app/panels/name_tree.h"
+#include "app/panels/object_page.h"
+#include "app/panels/object_panel.h"
 #include "app/panels/panel_layout.h"
+#include "app/panels/settings_panel.h"
 #include "app/support/app_harness.h"
 #include "app/widget_window.h"
+#include "support/cage_builder.h"
 
 class TreePanelsGuiTest : public QObject {
     Q_OBJECT
@@ -67,6 +74,55 @@ private slots:
         QVERIFY(!tabDialog(h)->isVisible());
         h.trigger(CmdDialogWindow);
         QVERIFY(tabDialog(h)->panel(0)->isVisible());
+    }
+
+    // Delete pressed in the side bar acts on what has the focus there: on an
+    // object or light tree it is that panel's Delete with its question; on
+    // any other control of the bar it does nothing. Only in an editing
+    // window does it delete the selected vertices.
+    void theDeleteKeyActsOnTheFocusedTreeAndNeverOnTheVertices()
+    {
+        AppHarness h;
+        CQuonDoc& doc = h.doc();
+        h.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
+        TreeTabDialog* dialog = tabDialog(h);
+        auto* objects = findWidgetAs<ObjectPanel>(doc, kRoleObjectPanel);
+        objects->button(TreeListPanel::NewButton)->click();
+        CSpatchObj& object = *doc.currentObject();
+        for (PatchVertex* v : cage::addBox(object, 0))
+            v->selected = 1;
+        const size_t vertices = object.vertices.size();
+        const auto pressDelete = [](QWidget* w) {
+            w->setFocus();
+            QTRY_VERIFY(w->hasFocus());
+            QTest::keyClick(w, Qt::Key_Delete);
+        };
+
+        h.ui.answers = {MessageAnswer::No};
+        pressDelete(objects->tree());
+        QCOMPARE(h.ui.lastText(), QStringLiteral("delete patch_obj_00?"));
+        QCOMPARE(doc.objects.size(), size_t(1));
+        QCOMPARE(object.vertices.size(), vertices);
+
+        h.ui.messages.clear();
+        pressDelete(objects->page()->box(ObjectBox::Show));
+        dialog->selectTab(TreeTabDialog::SettingsTab);
+        pressDelete(findWidgetAs<SettingsPanel>(doc, kRoleEtcPanel)->tree());
+        QVERIFY(h.ui.messages.empty());
+        QCOMPARE(object.vertices.size(), vertices);
+
+        pressDelete(h.viewport(0));
+        QVERIFY(object.vertices.empty());
+
+        dialog->selectTab(TreeTabDialog::LightTab);
+        auto* lights = findWidgetAs<LightPanel>(doc, kRoleLightPanel);
+        lights->button(TreeListPanel::NewButton)->click();
+        lights->button(TreeListPanel::NewButton)->click();
+        pressDelete(lights->tree());  // answered Yes
+        QCOMPARE(h.ui.lastText(), QStringLiteral("delete light_01?"));
+        QCOMPARE(lights->tree()->names(), QStringList{"light_00"});
+        QCOMPARE(doc.objects.size(), size_t(1));
     }
 };
 

@@ -18,6 +18,7 @@
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
 #include "support/scratch_folder.h"
+#include "support/test_paths.h"
 #include "view/gl/gl_viewport.h"
 
 // Puts TMPDIR back as it was when the harness goes.
@@ -52,10 +53,14 @@ public:
     ScriptedUi ui;
     std::unique_ptr<CQuonApp> app;
 
-    explicit AppHarness(const QStringList& arguments = {QStringLiteral("quonpatch")})
+    // `iniBytes`, when given, is the quon.ini the program finds at start.
+    explicit AppHarness(const QStringList& arguments = {QStringLiteral("quonpatch")},
+                        const std::string& iniBytes = {})
     {
         // Render files of the test go to a folder of its own.
         ::setenv("TMPDIR", temp.path.c_str(), 1);
+        if (!iniBytes.empty())
+            writeWholeFile(start.path + "/quon.ini", iniBytes);
         app = std::make_unique<CQuonApp>(ui, start.path);
         initialised = app->initInstance(arguments);
         if (initialised)

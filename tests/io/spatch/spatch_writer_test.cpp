@@ -14,16 +14,16 @@
 
 namespace {
 
-std::string textOf(const std::vector<CSpatchObj*>& objects)
+std::string textOf(const std::vector<const CSpatchObj*>& objects)
 {
     TextOut out;
     writeSpatchText(out, objects);
     return out.text;
 }
 
-std::vector<CSpatchObj*> plain(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
+std::vector<const CSpatchObj*> plain(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
 {
-    std::vector<CSpatchObj*> p;
+    std::vector<const CSpatchObj*> p;
     for (const auto& o : objects)
         p.push_back(o.get());
     return p;
