@@ -2,7 +2,6 @@
 
 #include "document/quon_doc.h"
 #include "io/text/atomic_file_writer.h"
-#include "io/text/file_io.h"
 #include "io/text/text_out.h"
 
 bool canExportScene(const CQuonDoc& doc)
@@ -28,12 +27,6 @@ bool writeFailure(const std::string& error, std::string& message)
 }
 
 }  // namespace
-
-bool writeExportFile(const std::string& path, const TextOut& out, std::string& message)
-{
-    std::string error;
-    return writeTextFileAtomic(path, out.text, error) || writeFailure(error, message);
-}
 
 bool streamExportFile(const std::string& path, const ExportTextProducer& produce, std::string& message)
 {
