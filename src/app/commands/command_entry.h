@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class CMainFrame;
 class CQuonDoc;
@@ -20,6 +21,8 @@ struct CommandState {
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    // A menu text of the moment ("&Undo Translate"); empty: the table's.
+    std::string text;
 
     void enable(bool on) { enabled = on; }
     void setCheck(bool on)
@@ -60,4 +63,7 @@ struct CommandEntry {
     // image "stock:new"); without an image the button shows `label`.
     const char* label = "";
     const char* icon = "";
+    // Whatever the command changes in the scene is one step of the undo
+    // history. Off for the commands that walk or reset the history.
+    bool recordsStep = true;
 };
