@@ -26,7 +26,7 @@
 #include "app/support/app_harness.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/widget_window.h"
-#include "render/temp_folder.h"
+#include "render/render_launcher.h"
 #include "settings/mouse_mode.h"
 #include "support/test_paths.h"
 
@@ -409,14 +409,14 @@ private slots:
         doc.settings.bmrtPath = "true";
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
-        std::string folder, error;
-        QVERIFY(privateTempFolder(folder, error));
 
         // A click in window B with "Rendering Select Window".
         QVERIFY(h.trigger(CmdRenderSelectWindow));
         GlViewport* b = h.viewport(1);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(h.ui.lastText(), QString());
+        const std::string folder = h.app->context().renderer->temporaryFolder();
+        QVERIFY(!folder.empty());
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
         QCOMPARE(h.frame().mouseStatus()->leftText(), QStringLiteral(" L : (Patch) Translate"));
         const std::string ini = readWholeFile(folder + "/quon_ini.ini");
@@ -442,10 +442,9 @@ private slots:
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
 
-        // The program's exit removes the POV-Ray render files.
+        // The program's exit removes its render folder with the files.
         h.app.reset();
-        for (const char* name : {"/quon_pov.pov", "/quon_ini.ini"})
-            QVERIFY2(!QFileInfo::exists(QString::fromStdString(folder + name)), name);
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(folder)));
     }
 
     // Renderers that cannot be started are named, with their path and the
@@ -456,8 +455,6 @@ private slots:
         CQuonDoc& doc = h.doc();
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
-        std::string folder, error;
-        QVERIFY(privateTempFolder(folder, error));
         GlViewport* b = h.viewport(1);
         doc.settings.povRayPath = "/nonexistent/povray";
         doc.settings.bmrtPath = "/nonexistent/rendrib";
@@ -466,6 +463,7 @@ private slots:
         QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
                                                  "Path: /nonexistent/povray\nReason: No such file or directory"));
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
+        const std::string folder = h.app->context().renderer->temporaryFolder();
         QVERIFY(!QFile::exists(QString::fromStdString(folder + "/quon_ini.ini")));
         QVERIFY(h.trigger(CmdRenderBmrt));
         QVERIFY(h.ui.lastText().startsWith(QStringLiteral("レンダリングに失敗しました\nRenderer: rendrib\n")));
