@@ -312,6 +312,9 @@ bool SpatchParser::readCurves()
     if (looksLikeNumber(marker))
         return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: num_curves " + str(count) +
                     " is less than the curve records");
+    // The whole marker: a file cut inside it is a cut file.
+    if (marker != "end_patches")
+        return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: the end marker is cut short or damaged");
     return true;
 }
 
