@@ -290,13 +290,26 @@ private slots:
         for (int id : {int(CmdKeyTop), int(CmdKeyPerspective), int(CmdKeyTranslate), int(CmdKeyRightPan),
                        int(CmdKeyDeletePoint)})
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
-        h.doc().viewCameras[0].projection = 0;
+        // Whichever window the pointer happens to be over (it depends on the
+        // screen's size) is the one F4 switches; none switches while held.
+        const auto projections = [&] {
+            QVector<int> p;
+            for (const ViewCamera& c : h.doc().viewCameras)
+                p.push_back(c.projection);
+            return p;
+        };
+        for (ViewCamera& c : h.doc().viewCameras)
+            c.projection = 0;
         QTest::keyClick(&h.frame(), Qt::Key_F4);
-        QCOMPARE(h.doc().viewCameras[0].projection, 0);
+        QCOMPARE(projections(), QVector<int>(kWindowCount, 0));
         QTest::mouseRelease(a, Qt::LeftButton, {}, centre);
         QVERIFY(h.state(CmdKeyTop).enabled);
+        // The key's action is enabled again on the next idle turn.
+        QTRY_VERIFY(h.actions().action(CmdKeyPerspective)->isEnabled());
         QTest::keyClick(&h.frame(), Qt::Key_F4);
-        QCOMPARE(h.doc().viewCameras[h.doc().activeWindow].projection, 1);
+        QVector<int> expected(kWindowCount, 0);
+        expected[h.doc().activeWindow] = 1;
+        QCOMPARE(projections(), expected);
     }
 
     void paneMenusHoldTheWindowCommands()
