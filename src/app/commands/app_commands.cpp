@@ -22,13 +22,11 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (c.view)
                          c.view->relayoutBody(kRenderFrameWindow);
                  },
-                 nullptr, "", "stock:new"});
+                 nullptr, "new"});
     // The program has no document file of its own: scenes travel through
     // File > Import and File > Export, so these stay disabled.
-    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr,
-                 "", "stock:open"});
-    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document", nullptr, nullptr, "",
-                 "stock:save"});
+    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr, "open"});
+    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document", nullptr, nullptr, "save"});
     t.push_back({CmdFileSaveAs, L::App, "Save &As...", "", "Save the active document with a new name",
                  nullptr, nullptr});
     t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", nullptr, nullptr});
@@ -47,5 +45,5 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (c.frame)
                          c.frame->showAboutBox();
                  },
-                 nullptr, "", "stock:about"});
+                 nullptr, "version"});
 }

@@ -55,9 +55,7 @@ struct CommandEntry {
     const char* tip = "";        // tool tip and status bar prompt
     CommandHandler run = nullptr;         // null: nobody handles it, always disabled
     CommandUpdateRule update = nullptr;   // null: enabled whenever handled
-    // The toolbar face of a command that has a button: `icon` names its
-    // image (a Qt resource path such as ":/icons/translate.svg", or a style
-    // image "stock:new"); without an image the button shows `label`.
-    const char* label = "";
+    // The toolbar image of a command that has a button: the name of its
+    // drawing data/icons/NAME.svg, built in as the resource ":/icons/NAME.svg".
     const char* icon = "";
 };
