@@ -95,7 +95,7 @@ TEST(ToolbarSets, EveryButtonShowsItsOwnDrawingAt16And32Pixels)
 TEST(CommandTable, DeadButtonsHaveNoHandler)
 {
     for (int id : {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
-                   int(CmdRenderUnused3), int(CmdFileOpen), int(CmdFileSave), int(CmdEditUndo),
+                   int(CmdRenderUnused3), int(CmdFileOpen), int(CmdFileSave),
                    int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
         ASSERT_NE(findCommand(id), nullptr) << id;
         EXPECT_EQ(findCommand(id)->run, nullptr) << id;
@@ -159,7 +159,8 @@ TEST(CommandActions, AcceleratorKeysRunTheirCommands)
         {"Ctrl+N", CmdFileNew},         {"Ctrl+O", CmdFileOpen},         {"Ctrl+S", CmdFileSave},
         {"Ctrl+C", CmdEditCopy},        {"Ctrl+Ins", CmdEditCopy},       {"Ctrl+X", CmdEditCut},
         {"Shift+Del", CmdEditCut},      {"Ctrl+V", CmdEditPaste},        {"Shift+Ins", CmdEditPaste},
-        {"Ctrl+U", CmdEditUndo},        {"Alt+Backspace", CmdEditUndo},
+        {"Ctrl+U", CmdEditUndo},        {"Alt+Backspace", CmdEditUndo},  {"Ctrl+Shift+U", CmdEditRedo},
+        {"Ctrl+Y", CmdEditRedo},
     };
     std::map<QString, int> bound;
     for (const CommandEntry& entry : commandTable())

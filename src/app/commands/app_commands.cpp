@@ -9,6 +9,17 @@
 #include "document/quon_doc.h"
 #include "view/camera_commands.h"
 
+namespace {
+
+// Undo or Redo, then every panel and window shows the scene it gave back.
+void walkHistory(CommandContext& c, bool (UndoHistory::*walk)(CQuonDoc&))
+{
+    if (c.doc && (c.doc->history.*walk)(*c.doc))
+        c.doc->showReplacedScene();
+}
+
+}  // namespace
+
 void addAppCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
@@ -22,7 +33,7 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (c.view)
                          c.view->relayoutBody(kRenderFrameWindow);
                  },
-                 nullptr, "new"});
+                 nullptr, "new", false});
     // The program has no document file of its own: scenes travel through
     // File > Import and File > Export, so these stay disabled.
     t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr, "open"});
@@ -38,8 +49,24 @@ void addAppCommands(std::vector<CommandEntry>& t)
                          QApplication::quit();
                  },
                  nullptr});
-    t.push_back({CmdEditUndo, L::App, "&Undo", "Ctrl+U, Alt+Backspace", "Undo the last action", nullptr,
-                 nullptr});
+    t.push_back({CmdEditUndo, L::App, "&Undo", "Ctrl+U, Alt+Backspace", "Undo the last action",
+                 [](CommandContext& c) { walkHistory(c, &UndoHistory::undo); },
+                 [](CommandContext& c, CommandState& s) {
+                     const UndoHistory* h = c.doc ? &c.doc->history : nullptr;
+                     s.enable(h && h->canUndo() && !c.mouseCaptured());
+                     if (h && h->canUndo())
+                         s.text = "&Undo " + h->undoName();
+                 },
+                 "", false});
+    t.push_back({CmdEditRedo, L::App, "&Redo", "Ctrl+Shift+U, Ctrl+Y", "Redo the action undone last",
+                 [](CommandContext& c) { walkHistory(c, &UndoHistory::redo); },
+                 [](CommandContext& c, CommandState& s) {
+                     const UndoHistory* h = c.doc ? &c.doc->history : nullptr;
+                     s.enable(h && h->canRedo() && !c.mouseCaptured());
+                     if (h && h->canRedo())
+                         s.text = "&Redo " + h->redoName();
+                 },
+                 "", false});
     t.push_back({CmdAbout, L::App, "&Version", "", "Version",
                  [](CommandContext& c) {
                      if (c.frame)

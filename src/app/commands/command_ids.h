@@ -23,6 +23,7 @@ enum CommandId : int {
 
     // Edit
     CmdEditUndo = 57643,
+    CmdEditRedo = 57644,
     CmdEditCut = 57635,
     CmdEditCopy = 57634,
     CmdEditPaste = 57637,

@@ -55,6 +55,7 @@ const std::vector<MenuLine>& mainMenuLayout()
 
         {0, "&Edit", 0},
         {1, nullptr, CmdEditUndo},
+        {1, nullptr, CmdEditRedo},
         {1, nullptr, kSeparator},
         {1, nullptr, CmdEditCut},
         {1, nullptr, CmdEditCopy},

@@ -21,7 +21,9 @@ TreeListPanel::TreeListPanel(PanelEnv& env, QWidget* parent, const Ids& ids) : T
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(buttons[i].text), this);
         setControlId(button, buttons[i].id);
-        button->setFocusPolicy(Qt::TabFocus);
+        // A click takes the focus, so a value typed into the page is
+        // committed to its item before the button acts.
+        button->setFocusPolicy(Qt::StrongFocus);
         buttons_[size_t(i)] = button;
     }
     indicator_ = new CScrollIndicator(this);
