@@ -48,6 +48,16 @@ void addDocumentCommands(std::vector<CommandEntry>& t)
                  runExportOf<ExportFormat::Pyg>, enableExportOf<ExportFormat::Pyg>});
     t.push_back({CmdExportSpatch, L::Document, "sPatch(*.spt)", "", "Export an sPatch file",
                  runExportOf<ExportFormat::Spatch>, enableExportOf<ExportFormat::Spatch>});
+    t.push_back({CmdExportMeshGlb, L::Document, "glTF 2.0 binary(*.glb)", "", "Export the smooth surfaces as glTF",
+                 runExportOf<ExportFormat::MeshGlb>, enableExportOf<ExportFormat::MeshGlb>});
+    t.push_back({CmdExportMeshStl, L::Document, "STL(*.stl)", "", "Export the smooth surfaces as STL for 3D printing",
+                 runExportOf<ExportFormat::MeshStl>, enableExportOf<ExportFormat::MeshStl>});
+    t.push_back({CmdExportMeshPly, L::Document, "PLY(*.ply)", "", "Export the smooth surfaces as PLY",
+                 runExportOf<ExportFormat::MeshPly>, enableExportOf<ExportFormat::MeshPly>});
+    t.push_back({CmdExportMesh3mf, L::Document, "3MF(*.3mf)", "", "Export the smooth surfaces as 3MF for 3D printing",
+                 runExportOf<ExportFormat::Mesh3mf>, enableExportOf<ExportFormat::Mesh3mf>});
+    t.push_back({CmdExportMeshDae, L::Document, "Collada(*.dae)", "", "Export the smooth surfaces as Collada",
+                 runExportOf<ExportFormat::MeshDae>, enableExportOf<ExportFormat::MeshDae>});
 
     t.push_back({CmdEditCut, L::Document, "Cu&t", "Ctrl+X, Shift+Del", "Cut the selection",
                  [](C& c) {
