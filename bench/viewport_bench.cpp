@@ -1,7 +1,9 @@
 // Repaint speed of an editing window on a grid cage of n x n patches, with
 // surfaces, curves and points shown, against a baseline drawn in the same
 // window: the same number of triangles from one prebuilt vertex array.
-// Then the repaints per second of a simulated camera drag.
+// Then the repaints per second of a simulated camera drag, and the cost of
+// a translate drag step (move, tangents, surface update, repaint) with 25
+// and with all vertices selected, next to the camera drag's step.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" viewport_bench [n ...]
 // (default: 50 and 100, that is 2,500 and 10,000 patches)
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "document/quon_doc.h"
+#include "tools/patch_tool_set.h"
 #include "view/gl/gl_draw.h"
 #include "view/gl/gl_viewport.h"
 #include "view/mouse_modes.h"
@@ -60,6 +63,134 @@ CSpatchObj* addGridCage(CQuonDoc& doc, int n)
 }
 
 double millisecondsOf(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// A left drag of kDragSteps moves, each followed by the event loop (the
+// window shows each image); the mean milliseconds per step, with the
+// window's work finished.
+double dragStepMs(QApplication& app, GlViewport& view, PixelPoint from, int dx)
+{
+    MouseController& mouse = view.mouseController();
+    mouse.leftButtonDown(from);
+    app.processEvents();
+    QElapsedTimer drag;
+    drag.start();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        mouse.mouseMove({from.x + dx * i, from.y + (i % 2)});
+        app.processEvents();
+    }
+    view.makeCurrent();
+    glFinish();
+    view.doneCurrent();
+    const double ms = millisecondsOf(drag) / kDragSteps;
+    mouse.leftButtonUp({from.x + dx * kDragSteps, from.y});
+    app.processEvents();
+    return ms;
+}
+
+// The Bezier nets of every surface, in drawing coordinates, as the window
+// hands them to its surface cache.
+std::vector<float> netsOf(const CSpatchObj& cage)
+{
+    std::vector<float> nets;
+    nets.reserve(cage.surfaces.size() * 48);
+    for (const auto& s : cage.surfaces) {
+        const BezierNet net = cage.buildBezierNet(*s);
+        for (int k = 0; k < 16; ++k)
+            nets.insert(nets.end(), {net.p[3 * k], net.p[3 * k + 1], -net.p[3 * k + 2]});
+    }
+    return nets;
+}
+
+// The block of k x k vertices around the middle of the grid, or all.
+void selectMiddleBlock(CSpatchObj& cage, int n, int k)
+{
+    const int lo = (n + 1 - k) / 2;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            cage.vertexAt(j * (n + 1) + i)->selected = k > n || (i >= lo && i < lo + k && j >= lo && j < lo + k);
+}
+
+// The parts of one translate step, timed on their own on the same cage:
+// moving the selection, its tangents, the surface cache's update and the
+// nets it is fed (built for every repaint, as in a camera drag).
+struct StepParts {
+    double moveMs = 0, tangentMs = 0, surfaceMs = 0;
+    SurfaceMeshCache::UpdateCounts patches;
+};
+
+StepParts timeStepParts(CSpatchObj& cage, int smoothness)
+{
+    constexpr int kRuns = 10;
+    StepParts parts;
+    SurfaceMeshCache cache;
+    cache.update(netsOf(cage), smoothness);
+    std::vector<Vector3> start;
+    for (const auto& v : cage.vertices)
+        if (v->selected)
+            start.push_back(*v);
+    QElapsedTimer t;
+    for (int run = 1; run <= kRuns; ++run) {
+        const Vector3 d(0.05f * float(run % 2 ? run : -run), 0.0f, 0.02f * float(run));
+        t.start();
+        size_t k = 0;
+        for (auto& v : cage.vertices)
+            if (v->selected)
+                *v = start[k++] + d;
+        parts.moveMs += millisecondsOf(t);
+        t.start();
+        cage.updateTangents();
+        parts.tangentMs += millisecondsOf(t);
+        const std::vector<float> nets = netsOf(cage);
+        t.start();
+        cache.update(nets, smoothness);
+        parts.surfaceMs += millisecondsOf(t);
+        parts.patches = cache.lastUpdate();
+    }
+    size_t k = 0;
+    for (auto& v : cage.vertices)
+        if (v->selected)
+            *v = start[k++];
+    cage.updateTangents();
+    parts.moveMs /= kRuns;
+    parts.tangentMs /= kRuns;
+    parts.surfaceMs /= kRuns;
+    return parts;
+}
+
+void reportTranslateDrags(QApplication& app, GlViewport& view, CQuonDoc& doc, CSpatchObj& cage, int n,
+                          double cameraStepMs)
+{
+    PatchToolSet tools;
+    view.mouseController().setToolSet(&tools);
+    doc.settings.leftMode = MouseMode::Translate;
+    const struct {
+        const char* what;
+        int block;
+        double target;
+    } drags[] = {{"25 selected", 5, 1.5}, {"all selected", n + 1, 3.0}};
+    std::printf("  translate drag steps (move, tangents, surface update, repaint) against the camera step:\n");
+    for (const auto& d : drags) {
+        selectMiddleBlock(cage, n, d.block);
+        const int moved = cage.countSelected();
+        const StepParts parts = timeStepParts(cage, doc.settings.surfaceSmoothness[1]);
+        // There and back, so that the cage ends where it started; a press
+        // with two or more selected moves them all, wherever it is.
+        const double there = dragStepMs(app, view, {100, 400}, 2);
+        const double back = dragStepMs(app, view, {100 + 2 * kDragSteps, 400}, -2);
+        const double stepMs = (there + back) / 2;
+        const double ratio = stepMs / cameraStepMs;
+        std::printf("    %-12s (%5d vertices): step %7.2f ms = %.2fx the camera step (target <= %.1f: %s)\n",
+                    d.what, moved, stepMs, ratio, d.target, ratio <= d.target ? "met" : "NOT met");
+        const double repaintMs = stepMs - parts.moveMs - parts.tangentMs - parts.surfaceMs;
+        std::printf("      move %.3f ms, tangents %.2f ms, surface update %.2f ms (%d patches evaluated, "
+                    "%d shifted), repaint %.2f ms\n",
+                    parts.moveMs, parts.tangentMs, parts.surfaceMs, parts.patches.evaluated,
+                    parts.patches.shifted, repaintMs);
+    }
+    cage.selectAllVertices(0);
+    doc.settings.leftMode = MouseMode::Rotate1;
+    view.mouseController().setToolSet(nullptr);
+}
 
 // Mean time of a drawing pass in the viewport's context, finished on the GPU side.
 template <class Draw>
@@ -133,16 +264,8 @@ void runCage(QApplication& app, int n)
     view.painter().setSurfaceCaching(true);
 
     // Baseline: the same number of triangles, prebuilt, in one draw call.
-    std::vector<float> nets;
     SurfaceMeshCache mesh;
-    {
-        for (const auto& s : cage->surfaces) {
-            const BezierNet net = cage->buildBezierNet(*s);
-            for (int k = 0; k < 16; ++k)
-                nets.insert(nets.end(), {net.p[3 * k], net.p[3 * k + 1], -net.p[3 * k + 2]});
-        }
-        mesh.update(nets, doc.settings.surfaceSmoothness[1]);
-    }
+    mesh.update(netsOf(*cage), doc.settings.surfaceSmoothness[1]);
     std::vector<float> triangles;
     triangles.reserve(mesh.indices().size() * 3);
     for (uint32_t k : mesh.indices())
@@ -196,6 +319,9 @@ void runCage(QApplication& app, int n)
         std::printf(" (target %.0f: %s)", kTargetRepaintsPerSecond,
                     perSecond >= kTargetRepaintsPerSecond ? "met" : "NOT met");
     std::printf("\n");
+    const double cameraStepMs = dragMs / kDragSteps;
+    std::printf("  camera drag step (repaint):                   %8.2f ms\n", cameraStepMs);
+    reportTranslateDrags(app, view, doc, *cage, n, cameraStepMs);
     std::fflush(stdout);
 }
 

@@ -72,7 +72,7 @@ while IFS= read -r file; do
         esac
         if [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^>]+)\> ]]; then
             header="${BASH_REMATCH[1]}"
-            if [[ "$header" =~ ^(Q[A-Za-z]*|Qt[A-Za-z]*/.*|q[a-z_]+\.h|GL/.*|GLES[0-9]*/.*|epoxy/.*|OpenGL/.*)$ ]]; then
+            if [[ "$header" =~ ^(Q[A-Za-z]*|Qt[A-Za-z]*/.*|q[a-z_]+\.h|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|epoxy/.*|OpenGL/.*)$ ]]; then
                 report "$file:$line_no: includes <$header>: no Qt or OpenGL in the core"
             fi
         elif [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then

@@ -44,4 +44,7 @@ public:
     // File > New: the object, light, material and fourth tree panels empty
     // their trees and hide their pages. Other windows keep everything.
     virtual void clearForNewDocument() {}
+    // Undo, Redo or Open put other objects, lights or materials in place:
+    // the panels show the scene again, with its current items chosen.
+    virtual void sceneReplaced() {}
 };

@@ -100,7 +100,16 @@ bool CQuonDoc::onNewDocument()
             if (DocWindow* panel = findWindow(role))
                 panel->clearForNewDocument();
     }
+    history.reset(*this);
     return true;
+}
+
+void CQuonDoc::showReplacedScene()
+{
+    for (int role : {kRoleObjectPanel, kRoleLightPanel, kRoleMaterialPanel, kRoleEtcPanel})
+        if (DocWindow* panel = findWindow(role))
+            panel->sceneReplaced();
+    redrawViewports();
 }
 
 // --- lists

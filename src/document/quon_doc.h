@@ -8,6 +8,7 @@
 
 #include "document/doc_window.h"
 #include "document/scene_material.h"
+#include "document/undo_history.h"
 #include "model/spatch_obj.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
@@ -49,6 +50,9 @@ public:
     int axisLockY = 1;
     int axisLockZ = 1;
     int englishMessages = 1;
+
+    // Undo and redo of the scene's edits; File > New starts it afresh.
+    UndoHistory history;
 
     DocumentMode mode = DocumentMode::Desktop;
     // What loading the settings file at construction had to say (empty when
@@ -106,6 +110,9 @@ public:
     void clearWindows();
     DocWindow* findWindow(int role) const;
     void redrawViewports();
+    // After Undo, Redo or Open: the panels and the four windows show the
+    // scene as it now is.
+    void showReplacedScene();
 
     // --- Edit menu: Copy, Cut, Paste (clipboard_commands.cpp)
     bool canCopy() const;

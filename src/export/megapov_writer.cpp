@@ -74,6 +74,7 @@ void writeMegaPovObject(TextOut& out, const CSpatchObj& object)
             writeMovingPatch(out, object, *object.surfaces[i], *target, *target->surfaces[i]);
         else
             writeStaticPatch(out, object, *object.surfaces[i]);
+        out.flushLines();
     }
     writeColourTexture(out, object);
     if (object.noShadow)
@@ -84,13 +85,18 @@ void writeMegaPovObject(TextOut& out, const CSpatchObj& object)
     out.str("\n");
 }
 
-TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+void writeMegaPovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
 {
-    TextOut out;
     writePovCamera(out, camera, form);
     writeMegaPovHeader(out, doc);
     for (const auto& object : doc.objects)
         writeMegaPovObject(out, *object);
+}
+
+TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+{
+    TextOut out;
+    writeMegaPovScene(out, doc, camera, form);
     return out;
 }
 
@@ -99,6 +105,10 @@ bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& mess
     doc.prepareObjectsForReading();
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
-    const TextOut out = megaPovSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
-    return writeExportFile(path, out, message);
+    return streamExportFile(
+        path,
+        [&doc](TextOut& out) {
+            writeMegaPovScene(out, doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
+        },
+        message);
 }

@@ -20,6 +20,7 @@ bool isMotionBlurred(const CBaseObj& object);
 void writeMegaPovHeader(TextOut& out, const CQuonDoc& doc);
 void writeMegaPovObject(TextOut& out, const CSpatchObj& object);
 
+void writeMegaPovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 // File > Export > MegaPov: window B's camera in export form.
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message);

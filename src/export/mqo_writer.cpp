@@ -32,6 +32,7 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
         out.str("\t\t");
         writeMeshPosition(out, *v);
         out.ch('\n');
+        out.flushLines();
     }
     out.str("\t}\n");
     out.str("\tface ").integer(static_cast<long long>(object.surfaces.size())).str(" {\n");
@@ -43,6 +44,7 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
             out.integer(s->corner(i)->index);
         }
         out.str(")\n");
+        out.flushLines();
     }
     out.str("\t}\n}\n");
 }
@@ -68,7 +70,5 @@ bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
     doc.prepareObjectsForReading();
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
         return false;
-    TextOut out;
-    writeMqoScene(out, doc);
-    return writeExportFile(path, out, message);
+    return streamExportFile(path, [&doc](TextOut& out) { writeMqoScene(out, doc); }, message);
 }

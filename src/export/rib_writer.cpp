@@ -92,6 +92,7 @@ void writeRibObject(TextOut& out, const CSpatchObj& object)
             out.ch(' ');
         }
         out.str("]\n");
+        out.flushLines();
     }
     out.str("TransformEnd\n");
     out.str("AttributeEnd\n");
@@ -137,7 +138,6 @@ bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message,
     doc.prepareObjectsForReading();
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
-    TextOut out;
-    writeRibScene(out, doc, width, height);
-    return writeExportFile(path, out, message);
+    return streamExportFile(
+        path, [&doc, width, height](TextOut& out) { writeRibScene(out, doc, width, height); }, message);
 }

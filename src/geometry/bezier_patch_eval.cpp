@@ -135,9 +135,9 @@ void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mes
     for (int k = 0; k < count; ++k)
         basis[size_t(k)] = basisAt(double(k) / double(steps));
 
+    // No reserve here: one sized to this patch alone would defeat the
+    // vectors' own growth and copy the whole mesh for every patch appended.
     const uint32_t base = uint32_t(mesh.vertexCount());
-    mesh.positions.reserve(mesh.positions.size() + size_t(count) * size_t(count) * 3);
-    mesh.normals.reserve(mesh.normals.size() + size_t(count) * size_t(count) * 3);
     for (int j = 0; j < count; ++j) {
         const Basis& bv = basis[size_t(j)];
         for (int i = 0; i < count; ++i) {
@@ -150,7 +150,6 @@ void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mes
     }
     // Two triangles per cell in the evaluator's strip order.
     const uint32_t row = uint32_t(count);
-    mesh.indices.reserve(mesh.indices.size() + size_t(steps) * size_t(steps) * 6);
     for (int j = 0; j < steps; ++j)
         for (int i = 0; i < steps; ++i) {
             const uint32_t a = base + uint32_t(j) * row + uint32_t(i);  // (i, j)

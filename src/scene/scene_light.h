@@ -38,3 +38,7 @@ public:
 
     virtual ~SceneLight() = default;
 };
+
+// Equal in every field but `current` and `index` (the selection and the
+// position, which the list gives). A field added above belongs here too.
+bool sameLightFields(const SceneLight& a, const SceneLight& b);

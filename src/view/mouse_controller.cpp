@@ -9,7 +9,29 @@ MouseController::MouseController(CQuonDoc& doc, ViewportWindow& w)
 {
 }
 
-MouseController::~MouseController() = default;
+MouseController::~MouseController()
+{
+    endToolStep();
+}
+
+void MouseController::beginToolStep(int mode)
+{
+    endToolStep();  // a release that never came
+    std::string name = mouseModeName(mode);
+    const std::string prefix = "(Patch) ";
+    if (name.compare(0, prefix.size(), prefix) == 0)
+        name.erase(0, prefix.size());
+    doc_.history.beginStep(name);
+    toolStepOpen_ = true;
+}
+
+void MouseController::endToolStep()
+{
+    if (!toolStepOpen_)
+        return;
+    toolStepOpen_ = false;
+    doc_.history.endStep(doc_);
+}
 
 ViewCamera& MouseController::camera() const { return doc_.viewCameras[windowIndex]; }
 
@@ -135,8 +157,11 @@ void MouseController::leftPressAction(PixelPoint p)
         startRubberBand(p);
         return;
     }
-    if (ViewportTool* tool = toolFor(mode))
+    if (ViewportTool* tool = toolFor(mode)) {
+        // Press to release is one step of the history.
+        beginToolStep(mode);
         tool->press(*this, p);
+    }
 }
 
 void MouseController::leftDragAction(PixelPoint p)
@@ -170,6 +195,7 @@ void MouseController::leftReleaseAction(PixelPoint p)
     }
     if (ViewportTool* tool = toolFor(mode))
         tool->release(*this, p);
+    endToolStep();
 }
 
 void MouseController::startRubberBand(PixelPoint p)

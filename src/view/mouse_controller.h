@@ -73,7 +73,12 @@ private:
     PixelRect band_;
     bool bandShown_ = false;
 
+    bool toolStepOpen_ = false;
+
     ViewportTool* toolFor(int mode) const;
+    // A patch tool's press to release is one step of the document's history.
+    void beginToolStep(int mode);
+    void endToolStep();
     // A button takes the mouse: its drag flag is set and its press point is p.
     void startButtonDrag(int& dragFlag, PixelPoint& pressPoint, PixelPoint p);
     // The button's drag, if any, ends and the mouse is let go.

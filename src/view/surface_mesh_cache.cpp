@@ -1,23 +1,113 @@
-// The viewport's evaluated surfaces, rebuilt only when their nets change.
+// The viewport's evaluated surfaces, re-evaluated only where their nets change.
 #include "view/surface_mesh_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kNetFloats = 48;
+
+size_t verticesPerSide(int steps) { return size_t(steps + 1) * size_t(steps + 1); }
+
+// Whether every point of `now` lies at the same offset from `was`, up to
+// the rounding that recomputing a moved net brings; the offset is that of
+// the first point.
+bool movedAsWhole(const float* was, const float* now, float offset[3])
+{
+    for (int c = 0; c < 3; ++c)
+        offset[c] = now[c] - was[c];
+    float largest = 1.0f;
+    for (size_t k = 0; k < kNetFloats; ++k)
+        largest = std::max({largest, std::fabs(was[k]), std::fabs(now[k])});
+    const float tolerance = 1e-6f * largest;
+    for (size_t k = 3; k < kNetFloats; ++k)
+        if (std::fabs((now[k] - was[k]) - offset[k % 3]) > tolerance)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 void SurfaceMeshCache::appendBothSides(const std::vector<float>& nets, int steps, PatchMesh& mesh)
 {
-    for (size_t k = 0; k + 48 <= nets.size(); k += 48) {
+    // Reserved once: growing per patch would copy the whole mesh each time.
+    const size_t count = nets.size() / kNetFloats;
+    const size_t vertices = mesh.vertexCount() + 2 * count * verticesPerSide(steps);
+    mesh.positions.reserve(3 * vertices);
+    mesh.normals.reserve(3 * vertices);
+    mesh.indices.reserve(mesh.indices.size() + 2 * count * size_t(steps) * size_t(steps) * 6);
+    for (size_t k = 0; k + kNetFloats <= nets.size(); k += kNetFloats) {
         appendBezierPatch(&nets[k], steps, NetRows::AsBuilt, mesh);
         appendBezierPatch(&nets[k], steps, NetRows::Reversed, mesh);
     }
 }
 
-bool SurfaceMeshCache::update(const std::vector<float>& nets, int steps)
+void SurfaceMeshCache::rebuild(const std::vector<float>& nets, int steps)
 {
-    if (steps == steps_ && nets == nets_)
-        return false;
     nets_ = nets;
     steps_ = steps;
     mesh_.clear();
     appendBothSides(nets, steps, mesh_);
-    return true;
+    // Staggered, so that a long drag of the whole object evaluates a few
+    // patches in each step rather than all of them in one.
+    const size_t count = nets.size() / kNetFloats;
+    shifts_.resize(count);
+    for (size_t k = 0; k < count; ++k)
+        shifts_[k] = uint8_t(k % kMaxShifts);
+    counts_ = {int(count), 0};
+}
+
+void SurfaceMeshCache::evaluateInPlace(size_t net, const float* points)
+{
+    scratch_.clear();
+    appendBezierPatch(points, steps_, NetRows::AsBuilt, scratch_);
+    appendBezierPatch(points, steps_, NetRows::Reversed, scratch_);
+    const size_t first = 3 * 2 * verticesPerSide(steps_) * net;
+    std::copy(scratch_.positions.begin(), scratch_.positions.end(), mesh_.positions.begin() + ptrdiff_t(first));
+    std::copy(scratch_.normals.begin(), scratch_.normals.end(), mesh_.normals.begin() + ptrdiff_t(first));
+    shifts_[net] = 0;
+    ++counts_.evaluated;
+}
+
+void SurfaceMeshCache::shiftInPlace(size_t net, const float offset[3])
+{
+    const size_t floats = 3 * 2 * verticesPerSide(steps_);
+    float* p = mesh_.positions.data() + floats * net;
+    for (size_t k = 0; k < floats; k += 3) {
+        p[k] += offset[0];
+        p[k + 1] += offset[1];
+        p[k + 2] += offset[2];
+    }
+    ++shifts_[net];
+    ++counts_.shifted;
+}
+
+bool SurfaceMeshCache::update(const std::vector<float>& nets, int steps)
+{
+    counts_ = {};
+    if (steps != steps_ || nets.size() != nets_.size()) {
+        rebuild(nets, steps);
+        return true;
+    }
+    if (steps < 1)
+        return false;
+    bool changed = false;
+    for (size_t net = 0; net * kNetFloats < nets.size(); ++net) {
+        const float* now = &nets[net * kNetFloats];
+        float* was = &nets_[net * kNetFloats];
+        if (std::memcmp(now, was, kNetFloats * sizeof(float)) == 0)
+            continue;
+        changed = true;
+        float offset[3];
+        if (shifts_[net] < kMaxShifts && movedAsWhole(was, now, offset))
+            shiftInPlace(net, offset);
+        else
+            evaluateInPlace(net, now);
+        std::memcpy(was, now, kNetFloats * sizeof(float));
+    }
+    return changed;
 }
 
 void SurfaceMeshCache::clear()
@@ -25,4 +115,6 @@ void SurfaceMeshCache::clear()
     nets_.clear();
     steps_ = -1;
     mesh_.clear();
+    shifts_.clear();
+    counts_ = {};
 }

@@ -1,8 +1,15 @@
 // SurfaceMeshCache: the evaluated grids of an object's Bezier nets, kept
 // between repaints. Each net is evaluated by appendBezierPatch on the same
 // uniform grid and in the same triangle order as the OpenGL evaluator's
-// filled mesh, once as built and once with its rows reversed; the cache is
-// rebuilt only when the nets or the step count change.
+// filled mesh, once as built and once with its rows reversed.
+//
+// When the step count or the number of nets changes, everything is
+// evaluated again. Otherwise only the nets that changed are: a drag that
+// moves a few vertices re-evaluates the few patches around them. A net
+// that merely moved as a whole (every point by the same offset, as in a
+// translate drag of the whole object) keeps its normals and has its
+// positions shifted; since shifts round a little each time, such a patch
+// is evaluated afresh after kMaxShifts of them.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +19,10 @@
 
 class SurfaceMeshCache {
 public:
+    static constexpr int kMaxShifts = 32;
+
     // `nets`: 48 floats per surface (16 points, row-major), in drawing
-    // coordinates. Returns true when the mesh was rebuilt.
+    // coordinates. Returns true when the mesh changed.
     bool update(const std::vector<float>& nets, int steps);
     void clear();
 
@@ -24,6 +33,13 @@ public:
     int triangleCount() const { return int(mesh_.triangleCount()); }
     int surfaceCount() const { return int(nets_.size() / 48); }
 
+    // How the last update came about, for the benchmarks.
+    struct UpdateCounts {
+        int evaluated = 0;  // nets evaluated (both sides)
+        int shifted = 0;    // nets whose positions were shifted
+    };
+    const UpdateCounts& lastUpdate() const { return counts_; }
+
     // Both sides of every net, appended to `mesh`.
     static void appendBothSides(const std::vector<float>& nets, int steps, PatchMesh& mesh);
 
@@ -31,4 +47,11 @@ private:
     std::vector<float> nets_;
     int steps_ = -1;
     PatchMesh mesh_;
+    std::vector<uint8_t> shifts_;  // per net: shifts since its last evaluation
+    PatchMesh scratch_;
+    UpdateCounts counts_;
+
+    void rebuild(const std::vector<float>& nets, int steps);
+    void evaluateInPlace(size_t net, const float* points);
+    void shiftInPlace(size_t net, const float offset[3]);
 };

@@ -212,7 +212,7 @@ TEST(QuonpatchConvert, RefusesABadCommandLine)
     expectOneLineError(convert({fixturePath("square.spt"), "out.pov", "--to"}), "--to needs a value");
     const ConvertRun help = convert({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: quonpatch-convert", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: quonpatch-convert", 0), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The cached evaluation of Bezier nets that the viewport draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "view/surface_mesh_cache.h"
 
 namespace {
@@ -77,6 +79,111 @@ TEST(SurfaceMeshCache, RebuildsOnlyWhenNetsOrStepsChange)
     EXPECT_EQ(cache.surfaceCount(), 2);
     EXPECT_TRUE(cache.update({}, 3));
     EXPECT_EQ(cache.triangleCount(), 0);
+}
+
+// Three different nets side by side.
+std::vector<float> threeNets()
+{
+    std::vector<float> nets;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<float> one = flatNet(0.5f * float(k));
+        for (size_t i = 0; i < one.size(); i += 3)
+            one[i] += 4.0f * float(k);
+        nets.insert(nets.end(), one.begin(), one.end());
+    }
+    return nets;
+}
+
+void expectMeshesEqual(const PatchMesh& got, const PatchMesh& want, float tolerance)
+{
+    ASSERT_EQ(got.positions.size(), want.positions.size());
+    ASSERT_EQ(got.indices, want.indices);
+    for (size_t i = 0; i < want.positions.size(); ++i) {
+        ASSERT_NEAR(got.positions[i], want.positions[i], tolerance) << "position float " << i;
+        ASSERT_NEAR(got.normals[i], want.normals[i], tolerance) << "normal float " << i;
+    }
+}
+
+PatchMesh freshMesh(const std::vector<float>& nets, int steps)
+{
+    PatchMesh mesh;
+    SurfaceMeshCache::appendBothSides(nets, steps, mesh);
+    return mesh;
+}
+
+// After each kind of change the cache holds what a fresh evaluation of the
+// new nets gives, and says how many nets it evaluated or merely shifted.
+TEST(SurfaceMeshCache, UpdatesOnlyTheNetsThatChanged)
+{
+    const struct {
+        const char* change;
+        void (*apply)(std::vector<float>&);
+        int evaluated, shifted;
+    } cases[] = {
+        {"one point of the middle net raised", [](std::vector<float>& n) { n[48 + 3 * 5 + 2] += 0.7f; }, 1, 0},
+        {"the last net moved as a whole",
+         [](std::vector<float>& n) {
+             for (size_t i = 96; i < 144; i += 3) {
+                 n[i] += 1.25f;
+                 n[i + 2] -= 0.5f;
+             }
+         },
+         0, 1},
+        {"every net moved as a whole",
+         [](std::vector<float>& n) {
+             for (size_t i = 0; i < n.size(); ++i)
+                 n[i] += 0.375f * float(i % 3 + 1);
+         },
+         0, 3},
+        {"the first net moved and bent",
+         [](std::vector<float>& n) {
+             for (size_t i = 0; i < 48; ++i)
+                 n[i] += 0.5f;
+             n[20] += 0.1f;
+         },
+         1, 0},
+        {"nothing", [](std::vector<float>&) {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        SurfaceMeshCache cache;
+        std::vector<float> nets = threeNets();
+        cache.update(nets, 4);
+        c.apply(nets);
+        EXPECT_EQ(cache.update(nets, 4), c.evaluated + c.shifted > 0);
+        EXPECT_EQ(cache.lastUpdate().evaluated, c.evaluated);
+        EXPECT_EQ(cache.lastUpdate().shifted, c.shifted);
+        expectMeshesEqual(cache.mesh(), freshMesh(nets, 4), 1e-5f);
+    }
+}
+
+// A long drag of the whole object shifts each patch at most kMaxShifts
+// times before evaluating it afresh, spread over the steps, so rounding
+// never piles up and no single step evaluates everything.
+TEST(SurfaceMeshCache, LongWholeObjectDragEvaluatesAfreshInTurns)
+{
+    constexpr int kNets = 64;
+    std::vector<float> start;
+    for (int k = 0; k < kNets; ++k) {
+        const std::vector<float> one = flatNet(0.1f * float(k % 7));
+        start.insert(start.end(), one.begin(), one.end());
+    }
+    SurfaceMeshCache cache;
+    cache.update(start, 3);
+    int evaluated = 0, mostInOneStep = 0;
+    std::vector<float> nets = start;
+    for (int step = 1; step <= 3 * SurfaceMeshCache::kMaxShifts; ++step) {
+        const float dx = 0.013f * float(step);  // from the start, as the drag computes it
+        for (size_t i = 0; i < nets.size(); i += 3)
+            nets[i] = start[i] + dx;
+        cache.update(nets, 3);
+        EXPECT_EQ(cache.lastUpdate().evaluated + cache.lastUpdate().shifted, kNets);
+        evaluated += cache.lastUpdate().evaluated;
+        mostInOneStep = std::max(mostInOneStep, cache.lastUpdate().evaluated);
+    }
+    EXPECT_GE(evaluated, 2 * kNets);
+    EXPECT_LE(mostInOneStep, kNets / SurfaceMeshCache::kMaxShifts + 1);
+    expectMeshesEqual(cache.mesh(), freshMesh(nets, 3), 1e-5f);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ void CommandActions::refresh()
 {
     for (auto& [id, action] : actions_) {
         const CommandState state = router_.query(id);
+        const CommandEntry* entry = findCommand(id);
+        const QString text = QString::fromStdString(state.text.empty() ? entry->text : state.text);
+        if (action->text() != text)
+            action->setText(text);
         action->setEnabled(state.enabled);
         action->setCheckable(state.checkable);
         if (state.checkable)

@@ -1,6 +1,7 @@
 #include "app/commands/command_router.h"
 
 #include "app/commands/command_table.h"
+#include "document/quon_doc.h"
 
 bool CommandRouter::targetPresent(CommandLevel level) const
 {
@@ -45,6 +46,23 @@ bool CommandRouter::dispatch(int id)
     const CommandEntry* entry = route(id);
     if (!entry || !query(id).enabled)
         return false;
-    entry->run(context_);
+    if (entry->recordsStep && context_.doc) {
+        EditStep step(*context_.doc, stepName(entry->text));
+        entry->run(context_);
+    } else {
+        entry->run(context_);
+    }
     return true;
+}
+
+std::string stepName(const char* menuText)
+{
+    std::string name;
+    for (const char* c = menuText; *c && *c != '\t'; ++c) {
+        if (*c != '&')
+            name.push_back(*c);
+    }
+    while (!name.empty() && (name.back() == '.' || name.back() == ' '))
+        name.pop_back();
+    return name;
 }

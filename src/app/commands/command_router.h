@@ -2,7 +2,13 @@
 // application and answers whether its item is enabled or checked.
 #pragma once
 
+#include <string>
+
 #include "app/commands/command_entry.h"
+
+// The name a command's step has in the Undo item: its menu text without the
+// mnemonic mark and a trailing "...".
+std::string stepName(const char* menuText);
 
 class CommandRouter {
 public:

@@ -245,7 +245,11 @@ void LightPage::commit(LightField field, double value)
     SceneLight* light = doc_.currentLight();
     if (!light)
         return;
-    const LightCommit c = commitLightField(*light, field, value);
+    LightCommit c;
+    {
+        EditStep step(doc_, "Light Setting");
+        c = commitLightField(*light, field, value);
+    }
     showValue(*light, field);
     if (c.falloffFollowed)
         showValue(*light, LightField::Falloff);

@@ -78,7 +78,12 @@ void LightPanel::itemChosen(QTreeWidgetItem* item)
         }
         return;
     }
-    showPageFor(selectLightsNamed(env.doc, NameTree::nameOf(item)));
+    SceneLight* current = nullptr;
+    {
+        EditStep step(env.doc, "Select Light");
+        current = selectLightsNamed(env.doc, NameTree::nameOf(item));
+    }
+    showPageFor(current);
 }
 
 void LightPanel::showPageFor(const SceneLight* current)
@@ -97,6 +102,7 @@ static void reportError(PanelEnv& env, QWidget* parent, const char* text)
 
 void LightPanel::newLight()
 {
+    EditStep step(env.doc, "New Light");
     selectItem(insertItem(addNewLight(env.doc)));
     env.doc.redrawViewports();
 }
@@ -108,6 +114,7 @@ void LightPanel::copyLight()
         reportError(env, this, kNoCurrentLightForCopyText);
         return;
     }
+    EditStep step(env.doc, "Copy Light");
     selectItem(insertItem(addLightCopy(env.doc, *current)));
     env.doc.redrawViewports();
 }
@@ -124,6 +131,7 @@ void LightPanel::deleteLight()
     if (!ui || ui->message(this, question, QString::fromLatin1(kDeleteCheckCaption), MessageButtons::YesNo,
                            MessageIcon::Question) != MessageAnswer::Yes)
         return;
+    EditStep step(env.doc, "Delete Light");
     QTreeWidgetItem* item = tree()->findName(current->name);
     ::deleteLight(env.doc, *current);
     int at = -1;
@@ -151,8 +159,11 @@ void LightPanel::changeName()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::string oldName = light->name;
-    if (!renameLight(env.doc, *light, dialog.name()))
-        return;
+    {
+        EditStep step(env.doc, "Change Name");
+        if (!renameLight(env.doc, *light, dialog.name()))
+            return;
+    }
     if (QTreeWidgetItem* item = tree()->findName(oldName))
         tree()->renameItem(item, light->name);
     page_->nameEdit()->setText(QString::fromStdString(light->name));
@@ -176,6 +187,22 @@ void LightPanel::clearForNewDocument()
     tree()->clear();
     clearing_ = false;
     showPage(false);
+}
+
+void LightPanel::sceneReplaced()
+{
+    clearing_ = true;
+    tree()->clear();
+    for (const auto& light : env.doc.lights)
+        insertItem(*light);
+    clearing_ = false;
+    const SceneLight* current = env.doc.currentLight();
+    QTreeWidgetItem* item = current ? tree()->findName(current->name) : nullptr;
+    if (item) {
+        const QSignalBlocker quiet(tree());
+        tree()->setCurrentItem(item);
+    }
+    showPageFor(item ? current : nullptr);
 }
 
 TreePanel* makeLightPanel(PanelEnv& env, QWidget* parent)

@@ -29,6 +29,8 @@ public:
     // Loads the page from the current light.
     void redraw() override;
     void clearForNewDocument() override;
+    // The tree made again from the scene's lights, the current one chosen.
+    void sceneReplaced() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

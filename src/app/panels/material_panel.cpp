@@ -13,6 +13,7 @@ MaterialPanel::MaterialPanel(PanelEnv& env, QWidget* parent)
 
 void MaterialPanel::newMaterial()
 {
+    EditStep step(env.doc, "New Material");
     SceneMaterial* material = env.doc.addNewMaterial();
     tree()->setCurrentItem(tree()->insertName(material->name));
 }
@@ -20,6 +21,13 @@ void MaterialPanel::newMaterial()
 void MaterialPanel::clearForNewDocument()
 {
     tree()->clear();
+}
+
+void MaterialPanel::sceneReplaced()
+{
+    tree()->clear();
+    for (const auto& material : env.doc.materials)
+        tree()->insertName(material->name);
 }
 
 TreePanel* makeMaterialPanel(PanelEnv& env, QWidget* parent)

@@ -13,4 +13,5 @@ public:
     // New: a material with the first free name, its item inserted and selected.
     void newMaterial();
     void clearForNewDocument() override;
+    void sceneReplaced() override;
 };

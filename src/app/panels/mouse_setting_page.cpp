@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
+
 #include "app/mouse_mode_setters.h"
 #include "document/quon_doc.h"
 
@@ -29,15 +32,27 @@ MouseSettingPage::MouseSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc
         auto* buttons = new QButtonGroup(this);
         radios_[size_t(g.group)] = buttons;
         // Two columns: the popup and the camera turns, then the set-location
-        // and set-look_at modes.
+        // and set-look_at modes. Each column is as wide as its longest text
+        // in the font in use; the left margin gives way before a text would
+        // be cut ("Only Popup Menu" is long).
         const int top = rowTop();
+        std::array<QRadioButton*, kMouseRadioCount> group{};
+        std::array<int, 2> columnWidth{};
         for (int index = 0; index < kMouseRadioCount; ++index) {
             QRadioButton* r = addRadio(mouseRadioTexts()[size_t(index)], -1, 0, 0);
-            const int column = index / kRowsPerColumn;
-            r->setGeometry(kLeft + column * 126, top + (index % kRowsPerColumn) * kRowStep, column ? 78 : 124,
-                           kRowHeight);
+            int& width = columnWidth[size_t(index / kRowsPerColumn)];
+            width = std::max(width, r->sizeHint().width());
             r->setEnabled(canChooseMouseRadio(g.group, index));
             buttons->addButton(r, index);
+            group[size_t(index)] = r;
+        }
+        constexpr int kGap = 2;
+        const int left = std::clamp((kWidth - columnWidth[0] - columnWidth[1] - kGap) / 2, 0, kLeft);
+        for (int index = 0; index < kMouseRadioCount; ++index) {
+            const int column = index / kRowsPerColumn;
+            const int x = column ? left + columnWidth[0] + kGap : left;
+            group[size_t(index)]->setGeometry(x, top + (index % kRowsPerColumn) * kRowStep,
+                                              std::max(column ? kWidth - x : columnWidth[0], 0), kRowHeight);
         }
         for (int row = 0; row < kRowsPerColumn; ++row)
             nextRow();

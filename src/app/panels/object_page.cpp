@@ -99,7 +99,11 @@ void ObjectPage::boxClicked(ObjectBox which, bool ticked)
         fill();
         return;
     }
-    setObjectBox(*object, which, ticked);
+    {
+        static const char* const names[] = {"Show", "Export", "no_shadow", "Disable Edit", "Use MotionBlur"};
+        EditStep step(doc_, names[int(which)]);
+        setObjectBox(*object, which, ticked);
+    }
     if (which == ObjectBox::Show)
         redrawAfterShowChange(doc_, *object);
     if (which == ObjectBox::UseMotionBlur)
@@ -111,7 +115,10 @@ void ObjectPage::colourChosen()
     CSpatchObj* object = doc_.currentObject();
     if (!object)
         return;
-    setObjectColour(*object, uint32_t(colour_->GetColor()));
+    {
+        EditStep step(doc_, "Color");
+        setObjectColour(*object, uint32_t(colour_->GetColor()));
+    }
     redrawAfterColourChange(doc_, *object);
 }
 
@@ -125,8 +132,11 @@ void ObjectPage::changeName()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString oldName = QString::fromStdString(object->name);
-    if (!renameObject(doc_, *object, dialog.name()))
-        return;
+    {
+        EditStep step(doc_, "Change Name");
+        if (!renameObject(doc_, *object, dialog.name()))
+            return;
+    }
     nameEdit_->setText(QString::fromStdString(object->name));
     emit renamed(oldName, nameEdit_->text());
 }
@@ -139,7 +149,10 @@ void ObjectPage::chooseMotionBlurTarget()
     SelectObjectDialog dialog(motionBlurChoices(doc_, *object), this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPosition() < 0)
         return;
-    setMotionBlurTarget(doc_, *object, dialog.chosenPosition());
+    {
+        EditStep step(doc_, "MotionBlur Target");
+        setMotionBlurTarget(doc_, *object, dialog.chosenPosition());
+    }
     const CBaseObj* target = object->motionBlurTarget;
     motionBlurEdit_->setText(target ? QString::fromStdString(target->name) : QString());
 }

@@ -62,7 +62,11 @@ void ObjectPanel::itemChosen(QTreeWidgetItem* item)
         }
         return;
     }
-    makeObjectCurrent(env.doc, object);
+    {
+        // Not a step of its own: what the next step starts from.
+        EditStep step(env.doc, "Select Object");
+        makeObjectCurrent(env.doc, object);
+    }
     showPageFor(env.doc.currentObject());
     if (!quietSelection_)
         redrawAfterCurrentChange(env.doc);
@@ -83,6 +87,7 @@ void ObjectPanel::selectObject(const CSpatchObj& object)
 
 void ObjectPanel::newObject()
 {
+    EditStep step(env.doc, "New Object");
     CSpatchObj* object = env.doc.addNewObject();
     selectItem(tree()->insertName(object->name), true);
 }
@@ -101,6 +106,7 @@ void ObjectPanel::copyObject()
         reportNoCurrentObject(env, this);
         return;
     }
+    EditStep step(env.doc, "Copy Object");
     CSpatchObj* copy = env.doc.addObjectCopy(*current);
     selectItem(tree()->insertName(copy->name), true);
     env.doc.redrawViewports();
@@ -118,6 +124,7 @@ void ObjectPanel::deleteObject()
     if (!ui || ui->message(this, question, QStringLiteral("check"), MessageButtons::YesNo,
                            MessageIcon::Question) != MessageAnswer::Yes)
         return;
+    EditStep step(env.doc, "Delete Object");
     QTreeWidgetItem* item = tree()->findName(current->name);
     const bool hadVertices = ::deleteObject(env.doc, current);
     int at = -1;

@@ -38,6 +38,7 @@ public:
     // Refills the property page from the current object.
     void redraw() override;
     void clearForNewDocument() override;
+    void sceneReplaced() override { rebuildTree(); }
 
 private:
     void itemChosen(QTreeWidgetItem* item);

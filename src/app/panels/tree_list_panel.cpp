@@ -21,7 +21,9 @@ TreeListPanel::TreeListPanel(PanelEnv& env, QWidget* parent, const Ids& ids) : T
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(buttons[i].text), this);
         setControlId(button, buttons[i].id);
-        button->setFocusPolicy(Qt::TabFocus);
+        // A click takes the focus, so a value typed into the page is
+        // committed to its item before the button acts.
+        button->setFocusPolicy(Qt::StrongFocus);
         buttons_[size_t(i)] = button;
     }
     indicator_ = new CScrollIndicator(this);
@@ -56,7 +58,10 @@ bool TreeListPanel::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
-            buttons_[DeleteButton]->click();
+            // On an empty list or with nothing chosen the key does nothing:
+            // the button's "unselect ..." message is for a click.
+            if (!tree_->selectedItems().isEmpty())
+                buttons_[DeleteButton]->click();
             return true;
         }
     }

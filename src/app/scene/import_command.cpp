@@ -81,6 +81,8 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
         ui.setWaitCursor(false);
         return false;  // cancelled: the scene stays as it was
     }
+    EditStep step(doc, "Import");
+    doc.history.nameStep("Import");  // inside File > Import's step
     for (auto& object : objects) {
         doc.objects.push_back(std::move(object));
         panelObjectAdded(doc, *doc.objects.back());

@@ -13,6 +13,7 @@
 #include "app/commands/command_ids.h"
 #include "app/frame/tree_dialog_bar.h"
 #include "app/panels/change_name_dialog.h"
+#include "app/panels/light_icons.h"
 #include "app/panels/light_page.h"
 #include "app/panels/light_panel.h"
 #include "app/panels/name_tree.h"
@@ -93,6 +94,25 @@ private slots:
         QVERIFY(!p->indicator()->isVisible());
     }
 
+    // Each kind has its own 16 x 16 image, and the item follows the Type radios.
+    void theItemShowsTheIconOfItsLightsKind()
+    {
+        AppHarness h;
+        LightPanel* p = panel(h);
+        p->button(TreeListPanel::NewButton)->click();
+        const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+        QTreeWidgetItem* item = p->tree()->findName("light_00");
+        for (int kind : {kSpotLight, kCylinderLight, kAreaLight, kPointLight}) {
+            static_cast<QRadioButton*>(p->page()->kindRadio(kind))->click();
+            QCOMPARE(h.doc().currentLight()->kind, kind);
+            QCOMPARE(image(item->icon(0)), image(lightKindIcon(kind)));
+            QCOMPARE(lightKindIcon(kind).availableSizes().value(0), QSize(16, 16));
+            for (int other = 0; other < 4; ++other)
+                if (other != kind)
+                    QVERIFY(image(lightKindIcon(kind)) != image(lightKindIcon(other)));
+        }
+    }
+
     void theTreeChoosesTheCurrentLightAndFileNewEmptiesIt()
     {
         AppHarness h;
@@ -169,6 +189,38 @@ private slots:
         static_cast<QRadioButton*>(page->kindRadio(kAreaLight))->click();
         typeAndLeave(edit(page, LightField::AreaStepsU), QStringLiteral("70"));
         QCOMPARE(light.areaStepsU, 50);
+    }
+
+    // A value typed but not yet left is committed before a button of the
+    // panel acts: clicking moves the focus, as leaving the edit would.
+    void aTypedValueIsCommittedBeforeCopyOrNewActs()
+    {
+        AppHarness h;
+        h.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
+        LightPanel* p = panel(h);
+        p->button(TreeListPanel::NewButton)->click();
+        const struct {
+            TreeListPanel::Button button;
+            const char* typed;
+            float original, made;  // position x of the light typed into and of the one the button makes
+        } cases[] = {
+            {TreeListPanel::CopyButton, "2", 2.0f, 2.0f},
+            {TreeListPanel::NewButton, "-3", -3.0f, 5.0f},
+        };
+        for (const auto& c : cases) {
+            SceneLight* typedInto = h.doc().currentLight();
+            CMyEdit* x = edit(p->page(), LightField::PositionX);
+            x->setFocus();
+            QTRY_VERIFY(x->hasFocus());
+            x->selectAll();
+            QTest::keyClicks(x, QString::fromLatin1(c.typed));
+            QTest::mouseClick(p->button(c.button), Qt::LeftButton);
+            QCOMPARE(typedInto->position.x, c.original);
+            QVERIFY(h.doc().currentLight() != typedInto);
+            QCOMPARE(h.doc().currentLight()->position.x, c.made);
+            QCOMPARE(x->text(), QString::number(double(c.made), 'f', 3));
+        }
     }
 
     void renamingRefusesNamesInUseAndResortsTheTree()

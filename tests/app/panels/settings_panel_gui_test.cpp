@@ -89,6 +89,18 @@ private slots:
         QVERIFY(page);
         MouseStatusDialog* status = h.frame().mouseStatus();
         QVERIFY(page->radio(MouseButtonGroup::Middle, 3)->isChecked());  // Pan, the default
+        // Every text is whole and inside the page ("Only Popup Menu" is the longest).
+        for (MouseButtonGroup g : {MouseButtonGroup::Right, MouseButtonGroup::Middle, MouseButtonGroup::Both})
+            for (int i = 0; i < kMouseRadioCount; ++i) {
+                QAbstractButton* r = page->radio(g, i);
+                QVERIFY2(r->width() >= r->sizeHint().width() && r->geometry().right() < page->width(),
+                         qPrintable(QStringLiteral("%1: %2 of %3 from %4 in %5")
+                                        .arg(r->text())
+                                        .arg(r->width())
+                                        .arg(r->sizeHint().width())
+                                        .arg(r->x())
+                                        .arg(page->width())));
+            }
 
         page->radio(MouseButtonGroup::Middle, 4)->click();
         QCOMPARE(h.doc().settings.middleMode, 3);
