@@ -2,9 +2,10 @@
 # Installs the build into a fresh prefix and uses it from elsewhere: both
 # programs start, the converter reads an installed shape, the desktop
 # program finds its installed data, and the desktop files are valid.
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 BUILD="$1"
+SOURCE="$2"
 PREFIX="$(mktemp -d)"
 ELSEWHERE="$(mktemp -d)"
 trap 'rm -rf "$PREFIX" "$ELSEWHERE"' EXIT
@@ -14,8 +15,10 @@ cmake --install "$BUILD" --prefix "$PREFIX" > /dev/null
 cd "$ELSEWHERE"   # nothing of the build or the source tree here
 
 "$PREFIX/bin/quonpatch-convert" --version | grep -q '^quonpatch-convert (quonPatch) ' || fail "converter --version"
+# The installed shape reads as the source tree's does in the built converter.
 info="$("$PREFIX/bin/quonpatch-convert" --version1 --info "$PREFIX/share/quonpatch/Clip Shapes/sphere")"
-[ "$(printf '%s\n' "$info" | tail -1)" = "$(printf 'total\t26\t11\t64\t32')" ] || fail "converter --info: $info"
+built="$("$BUILD/quonpatch-convert" --version1 --info "$SOURCE/data/Clip Shapes/sphere")"
+[ -n "$info" ] && [ "$info" = "$built" ] || fail "converter --info: $info (the build says $built)"
 "$PREFIX/bin/quonpatch-convert" --version1 "$PREFIX/share/quonpatch/Clip Shapes/cube" cube.stl
 [ -s cube.stl ] || fail "the installed converter wrote no STL"
 
