@@ -380,8 +380,10 @@ bool readPadded(const simdjson::padded_string& padded, SceneFileContents& c, std
     sj::parser parser;
     Reader reader;
     sj::document doc;
+    bool started = false;
     try {
         doc = parser.iterate(padded);
+        started = true;
         reader.scene(doc, c);
         return true;
     } catch (const Refusal& r) {
@@ -389,12 +391,15 @@ bool readPadded(const simdjson::padded_string& padded, SceneFileContents& c, std
     } catch (const simdjson::simdjson_error& e) {
         if (e.error() == simdjson::EMPTY)
             error = "The file is empty.";
+        else if (reader.path.parts.empty() && e.error() == simdjson::INCORRECT_TYPE)
+            error = "This is not a quonPatch scene file.";
         else if (reader.path.parts.empty())
-            error = "This is not a quonPatch scene file: it " + describe(e.error());
+            error = std::string("The file is cut short or is not well-formed JSON (") + e.what() + ").";
         else
             error = reader.path.text() + " " + describe(e.error());
         const char* at = nullptr;
-        if (!doc.current_location().get(at) && at >= padded.data() && at <= padded.data() + padded.size())
+        if (started && !doc.current_location().get(at) && at >= padded.data() &&
+            at <= padded.data() + padded.size())
             error += " (near byte " + std::to_string(at - padded.data()) + ")";
     }
     return false;

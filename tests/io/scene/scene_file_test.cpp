@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NotJson", [](const std::string&) { return std::string("solid cube\n"); },
                    "not a quonPatch scene file"},
         BrokenCase{"Empty", [](const std::string&) { return std::string(); }, "empty"},
-        BrokenCase{"CutShort", [](const std::string& s) { return s.substr(0, s.size() / 2); }, "objects"},
+        BrokenCase{"CutShort", [](const std::string& s) { return s.substr(0, s.size() / 2); }, "cut short"},
         BrokenCase{"OtherFormat",
                    [](const std::string& s) { return replaced(s, "quonPatch scene", "someone else's"); },
                    "not a quonPatch scene file"},
