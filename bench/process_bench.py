@@ -118,10 +118,12 @@ def bench_grid(runner, args, work, kind, n):
             sizes[fmt] = os.path.getsize(out)
             os.remove(out)
 
-    # CPU time, which a loaded machine disturbs less than wall time.
+    # CPU time, which a loaded machine disturbs less than wall time. A
+    # writer that adds less than a twentieth to the read is within the
+    # noise: no rate for it.
     def rate(fmt):
         spent = exports[fmt].cmin() - info.cmin()
-        return sizes[fmt] / 1e6 / spent if spent > 0 else float("inf")
+        return sizes[fmt] / 1e6 / spent if spent > 0.05 * info.cmin() else None
 
     reference = rate("spt") if "spt" in exports else None
     print(f"  {'export':12}{'MB':>8}{'min s':>9}{'median s':>10}{'cpu MB/s':>9}{'vs spt':>8}"
@@ -130,9 +132,10 @@ def bench_grid(runner, args, work, kind, n):
         s = exports[fmt]
         r = rate(fmt)
         rss_ratio = s.peak() / info.peak()
-        vs_spt = f"{r / reference:7.2f}x" if reference else "      -"
-        rate_ok = reference is None or r >= reference * 0.999
-        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{r:9.0f}{vs_spt} "
+        shown = f"{r:9.0f}" if r else "    noise"
+        vs_spt = f"{r / reference:7.2f}x" if r and reference else "      -"
+        rate_ok = r is None or reference is None or r >= reference * 0.999
+        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{shown}{vs_spt} "
               f"{s.peak() / 2**20:9.1f}{rss_ratio:8.2f}x  "
               f"rate {verdict(rate_ok)}, RSS (<= 1.1) {verdict(rss_ratio <= 1.1)}")
     os.remove(path)

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "settings/setting_ranges.h"
+
 namespace {
 
 // "--name VALUE" or "--name=VALUE": true when `arg` is this option, with the
@@ -84,6 +86,24 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
+        } else if (arg == "--version") {
+            options.version = true;
+            return true;
+        } else if (arg == "--list-formats") {
+            options.listFormats = true;
+            return true;
+        } else if (takeValue(arg, "--smoothness", i, argc, argv, value, error)) {
+            if (!error.empty())
+                return false;
+            int steps = 0;
+            constexpr IntRange range = settingRanges::surfaceSmoothness;
+            if (!parsePositive(value.data(), value.data() + value.size(), steps) || !range.contains(steps)) {
+                error = "--smoothness \"" + value + "\": expected a whole number from " +
+                        std::to_string(range.min) + " to " + std::to_string(range.max);
+                return false;
+            }
+            options.settings.surfaceSteps = steps;
+            options.smoothnessGiven = true;
         } else if (takeValue(arg, "--to", i, argc, argv, value, error)) {
             if (!error.empty())
                 return false;
@@ -141,6 +161,8 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
             needsOutput = "--create-all-surfaces";
         else if (options.sizeGiven)
             needsOutput = "--size";
+        else if (options.smoothnessGiven)
+            needsOutput = "--smoothness";
         if (needsOutput) {
             error = std::string(needsOutput) + " needs an OUTPUT file";
             return false;
@@ -160,17 +182,20 @@ std::string unusedSettingError(const ConvertOptions& options, const OutputFormat
         return refuse("--create-all-surfaces", "pyg");
     if (options.sizeGiven && !(format.uses & kUsesImageSize))
         return refuse("--size", "rib");
+    if (options.smoothnessGiven && !(format.uses & kUsesSmoothness))
+        return refuse("--smoothness", outputFormatNamesUsing(kUsesSmoothness).c_str());
     return {};
 }
 
 std::string convertUsage()
 {
-    return "usage: quonpatch-convert [options] INPUT.spt [OUTPUT]\n"
-           "Imports INPUT (one object per non-empty layer, the first one current) into a new\n"
-           "scene with its default cameras and lights, and writes the scene to OUTPUT in the\n"
+    return "Usage: quonpatch-convert [OPTION]... INPUT.spt [OUTPUT]\n"
+           "Import INPUT (one object per non-empty layer, the first one current) into a new\n"
+           "scene with its default cameras and lights, and write the scene to OUTPUT in the\n"
            "format its extension names. POV-Ray, MegaPOV, RenderMan and Lightflow files see\n"
            "the scene through window B's camera. No settings file is read or written.\n"
            "With neither --info nor OUTPUT it only checks INPUT.\n"
+           "\n"
            "  --version1             read INPUT as a version-1 shape file (one object)\n"
            "  --shift-center         move the centre of the imported points to the origin\n"
            "  --info                 print name, vertices, curves, knots and surfaces of each object\n"
@@ -181,11 +206,31 @@ std::string convertUsage()
            "  --size WxH             rib: the image size in pixels (default " +
            std::to_string(kRibExportWidth) + "x" + std::to_string(kRibExportHeight) +
            ")\n"
+           "  --smoothness N         " + outputFormatNamesUsing(kUsesSmoothness) + ": grid steps per surface side, " +
+           std::to_string(settingRanges::surfaceSmoothness.min) + " to " +
+           std::to_string(settingRanges::surfaceSmoothness.max) +
+           "\n"
+           "                         (default: window A's surface subdivision, 4)\n"
            "  --max-search N         give up when a surface search examines more than N\n"
            "                         candidate loops (default " +
            std::to_string(ConvertOptions::kDefaultMaxSearch) +
            ")\n"
-           "  --help                 show this text\n"
+           "  --list-formats         list the output formats with their extensions\n"
+           "  -h, --help             display this help and exit\n"
+           "      --version          output version information and exit\n"
+           "\n"
            "Output formats: " +
-           outputFormatList() + "\n";
+           outputFormatList() +
+           "\n"
+           "The mesh formats (glb, stl, ply, 3mf, dae) hold the smooth surfaces as\n"
+           "triangles, 10 times the model's size with z negated, as the OBJ file has it.\n"
+           "\n"
+           "Exit status is 0 on success and 1 on any error, when no file is written.\n";
 }
+
+std::string convertVersion()
+{
+    return std::string("quonpatch-convert (quonPatch) ") + QUON_VERSION + "\n";
+}
+
+std::string convertFormatTable() { return outputFormatTable(); }

@@ -14,6 +14,8 @@ struct ConvertOptions {
     bool shiftCenter = false;
     bool info = false;
     bool help = false;
+    bool version = false;
+    bool listFormats = false;
     // Loop candidates one surface search may examine before the converter
     // gives up; far above what any real model needs.
     static constexpr uint64_t kDefaultMaxSearch = 10'000'000'000ull;
@@ -24,6 +26,7 @@ struct ConvertOptions {
     bool allObjectsGiven = false;
     bool createAllSurfacesGiven = false;
     bool sizeGiven = false;
+    bool smoothnessGiven = false;
 };
 
 // False with a one-line `error` for an unknown option, a malformed value or
@@ -38,3 +41,7 @@ bool parseImageSize(const std::string& text, int& width, int& height);
 std::string unusedSettingError(const ConvertOptions& options, const OutputFormat& format);
 
 std::string convertUsage();
+// "quonpatch-convert (quonPatch) VERSION", GNU style.
+std::string convertVersion();
+// One line per output format: name, extension, what it is.
+std::string convertFormatTable();

@@ -13,6 +13,7 @@ struct OutputSettings {
     ExportSetOptions exportSet;  // OBJ and Pygmalion
     int imageWidth = kRibExportWidth;  // RIB
     int imageHeight = kRibExportHeight;
+    int surfaceSteps = 0;  // mesh formats: grid steps per surface side; 0: the scene's own
 };
 
 // The settings a format reads; any other given on the command line is refused.
@@ -20,14 +21,17 @@ enum OutputSettingUse : unsigned {
     kUsesExportSet = 1u,          // --all-objects
     kUsesCreateAllSurfaces = 2u,  // --create-all-surfaces
     kUsesImageSize = 4u,          // --size
+    kUsesSmoothness = 8u,         // --smoothness
 };
 
 struct OutputFormat {
     const char* name;       // for --to
     const char* extension;  // with the dot, matched without regard to case; null: --to only
+    const char* title;      // what the file is, for --list-formats
     unsigned uses;          // OutputSettingUse bits
     // Writes the whole scene; false with a message. A failed write leaves no
-    // file and any earlier one untouched.
+    // file and any earlier one untouched. A write that succeeds may leave a
+    // note for the user in the message.
     bool (*write)(const std::string& path, CQuonDoc& doc, const OutputSettings& settings, std::string& message);
 };
 
@@ -35,3 +39,7 @@ const OutputFormat* findOutputFormatByName(const std::string& name);
 const OutputFormat* findOutputFormatForPath(const std::string& path);
 // "spt (.spt), ..., megapov (--to only), ..." for messages and the usage text.
 std::string outputFormatList();
+// "glb, stl, ply, 3mf and dae": the names of the formats that read `use`.
+std::string outputFormatNamesUsing(OutputSettingUse use);
+// Every format: its name, extension and title, one per line, in columns.
+std::string outputFormatTable();

@@ -96,8 +96,12 @@ int convert(int argc, char** argv)
     std::string message;
     if (!parseConvertOptions(argc, argv, options, message))
         return failure(message);
-    if (options.help) {
-        std::fputs(convertUsage().c_str(), stdout);
+    if (options.help || options.version || options.listFormats) {
+        const std::string text = options.help      ? convertUsage()
+                                 : options.version ? convertVersion()
+                                                   : convertFormatTable();
+        if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+            return failure("cannot print to standard output");
         return 0;
     }
 
@@ -136,8 +140,11 @@ int convert(int argc, char** argv)
     // The export commands are disabled for an empty scene.
     if (!canExportScene(doc))
         return failure(options.input + ": no object to export (every layer is empty)");
+    message.clear();
     if (!format->write(options.output, doc, options.settings, message))
         return failure(message);
+    if (!message.empty())
+        std::fprintf(stderr, "quonpatch-convert: note: %s\n", oneLine(message).c_str());
     return 0;
 }
 

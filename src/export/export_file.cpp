@@ -1,7 +1,7 @@
 #include "export/export_file.h"
 
 #include "document/quon_doc.h"
-#include "io/text/file_io.h"
+#include "io/text/atomic_file_writer.h"
 #include "io/text/text_out.h"
 
 bool canExportScene(const CQuonDoc& doc)
@@ -18,11 +18,29 @@ std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc)
     return result;
 }
 
-bool writeExportFile(const std::string& path, const TextOut& out, std::string& message)
+void prepareExportedNets(CQuonDoc& doc)
 {
-    std::string error;
-    if (writeTextFileAtomic(path, out.text, error))
-        return true;
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            object->prepareNets(doc.quadSearchSwitches);
+}
+
+namespace {
+
+bool writeFailure(const std::string& error, std::string& message)
+{
     message = "The file could not be written.\n" + error;
     return false;
+}
+
+}  // namespace
+
+bool streamExportFile(const std::string& path, const ExportTextProducer& produce, std::string& message)
+{
+    StreamingTextFile file;
+    std::string error;
+    if (!file.open(path, error))
+        return writeFailure(error, message);
+    produce(file.text());
+    return file.commit(error) || writeFailure(error, message);
 }

@@ -1,11 +1,12 @@
 // What every scene writer shares: which objects go into an export, which
 // camera an export file uses, and how a finished text reaches its file.
 // The writers only read: they take the document and its objects as const
-// and rely on CQuonDoc::prepareObjectsForReading (or the object's
-// prepareForReading) having run since the last change. The export*File
-// functions are the export steps that do so before they write.
+// and rely on the objects having been prepared (CSpatchObj::prepareNets,
+// prepareMesh or prepareForReading) since the last change. The export*File
+// functions are the export steps that prepare before they write.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,16 @@ bool canExportScene(const CQuonDoc& doc);
 // The document's exported objects, in list order.
 std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc);
 
-// Writes the finished UTF-8 text to `path` as Shift-JIS, through a temporary
-// file beside it that replaces the target only when complete: on failure any
-// existing file is left as it was. Returns false with a message for the user.
-bool writeExportFile(const std::string& path, const TextOut& out, std::string& message);
+// The exported objects' nets brought up to date, for the patch writers
+// (POV-Ray, MegaPOV, RenderMan, Lightflow).
+void prepareExportedNets(CQuonDoc& doc);
+
+// Writes the UTF-8 text that `produce` writes to `path` as Shift-JIS,
+// streamed: it goes on to the file in chunks of whole lines as it grows
+// (writers call out.flushLines() between records), so an export never holds
+// its whole text. The bytes go to a temporary file beside the target that
+// replaces it only when complete: on failure any existing file is left as
+// it was. Checks that may refuse the export come before. Returns false with
+// a message for the user.
+using ExportTextProducer = std::function<void(TextOut& out)>;
+bool streamExportFile(const std::string& path, const ExportTextProducer& produce, std::string& message);

@@ -157,6 +157,7 @@ void writeLightflowObject(TextOut& out, const CSpatchObj& object)
         out.str("s.addObject( s.newObject( \"bspline\",[\"size\",4,4,\"step\",BezierStep(), BezierStep(), "
                 "\"basis\",BezierBasis(), BezierBasis(), \"points\",p,\"subdivision\",2,2] ) )\n");
         out.str("\n");
+        out.flushLines();
     }
     out.str("del p\n");
     out.str("s.materialEnd()\n");
@@ -203,10 +204,10 @@ std::string lightflowImageTitle(const std::string& scriptPath)
 
 bool exportLightflowFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
-    TextOut out;
-    writeLightflowScript(out, doc, lightflowImageTitle(path));
-    return writeExportFile(path, out, message);
+    const std::string imageTitle = lightflowImageTitle(path);
+    return streamExportFile(
+        path, [&doc, &imageTitle](TextOut& out) { writeLightflowScript(out, doc, imageTitle); }, message);
 }

@@ -74,6 +74,7 @@ void writeMegaPovObject(TextOut& out, const CSpatchObj& object)
             writeMovingPatch(out, object, *object.surfaces[i], *target, *target->surfaces[i]);
         else
             writeStaticPatch(out, object, *object.surfaces[i]);
+        out.flushLines();
     }
     writeColourTexture(out, object);
     if (object.noShadow)
@@ -84,21 +85,39 @@ void writeMegaPovObject(TextOut& out, const CSpatchObj& object)
     out.str("\n");
 }
 
-TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+void prepareMegaPovScene(CQuonDoc& doc)
 {
-    TextOut out;
+    prepareExportedNets(doc);
+    for (const auto& object : doc.objects)
+        if (isExported(*object) && isMotionBlurred(*object))
+            if (auto* target = dynamic_cast<CSpatchObj*>(object->motionBlurTarget))
+                target->prepareNets(doc.quadSearchSwitches);
+}
+
+void writeMegaPovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+{
     writePovCamera(out, camera, form);
     writeMegaPovHeader(out, doc);
     for (const auto& object : doc.objects)
         writeMegaPovObject(out, *object);
+}
+
+TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+{
+    TextOut out;
+    writeMegaPovScene(out, doc, camera, form);
     return out;
 }
 
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    prepareMegaPovScene(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
-    const TextOut out = megaPovSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
-    return writeExportFile(path, out, message);
+    return streamExportFile(
+        path,
+        [&doc](TextOut& out) {
+            writeMegaPovScene(out, doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
+        },
+        message);
 }

@@ -32,6 +32,7 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
         out.str("\t\t");
         writeMeshPosition(out, *v);
         out.ch('\n');
+        out.flushLines();
     }
     out.str("\t}\n");
     out.str("\tface ").integer(static_cast<long long>(object.surfaces.size())).str(" {\n");
@@ -43,6 +44,7 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
             out.integer(s->corner(i)->index);
         }
         out.str(")\n");
+        out.flushLines();
     }
     out.str("\t}\n}\n");
 }
@@ -65,10 +67,10 @@ std::string mqoText(const CQuonDoc& doc)
 
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            object->prepareMesh(doc.quadSearchSwitches);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
         return false;
-    TextOut out;
-    writeMqoScene(out, doc);
-    return writeExportFile(path, out, message);
+    return streamExportFile(path, [&doc](TextOut& out) { writeMqoScene(out, doc); }, message);
 }

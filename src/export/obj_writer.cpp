@@ -1,18 +1,19 @@
 #include "export/obj_writer.h"
 
+#include <functional>
+
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
 
 void writeObjObject(TextOut& out, const CSpatchObj& object)
 {
-    // About 32 bytes per vertex line and 30 per face line: one allocation.
-    out.text.reserve(out.text.size() + 32 * object.vertices.size() + 30 * object.surfaces.size() + 64);
     out.str("o ").str(object.name).ch('\n');
     for (const auto& v : object.vertices) {
         out.str("v ");
         writeMeshPosition(out, *v);
         out.ch('\n');
+        out.flushLines();
     }
     out.str("g mesh_").str(object.name).ch('\n');
     for (const auto& s : object.surfaces) {
@@ -20,6 +21,7 @@ void writeObjObject(TextOut& out, const CSpatchObj& object)
         for (int i = 0; i < s->sides; ++i)
             out.ch(' ').integer(s->corner(i)->index + 1);
         out.ch('\n');
+        out.flushLines();
     }
 }
 
@@ -29,20 +31,34 @@ void writeObjScene(TextOut& out, const CSpatchObj& object)
     writeObjObject(out, object);
 }
 
-bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+namespace {
+
+// Chooses and prepares the object, then hands it to `write`.
+bool objExport(CQuonDoc& doc, const ExportSetOptions& options, std::string& message,
+               const std::function<bool(const CSpatchObj&)>& write)
 {
     std::unique_ptr<CSpatchObj> merged;
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::TenfoldVertices, merged, message);
     if (!written)
         return false;
-    written->prepareForReading(doc.quadSearchSwitches);
-    writeObjScene(out, *written);
-    return true;
+    written->prepareMesh(doc.quadSearchSwitches);
+    return write(*written);
+}
+
+}  // namespace
+
+bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+{
+    return objExport(doc, options, message, [&out](const CSpatchObj& object) {
+        writeObjScene(out, object);
+        return true;
+    });
 }
 
 bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
                    std::string& message)
 {
-    TextOut out;
-    return objExportText(out, doc, options, message) && writeExportFile(path, out, message);
+    return objExport(doc, options, message, [&](const CSpatchObj& object) {
+        return streamExportFile(path, [&object](TextOut& out) { writeObjScene(out, object); }, message);
+    });
 }

@@ -168,6 +168,7 @@ void writePovObject(TextOut& out, const CSpatchObj& object)
         out.str("\tbicubic_patch {\n\t\ttype 1\n\t\tflatness 0\n\t\tu_steps 3\n\t\tv_steps 3\n");
         writePatchRows(out, object.buildBezierNet(*surface));
         out.str("\t}\n");
+        out.flushLines();
     }
     writeColourTexture(out, object);
     if (object.noShadow)
@@ -175,21 +176,30 @@ void writePovObject(TextOut& out, const CSpatchObj& object)
     out.str("}\n\n");
 }
 
-TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+void writePovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
 {
-    TextOut out;
     writePovCamera(out, camera, form);
     writePovLights(out, doc);
     for (const auto& object : doc.objects)
         writePovObject(out, *object);
+}
+
+TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
+{
+    TextOut out;
+    writePovScene(out, doc, camera, form);
     return out;
 }
 
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
-    const TextOut out = povSceneText(doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
-    return writeExportFile(path, out, message);
+    return streamExportFile(
+        path,
+        [&doc](TextOut& out) {
+            writePovScene(out, doc, doc.viewCameras[kExportCameraWindow], PovCameraForm::exportForm());
+        },
+        message);
 }

@@ -44,6 +44,7 @@ void writeColourTexture(TextOut& out, const CBaseObj& object);
 void writePatchRows(TextOut& out, const BezierNet& net);
 
 // The whole scene: camera, lights, objects.
+void writePovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 // File > Export > POV-Ray: window B's camera in export form.
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message);

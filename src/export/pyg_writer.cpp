@@ -1,5 +1,7 @@
 #include "export/pyg_writer.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "document/quon_doc.h"
@@ -24,37 +26,28 @@ constexpr const char* kPygCameras =
 // and first knots of a closed curve, form the segments, numbered through all
 // curves in order. A knot carries the number of the segment starting at it;
 // the last knot of an open curve carries the number the next segment gets.
-// Kept beside the knots (by curve and knot index) so the knot indices stay
-// what numberCurves made them.
+// So knot i of a curve carries the curve's first number plus i; only that
+// first number is kept, by curve index, so the knot indices stay what
+// numberCurves made them.
 class SegmentNumbers {
 public:
     explicit SegmentNumbers(const CSpatchObj& object)
     {
-        numbers_.reserve(object.curves.size());
+        first_.reserve(object.curves.size());
         for (const auto& curve : object.curves) {
-            std::vector<int> row;
-            row.reserve(curve->knots.size());
-            const int n = curve->knotCount();
-            for (int i = 0; i < n; ++i) {
-                row.push_back(count_);
-                if (curve->closed || i + 1 < n)
-                    ++count_;
-            }
-            numbers_.push_back(std::move(row));
+            first_.push_back(count_);
+            count_ += curve->closed ? curve->knotCount() : std::max(curve->knotCount() - 1, 0);
         }
     }
 
     int count() const { return count_; }
-    int of(const SplineCurve& curve, const CurveKnot& knot) const
-    {
-        return numbers_[size_t(curve.index)][size_t(knot.index)];
-    }
+    int of(const SplineCurve& curve, const CurveKnot& knot) const { return ofIndex(curve, knot.index); }
     // The number of the knot before `knot`; the last knot's predecessor is
     // the second-to-last (the knot itself on a one-knot curve).
     int ofKnotBefore(const SplineCurve& curve, const CurveKnot& knot) const
     {
         const int i = knot.index > 0 ? knot.index - 1 : (curve.closed ? curve.knotCount() - 1 : 0);
-        return numbers_[size_t(curve.index)][size_t(i)];
+        return ofIndex(curve, i);
     }
 
     // The segment along side `i` of a surface.
@@ -73,7 +66,9 @@ public:
     }
 
 private:
-    std::vector<std::vector<int>> numbers_;
+    int ofIndex(const SplineCurve& curve, int knot) const { return first_[size_t(curve.index)] + knot; }
+
+    std::vector<int> first_;
     int count_ = 0;
 };
 
@@ -81,24 +76,45 @@ bool isFirstKnot(const CurveKnot& knot) { return knot.index == 0; }
 bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot) { return knot.index == curve.knotCount() - 1; }
 
 // The surfaces at each corner, by vertex number, in surface order (the
-// order in which surface detection files them).
+// order in which surface detection files them). One flat table with each
+// vertex's run in it: a list per vertex cost more than the cage itself.
 class CornerSurfaces {
 public:
-    explicit CornerSurfaces(const CSpatchObj& object) : atVertex_(object.vertices.size())
+    struct Run {
+        const PatchSurface* const* first;
+        const PatchSurface* const* last;
+        const PatchSurface* const* begin() const { return first; }
+        const PatchSurface* const* end() const { return last; }
+        size_t size() const { return size_t(last - first); }
+    };
+
+    explicit CornerSurfaces(const CSpatchObj& object) : start_(object.vertices.size() + 1, 0)
     {
         for (const auto& surface : object.surfaces)
             for (int i = 0; i < surface->sides; ++i)
-                atVertex_[size_t(surface->corner(i)->index)].push_back(surface.get());
+                ++start_[size_t(surface->corner(i)->index) + 1];
+        for (size_t v = 1; v < start_.size(); ++v)
+            start_[v] += start_[v - 1];
+        surfaces_.resize(start_.back());
+        std::vector<size_t> next(start_.begin(), start_.end() - 1);
+        for (const auto& surface : object.surfaces)
+            for (int i = 0; i < surface->sides; ++i)
+                surfaces_[next[size_t(surface->corner(i)->index)]++] = surface.get();
     }
-    const std::vector<const PatchSurface*>& at(const PatchVertex& v) const { return atVertex_[size_t(v.index)]; }
+    Run at(const PatchVertex& v) const
+    {
+        const PatchSurface* const* base = surfaces_.data();
+        return {base + start_[size_t(v.index)], base + start_[size_t(v.index) + 1]};
+    }
 
 private:
-    std::vector<std::vector<const PatchSurface*>> atVertex_;
+    std::vector<size_t> start_;  // vertex v's surfaces are [start_[v], start_[v + 1])
+    std::vector<const PatchSurface*> surfaces_;
 };
 
 void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segments, const CornerSurfaces& corners)
 {
-    const std::vector<const PatchSurface*>& surfaces = corners.at(v);
+    const CornerSurfaces::Run surfaces = corners.at(v);
     int segmentCount = 0;
     for (const VertexCurveLink& link : v.links) {
         const bool end = isFirstKnot(*link.knot) || isLastKnot(*link.curve, *link.knot);
@@ -131,17 +147,18 @@ void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segme
 // One segment from a to b: the sides, among the surfaces at a, that start on b.
 void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b, const CornerSurfaces& corners)
 {
-    std::vector<int> sides;
-    for (const PatchSurface* surface : corners.at(a)) {
-        const PatchSurface& s = *surface;
-        for (int i = 0; i < s.sides; ++i)
-            if (s.knots[2 * i]->vertex == &b)
-                sides.push_back(s.index);
-    }
-    out.integer(a.index).ch(' ').integer(b.index).ch(' ').integer(static_cast<long long>(sides.size()));
+    // Counted first, then written: no list per segment.
+    auto forEachSide = [&](auto&& visit) {
+        for (const PatchSurface* surface : corners.at(a))
+            for (int i = 0; i < surface->sides; ++i)
+                if (surface->knots[2 * i]->vertex == &b)
+                    visit(surface->index);
+    };
+    long long count = 0;
+    forEachSide([&count](int) { ++count; });
+    out.integer(a.index).ch(' ').integer(b.index).ch(' ').integer(count);
     out.str(" 0.500000\n");
-    for (const int index : sides)
-        out.integer(index).ch(' ');
+    forEachSide([&out](int index) { out.integer(index).ch(' '); });
     out.ch('\n');
 }
 
@@ -174,8 +191,10 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
     out.integer(static_cast<long long>(object.surfaces.size())).str(" 4 0\n");
     out.str(kPygCameras);
 
-    for (const auto& v : object.vertices)
+    for (const auto& v : object.vertices) {
         writeVertex(out, *v, segments, corners);
+        out.flushLines();
+    }
 
     for (const auto& curve : object.curves) {
         const int n = curve->knotCount();
@@ -185,13 +204,21 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
             else if (curve->closed)
                 writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex, corners);
         }
+        out.flushLines();
     }
 
-    for (const auto& surface : object.surfaces)
+    for (const auto& surface : object.surfaces) {
         writeSurface(out, *surface, segments);
+        out.flushLines();
+    }
 }
 
-bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+namespace {
+
+// Chooses the object, detects its surfaces afresh, hands it to `write` and
+// marks the surfaces stale again.
+bool pygExport(CQuonDoc& doc, const ExportSetOptions& options, std::string& message,
+               const std::function<bool(const CSpatchObj&)>& write)
 {
     std::unique_ptr<CSpatchObj> merged;
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::Vertices, merged, message);
@@ -203,15 +230,26 @@ bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options,
         object.createAllSurfaces = 1;
     object.surfacesDirty = 1;
     object.prepareForReading(doc.quadSearchSwitches);
-    writePygObject(out, object);
+    const bool done = write(object);
     object.surfacesDirty = 1;
     object.createAllSurfaces = 0;
-    return true;
+    return done;
+}
+
+}  // namespace
+
+bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
+{
+    return pygExport(doc, options, message, [&out](const CSpatchObj& object) {
+        writePygObject(out, object);
+        return true;
+    });
 }
 
 bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
                    std::string& message)
 {
-    TextOut out;
-    return pygExportText(out, doc, options, message) && writeExportFile(path, out, message);
+    return pygExport(doc, options, message, [&](const CSpatchObj& object) {
+        return streamExportFile(path, [&object](TextOut& out) { writePygObject(out, object); }, message);
+    });
 }

@@ -92,6 +92,7 @@ void writeRibObject(TextOut& out, const CSpatchObj& object)
             out.ch(' ');
         }
         out.str("]\n");
+        out.flushLines();
     }
     out.str("TransformEnd\n");
     out.str("AttributeEnd\n");
@@ -134,10 +135,9 @@ std::string ribSceneText(const CQuonDoc& doc, int width, int height)
 
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width, int height)
 {
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
-    TextOut out;
-    writeRibScene(out, doc, width, height);
-    return writeExportFile(path, out, message);
+    return streamExportFile(
+        path, [&doc, width, height](TextOut& out) { writeRibScene(out, doc, width, height); }, message);
 }

@@ -6,6 +6,7 @@
 
 #include "app/commands/command_ids.h"
 #include "app/support/app_harness.h"
+#include "document/quon_doc.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
@@ -58,6 +59,12 @@ private slots:
         QTest::newRow("pyg all, all surfaces")
             << int(CmdExportPyg) << "scene.pyg" << QStringList{"--all-objects", "--create-all-surfaces"} << 1 << true;
         QTest::newRow("spt") << int(CmdExportSpatch) << "scene.spt" << QStringList{} << 0 << false;
+        // The surface meshes at the active window's subdivision; 3MF is a zip
+        // archive whose entries carry the time, so it is read back below instead.
+        QTest::newRow("glb") << int(CmdExportMeshGlb) << "scene.glb" << QStringList{} << 0 << false;
+        QTest::newRow("stl") << int(CmdExportMeshStl) << "scene.stl" << QStringList{} << 0 << false;
+        QTest::newRow("ply") << int(CmdExportMeshPly) << "scene.ply" << QStringList{} << 0 << false;
+        QTest::newRow("dae") << int(CmdExportMeshDae) << "scene.dae" << QStringList{} << 0 << false;
     }
 
     void exportsMatchTheConverter()
@@ -80,7 +87,10 @@ private slots:
         h.ui.exportSetAnswer.createAllSurfaces = createAll;
         QVERIFY(h.state(command).enabled);
         QVERIFY(h.trigger(command));
-        QVERIFY2(h.ui.messages.empty(), qPrintable(h.ui.lastText()));
+        // Only the note of a surface mesh export that left out the third,
+        // surfaceless layer.
+        QVERIFY2(h.ui.messages.empty() || h.ui.lastCaption() == QStringLiteral("Surface Mesh"),
+                 qPrintable(h.ui.lastText()));
         QCOMPARE(h.ui.saveChoosers.size(), size_t(1));
         QVERIFY(h.ui.saveChoosers[0].initialName.endsWith(file.section('.', -1)));
 
@@ -89,6 +99,43 @@ private slots:
         const QByteArray expected = convert(QString::fromStdString(cli.path), file, options);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(written, expected);
+    }
+
+    // The subdivision of the window last clicked is the one exported; objects
+    // without surfaces are named after the file is written.
+    void surfaceMeshFollowsTheActiveWindowAndNamesWhatIsLeftOut()
+    {
+        AppHarness h;
+        h.ui.openPath = fixture();
+        QVERIFY(h.trigger(CmdImportSpatch));
+        CSpatchObj* wire = h.doc().addNewObject();
+        wire->addVertex(0, 0, 0);
+        h.doc().activeWindow = 2;
+        h.doc().settings.surfaceSmoothness[2] = 7;
+        fixtures::ScratchFolder app("export-mesh-app"), cli("export-mesh-cli");
+        h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(QStringLiteral("scene.stl"));
+        QVERIFY(h.trigger(CmdExportMeshStl));
+        QCOMPARE(h.ui.lastCaption(), QStringLiteral("Surface Mesh"));
+        QVERIFY2(h.ui.lastText().contains(QString::fromStdString("\"" + wire->name + "\"")), qPrintable(h.ui.lastText()));
+        QCOMPARE(readAll(h.ui.savePath), convert(QString::fromStdString(cli.path), "scene.stl", {"--smoothness", "7"}));
+
+        h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(QStringLiteral("scene.3mf"));
+        QVERIFY(h.trigger(CmdExportMesh3mf));
+        QVERIFY(readAll(h.ui.savePath).startsWith("PK"));
+    }
+
+    void surfaceMeshOfASceneWithoutSurfacesWritesNothing()
+    {
+        AppHarness h;
+        CSpatchObj* wire = h.doc().addNewObject();
+        wire->addVertex(0, 0, 0);
+        fixtures::ScratchFolder folder("export-mesh-none");
+        h.ui.savePath = QDir(QString::fromStdString(folder.path)).filePath(QStringLiteral("scene.glb"));
+        QVERIFY(h.state(CmdExportMeshGlb).enabled);
+        QVERIFY(h.trigger(CmdExportMeshGlb));
+        QCOMPARE(h.ui.lastCaption(), QStringLiteral("error"));
+        QVERIFY2(h.ui.lastText().contains(QStringLiteral("no surface to export")), qPrintable(h.ui.lastText()));
+        QVERIFY(!QFile::exists(h.ui.savePath));
     }
 
     void overwritingAsksAndNoKeepsTheFile()

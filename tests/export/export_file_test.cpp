@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
@@ -9,45 +13,68 @@
 
 namespace {
 
-TEST(ExportFile, WritesUtf8TextAsShiftJis)
+// Text as a writer produces it, record by record with flushLines() between:
+// `records` lines each holding a two-byte character, long enough to go out
+// in several chunks.
+ExportTextProducer recordLines(size_t records)
 {
-    const fixtures::ScratchFolder scratch("exportfile");
-    const std::string& dir = scratch.path;
-    TextOut out;
-    out.str("//name : \xE7\x90\x83\n");  // U+7403, Shift-JIS 0x8B 0x85
-    std::string message;
-    ASSERT_TRUE(writeExportFile(dir + "/a.pov", out, message)) << message;
-    EXPECT_EQ(readWholeFile(dir + "/a.pov"), "//name : \x8B\x85\n");
+    return [records](TextOut& out) {
+        for (size_t i = 0; i < records; ++i) {
+            out.str("//name : \xE7\x90\x83 ").integer((long long)i).ch('\n');  // U+7403
+            out.flushLines();
+        }
+    };
 }
 
-TEST(ExportFile, FailedWriteLeavesTheExistingFileAndReports)
+std::string expectedShiftJis(size_t records)
+{
+    std::string text;
+    for (size_t i = 0; i < records; ++i)
+        text += "//name : \x8B\x85 " + std::to_string(i) + "\n";  // U+7403 is 0x8B 0x85
+    return text;
+}
+
+TEST(ExportFile, StreamsUtf8TextAsShiftJisInWholeLines)
 {
     const fixtures::ScratchFolder scratch("exportfile");
-    const std::string& dir = scratch.path;
-    const std::string path = dir + "/scene.pov";
+    std::string message;
+    // One line, and enough lines for a dozen chunks: every chunk boundary
+    // falls between lines, so no character is cut in two.
+    for (const size_t records : {size_t(1), size_t(200000)}) {
+        const std::string path = scratch.path + "/a.pov";
+        ASSERT_TRUE(streamExportFile(path, recordLines(records), message)) << message;
+        EXPECT_EQ(readWholeFile(path), expectedShiftJis(records)) << records << " records";
+    }
+}
+
+TEST(ExportFile, WriteFailingMidwayLeavesTheExistingFileAndReports)
+{
+    const fixtures::ScratchFolder scratch("exportfile");
+    const std::string path = scratch.path + "/scene.pov";
     writeWholeFile(path, "old contents\n");
-    TextOut out;
-    out.str(std::string(4096, 'x'));
     std::string message;
     bool written;
     {
-        FileSizeLimit limit(1024);
-        written = writeExportFile(path, out, message);
+        // Far below the text, which goes out in chunks while it is produced.
+        FileSizeLimit limit(64 * 1024);
+        written = streamExportFile(path, recordLines(200000), message);
     }
     EXPECT_FALSE(written);
     EXPECT_NE(message.find("scene.pov"), std::string::npos) << message;
     EXPECT_EQ(readWholeFile(path), "old contents\n");
+    // The unfinished temporary file is gone too.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"scene.pov"});
 }
 
 TEST(ExportFile, MissingFolderIsReported)
 {
     const fixtures::ScratchFolder scratch("exportfile");
-    const std::string& dir = scratch.path;
-    TextOut out;
-    out.str("x\n");
     std::string message;
-    EXPECT_FALSE(writeExportFile(dir + "/no/such/folder/a.pov", out, message));
-    EXPECT_FALSE(message.empty());
+    EXPECT_FALSE(streamExportFile(scratch.path + "/no/such/folder/a.pov", recordLines(1), message));
+    EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
 }
 
 TEST(ExportFile, ExportedObjectsKeepListOrderAndSkipClearedBoxes)

@@ -69,33 +69,33 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (c.view)
                          c.view->relayoutBody(kRenderFrameWindow);
                  },
-                 nullptr, "", "stock:new", false});
+                 nullptr, "new", false});
     t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document",
                  [](CommandContext& c) {
                      if (c.doc && c.ui)
                          runOpen(*c.doc, *c.ui, c.frame);
                  },
-                 nullptr, "", "stock:open", false});
+                 nullptr, "open", false});
     t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document",
                  [](CommandContext& c) {
                      if (c.doc && c.ui)
                          runSave(*c.doc, *c.ui, c.frame);
                  },
-                 nullptr, "", "stock:save", false});
+                 nullptr, "save", false});
     t.push_back({CmdFileSaveAs, L::App, "Save &As...", "", "Save the active document with a new name",
                  [](CommandContext& c) {
                      if (c.doc && c.ui)
                          runSaveAs(*c.doc, *c.ui, c.frame);
                  },
-                 nullptr, "", "", false});
+                 nullptr, "", false});
     t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", openRecent<0>, showRecent<0>,
-                 "", "", false});
+                 "", false});
     t.push_back({CmdFileRecent2, L::App, "Recent File", "", "Open this document", openRecent<1>, showRecent<1>,
-                 "", "", false});
+                 "", false});
     t.push_back({CmdFileRecent3, L::App, "Recent File", "", "Open this document", openRecent<2>, showRecent<2>,
-                 "", "", false});
+                 "", false});
     t.push_back({CmdFileRecent4, L::App, "Recent File", "", "Open this document", openRecent<3>, showRecent<3>,
-                 "", "", false});
+                 "", false});
     t.push_back({CmdAppExit, L::App, "E&xit", "", "Quit the application",
                  [](CommandContext& c) {
                      if (c.frame)
@@ -112,7 +112,7 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (h && h->canUndo())
                          s.text = "&Undo " + h->undoName();
                  },
-                 "", "", false});
+                 "", false});
     t.push_back({CmdEditRedo, L::App, "&Redo", "Ctrl+Shift+U, Ctrl+Y", "Redo the action undone last",
                  [](CommandContext& c) { walkHistory(c, &UndoHistory::redo); },
                  [](CommandContext& c, CommandState& s) {
@@ -121,11 +121,11 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (h && h->canRedo())
                          s.text = "&Redo " + h->redoName();
                  },
-                 "", "", false});
+                 "", false});
     t.push_back({CmdAbout, L::App, "&Version", "", "Version",
                  [](CommandContext& c) {
                      if (c.frame)
                          c.frame->showAboutBox();
                  },
-                 nullptr, "", "stock:about"});
+                 nullptr, "version"});
 }

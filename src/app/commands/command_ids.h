@@ -23,6 +23,12 @@ enum CommandId : int {
     CmdExportMqo = 32773,
     CmdExportPyg = 32774,
     CmdExportSpatch = 32942,
+    // File > Export > Surface Mesh: numbers of our own, clear of the resource ids.
+    CmdExportMeshGlb = 33101,
+    CmdExportMeshStl = 33102,
+    CmdExportMeshPly = 33103,
+    CmdExportMesh3mf = 33104,
+    CmdExportMeshDae = 33105,
 
     // Edit
     CmdEditUndo = 57643,

@@ -48,21 +48,31 @@ void addDocumentCommands(std::vector<CommandEntry>& t)
                  runExportOf<ExportFormat::Pyg>, enableExportOf<ExportFormat::Pyg>});
     t.push_back({CmdExportSpatch, L::Document, "sPatch(*.spt)", "", "Export an sPatch file",
                  runExportOf<ExportFormat::Spatch>, enableExportOf<ExportFormat::Spatch>});
+    t.push_back({CmdExportMeshGlb, L::Document, "glTF 2.0 binary(*.glb)", "", "Export the smooth surfaces as glTF",
+                 runExportOf<ExportFormat::MeshGlb>, enableExportOf<ExportFormat::MeshGlb>});
+    t.push_back({CmdExportMeshStl, L::Document, "STL(*.stl)", "", "Export the smooth surfaces as STL for 3D printing",
+                 runExportOf<ExportFormat::MeshStl>, enableExportOf<ExportFormat::MeshStl>});
+    t.push_back({CmdExportMeshPly, L::Document, "PLY(*.ply)", "", "Export the smooth surfaces as PLY",
+                 runExportOf<ExportFormat::MeshPly>, enableExportOf<ExportFormat::MeshPly>});
+    t.push_back({CmdExportMesh3mf, L::Document, "3MF(*.3mf)", "", "Export the smooth surfaces as 3MF for 3D printing",
+                 runExportOf<ExportFormat::Mesh3mf>, enableExportOf<ExportFormat::Mesh3mf>});
+    t.push_back({CmdExportMeshDae, L::Document, "Collada(*.dae)", "", "Export the smooth surfaces as Collada",
+                 runExportOf<ExportFormat::MeshDae>, enableExportOf<ExportFormat::MeshDae>});
 
     t.push_back({CmdEditCut, L::Document, "Cu&t", "Ctrl+X, Shift+Del", "Cut the selection",
                  [](C& c) {
                      UiUserMessages messages(*c.ui, c.frame);
                      c.doc->cut(messages);
                  },
-                 [](C& c, S& s) { s.enable(c.doc->canCut()); }, "✂"});
+                 [](C& c, S& s) { s.enable(c.doc->canCut()); }, "cut"});
     t.push_back({CmdEditCopy, L::Document, "&Copy", "Ctrl+C, Ctrl+Ins", "Copy the selection",
-                 [](C& c) { c.doc->copy(); }, [](C& c, S& s) { s.enable(c.doc->canCopy()); }, "⧉"});
+                 [](C& c) { c.doc->copy(); }, [](C& c, S& s) { s.enable(c.doc->canCopy()); }, "copy"});
     t.push_back({CmdEditPaste, L::Document, "&Paste", "Ctrl+V, Shift+Ins", "Paste",
                  [](C& c) {
                      UiUserMessages messages(*c.ui, c.frame);
                      c.doc->paste(messages);
                  },
-                 [](C& c, S& s) { s.enable(c.doc->canPaste()); }, "▤"});
+                 [](C& c, S& s) { s.enable(c.doc->canPaste()); }, "paste"});
 
     t.push_back({CmdHelp, L::Document, "Help", "", "Help",
                  [](C& c) { openHelp(*c.doc, *c.ui, c.frame); }, nullptr});

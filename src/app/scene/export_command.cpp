@@ -14,10 +14,32 @@
 #include "export/pov_writer.h"
 #include "export/pyg_writer.h"
 #include "export/rib_writer.h"
+#include "export/surface_mesh_export.h"
 #include "io/spatch/spatch_writer.h"
+
+namespace {
+
+bool surfaceMeshFormat(ExportFormat format, SurfaceMeshFormat& mesh)
+{
+    switch (format) {
+    case ExportFormat::MeshGlb: mesh = SurfaceMeshFormat::Glb; return true;
+    case ExportFormat::MeshStl: mesh = SurfaceMeshFormat::Stl; return true;
+    case ExportFormat::MeshPly: mesh = SurfaceMeshFormat::Ply; return true;
+    case ExportFormat::Mesh3mf: mesh = SurfaceMeshFormat::ThreeMf; return true;
+    case ExportFormat::MeshDae: mesh = SurfaceMeshFormat::Collada; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
 
 FileChooserRequest exportChooser(ExportFormat format)
 {
+    SurfaceMeshFormat mesh;
+    if (surfaceMeshFormat(format, mesh)) {
+        const QString ext = QString::fromUtf8(surfaceMeshFormatInfo(mesh).extension);
+        return {ext, "*." + ext, ext + QStringLiteral("ﾌｧｲﾙ(*.") + ext + ")|*." + ext + "||"};
+    }
     switch (format) {
     case ExportFormat::Pov:
     case ExportFormat::MegaPov:
@@ -34,6 +56,7 @@ FileChooserRequest exportChooser(ExportFormat format)
         return {QStringLiteral("pyg"), QStringLiteral("*.pyg"), QStringLiteral("pygﾌｧｲﾙ(*.pyg)|*.pyg||")};
     case ExportFormat::Spatch:
         return {QStringLiteral("spt"), QStringLiteral("*.spt"), QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
+    default: break;
     }
     return {};
 }
@@ -48,8 +71,11 @@ bool exportEnabled(const CQuonDoc& doc, ExportFormat format)
 }
 
 static bool writeFormat(CQuonDoc& doc, ExportFormat format, const std::string& path,
-                        const ExportSetOptions& options, std::string& message)
+                        const ExportSetOptions& options, std::string& message, std::string& note)
 {
+    SurfaceMeshFormat mesh;
+    if (surfaceMeshFormat(format, mesh))
+        return exportSurfaceMeshFile(path, doc, mesh, defaultSurfaceMeshSteps(doc), message, note);
     switch (format) {
     case ExportFormat::Pov: return exportPovFile(doc, path, message);
     case ExportFormat::MegaPov: return exportMegaPovFile(doc, path, message);
@@ -65,6 +91,7 @@ static bool writeFormat(CQuonDoc& doc, ExportFormat format, const std::string& p
         message = "The file could not be written.\n" + error;
         return false;
     }
+    default: break;
     }
     return false;
 }
@@ -88,9 +115,13 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
         ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
                    MessageIcon::Question) != MessageAnswer::Yes)
         return false;
-    std::string message;
-    if (writeFormat(doc, format, path.toStdString(), options, message))
+    std::string message, note;
+    if (writeFormat(doc, format, path.toStdString(), options, message, note)) {
+        if (!note.empty())
+            ui.message(parent, QString::fromStdString(note), QStringLiteral("Surface Mesh"), MessageButtons::Ok,
+                       MessageIcon::Information);
         return true;
+    }
     ui.message(parent, QString::fromStdString(message), QStringLiteral("error"), MessageButtons::Ok,
                MessageIcon::Error);
     return false;

@@ -8,7 +8,9 @@ class QWidget;
 class UiServices;
 struct FileChooserRequest;
 
-enum class ExportFormat { Pov, MegaPov, Rib, Lightflow, Obj, Mqo, Pyg, Spatch };
+enum class ExportFormat { Pov, MegaPov, Rib, Lightflow, Obj, Mqo, Pyg, Spatch,
+                          // the smooth surfaces, tessellated (Surface Mesh)
+                          MeshGlb, MeshStl, MeshPly, Mesh3mf, MeshDae };
 
 // The save dialog of a format: default extension, initial name, filter.
 FileChooserRequest exportChooser(ExportFormat format);
@@ -17,5 +19,6 @@ FileChooserRequest exportChooser(ExportFormat format);
 // current object in a scene with objects, the others a scene with objects.
 bool exportEnabled(const CQuonDoc& doc, ExportFormat format);
 
-// Runs the whole command. Returns true when a file was written.
+// Runs the whole command. Returns true when a file was written. A surface
+// mesh export that left objects out says so in a message after writing.
 bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat format);

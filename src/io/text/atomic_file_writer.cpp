@@ -192,9 +192,8 @@ void StreamingTextFile::writeConverted(std::string_view utf8)
         file_.write(utf8ToShiftJis(utf8), error_);
 }
 
-void StreamingTextFile::writeCompleteLines()
+void StreamingTextFile::takeCompleteLines(std::string& text)
 {
-    std::string& text = buffer_.text;
     const size_t lineEnd = text.rfind('\n');
     if (lineEnd == std::string::npos)
         return;  // one long line so far: it goes out whole later

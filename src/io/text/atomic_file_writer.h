@@ -42,25 +42,29 @@ private:
 // text(), calls flushLines() now and then, and the complete lines go out as
 // Shift-JIS once a chunk has gathered (a character is never cut in two, since
 // only whole lines are converted). Atomic like AtomicFileWriter.
-class StreamingTextFile {
+// The producer may as well call text().flushLines(): the text is attached
+// to the file as its sink.
+class StreamingTextFile final : private TextSink {
 public:
     static constexpr size_t kChunkBytes = 256 * 1024;
 
-    StreamingTextFile() { buffer_.text.reserve(kChunkBytes + kChunkBytes / 4); }
+    StreamingTextFile()
+    {
+        buffer_.text.reserve(kChunkBytes + kChunkBytes / 4);
+        buffer_.attachSink(this, kChunkBytes);
+    }
+    StreamingTextFile(const StreamingTextFile&) = delete;
+    StreamingTextFile& operator=(const StreamingTextFile&) = delete;
 
     bool open(const std::string& path, std::string& error) { return file_.open(path, error); }
     TextOut& text() { return buffer_; }
     // Writes out the complete lines once at least kChunkBytes have gathered.
-    void flushLines()
-    {
-        if (buffer_.text.size() >= kChunkBytes)
-            writeCompleteLines();
-    }
+    void flushLines() { buffer_.flushLines(); }
     // Writes the rest and replaces the target.
     bool commit(std::string& error);
 
 private:
-    void writeCompleteLines();
+    void takeCompleteLines(std::string& text) override;
     void writeConverted(std::string_view utf8);
 
     AtomicFileWriter file_;

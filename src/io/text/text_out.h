@@ -9,9 +9,34 @@
 #include <string>
 #include <string_view>
 
+// Where a TextOut hands on its complete lines while the text is still being
+// produced (a file written as it grows, atomic_file_writer.h).
+class TextSink {
+public:
+    // Takes the complete lines at the front of `text` and removes them.
+    virtual void takeCompleteLines(std::string& text) = 0;
+
+protected:
+    ~TextSink() = default;
+};
+
 class TextOut {
 public:
     std::string text;
+
+    // Writers call this between records. With a sink attached, once a chunk
+    // has gathered, its complete lines move on to the sink; without one the
+    // text simply keeps growing (a text built in memory).
+    void flushLines()
+    {
+        if (sink_ && text.size() >= sinkChunk_)
+            sink_->takeCompleteLines(text);
+    }
+    void attachSink(TextSink* sink, size_t chunkBytes)
+    {
+        sink_ = sink;
+        sinkChunk_ = chunkBytes;
+    }
 
     TextOut& str(std::string_view s) { text.append(s); return *this; }
     TextOut& ch(char c) { text.push_back(c); return *this; }
@@ -35,4 +60,8 @@ public:
     static constexpr int kMaxPutPrecision = 9;
     static constexpr size_t kMaxFixedChars = 330;
     static char* putFixed(char* out, double v, int precision);
+
+private:
+    TextSink* sink_ = nullptr;
+    size_t sinkChunk_ = 0;
 };

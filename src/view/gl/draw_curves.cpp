@@ -1,4 +1,6 @@
 // Curves as line strips and the current object's points.
+#include <vector>
+
 #include "model/spatch_obj.h"
 #include "settings/app_settings.h"
 #include "view/draw_batches.h"
@@ -7,6 +9,10 @@
 
 namespace gldraw {
 
+// One draw call per run of strips of one colour, each strip as its separate
+// line segments: a call per strip made the curves of a big cage cost more
+// than its surfaces. Unstippled lines rasterise segment by segment either
+// way, so the pixels are the same.
 void drawCurves(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings)
 {
     CurveStrips strips;
@@ -16,14 +22,26 @@ void drawCurves(const CSpatchObj& object, bool isCurrent, int smoothness, const 
     glDisable(GL_LIGHTING);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, strips.xyz.data());
-    uint32_t colour = strips.colours[0] + 1;  // differs: forces the first glColor
+    std::vector<GLuint> segments;
+    segments.reserve(strips.xyz.size() / 3 * 2);
+    auto drawRun = [&segments](uint32_t colour) {
+        if (segments.empty())
+            return;
+        glColourPacked(colour);
+        glDrawElements(GL_LINES, GLsizei(segments.size()), GL_UNSIGNED_INT, segments.data());
+        segments.clear();
+    };
     for (int i = 0; i < strips.stripCount(); ++i) {
-        if (strips.colours[size_t(i)] != colour) {
-            colour = strips.colours[size_t(i)];
-            glColourPacked(colour);
+        if (i > 0 && strips.colours[size_t(i)] != strips.colours[size_t(i - 1)])
+            drawRun(strips.colours[size_t(i - 1)]);
+        const GLuint first = GLuint(strips.first[size_t(i)]);
+        const GLuint end = first + GLuint(strips.count[size_t(i)]);
+        for (GLuint k = first; k + 1 < end; ++k) {
+            segments.push_back(k);
+            segments.push_back(k + 1);
         }
-        glDrawArrays(GL_LINE_STRIP, strips.first[size_t(i)], strips.count[size_t(i)]);
     }
+    drawRun(strips.colours.back());
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 

@@ -13,6 +13,7 @@
 #include "app/commands/command_ids.h"
 #include "app/frame/tree_dialog_bar.h"
 #include "app/panels/change_name_dialog.h"
+#include "app/panels/light_icons.h"
 #include "app/panels/light_page.h"
 #include "app/panels/light_panel.h"
 #include "app/panels/name_tree.h"
@@ -91,6 +92,25 @@ private slots:
         QVERIFY(h.doc().lights.empty());
         QVERIFY(!p->page()->isVisible());
         QVERIFY(!p->indicator()->isVisible());
+    }
+
+    // Each kind has its own 16 x 16 image, and the item follows the Type radios.
+    void theItemShowsTheIconOfItsLightsKind()
+    {
+        AppHarness h;
+        LightPanel* p = panel(h);
+        p->button(TreeListPanel::NewButton)->click();
+        const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+        QTreeWidgetItem* item = p->tree()->findName("light_00");
+        for (int kind : {kSpotLight, kCylinderLight, kAreaLight, kPointLight}) {
+            static_cast<QRadioButton*>(p->page()->kindRadio(kind))->click();
+            QCOMPARE(h.doc().currentLight()->kind, kind);
+            QCOMPARE(image(item->icon(0)), image(lightKindIcon(kind)));
+            QCOMPARE(lightKindIcon(kind).availableSizes().value(0), QSize(16, 16));
+            for (int other = 0; other < 4; ++other)
+                if (other != kind)
+                    QVERIFY(image(lightKindIcon(kind)) != image(lightKindIcon(other)));
+        }
     }
 
     void theTreeChoosesTheCurrentLightAndFileNewEmptiesIt()

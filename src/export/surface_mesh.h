@@ -1,0 +1,34 @@
+// The smooth surface of one object as a closed-up triangle mesh, for the
+// mesh file formats: every surface evaluated on the viewport's grid, the
+// grid points along a shared side and at a shared corner welded into one
+// vertex, each connected piece oriented one way, and a closed piece turned
+// so that its normals point out.
+//
+// Coordinates are those of the polygon modellers' files: (10 x, 10 y,
+// -10 z) of the model's point, the OBJ writer's change. Triangles wind
+// counter-clockwise seen from the side their normals point to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CSpatchObj;
+
+struct SurfaceMesh {
+    std::string name;
+    uint32_t colour = 0;            // packed red + 256 green + 65536 blue
+    std::vector<float> positions;   // x y z per vertex
+    std::vector<float> normals;     // unit normal per vertex (0 0 0 where none exists)
+    std::vector<uint32_t> indices;  // three vertex numbers per triangle
+
+    size_t vertexCount() const { return positions.size() / 3; }
+    size_t triangleCount() const { return indices.size() / 3; }
+};
+
+// The mesh of `object`'s surfaces with `steps` grid steps per side (kept in
+// the range of the "Subdivision" dialog). The object's nets must have been
+// prepared (prepareNets) since its last change. Every
+// surface is taken, hidden corners or not. An object without surfaces
+// gives an empty mesh.
+SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, int steps);

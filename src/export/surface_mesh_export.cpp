@@ -1,0 +1,70 @@
+#include "export/surface_mesh_export.h"
+
+#include <assimp/scene.h>
+
+#include <cmath>
+
+#include "document/quon_doc.h"
+#include "export/export_file.h"
+#include "export/surface_mesh.h"
+#include "export/surface_mesh_scene.h"
+#include "io/text/file_io.h"
+
+namespace {
+
+bool allFinite(const std::vector<float>& values)
+{
+    for (const float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int defaultSurfaceMeshSteps(const CQuonDoc& doc)
+{
+    const int window = doc.activeWindow >= 0 && doc.activeWindow < kWindowCount ? doc.activeWindow : 0;
+    return doc.settings.surfaceSmoothness[window];
+}
+
+bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format, int steps,
+                           std::string& message, std::string& note)
+{
+    note.clear();
+    std::vector<SurfaceMesh> meshes;
+    std::string leftOut;
+    prepareExportedNets(doc);
+    for (const CSpatchObj* object : exportedObjects(doc)) {
+        SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
+        if (mesh.indices.empty()) {
+            leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
+            continue;
+        }
+        if (!allFinite(mesh.positions)) {
+            message = "The surface of \"" + object->name + "\" reaches too far out to be written.";
+            return false;
+        }
+        meshes.push_back(std::move(mesh));
+    }
+    if (meshes.empty()) {
+        message = "There is no surface to export: no exported object has a closed loop of three or four curves.";
+        return false;
+    }
+    if (!leftOut.empty())
+        note = "Left out, having no surfaces: " + leftOut + ".";
+
+    std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
+    std::string bytes, error;
+    const bool encoded = encodeSurfaceMeshScene(*scene, format, bytes, error);
+    scene.reset();
+    if (!encoded) {
+        message = std::string("The ") + surfaceMeshFormatInfo(format).title + " file could not be made.\n" + error;
+        return false;
+    }
+    if (!writeFileAtomic(path, bytes, error)) {
+        message = "The file could not be written.\n" + error;
+        return false;
+    }
+    return true;
+}

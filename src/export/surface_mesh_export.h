@@ -1,0 +1,21 @@
+// File > Export > Surface Mesh and the converter's mesh formats: the smooth
+// surfaces of the exported objects, one mesh per object, in one file.
+#pragma once
+
+#include <string>
+
+#include "export/surface_mesh_formats.h"
+
+class CQuonDoc;
+
+// The grid steps per surface side an export uses unless told otherwise:
+// the "Set Surface" subdivision of the active editing window, which is
+// what that window draws.
+int defaultSurfaceMeshSteps(const CQuonDoc& doc);
+
+// Writes the file through the safe writer. Objects without surfaces are
+// left out and named in `note`; when no exported object has a surface,
+// nothing is written and `message` says so. False with a message for the
+// user on any failure, with no file written and any earlier one kept.
+bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format, int steps,
+                           std::string& message, std::string& note);

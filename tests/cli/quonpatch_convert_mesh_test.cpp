@@ -1,0 +1,107 @@
+// The converter's surface mesh formats: picked by extension or --to, at the
+// scene's own subdivision or --smoothness, listed by --list-formats, and
+// refused with one line when there is no surface.
+#include <gtest/gtest.h>
+
+#include "cli/convert_run.h"
+#include "document/quon_doc.h"
+#include "export/surface_mesh_export.h"
+#include "io/spatch/spatch_import.h"
+#include "support/scratch_folder.h"
+
+using namespace convert_test;
+
+namespace {
+
+std::string shapePath(const std::string& name) { return std::string(QUON_DATA_DIR) + "/Clip Shapes/" + name; }
+
+// What File > Export > Surface Mesh writes of the shape imported into a new scene.
+std::string exportedDirectly(const std::string& shape, SurfaceMeshFormat format, int steps)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    doc.onNewDocument();
+    SpatchReadResult read;
+    std::string message, note;
+    EXPECT_TRUE(readSpatchPath(shapePath(shape), 1, read, message)) << message;
+    const std::string path = shapePath(shape);
+    for (auto& object : importSpatchLayers(read, spatchFileTitle(path), SpatchImportOptions(),
+                                           [&doc](const std::string& name) { return doc.isNameUsed(name); }))
+        doc.objects.push_back(std::move(object));
+    fixtures::ScratchFolder dir("convert-mesh-direct");
+    EXPECT_TRUE(exportSurfaceMeshFile(dir.path + "/out", doc, format, steps, message, note)) << message;
+    return readWholeFile(dir.path + "/out");
+}
+
+std::string convertedShape(const std::vector<std::string>& options, const std::string& shape, const std::string& file)
+{
+    fixtures::ScratchFolder dir("convert-mesh");
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"--version1", shapePath(shape), dir.path + "/" + file});
+    const ConvertRun run = convert(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return readWholeFile(dir.path + "/" + file);
+}
+
+// 3MF is left out: it is a zip archive, whose entries carry the time.
+TEST(QuonpatchConvertMesh, ExtensionOrToWriteWhatTheExportWrites)
+{
+    const struct {
+        const char* name;
+        SurfaceMeshFormat format;
+        const char* magic;
+    } cases[] = {
+        {"glb", SurfaceMeshFormat::Glb, "glTF"},
+        {"stl", SurfaceMeshFormat::Stl, ""},
+        {"ply", SurfaceMeshFormat::Ply, "ply\nformat binary_little_endian"},
+        {"dae", SurfaceMeshFormat::Collada, "<?xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new scene's windows subdivide surfaces in 4 steps.
+        const std::string atFour = exportedDirectly("sphere", c.format, 4);
+        const std::string atNine = exportedDirectly("sphere", c.format, 9);
+        ASSERT_EQ(atFour.rfind(c.magic, 0), 0u);
+        EXPECT_FALSE(atFour == atNine);
+        // Compared as a whole; the bytes are binary and long.
+        EXPECT_TRUE(convertedShape({}, "sphere", std::string("ball.") + c.name) == atFour);
+        EXPECT_TRUE(convertedShape({"--to", c.name}, "sphere", "ball.bin") == atFour);
+        EXPECT_TRUE(convertedShape({"--smoothness", "9"}, "sphere", std::string("ball.") + c.name) == atNine);
+        EXPECT_TRUE(convertedShape({"--smoothness=9", "--to", c.name}, "sphere", "ball.out") == atNine);
+    }
+    EXPECT_EQ(convertedShape({}, "sphere", "ball.3mf").rfind("PK", 0), 0u);
+}
+
+TEST(QuonpatchConvertMesh, NoSurfaceOrABadSmoothnessFailsWithOneLineAndNoFile)
+{
+    fixtures::ScratchFolder dir("convert-mesh-bad");
+    const std::string out = dir.path + "/out.glb";
+    expectOneLineError(convert({"--version1", shapePath("circle (4 pts)"), out}), "no surface to export");
+    for (const char* bad : {"0", "21", "x", "-3", "4.5"})
+        expectOneLineError(convert({"--smoothness", bad, "--version1", shapePath("sphere"), out}),
+                           std::string("--smoothness \"") + bad + "\": expected a whole number from 1 to 20");
+    expectOneLineError(convert({"--smoothness", "5", "--version1", shapePath("sphere"), dir.path + "/out.pov"}),
+                       "--smoothness does not apply to pov output (only to glb, stl, ply, 3mf and dae)");
+    expectOneLineError(convert({"--smoothness", "5", "--version1", shapePath("sphere")}),
+                       "--smoothness needs an OUTPUT file");
+    EXPECT_FALSE(exists(out));
+    EXPECT_FALSE(exists(dir.path + "/out.pov"));
+}
+
+TEST(QuonpatchConvertMesh, VersionAndListFormats)
+{
+    const ConvertRun version = convert({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("quonpatch-convert (quonPatch) ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+
+    const ConvertRun list = convert({"--list-formats"});
+    EXPECT_EQ(list.status, 0);
+    for (const char* line : {"glb        .glb    glTF 2.0 binary\n", "stl        .stl    STL binary\n",
+                             "ply        .ply    PLY binary\n", "3mf        .3mf    3D Manufacturing Format\n",
+                             "dae        .dae    Collada\n", "spt        .spt    sPatch scene\n",
+                             "megapov    (--to)  MegaPOV scene\n"})
+        EXPECT_NE(list.out.find(line), std::string::npos) << line << list.out;
+}
+
+}  // namespace

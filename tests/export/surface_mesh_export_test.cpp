@@ -1,0 +1,128 @@
+// File > Export > Surface Mesh: which objects go in, what the scene handed
+// to assimp holds, and what happens when there is nothing to write.
+#include <gtest/gtest.h>
+
+#include <assimp/scene.h>
+
+#include <fstream>
+#include <functional>
+
+#include "export/export_file.h"
+#include "export/surface_mesh.h"
+#include "export/surface_mesh_export.h"
+#include "export/surface_mesh_scene.h"
+#include "support/cage_builder.h"
+#include "support/scratch_folder.h"
+
+using namespace cage;
+
+namespace {
+
+CSpatchObj& addSquareObject(CQuonDoc& doc, const std::string& name, float x0)
+{
+    CSpatchObj& o = addObject(doc, name);
+    buildSquare(o, x0, 0, 0, 1);
+    return o;
+}
+
+// A curve with no loop: an object without surfaces.
+CSpatchObj& addOpenCurveObject(CQuonDoc& doc, const std::string& name)
+{
+    CSpatchObj& o = addObject(doc, name);
+    curve(o, {o.addVertex(0, 0, 0), o.addVertex(1, 0, 0), o.addVertex(1, 1, 0)});
+    o.updateTangents();
+    return o;
+}
+
+TEST(SurfaceMeshScene, OneNamedNodeMeshAndColouredMaterialPerObject)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addSquareObject(doc, "left", 0).colour = packColour(255, 0, 51);
+    addSquareObject(doc, "右", 3).colour = packColour(0, 102, 255);
+    std::vector<SurfaceMesh> meshes;
+    prepareExportedNets(doc);
+    for (const auto& o : doc.objects)
+        meshes.push_back(buildSurfaceMesh(*o, 2));
+    const size_t triangles = meshes[0].triangleCount();
+    const std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
+
+    ASSERT_EQ(scene->mNumMeshes, 2u);
+    ASSERT_EQ(scene->mRootNode->mNumChildren, 2u);
+    const char* names[] = {"left", "右"};
+    const float colours[2][3] = {{1.0f, 0.0f, 0.2f}, {0.0f, 0.4f, 1.0f}};
+    for (unsigned m = 0; m < 2; ++m) {
+        const aiNode& node = *scene->mRootNode->mChildren[m];
+        EXPECT_STREQ(node.mName.C_Str(), names[m]);
+        ASSERT_EQ(node.mNumMeshes, 1u);
+        const aiMesh& mesh = *scene->mMeshes[node.mMeshes[0]];
+        EXPECT_STREQ(mesh.mName.C_Str(), names[m]);
+        EXPECT_EQ(mesh.mNumFaces, triangles);
+        ASSERT_NE(mesh.mNormals, nullptr);
+        aiColor4D diffuse;
+        ASSERT_EQ(scene->mMaterials[mesh.mMaterialIndex]->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse), aiReturn_SUCCESS);
+        EXPECT_NEAR(diffuse.r, colours[m][0], 1e-6);
+        EXPECT_NEAR(diffuse.g, colours[m][1], 1e-6);
+        EXPECT_NEAR(diffuse.b, colours[m][2], 1e-6);
+    }
+}
+
+TEST(SurfaceMeshExport, NothingToWriteLeavesTheOldFileAndSaysWhy)
+{
+    fixtures::ScratchFolder dir("meshexport");
+    const std::string path = dir.path + "/out.glb";
+    writeWholeFile(path, "old");
+    struct Case {
+        const char* what;
+        std::function<void(CQuonDoc&)> build;
+    };
+    const Case cases[] = {
+        {"an empty scene", [](CQuonDoc&) {}},
+        {"only an open curve", [](CQuonDoc& doc) { addOpenCurveObject(doc, "curve"); }},
+        {"a square whose Export box is clear",
+         [](CQuonDoc& doc) { addSquareObject(doc, "square", 0).exportEnabled = 0; }},
+    };
+    for (const Case& c : cases) {
+        CQuonDoc doc(DocumentMode::Batch, ".");
+        c.build(doc);
+        std::string message, note;
+        EXPECT_FALSE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, 4, message, note)) << c.what;
+        EXPECT_NE(message.find("no surface to export"), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(readWholeFile(path), "old") << c.what;
+        EXPECT_EQ(hiddenEntryCount(dir.path), 0) << c.what;
+    }
+}
+
+TEST(SurfaceMeshExport, ObjectsWithoutSurfacesAreLeftOutAndNamed)
+{
+    fixtures::ScratchFolder dir("meshexport");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addOpenCurveObject(doc, "wire");
+    addSquareObject(doc, "plate", 0);
+    addOpenCurveObject(doc, "hook");
+    std::string message, note;
+    ASSERT_TRUE(exportSurfaceMeshFile(dir.path + "/out.stl", doc, SurfaceMeshFormat::Stl, 3, message, note))
+        << message;
+    EXPECT_NE(note.find("\"wire\", \"hook\""), std::string::npos) << note;
+    // Binary STL: 80 header bytes, a count, 50 bytes per triangle.
+    const std::string bytes = readWholeFile(dir.path + "/out.stl");
+    EXPECT_EQ(bytes.size(), 84u + 50u * 2u * 3u * 3u);
+}
+
+TEST(SurfaceMeshExport, RefusesASurfaceBeyondFloatRangeAndATargetThatIsAFolder)
+{
+    fixtures::ScratchFolder dir("meshexport");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    CSpatchObj& far = addSquareObject(doc, "far", 0);
+    std::string message, note;
+    EXPECT_FALSE(exportSurfaceMeshFile(dir.path, doc, SurfaceMeshFormat::Ply, 2, message, note));
+    EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
+
+    far.vertexAt(2)->x = 3e38f;  // ten times that is no float
+    far.updateTangents();
+    message.clear();
+    EXPECT_FALSE(exportSurfaceMeshFile(dir.path + "/far.ply", doc, SurfaceMeshFormat::Ply, 2, message, note));
+    EXPECT_NE(message.find("\"far\""), std::string::npos) << message;
+    EXPECT_FALSE(std::ifstream(dir.path + "/far.ply").good());
+}
+
+}  // namespace
