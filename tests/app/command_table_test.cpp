@@ -177,6 +177,36 @@ TEST(CommandActions, AcceleratorKeysRunTheirCommands)
     }
 }
 
+// A toolbar button's tool tip is its short name; the status bar shows the
+// longer prompt.
+TEST(CommandActions, ToolbarButtonsShowTheirNamesAsToolTips)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+    QWidget owner;
+    CommandActions actions(router, &owner);
+    const struct {
+        int id;
+        const char* toolTip;
+        const char* statusTip;
+    } cases[] = {
+        {CmdFileNew, "New", "Create a new document"},
+        {CmdFileOpen, "Open", "Open an existing document"},
+        {CmdEditCut, "Cut", "Cut the selection"},
+        {CmdAbout, "Version", "Version"},
+        {CmdModeLocationX, "Set location X", "Set location X"},
+        {CmdToolSelectRope, "Select with rope(freehand)", "Select with rope(freehand)"},
+        {CmdAxisLockZ, "Z on/off", "Z on/off"},
+        {CmdRenderSelectWindow, "Rendering Select Window", "Rendering Select Window"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(actions.action(c.id)->toolTip().toStdString(), c.toolTip) << c.id;
+        EXPECT_EQ(actions.action(c.id)->statusTip().toStdString(), c.statusTip) << c.id;
+    }
+}
+
 TEST(CommandActions, DisabledActionsDoNotRun)
 {
     CQuonDoc doc(DocumentMode::Batch);
