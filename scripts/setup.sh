@@ -9,7 +9,8 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl1-mesa-dev libglu1-mesa-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
-  qt6-svg-dev gzip desktop-file-utils shared-mime-info lintian
+  libsimdjson-dev
+  gzip desktop-file-utils shared-mime-info lintian
 )
 
 missing=()
