@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl1-mesa-dev libglu1-mesa-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
+  libsimdjson-dev
 )
 
 missing=()
