@@ -206,12 +206,26 @@ private slots:
         QVERIFY(f.menuBar()->isVisible());
         QVERIFY(f.statusBar()->isVisible());
 
-        // And the command itself goes back to a maximised frame.
-        h.trigger(CmdFullScreen);
-        h.trigger(CmdFullScreen);
-        QVERIFY(!f.fullScreenMode());
-        QVERIFY(f.menuBar()->isVisible());
-        QVERIFY(!(f.windowState() & Qt::WindowFullScreen));
+        // The command itself gives the frame back the size and place it
+        // had, or keeps it maximised when it was.
+        for (const bool maximised : {false, true}) {
+            if (maximised)
+                f.showMaximized();
+            else {
+                f.showNormal();
+                f.setGeometry(120, 90, 700, 520);
+            }
+            QTRY_COMPARE(f.isMaximized(), maximised);
+            const QRect before = f.geometry();
+            h.trigger(CmdFullScreen);
+            QTRY_VERIFY(f.windowState() & Qt::WindowFullScreen);
+            h.trigger(CmdFullScreen);
+            QVERIFY(!f.fullScreenMode());
+            QVERIFY(f.menuBar()->isVisible());
+            QTRY_VERIFY(!(f.windowState() & Qt::WindowFullScreen));
+            QTRY_COMPARE(f.isMaximized(), maximised);
+            QTRY_COMPARE(f.geometry(), before);
+        }
     }
 
     void dialogWindowDocksLeftOrRight()
