@@ -9,6 +9,7 @@
 
 #include "app/dialogs/export_set_dialog.h"
 #include "app/dialogs/import_setting_dialog.h"
+#include "app/frame/help_window.h"
 #include "app/ui/progress_dialog.h"
 
 QString qtFileFilter(const QString& pipeFilter)
@@ -115,6 +116,19 @@ bool QtUiServices::askExportSet(QWidget* parent, bool offerCreateAll, ExportSetV
 bool QtUiServices::openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtUiServices::showHelpPage(QWidget* parent, const QString& path)
+{
+    if (!helpWindow_ || helpWindow_->parentWidget() != parent) {
+        delete helpWindow_;
+        helpWindow_ = new HelpWindow(parent);
+        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    helpWindow_->showPage(path);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void QtUiServices::setWaitCursor(bool on)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QDir>
+#include <QPointer>
 
 #include "app/ui/file_dialog_folders.h"
 #include "app/ui/ui_services.h"
+
+class HelpWindow;
 
 class QtUiServices : public UiServices {
 public:
@@ -18,6 +21,8 @@ public:
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
     bool openWithDesktop(const QString& path) override;
+    // One help window, raised again by the next call.
+    void showHelpPage(QWidget* parent, const QString& path) override;
     void setWaitCursor(bool on) override;
     // A window-modal progress dialog that shows after half a second.
     std::unique_ptr<ProgressReport> beginProgress(QWidget* parent, const QString& label) override;
@@ -26,6 +31,7 @@ private:
     QString runFileDialog(QWidget* parent, const FileChooserRequest& request, FileDialogKind kind);
 
     FileDialogFolders folders_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
 // "sptﾌｧｲﾙ(*.spt)|*.spt||" -> "sptﾌｧｲﾙ(*.spt)", one Qt filter per pair; a
