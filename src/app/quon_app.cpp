@@ -15,7 +15,6 @@
 #include "tools/construction_tools.h"
 #include "tools/patch_tool_set.h"
 #include "render/render_launcher.h"
-#include "render/temp_folder.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
 
@@ -64,8 +63,11 @@ CQuonApp::~CQuonApp()
     renderMessages_->setParentWindow(nullptr);
     frame_.reset();
     doc_.reset();
-    // Renders started from this session no longer need their input files.
-    removeTemporaryRenderFiles();
+    // Renders started from this session no longer need their input files:
+    // the program's render folder goes with the launcher.
+    renderPoll_->stop();
+    renderRequests_.reset();
+    renderer_.reset();
 }
 
 QString startupFileArgument(const QStringList& arguments)

@@ -165,12 +165,6 @@ void CQuonDoc::numberMaterials()
         materials[i]->index = int(i);
 }
 
-void CQuonDoc::prepareObjectsForReading()
-{
-    for (const auto& object : objects)
-        object->prepareForReading(quadSearchSwitches);
-}
-
 CSpatchObj* CQuonDoc::currentObject() const
 {
     for (const auto& o : objects)

@@ -81,9 +81,6 @@ public:
     void numberObjects();
     void numberLights();
     void numberMaterials();
-    // Every object's prepareForReading with the document's search switches:
-    // the one step before the drawing or a writer reads the scene.
-    void prepareObjectsForReading();
     CSpatchObj* currentObject() const;
     SceneLight* currentLight() const;
 

@@ -1,10 +1,14 @@
 #include "render/temp_folder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 const char* const kRenderPovFileName = "quon_pov.pov";
 const char* const kRenderIniFileName = "quon_ini.ini";
@@ -21,11 +25,29 @@ std::string systemTempFolder()
     return folder;
 }
 
+std::string perUserFolderPath()
+{
+    return systemTempFolder() + "/quonpatch-" + std::to_string(::getuid());
+}
+
+// mkdtemp makes the folder with mode 0700 and a name nobody else holds.
+bool makeUniqueFolder(const std::string& pattern, std::string& folder, std::string& error)
+{
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) {
+        error = "Cannot create a temporary folder \"" + pattern + "\": " + std::strerror(errno);
+        return false;
+    }
+    folder = name.data();
+    return true;
+}
+
 }  // namespace
 
 bool privateTempFolder(std::string& folder, std::string& error)
 {
-    folder = systemTempFolder() + "/quonpatch-" + std::to_string(::getuid());
+    folder = perUserFolderPath();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         error = "Cannot create the temporary folder \"" + folder + "\": " + std::strerror(errno);
         return false;
@@ -42,11 +64,34 @@ bool privateTempFolder(std::string& folder, std::string& error)
     return true;
 }
 
-void removeTemporaryRenderFiles()
+bool InstanceTempFolder::path(std::string& folder, std::string& error)
 {
-    std::string folder, error;
-    if (!privateTempFolder(folder, error))
+    if (folder_.empty()) {
+        std::string perUser, made;
+        const std::string pattern = privateTempFolder(perUser, error)
+                                        ? perUser + "/" + std::to_string(::getpid()) + "-XXXXXX"
+                                        : perUserFolderPath() + "-XXXXXX";
+        if (!makeUniqueFolder(pattern, made, error))
+            return false;
+        folder_ = made;
+    }
+    folder = folder_;
+    return true;
+}
+
+void InstanceTempFolder::remove()
+{
+    if (folder_.empty())
         return;
-    for (const char* name : {kRenderIniFileName, kRenderPovFileName})
-        ::unlink((folder + "/" + name).c_str());
+    // Only what lies directly in the folder: it is ours and holds no folders.
+    if (DIR* dir = ::opendir(folder_.c_str())) {
+        const int fd = ::dirfd(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                ::unlinkat(fd, entry->d_name, 0);
+        }
+        ::closedir(dir);
+    }
+    ::rmdir(folder_.c_str());
+    folder_.clear();
 }

@@ -26,7 +26,7 @@
 #include "app/support/app_harness.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/widget_window.h"
-#include "render/temp_folder.h"
+#include "render/render_launcher.h"
 #include "settings/mouse_mode.h"
 #include "support/test_paths.h"
 
@@ -304,13 +304,26 @@ private slots:
         for (int id : {int(CmdKeyTop), int(CmdKeyPerspective), int(CmdKeyTranslate), int(CmdKeyRightPan),
                        int(CmdKeyDeletePoint)})
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
-        h.doc().viewCameras[0].projection = 0;
+        // Whichever window the pointer happens to be over (it depends on the
+        // screen's size) is the one F4 switches; none switches while held.
+        const auto projections = [&] {
+            QVector<int> p;
+            for (const ViewCamera& c : h.doc().viewCameras)
+                p.push_back(c.projection);
+            return p;
+        };
+        for (ViewCamera& c : h.doc().viewCameras)
+            c.projection = 0;
         QTest::keyClick(&h.frame(), Qt::Key_F4);
-        QCOMPARE(h.doc().viewCameras[0].projection, 0);
+        QCOMPARE(projections(), QVector<int>(kWindowCount, 0));
         QTest::mouseRelease(a, Qt::LeftButton, {}, centre);
         QVERIFY(h.state(CmdKeyTop).enabled);
+        // The key's action is enabled again on the next idle turn.
+        QTRY_VERIFY(h.actions().action(CmdKeyPerspective)->isEnabled());
         QTest::keyClick(&h.frame(), Qt::Key_F4);
-        QCOMPARE(h.doc().viewCameras[h.doc().activeWindow].projection, 1);
+        QVector<int> expected(kWindowCount, 0);
+        expected[h.doc().activeWindow] = 1;
+        QCOMPARE(projections(), expected);
     }
 
     void paneMenusHoldTheWindowCommands()
@@ -423,14 +436,14 @@ private slots:
         doc.settings.bmrtPath = "true";
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
-        std::string folder, error;
-        QVERIFY(privateTempFolder(folder, error));
 
         // A click in window B with "Rendering Select Window".
         QVERIFY(h.trigger(CmdRenderSelectWindow));
         GlViewport* b = h.viewport(1);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(h.ui.lastText(), QString());
+        const std::string folder = h.app->context().renderer->temporaryFolder();
+        QVERIFY(!folder.empty());
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
         QCOMPARE(h.frame().mouseStatus()->leftText(), QStringLiteral(" L : (Patch) Translate"));
         const std::string ini = readWholeFile(folder + "/quon_ini.ini");
@@ -456,10 +469,9 @@ private slots:
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
 
-        // The program's exit removes the POV-Ray render files.
+        // The program's exit removes its render folder with the files.
         h.app.reset();
-        for (const char* name : {"/quon_pov.pov", "/quon_ini.ini"})
-            QVERIFY2(!QFileInfo::exists(QString::fromStdString(folder + name)), name);
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(folder)));
     }
 
     // Renderers that cannot be started are named, with their path and the
@@ -470,8 +482,6 @@ private slots:
         CQuonDoc& doc = h.doc();
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
-        std::string folder, error;
-        QVERIFY(privateTempFolder(folder, error));
         GlViewport* b = h.viewport(1);
         doc.settings.povRayPath = "/nonexistent/povray";
         doc.settings.bmrtPath = "/nonexistent/rendrib";
@@ -480,6 +490,7 @@ private slots:
         QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
                                                  "Path: /nonexistent/povray\nReason: No such file or directory"));
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
+        const std::string folder = h.app->context().renderer->temporaryFolder();
         QVERIFY(!QFile::exists(QString::fromStdString(folder + "/quon_ini.ini")));
         QVERIFY(h.trigger(CmdRenderBmrt));
         QVERIFY(h.ui.lastText().startsWith(QStringLiteral("レンダリングに失敗しました\nRenderer: rendrib\n")));

@@ -33,13 +33,11 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (c.view)
                          c.view->relayoutBody(kRenderFrameWindow);
                  },
-                 nullptr, "", "stock:new", false});
+                 nullptr, "new", false});
     // The program has no document file of its own: scenes travel through
     // File > Import and File > Export, so these stay disabled.
-    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr,
-                 "", "stock:open"});
-    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document", nullptr, nullptr, "",
-                 "stock:save"});
+    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr, "open"});
+    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document", nullptr, nullptr, "save"});
     t.push_back({CmdFileSaveAs, L::App, "Save &As...", "", "Save the active document with a new name",
                  nullptr, nullptr});
     t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", nullptr, nullptr});
@@ -59,7 +57,7 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (h && h->canUndo())
                          s.text = "&Undo " + h->undoName();
                  },
-                 "", "", false});
+                 "", false});
     t.push_back({CmdEditRedo, L::App, "&Redo", "Ctrl+Shift+U, Ctrl+Y", "Redo the action undone last",
                  [](CommandContext& c) { walkHistory(c, &UndoHistory::redo); },
                  [](CommandContext& c, CommandState& s) {
@@ -68,11 +66,11 @@ void addAppCommands(std::vector<CommandEntry>& t)
                      if (h && h->canRedo())
                          s.text = "&Redo " + h->redoName();
                  },
-                 "", "", false});
+                 "", false});
     t.push_back({CmdAbout, L::App, "&Version", "", "Version",
                  [](CommandContext& c) {
                      if (c.frame)
                          c.frame->showAboutBox();
                  },
-                 nullptr, "", "stock:about"});
+                 nullptr, "version"});
 }

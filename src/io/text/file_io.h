@@ -1,6 +1,7 @@
 // Whole-file reading and safe whole-file writing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& err
 // keeping the ones before, and returns where they start. `size` is what was read.
 using ByteBufferResize = std::function<char*(size_t)>;
 bool readFileBytes(const std::string& path, const ByteBufferResize& resize, size_t& size, std::string& error);
+
+// Reads a regular file of at most `maxBytes` bytes; anything else (a FIFO,
+// a device, a folder) is refused at once, without waiting on it. `startOk`
+// sees the first bytes read (the whole file when `whole`) before the rest
+// is read, and stops the read by returning false with `error` set.
+using FileStartCheck = std::function<bool(std::string_view start, bool whole, std::string& error)>;
+bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBufferResize& resize, size_t& size,
+                     const FileStartCheck& startOk, std::string& error);
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`
 // only when everything was written, so a failure never truncates or removes
