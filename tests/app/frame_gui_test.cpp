@@ -258,8 +258,9 @@ private slots:
             {CmdModePan, 2, " L : (Camera) Pan"},          {CmdModeZoom, 3, " L : (Camera) Zoom"},
             {CmdModeSetAngle, 4, " L : (Camera) Set angle"}, {CmdModeLocationX, 5, " L : (Camera) Set location.x"},
             {CmdModeLookAtZ, 10, " L : (Camera) Set look_at.z"},
-            {CmdRenderSelectWindow, 1000, " L : (POV-Ray)\tRendering Select Window"},
-            {CmdRenderSelectPart, 1001, " L : (POV-Ray)\tRendering Select Parts"},
+            // The tab of the mode names would show as a wide gap in the edit.
+            {CmdRenderSelectWindow, 1000, " L : (POV-Ray) Rendering Select Window"},
+            {CmdRenderSelectPart, 1001, " L : (POV-Ray) Rendering Select Parts"},
         };
         for (const auto& c : camera) {
             QVERIFY(h.trigger(c.id));

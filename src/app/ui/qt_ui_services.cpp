@@ -124,6 +124,8 @@ void QtUiServices::showHelpPage(QWidget* parent, const QString& path)
         delete helpWindow_;
         helpWindow_ = new HelpWindow(parent);
         helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (parent)
+            helpWindow_->move(parent->window()->geometry().center() - helpWindow_->rect().center());
     }
     helpWindow_->showPage(path);
     helpWindow_->show();
