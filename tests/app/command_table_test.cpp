@@ -95,7 +95,7 @@ TEST(ToolbarSets, EveryButtonShowsItsOwnDrawingAt16And32Pixels)
 TEST(CommandTable, DeadButtonsHaveNoHandler)
 {
     for (int id : {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
-                   int(CmdRenderUnused3), int(CmdFileOpen), int(CmdFileSave),
+                   int(CmdRenderUnused3),
                    int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
         ASSERT_NE(findCommand(id), nullptr) << id;
         EXPECT_EQ(findCommand(id)->run, nullptr) << id;

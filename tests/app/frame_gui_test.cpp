@@ -89,7 +89,8 @@ private slots:
         QVERIFY(h.frame().menuBar()->isVisible());
         QCOMPARE(h.frame().dockWidgetArea(h.frame().treeDialogBar()), Qt::RightDockWidgetArea);
         QCOMPARE(h.frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(h.frame().windowTitle(), QStringLiteral("quonPatch"));
+        QCOMPARE(h.frame().windowTitle(), QStringLiteral("Untitled[*] - quonPatch"));
+        QVERIFY(!h.frame().isWindowModified());
         // The settings file is written in the start-up folder at once.
         QVERIFY(QFile::exists(h.startPath("quon.ini")));
     }

@@ -67,6 +67,7 @@ void CommandActions::refresh()
         if (action->text() != text)
             action->setText(text);
         action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
         action->setCheckable(state.checkable);
         if (state.checkable)
             action->setChecked(state.checked);

@@ -74,6 +74,8 @@ protected:
     // Dropped sPatch files are imported as File > Import does.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Unsaved changes are asked about first; Cancel keeps the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createStatusBar();

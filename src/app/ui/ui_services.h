@@ -12,9 +12,9 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 // A file chooser as the commands describe it: default extension, the
 // initial name ("*.spt") and a filter in the "text(*.ext)|*.ext||" form.

@@ -88,8 +88,15 @@ public:
 #define QUON_GUI_TEST_MAIN(TestClass)                                   \
     int main(int argc, char** argv)                                     \
     {                                                                   \
+        const std::string userFolders = makeScratchDir("user");         \
+        isolateUserFolders(userFolders);                                \
         QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());  \
         QApplication application(argc, argv);                           \
-        TestClass test;                                                 \
-        return QTest::qExec(&test, argc, argv);                         \
+        int result = 0;                                                 \
+        {                                                               \
+            TestClass test;                                             \
+            result = QTest::qExec(&test, argc, argv);                   \
+        }                                                               \
+        removeTree(userFolders);                                        \
+        return result;                                                  \
     }

@@ -51,7 +51,11 @@ public:
                           MessageIcon) override
     {
         messages.push_back({text, caption, buttons});
-        MessageAnswer answer = buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        // Unscripted, the unsaved-changes question discards: a test that
+        // does not ask about it ends without a file chooser.
+        MessageAnswer answer = buttons == MessageButtons::YesNo               ? MessageAnswer::Yes
+                               : buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Discard
+                                                                              : MessageAnswer::Ok;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
