@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
   libsimdjson-dev
+  gzip desktop-file-utils shared-mime-info lintian
 )
 
 missing=()
