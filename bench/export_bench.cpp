@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     Clock::time_point t = Clock::now();
     grid.rebuildSurfaces(doc.quadSearchSwitches);
     const double rebuild = secondsSince(t);
-    doc.prepareObjectsForReading();  // what the export command does first
+    prepareExportedNets(doc);  // what the export step does first
 
     // In memory: the writer's text against snprintf of the same lines.
     t = Clock::now();

@@ -248,9 +248,10 @@ void runCage(QApplication& app, int n)
     view.painter().setSurfaceCaching(true);
     QElapsedTimer first;
     first.start();
-    // Each repaint prepares the document first, as the window does.
+    // Each repaint prepares the nets first, as the window does.
     const auto repaint = [&] {
-        doc.prepareObjectsForReading();
+        for (const auto& object : doc.objects)
+            object->prepareNets(doc.quadSearchSwitches);
         view.painter().paintFull(ratio);
     };
     repaint();

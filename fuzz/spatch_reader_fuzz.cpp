@@ -38,7 +38,7 @@ void checkLinks(const CSpatchObj& obj)
 
 std::string textOf(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
 {
-    std::vector<CSpatchObj*> plain;
+    std::vector<const CSpatchObj*> plain;
     for (const auto& o : objects)
         plain.push_back(o.get());
     TextOut out;

@@ -6,9 +6,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev clang
-  qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
+  qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl1-mesa-dev libglu1-mesa-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
+  libsimdjson-dev
+  gzip desktop-file-utils shared-mime-info lintian
 )
 
 missing=()

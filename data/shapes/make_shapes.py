@@ -78,53 +78,90 @@ def cube():
     return c
 
 
-def sphere():
-    """Radius 1: eight meridians from pole to pole crossing three rings."""
-    n = 8
-    w = circle_weight(n)
+def sphere(lats=(-60, -30, 0, 30, 60), n=4):
+    """Radius 1: two great circles through both poles crossing five rings.
+
+    The poles lie inside the closed great circles, so their handles run
+    level and the poles are round, not pointed. Four triangles meet at each
+    pole: the handles of neighbouring meridians there are at right angles,
+    which is what keeps the pole triangles free of creases along the
+    meridians (with eight they bulge into petals).
+    """
+    lats = [math.radians(a) for a in lats]
     c = Cage()
     south = c.point(0, -1, 0)
-    rings = [ring(c, n, math.cos(lat), math.sin(lat)) for lat in (-math.pi / 4, 0, math.pi / 4)]
+    rings = [ring(c, n, math.cos(lat), math.sin(lat)) for lat in lats]
     north = c.point(0, 1, 0)
+    per_circle = 2 * (len(lats) + 1)
+    for i in range(n // 2):
+        knots = [south] + [r[i] for r in rings] + [north] + [r[i + n // 2] for r in reversed(rings)]
+        c.curve(knots, closed=True, weight=circle_weight(per_circle))
     for r in rings:
-        c.curve(r, closed=True, weight=w)
-    for i in range(n):
-        c.curve([south] + [r[i] for r in rings] + [north], weight=w)
+        c.curve(r, closed=True, weight=circle_weight(n))
     return c
+
+
+def flat_cap(c, rim, y):
+    """Quads filling a rim of 8 knots at height y, with no collapsed corner.
+
+    A square of half-width 0.5 sits inside the rim, split into four by two
+    lines through its centre; each of its eight boundary points is joined to
+    the rim point straight outside it by the profile that carries on down
+    the wall. Returns the boundary points, in rim order.
+    """
+    n = len(rim)
+    assert n == 8
+    centre = c.point(0, y, 0)
+    square = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        r = 0.5 / max(abs(math.cos(a)), abs(math.sin(a)))  # on the square's edge
+        square.append(c.point(r * math.cos(a), y, r * math.sin(a)))
+    # The square's outline, sharp at its corners (odd points), straight between.
+    c.curve(square, closed=True, peaks=(1, 3, 5, 7))
+    for i in range(2):
+        c.curve([square[i * 2], centre, square[i * 2 + 4]])
+    return square
 
 
 def cylinder():
-    """Radius 1 from y = -1 to 1, with flat caps and sharp rims."""
+    """Radius 1 from y = -1 to 1, with flat caps and sharp rims.
+
+    The caps are quads throughout: a fan of triangles round a centre point
+    shows a dark star when rendered.
+    """
     n = 8
     c = Cage()
-    top_centre = c.point(0, 1, 0)
     top = ring(c, n, 1, 1)
     bottom = ring(c, n, 1, -1)
-    bottom_centre = c.point(0, -1, 0)
     c.curve(top, closed=True, weight=circle_weight(n))
     c.curve(bottom, closed=True, weight=circle_weight(n))
+    top_square = flat_cap(c, top, 1)
+    bottom_square = flat_cap(c, bottom, -1)
     for i in range(n):
-        c.curve([top_centre, top[i], bottom[i], bottom_centre], peaks=(1, 2))
+        c.curve([top_square[i], top[i], bottom[i], bottom_square[i]], peaks=(1, 2))
     return c
 
 
-def cone():
+def cone(upper=0.9):
     """Apex at y = 1 over a base of radius 1 at y = -1, with a flat bottom.
 
-    The bottom has an inner ring: with the rim joined straight to a centre
-    point, every two profiles would close a loop of four pieces (apex, rim,
-    centre, rim) and give a stray surface across the cone.
+    Triangles round a tip crease along the profiles, so a ring close under
+    the apex keeps them to the very tip; below it the wall is straight
+    quads. The rings come first so that those triangles collapse on the
+    ring, where the cone is smooth, and the tip keeps a corner of its own.
+    The bottom is the cylinder's flat cap.
     """
     n = 8
     c = Cage()
     apex = c.point(0, 1, 0)
+    top_ring = ring(c, n, (1 - upper) / 2, upper)
     rim = ring(c, n, 1, -1)
-    inner = ring(c, n, 0.5, -1)
-    centre = c.point(0, -1, 0)
-    c.curve(rim, closed=True, weight=circle_weight(n))
-    c.curve(inner, closed=True, weight=circle_weight(n))
+    for r in (top_ring, rim):
+        c.curve(r, closed=True, weight=circle_weight(n))
+    square = flat_cap(c, rim, -1)
     for i in range(n):
-        c.curve([apex, rim[i], inner[i], centre], peaks=(1,))
+        c.curve([apex, top_ring[i], rim[i], square[i]], peaks=(2,))
     return c
 
 

@@ -101,6 +101,7 @@ bool CQuonDoc::onNewDocument()
                 panel->clearForNewDocument();
     }
     history.reset(*this);
+    sceneFilePath.clear();
     return true;
 }
 
@@ -163,12 +164,6 @@ void CQuonDoc::numberMaterials()
 {
     for (size_t i = 0; i < materials.size(); ++i)
         materials[i]->index = int(i);
-}
-
-void CQuonDoc::prepareObjectsForReading()
-{
-    for (const auto& object : objects)
-        object->prepareForReading(quadSearchSwitches);
 }
 
 CSpatchObj* CQuonDoc::currentObject() const

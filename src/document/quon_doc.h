@@ -53,6 +53,9 @@ public:
 
     // Undo and redo of the scene's edits; File > New starts it afresh.
     UndoHistory history;
+    // The scene file the scene was opened from or saved to; empty for a
+    // scene that has none yet. File > New empties it.
+    std::string sceneFilePath;
 
     DocumentMode mode = DocumentMode::Desktop;
     // What loading the settings file at construction had to say (empty when
@@ -81,9 +84,6 @@ public:
     void numberObjects();
     void numberLights();
     void numberMaterials();
-    // Every object's prepareForReading with the document's search switches:
-    // the one step before the drawing or a writer reads the scene.
-    void prepareObjectsForReading();
     CSpatchObj* currentObject() const;
     SceneLight* currentLight() const;
 

@@ -18,6 +18,13 @@ std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc)
     return result;
 }
 
+void prepareExportedNets(CQuonDoc& doc)
+{
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            object->prepareNets(doc.quadSearchSwitches);
+}
+
 namespace {
 
 bool writeFailure(const std::string& error, std::string& message)

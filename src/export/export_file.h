@@ -1,9 +1,9 @@
 // What every scene writer shares: which objects go into an export, which
 // camera an export file uses, and how a finished text reaches its file.
 // The writers only read: they take the document and its objects as const
-// and rely on CQuonDoc::prepareObjectsForReading (or the object's
-// prepareForReading) having run since the last change. The export*File
-// functions are the export steps that do so before they write.
+// and rely on the objects having been prepared (CSpatchObj::prepareNets,
+// prepareMesh or prepareForReading) since the last change. The export*File
+// functions are the export steps that prepare before they write.
 #pragma once
 
 #include <functional>
@@ -27,6 +27,10 @@ bool canExportScene(const CQuonDoc& doc);
 
 // The document's exported objects, in list order.
 std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc);
+
+// The exported objects' nets brought up to date, for the patch writers
+// (POV-Ray, MegaPOV, RenderMan, Lightflow).
+void prepareExportedNets(CQuonDoc& doc);
 
 // Writes the UTF-8 text that `produce` writes to `path` as Shift-JIS,
 // streamed: it goes on to the file in chunks of whole lines as it grows

@@ -204,7 +204,7 @@ std::string lightflowImageTitle(const std::string& scriptPath)
 
 bool exportLightflowFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     const std::string imageTitle = lightflowImageTitle(path);

@@ -85,6 +85,15 @@ void writeMegaPovObject(TextOut& out, const CSpatchObj& object)
     out.str("\n");
 }
 
+void prepareMegaPovScene(CQuonDoc& doc)
+{
+    prepareExportedNets(doc);
+    for (const auto& object : doc.objects)
+        if (isExported(*object) && isMotionBlurred(*object))
+            if (auto* target = dynamic_cast<CSpatchObj*>(object->motionBlurTarget))
+                target->prepareNets(doc.quadSearchSwitches);
+}
+
 void writeMegaPovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form)
 {
     writePovCamera(out, camera, form);
@@ -102,7 +111,7 @@ TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const Po
 
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    prepareMegaPovScene(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     return streamExportFile(

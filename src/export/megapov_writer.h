@@ -20,6 +20,10 @@ bool isMotionBlurred(const CBaseObj& object);
 void writeMegaPovHeader(TextOut& out, const CQuonDoc& doc);
 void writeMegaPovObject(TextOut& out, const CSpatchObj& object);
 
+// The exported objects' nets and those of the objects they move towards
+// (which may themselves be left out of the export) brought up to date.
+void prepareMegaPovScene(CQuonDoc& doc);
+
 void writeMegaPovScene(TextOut& out, const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCameraForm& form);
 // File > Export > MegaPov: window B's camera in export form.

@@ -69,7 +69,9 @@ std::string mqoText(const CQuonDoc& doc)
 
 bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            object->prepareMesh(doc.quadSearchSwitches);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
         return false;
     return streamExportFile(path, [&doc](TextOut& out) { writeMqoScene(out, doc); }, message);

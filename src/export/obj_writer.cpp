@@ -43,7 +43,7 @@ bool objExport(CQuonDoc& doc, const ExportSetOptions& options, std::string& mess
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::TenfoldVertices, merged, message);
     if (!written)
         return false;
-    written->prepareForReading(doc.quadSearchSwitches);
+    written->prepareMesh(doc.quadSearchSwitches);
     return write(*written);
 }
 

@@ -193,7 +193,7 @@ TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCam
 
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     return streamExportFile(

@@ -135,7 +135,7 @@ std::string ribSceneText(const CQuonDoc& doc, int width, int height)
 
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width, int height)
 {
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
         return false;
     return streamExportFile(

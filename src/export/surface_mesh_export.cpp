@@ -34,7 +34,7 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
     note.clear();
     std::vector<SurfaceMesh> meshes;
     std::string leftOut;
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     for (const CSpatchObj* object : exportedObjects(doc)) {
         SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
         if (mesh.indices.empty()) {

@@ -76,6 +76,22 @@ void CSpatchObj::clearSurfaces()
     surfacesDirty = 0;
 }
 
+void CSpatchObj::prepareNets(const QuadSearchSwitches& switches)
+{
+    if (surfacesDirty)
+        rebuildSurfaces(switches);
+    else
+        numberCurves();
+}
+
+void CSpatchObj::prepareMesh(const QuadSearchSwitches& switches)
+{
+    if (surfacesDirty)
+        rebuildSurfaces(switches);
+    else
+        numberVertices();
+}
+
 void CSpatchObj::prepareForReading(const QuadSearchSwitches& switches)
 {
     ensureSurfaces(switches);

@@ -75,7 +75,7 @@ public:
     // surfaces and surfacesDirty set.
     SurfaceSearchOutcome rebuildSurfaces(const QuadSearchSwitches& switches, const SurfaceSearchBudget& budget);
     // The net of one of this object's surfaces. It reads the knot numbers,
-    // so it needs the curves numbered as prepareForReading leaves them.
+    // so it needs the curves numbered as prepareNets leaves them.
     BezierNet buildBezierNet(const PatchSurface& surface) const;
     // Rebuilds only when surfacesDirty is set.
     void ensureSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches())
@@ -83,10 +83,16 @@ public:
         if (surfacesDirty)
             rebuildSurfaces(switches);
     }
-    // What drawing and the writers read, brought up to date: the surfaces
-    // rebuilt when stale, and vertices, links, curves, knots and surfaces
-    // numbered. Called once after a change and before they read; they take
-    // the object as const and change nothing.
+    // What drawing and the writers read besides the cage, brought up to
+    // date before they read; they take the object as const and change
+    // nothing. Each rebuilds stale surfaces (a rebuild numbers the vertices,
+    // links, curves and knots on its way) and otherwise numbers what its
+    // readers need:
+    // the Bezier nets (drawing, the patch writers): the knots;
+    void prepareNets(const QuadSearchSwitches& switches = QuadSearchSwitches());
+    // the mesh writers' faces: the vertices;
+    void prepareMesh(const QuadSearchSwitches& switches = QuadSearchSwitches());
+    // everything: vertices, links, curves, knots and surfaces.
     void prepareForReading(const QuadSearchSwitches& switches = QuadSearchSwitches());
 
 

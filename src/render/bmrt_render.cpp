@@ -17,7 +17,7 @@ bool RenderLauncher::renderBmrt(CQuonDoc& doc)
         return false;
     // The RIB writer uses window B's camera, so the image takes B's size.
     const ViewCamera& camera = doc.viewCameras[kExportCameraWindow];
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     if (!writeTemporaryFile(ribPath, ribSceneText(doc, camera.viewWidth, camera.viewHeight), true))
         return false;
 

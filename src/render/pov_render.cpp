@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "document/quon_doc.h"
+#include "export/export_file.h"
 #include "export/megapov_writer.h"
 #include "export/pov_writer.h"
 #include "render/pov_ini.h"
@@ -39,7 +40,10 @@ bool RenderLauncher::renderPov(CQuonDoc& doc, int window, const RenderRegion* re
 
     const bool usePovRay = doc.settings.defaultRenderer == 1;
     const PovCameraForm form = PovCameraForm::renderForm(width, height);
-    doc.prepareObjectsForReading();
+    if (usePovRay)
+        prepareExportedNets(doc);
+    else
+        prepareMegaPovScene(doc);
     const TextOut scene = usePovRay ? povSceneText(doc, camera, form) : megaPovSceneText(doc, camera, form);
     if (!writeTemporaryFile(scenePath, scene.text, true))
         return false;

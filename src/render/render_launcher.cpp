@@ -9,7 +9,6 @@
 #include "io/text/file_io.h"
 #include "render/process_launcher.h"
 #include "render/renderer_report.h"
-#include "render/temp_folder.h"
 
 const char* const kPovStartFailedMessage = "POV_Rayを起動できませんでした";
 const char* const kBmrtStartFailedMessage = "レンダリングに失敗しました";
@@ -33,7 +32,7 @@ bool hasGraphicalDisplay()
 std::string RenderLauncher::temporaryPath(const char* fileName)
 {
     std::string folder, error;
-    if (!privateTempFolder(folder, error)) {
+    if (!tempFolder_.path(folder, error)) {
         reporter_.showMessage("The temporary render files could not be written.\n" + error);
         return {};
     }
@@ -47,12 +46,6 @@ bool RenderLauncher::writeTemporaryFile(const std::string& path, const std::stri
     if (!written)
         reporter_.showMessage("The temporary render file could not be written.\n" + error);
     return written;
-}
-
-RenderLauncher::~RenderLauncher()
-{
-    for (const Run& run : running_)
-        ::unlink(run.errorLog.c_str());
 }
 
 bool RenderLauncher::startRenderer(const Renderer& renderer, const std::vector<std::string>& arguments,

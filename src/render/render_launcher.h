@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "render/temp_folder.h"
+
 class CQuonDoc;
 class ProcessLauncher;
 
@@ -42,8 +44,9 @@ public:
         : processes_(processes), reporter_(reporter)
     {
     }
-    // Removes the error logs of renderers that still run.
-    ~RenderLauncher();
+    // The program's render folder goes with its files (scenes, ini files and
+    // the error logs of renderers that still run).
+    ~RenderLauncher() = default;
     RenderLauncher(const RenderLauncher&) = delete;
     RenderLauncher& operator=(const RenderLauncher&) = delete;
 
@@ -71,6 +74,9 @@ public:
     // Called after every renderer start (the desktop program starts polling).
     std::function<void()> onRendererStarted;
 
+    // This program's own folder of temporary render files; "" before the first render.
+    const std::string& temporaryFolder() const { return tempFolder_.made(); }
+
 private:
     struct Renderer {
         std::string name;             // "POV-Ray", "MegaPOV", "rendrib"
@@ -97,6 +103,7 @@ private:
 
     ProcessLauncher& processes_;
     RenderReporter& reporter_;
+    InstanceTempFolder tempFolder_;
     std::vector<Run> running_;
     int logCounter_ = 0;
 };

@@ -14,14 +14,14 @@ void redrawAfterCurrentChange(CQuonDoc& doc)
         }
 }
 
-void redrawAfterColourChange(CQuonDoc& doc, CSpatchObj& object)
+void redrawAfterColourChange(CQuonDoc& doc, const CSpatchObj& object)
 {
     for (int i = 0; i < kWindowCount; ++i)
         if (ViewportWindow* w = findViewport(doc, i); w && doc.settings.showSurfaces[i] == 1)
             w->redrawObjectSurfaces(object);
 }
 
-void redrawAfterShowChange(CQuonDoc& doc, CSpatchObj& object)
+void redrawAfterShowChange(CQuonDoc& doc, const CSpatchObj& object)
 {
     for (int i = 0; i < kWindowCount; ++i)
         if (ViewportWindow* w = findViewport(doc, i)) {

@@ -9,7 +9,7 @@ class CSpatchObj;
 // repainted, the others redraw their curves.
 void redrawAfterCurrentChange(CQuonDoc& doc);
 // A new colour: windows that show surfaces redraw the object's surfaces.
-void redrawAfterColourChange(CQuonDoc& doc, CSpatchObj& object);
+void redrawAfterColourChange(CQuonDoc& doc, const CSpatchObj& object);
 // "Show" ticked: each window draws the object over its image; cleared:
 // each window is repainted without it.
-void redrawAfterShowChange(CQuonDoc& doc, CSpatchObj& object);
+void redrawAfterShowChange(CQuonDoc& doc, const CSpatchObj& object);

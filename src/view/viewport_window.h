@@ -45,8 +45,8 @@ public:
     // conditions under which each one draws anything.
     virtual void redrawVertices() = 0;
     virtual void redrawCurves() = 0;
-    virtual void redrawObjectSurfaces(CSpatchObj& object) = 0;
-    virtual void redrawObject(CSpatchObj& object) = 0;
+    virtual void redrawObjectSurfaces(const CSpatchObj& object) = 0;
+    virtual void redrawObject(const CSpatchObj& object) = 0;
     virtual void redrawGrid() = 0;
     virtual void redrawAxis() = 0;
 

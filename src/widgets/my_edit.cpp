@@ -155,6 +155,13 @@ void CMyEdit::lostFocus()
 
 void CMyEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Enter takes the typed value as leaving the edit would, and stays.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        lostFocus();
+        selectAll();
+        return;
+    }
     const QString typed = event->text();
     if (!typed.isEmpty()) {
         const char32_t c = typed.toUcs4().value(0);

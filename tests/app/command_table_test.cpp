@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeySequence>
 #include <QWidget>
 #include <map>
@@ -42,8 +45,6 @@ TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
                 continue;
             const CommandEntry* entry = findCommand(id);
             ASSERT_NE(entry, nullptr) << "toolbar set " << set.id << ": " << id;
-            // A button without a face would show a bare "?".
-            EXPECT_TRUE(*entry->label || *entry->icon) << "toolbar set " << set.id << ": " << id;
         }
     }
     ASSERT_EQ(toolbarSets().size(), 4u);
@@ -51,11 +52,50 @@ TEST(CommandTable, MenusAndToolbarSetsNameOnlyKnownCommands)
     EXPECT_EQ(toolbarSets()[3].id, 196);
 }
 
+// Pixels that are not transparent.
+int drawnPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qAlpha(image.pixel(x, y)) > 0;
+    return n;
+}
+
+// Every button of the four sets has its own drawing, at 16 and at 32
+// pixels; only the buttons that nobody handles share the blank one.
+TEST(ToolbarSets, EveryButtonShowsItsOwnDrawingAt16And32Pixels)
+{
+    for (const ToolbarSet& set : toolbarSets()) {
+        std::map<QByteArray, int> seen;  // image bytes at 16 pixels -> command
+        for (int id : set.buttons) {
+            if (id == kToolbarSeparator)
+                continue;
+            SCOPED_TRACE(testing::Message() << "toolbar set " << set.id << ", command " << id);
+            const QIcon icon = commandIcon(id);
+            ASSERT_FALSE(icon.isNull()) << commandIconPath(id).toStdString();
+            for (int size : {16, 32}) {
+                const QImage image = icon.pixmap(size, size).toImage();
+                ASSERT_EQ(image.size(), QSize(size, size));
+                EXPECT_GT(drawnPixels(image), size) << size << " pixels";  // at least a line across
+            }
+            const QImage small = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QByteArray bytes(reinterpret_cast<const char*>(small.constBits()), int(small.sizeInBytes()));
+            const bool unhandled = findCommand(id)->run == nullptr;
+            auto [it, fresh] = seen.emplace(bytes, id);
+            if (!fresh && !(unhandled && findCommand(it->second)->run == nullptr))
+                ADD_FAILURE() << "same image as command " << it->second;
+            // The tool tip the button shows.
+            EXPECT_TRUE(*findCommand(id)->tip || unhandled);
+        }
+    }
+}
+
 // The five buttons that do nothing are disabled because nobody handles them.
 TEST(CommandTable, DeadButtonsHaveNoHandler)
 {
     for (int id : {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
-                   int(CmdRenderUnused3), int(CmdFileOpen), int(CmdFileSave),
+                   int(CmdRenderUnused3),
                    int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
         ASSERT_NE(findCommand(id), nullptr) << id;
         EXPECT_EQ(findCommand(id)->run, nullptr) << id;
@@ -134,6 +174,36 @@ TEST(CommandActions, AcceleratorKeysRunTheirCommands)
         const QString text = QKeySequence(key, QKeySequence::PortableText).toString(QKeySequence::PortableText);
         ASSERT_EQ(bound.count(text), 1u) << key.toStdString();
         EXPECT_EQ(bound[text], id) << key.toStdString();
+    }
+}
+
+// A toolbar button's tool tip is its short name; the status bar shows the
+// longer prompt.
+TEST(CommandActions, ToolbarButtonsShowTheirNamesAsToolTips)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+    QWidget owner;
+    CommandActions actions(router, &owner);
+    const struct {
+        int id;
+        const char* toolTip;
+        const char* statusTip;
+    } cases[] = {
+        {CmdFileNew, "New", "Create a new document"},
+        {CmdFileOpen, "Open", "Open an existing document"},
+        {CmdEditCut, "Cut", "Cut the selection"},
+        {CmdAbout, "Version", "Version"},
+        {CmdModeLocationX, "Set location X", "Set location X"},
+        {CmdToolSelectRope, "Select with rope(freehand)", "Select with rope(freehand)"},
+        {CmdAxisLockZ, "Z on/off", "Z on/off"},
+        {CmdRenderSelectWindow, "Rendering Select Window", "Rendering Select Window"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(actions.action(c.id)->toolTip().toStdString(), c.toolTip) << c.id;
+        EXPECT_EQ(actions.action(c.id)->statusTip().toStdString(), c.statusTip) << c.id;
     }
 }
 

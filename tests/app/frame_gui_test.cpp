@@ -26,7 +26,7 @@
 #include "app/support/app_harness.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/widget_window.h"
-#include "render/temp_folder.h"
+#include "render/render_launcher.h"
 #include "settings/mouse_mode.h"
 #include "support/test_paths.h"
 
@@ -89,7 +89,8 @@ private slots:
         QVERIFY(h.frame().menuBar()->isVisible());
         QCOMPARE(h.frame().dockWidgetArea(h.frame().treeDialogBar()), Qt::RightDockWidgetArea);
         QCOMPARE(h.frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(h.frame().windowTitle(), QStringLiteral("quonPatch"));
+        QCOMPARE(h.frame().windowTitle(), QStringLiteral("Untitled[*] - quonPatch"));
+        QVERIFY(!h.frame().isWindowModified());
         // The settings file is written in the start-up folder at once.
         QVERIFY(QFile::exists(h.startPath("quon.ini")));
     }
@@ -206,12 +207,26 @@ private slots:
         QVERIFY(f.menuBar()->isVisible());
         QVERIFY(f.statusBar()->isVisible());
 
-        // And the command itself goes back to a maximised frame.
-        h.trigger(CmdFullScreen);
-        h.trigger(CmdFullScreen);
-        QVERIFY(!f.fullScreenMode());
-        QVERIFY(f.menuBar()->isVisible());
-        QVERIFY(!(f.windowState() & Qt::WindowFullScreen));
+        // The command itself gives the frame back the size and place it
+        // had, or keeps it maximised when it was.
+        for (const bool maximised : {false, true}) {
+            if (maximised)
+                f.showMaximized();
+            else {
+                f.showNormal();
+                f.setGeometry(120, 90, 700, 520);
+            }
+            QTRY_COMPARE(f.isMaximized(), maximised);
+            const QRect before = f.geometry();
+            h.trigger(CmdFullScreen);
+            QTRY_VERIFY(f.windowState() & Qt::WindowFullScreen);
+            h.trigger(CmdFullScreen);
+            QVERIFY(!f.fullScreenMode());
+            QVERIFY(f.menuBar()->isVisible());
+            QTRY_VERIFY(!(f.windowState() & Qt::WindowFullScreen));
+            QTRY_COMPARE(f.isMaximized(), maximised);
+            QTRY_COMPARE(f.geometry(), before);
+        }
     }
 
     void dialogWindowDocksLeftOrRight()
@@ -244,8 +259,9 @@ private slots:
             {CmdModePan, 2, " L : (Camera) Pan"},          {CmdModeZoom, 3, " L : (Camera) Zoom"},
             {CmdModeSetAngle, 4, " L : (Camera) Set angle"}, {CmdModeLocationX, 5, " L : (Camera) Set location.x"},
             {CmdModeLookAtZ, 10, " L : (Camera) Set look_at.z"},
-            {CmdRenderSelectWindow, 1000, " L : (POV-Ray)\tRendering Select Window"},
-            {CmdRenderSelectPart, 1001, " L : (POV-Ray)\tRendering Select Parts"},
+            // The tab of the mode names would show as a wide gap in the edit.
+            {CmdRenderSelectWindow, 1000, " L : (POV-Ray) Rendering Select Window"},
+            {CmdRenderSelectPart, 1001, " L : (POV-Ray) Rendering Select Parts"},
         };
         for (const auto& c : camera) {
             QVERIFY(h.trigger(c.id));
@@ -290,13 +306,26 @@ private slots:
         for (int id : {int(CmdKeyTop), int(CmdKeyPerspective), int(CmdKeyTranslate), int(CmdKeyRightPan),
                        int(CmdKeyDeletePoint)})
             QVERIFY2(!h.state(id).enabled, qPrintable(QString::number(id)));
-        h.doc().viewCameras[0].projection = 0;
+        // Whichever window the pointer happens to be over (it depends on the
+        // screen's size) is the one F4 switches; none switches while held.
+        const auto projections = [&] {
+            QVector<int> p;
+            for (const ViewCamera& c : h.doc().viewCameras)
+                p.push_back(c.projection);
+            return p;
+        };
+        for (ViewCamera& c : h.doc().viewCameras)
+            c.projection = 0;
         QTest::keyClick(&h.frame(), Qt::Key_F4);
-        QCOMPARE(h.doc().viewCameras[0].projection, 0);
+        QCOMPARE(projections(), QVector<int>(kWindowCount, 0));
         QTest::mouseRelease(a, Qt::LeftButton, {}, centre);
         QVERIFY(h.state(CmdKeyTop).enabled);
+        // The key's action is enabled again on the next idle turn.
+        QTRY_VERIFY(h.actions().action(CmdKeyPerspective)->isEnabled());
         QTest::keyClick(&h.frame(), Qt::Key_F4);
-        QCOMPARE(h.doc().viewCameras[h.doc().activeWindow].projection, 1);
+        QVector<int> expected(kWindowCount, 0);
+        expected[h.doc().activeWindow] = 1;
+        QCOMPARE(projections(), expected);
     }
 
     void paneMenusHoldTheWindowCommands()
@@ -409,14 +438,14 @@ private slots:
         doc.settings.bmrtPath = "true";
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
-        std::string folder, error;
-        QVERIFY(privateTempFolder(folder, error));
 
         // A click in window B with "Rendering Select Window".
         QVERIFY(h.trigger(CmdRenderSelectWindow));
         GlViewport* b = h.viewport(1);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(h.ui.lastText(), QString());
+        const std::string folder = h.app->context().renderer->temporaryFolder();
+        QVERIFY(!folder.empty());
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
         QCOMPARE(h.frame().mouseStatus()->leftText(), QStringLiteral(" L : (Patch) Translate"));
         const std::string ini = readWholeFile(folder + "/quon_ini.ini");
@@ -442,10 +471,9 @@ private slots:
         QVERIFY(readWholeFile(folder + "/quon_rib.rib").find("Format " + std::to_string(b->width())) !=
                 std::string::npos);
 
-        // The program's exit removes the POV-Ray render files.
+        // The program's exit removes its render folder with the files.
         h.app.reset();
-        for (const char* name : {"/quon_pov.pov", "/quon_ini.ini"})
-            QVERIFY2(!QFileInfo::exists(QString::fromStdString(folder + name)), name);
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(folder)));
     }
 
     // Renderers that cannot be started are named, with their path and the
@@ -456,8 +484,6 @@ private slots:
         CQuonDoc& doc = h.doc();
         h.ui.openPath = QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
         h.trigger(CmdImportSpatch);
-        std::string folder, error;
-        QVERIFY(privateTempFolder(folder, error));
         GlViewport* b = h.viewport(1);
         doc.settings.povRayPath = "/nonexistent/povray";
         doc.settings.bmrtPath = "/nonexistent/rendrib";
@@ -466,6 +492,7 @@ private slots:
         QCOMPARE(h.ui.lastText(), QStringLiteral("POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
                                                  "Path: /nonexistent/povray\nReason: No such file or directory"));
         QCOMPARE(doc.settings.leftMode, MouseMode::Translate);
+        const std::string folder = h.app->context().renderer->temporaryFolder();
         QVERIFY(!QFile::exists(QString::fromStdString(folder + "/quon_ini.ini")));
         QVERIFY(h.trigger(CmdRenderBmrt));
         QVERIFY(h.ui.lastText().startsWith(QStringLiteral("レンダリングに失敗しました\nRenderer: rendrib\n")));

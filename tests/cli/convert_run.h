@@ -30,14 +30,24 @@ struct ConvertPlace {
     std::string workDir;
     std::string tempDir;
     std::string homeDir;
+    // Address space the program may use (prlimit --as); 0: no limit.
+    unsigned long long memoryLimit = 0;
 };
 
 inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPlace& place = {})
 {
     const std::string dir = makeScratchDir("convert-run");
     const std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
-    const std::string program = binaryDirPath("quonpatch-convert");
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    const std::string converter = binaryDirPath("quonpatch-convert");
+    const std::string limit = "--as=" + std::to_string(place.memoryLimit);
+    std::vector<std::string> command;
+    if (place.memoryLimit)
+        command = {"/usr/bin/prlimit", limit, "--"};
+    command.push_back(converter);
+    const std::string program = command.front();
+    std::vector<char*> argv;
+    for (std::string& c : command)
+        argv.push_back(c.data());
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

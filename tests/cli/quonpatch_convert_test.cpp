@@ -81,8 +81,45 @@ TEST(QuonpatchConvert, BadInputFailsWithOneLineAndWritesNothing)
     EXPECT_FALSE(exists(dir + "/new.spt"));
 
     writeWholeFile(dir + "/scene.txt", readWholeFile(fixturePath("square.spt")));
-    expectOneLineError(convert({"--info", dir + "/scene.txt"}), "not an sPatch file");
+    expectOneLineError(convert({"--info", dir + "/scene.txt"}), "neither a scene file nor an sPatch file");
     expectOneLineError(convert({"--info", fixturePath("shape_v1.spt")}), "version 1 where version 2 is expected");
+}
+
+// Inputs that are no plain sPatch file are refused before they are read
+// whole: a FIFO or a device would block or never end, and a huge file of
+// something else would be read into memory only to be refused.
+TEST(QuonpatchConvert, InputsThatAreNoRegularFileOrHugeAreRefusedEarly)
+{
+    const std::string dir = makeScratchDir("convert-input");
+    const std::string fifo = dir + "/fifo.spt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir + "/zero.spt";
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    // Sparse files: they take no room on the disk.
+    const std::string zeros = dir + "/zeros.spt";
+    writeWholeFile(zeros, "");
+    ASSERT_EQ(::truncate(zeros.c_str(), off_t(3) << 30), 0);
+    const std::string huge = dir + "/huge.spt";
+    writeWholeFile(huge, "sPatches\nversion 2\n");
+    ASSERT_EQ(::truncate(huge.c_str(), (off_t(4) << 30) + 1), 0);
+    struct Case {
+        std::string input;
+        const char* message;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {zeros, "line 1: \"????????????????????????...\" is not \"sPatches\": not an sPatch file"},
+        {huge, "is larger than 4 GiB"},
+    };
+    ConvertPlace place;
+    place.memoryLimit = 1ull << 30;  // far less than the files
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ConvertRun run = convert({"--info", c.input, dir + "/out.spt"}, place);
+        expectOneLineError(run, c.message);
+        EXPECT_FALSE(exists(dir + "/out.spt"));
+    }
+    removeTree(dir);
 }
 
 TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
@@ -98,10 +135,10 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     expectOneLineError(run, "folder.spt");
 
     run = convert({fixturePath("square.spt"), dir + "/out.txt"});
-    expectOneLineError(run, "unknown output extension (known: spt (.spt), pov (.pov), megapov (--to only), rib");
+    expectOneLineError(run, "unknown output extension (known: qps (.qps), spt (.spt), pov (.pov), megapov (--to only), rib");
     EXPECT_FALSE(exists(dir + "/out.txt"));
     expectOneLineError(convert({"--to", "bogus", fixturePath("square.spt"), dir + "/out.spt"}),
-                       "unknown output format \"bogus\" (known: spt");
+                       "unknown output format \"bogus\" (known: qps");
     EXPECT_FALSE(exists(dir + "/out.spt"));
 
     // A FIFO stays a FIFO.

@@ -35,6 +35,33 @@ TEST(MegaPovWriter, MovingAndStaticPatches)
     fixtures::expectGolden(readWholeFile(path), "megapov_export_scene.pov");
 }
 
+// A target left out of the export still lends its surfaces, detected
+// afresh for the export, to the patches that move towards it.
+TEST(MegaPovWriter, ATargetOutsideTheExportStillMovesThePatches)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    ASSERT_TRUE(doc.onNewDocument());
+    CSpatchObj& mover = addObject(doc, "mover", 255, 0, 0);
+    cage::buildSquare(mover, 0, 0, 0, 1);
+    CSpatchObj& target = addObject(doc, "target", 0, 0, 255);
+    cage::buildSquare(target, 0, 0, 2, 1);
+    target.exportEnabled = 0;
+    mover.useMotionBlur = 1;
+    mover.motionBlurTarget = &target;
+    ASSERT_EQ(target.surfacesDirty, 1);
+
+    const fixtures::ScratchFolder scratch("megapov_target");
+    const std::string path = scratch.path + "/scene.pov";
+    std::string message;
+    ASSERT_TRUE(exportMegaPovFile(doc, path, message)) << message;
+    const std::string text = readWholeFile(path);
+    EXPECT_NE(text.find("motion_blur{\nunion{\n"), std::string::npos) << text;
+    // Every point of the square moves 2 along z.
+    EXPECT_NE(text.find("<0.000+(0.000*clock), 0.000+(0.000*clock), 0.000+(2.000*clock)>"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("rgb <0/255, 0/255, 255/255>"), std::string::npos) << "the target itself stays out";
+}
+
 TEST(MegaPovWriter, BeforeVersionFourTheCameraIsFollowedByTheLights)
 {
     CQuonDoc doc(DocumentMode::Batch);

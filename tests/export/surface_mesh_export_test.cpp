@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_export.h"
 #include "export/surface_mesh_scene.h"
@@ -39,7 +40,7 @@ TEST(SurfaceMeshScene, OneNamedNodeMeshAndColouredMaterialPerObject)
     addSquareObject(doc, "left", 0).colour = packColour(255, 0, 51);
     addSquareObject(doc, "右", 3).colour = packColour(0, 102, 255);
     std::vector<SurfaceMesh> meshes;
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     for (const auto& o : doc.objects)
         meshes.push_back(buildSurfaceMesh(*o, 2));
     const size_t triangles = meshes[0].triangleCount();

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_export.h"
 #include "io/spatch/spatch_reader.h"
@@ -56,7 +57,7 @@ TEST_P(SurfaceMeshPeer, AssimpReadsTheClosedSphereBack)
     const FormatCase& c = GetParam();
     CQuonDoc doc(DocumentMode::Batch, ".");
     addSphere(doc);
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], kSteps);
 
     fixtures::ScratchFolder dir("meshpeer");
@@ -132,7 +133,7 @@ TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
     const std::string path = dir.path + "/ball.glb";
     std::string message, note;
     ASSERT_TRUE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, kSteps, message, note)) << message;
-    doc.prepareObjectsForReading();
+    prepareExportedNets(doc);
     const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], kSteps);
 
     const std::string script = "import bpy, sys\n"

@@ -82,7 +82,6 @@ protected:
         hadTmp = old != nullptr;
         oldTmp = old ? old : "";
         setenv("TMPDIR", base.c_str(), 1);
-        privateFolder = base + "/quonpatch-" + std::to_string(getuid());
 
         CSpatchObj& red = cage::addObject(doc, "red", 255, 0, 0);
         cage::buildSquare(red, -1, -1, 0, 2);
@@ -104,10 +103,12 @@ protected:
         removeTree(base);
     }
 
-    std::string iniPath() const { return privateFolder + "/quon_ini.ini"; }
-    std::string scenePath() const { return privateFolder + "/quon_pov.pov"; }
+    // A launcher's own folder, made by its first render.
+    std::string privateFolder(const RenderLauncher* l = nullptr) const { return (l ? *l : launcher).temporaryFolder(); }
+    std::string iniPath(const RenderLauncher* l = nullptr) const { return privateFolder(l) + "/quon_ini.ini"; }
+    std::string scenePath(const RenderLauncher* l = nullptr) const { return privateFolder(l) + "/quon_pov.pov"; }
 
-    std::string base, oldTmp, privateFolder;
+    std::string base, oldTmp;
     bool hadTmp = false;
     CQuonDoc doc{DocumentMode::Batch};
     RecordingLauncher processes;
@@ -134,7 +135,7 @@ TEST_F(RenderLauncherTest, WholeWindowWithPovRay)
     EXPECT_NE(scene.find("bicubic_patch"), std::string::npos);
 
     struct stat st {};
-    ASSERT_EQ(lstat(privateFolder.c_str(), &st), 0);
+    ASSERT_EQ(lstat(privateFolder().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
@@ -148,7 +149,7 @@ TEST_F(RenderLauncherTest, RealLauncherStartsTheRendererOnTheIniFile)
     real.pauseWhenDone = false;
     ASSERT_TRUE(real.renderWindow(doc, 2));
     ASSERT_TRUE(fixtures::waitForFile(doc.settings.povRayPath + ".record"));
-    EXPECT_EQ(readWholeFile(doc.settings.povRayPath + ".record"), iniPath() + "\nstdin=/dev/null\nfd37=closed\n");
+    EXPECT_EQ(readWholeFile(doc.settings.povRayPath + ".record"), iniPath(&real) + "\nstdin=/dev/null\nfd37=closed\n");
     EXPECT_TRUE(reporter.messages.empty());
 }
 
@@ -201,8 +202,8 @@ TEST_F(RenderLauncherTest, RendererThatFailsOnTheSceneIsReportedAndReaped)
                                         "File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\n"
                                         " undeclared identifier 'bogus' found instead");
     // The scene files stay for the user to look at; the error log goes.
-    EXPECT_EQ(access(scenePath().c_str(), F_OK), 0);
-    EXPECT_EQ(listFolder(privateFolder), (std::vector<std::string>{"quon_ini.ini", "quon_pov.pov"}));
+    EXPECT_EQ(access(scenePath(&real).c_str(), F_OK), 0);
+    EXPECT_EQ(listFolder(privateFolder(&real)), (std::vector<std::string>{"quon_ini.ini", "quon_pov.pov"}));
 }
 
 TEST_F(RenderLauncherTest, RenderersThatEndWellOrAreStoppedByTheUserAreNotReported)
@@ -258,7 +259,7 @@ TEST_F(RenderLauncherTest, EitherRendererFailingToStartShowsThePovRayMessageAndI
                                                       : "POV_Rayを起動できませんでした\nRenderer: MegaPOV\n"
                                                         "Path: /opt/pov/bin/megapov\nReason: No such file or directory");
         // Nothing of the failed start is left behind.
-        EXPECT_TRUE(listFolder(privateFolder).empty());
+        EXPECT_TRUE(listFolder(privateFolder()).empty());
         EXPECT_FALSE(launcher.renderersRunning());
     }
 }
@@ -298,10 +299,12 @@ TEST_F(RenderLauncherTest, ZeroSizedWindowRendersOnePixel)
 // A folder standing where a temporary file should go makes that write fail.
 TEST_F(RenderLauncherTest, RendererIsNotStartedWhenATemporaryFileCannotBeWritten)
 {
-    std::string folder, error;
-    ASSERT_TRUE(privateTempFolder(folder, error)) << error;
+    ASSERT_TRUE(launcher.renderWindow(doc, 2));  // makes the launcher's folder
+    processes.calls.clear();
+    const std::string folder = privateFolder();
     for (const char* blocked : {kRenderPovFileName, kRenderIniFileName}) {
         const std::string path = folder + "/" + blocked;
+        unlink(path.c_str());
         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
         reporter.messages.clear();
         EXPECT_FALSE(launcher.renderWindow(doc, 2));
@@ -312,15 +315,39 @@ TEST_F(RenderLauncherTest, RendererIsNotStartedWhenATemporaryFileCannotBeWritten
     }
 }
 
-TEST_F(RenderLauncherTest, RendererIsNotStartedWhenThePrivateFolderIsNotOurs)
+TEST_F(RenderLauncherTest, APerUserFolderThatIsNotOursIsSkipped)
 {
     const std::string elsewhere = base + "/elsewhere";
+    const std::string perUser = base + "/quonpatch-" + std::to_string(getuid());
     ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
-    ASSERT_EQ(symlink(elsewhere.c_str(), privateFolder.c_str()), 0);
-    EXPECT_FALSE(launcher.renderRegion(doc, 2, 0, 0, 5, 5));
-    EXPECT_TRUE(processes.calls.empty());
-    EXPECT_EQ(reporter.messages.size(), 1u);
-    EXPECT_NE(access((elsewhere + "/quon_pov.pov").c_str(), F_OK), 0) << "nothing is written through the link";
+    ASSERT_EQ(symlink(elsewhere.c_str(), perUser.c_str()), 0);
+    EXPECT_TRUE(launcher.renderRegion(doc, 2, 0, 0, 5, 5));
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(privateFolder().rfind(perUser + "-", 0), 0u) << privateFolder();
+    EXPECT_NE(readWholeFile(scenePath()).find("bicubic_patch"), std::string::npos);
+    EXPECT_TRUE(listFolder(elsewhere).empty()) << "nothing is written through the link";
+}
+
+// Two programs running at once: each renders into its own folder, and the
+// end of one removes only its own files.
+TEST_F(RenderLauncherTest, TwoProgramsKeepTheirRenderFilesApart)
+{
+    ASSERT_TRUE(launcher.renderWindow(doc, 2));
+    std::string otherFolder;
+    {
+        RecordingLauncher otherProcesses;
+        RecordingReporter otherReporter;
+        RenderLauncher other(otherProcesses, otherReporter);
+        other.pauseWhenDone = false;
+        doc.viewCameras[2].viewWidth = 200;
+        ASSERT_TRUE(other.renderWindow(doc, 2));
+        otherFolder = other.temporaryFolder();
+        EXPECT_NE(otherFolder, privateFolder());
+        EXPECT_NE(readWholeFile(otherFolder + "/quon_ini.ini").find("Width=200\n"), std::string::npos);
+    }  // the other program ends
+    EXPECT_NE(access(otherFolder.c_str(), F_OK), 0) << "its folder goes at its end";
+    EXPECT_NE(readWholeFile(iniPath()).find("Width=400\n"), std::string::npos);
+    EXPECT_NE(readWholeFile(scenePath()).find("bicubic_patch"), std::string::npos);
 }
 
 struct RegionCase {
@@ -358,7 +385,7 @@ TEST_F(RenderLauncherTest, BmrtRendersWindowBsViewAt640By480)
     ASSERT_TRUE(RenderLauncher::canRenderBmrt(doc));
     ASSERT_TRUE(launcher.renderBmrt(doc));
     ASSERT_EQ(processes.calls.size(), 1u);
-    const std::string ribPath = privateFolder + "/quon_rib.rib";
+    const std::string ribPath = privateFolder() + "/quon_rib.rib";
     EXPECT_EQ(processes.calls[0].program, "/opt/bmrt/bin/rendrib");
     EXPECT_EQ(processes.calls[0].arguments,
               (std::vector<std::string>{"-d", "8", "-res", "640", "480", "-samples", "1", "1", ribPath}));
@@ -376,12 +403,12 @@ TEST_F(RenderLauncherTest, BmrtFailuresAreReportedAndNothingStartsWithoutTheFile
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0], "レンダリングに失敗しました\nRenderer: rendrib\nPath: /opt/bmrt/bin/rendrib\n"
                                     "Reason: No such file or directory");
-    EXPECT_TRUE(listFolder(privateFolder).empty()) << "the RIB file of the failed start is removed";
+    EXPECT_TRUE(listFolder(privateFolder()).empty()) << "the RIB file of the failed start is removed";
 
     processes.succeed = true;
     processes.calls.clear();
     reporter.messages.clear();
-    const std::string ribPath = privateFolder + "/quon_rib.rib";
+    const std::string ribPath = privateFolder() + "/quon_rib.rib";
     unlink(ribPath.c_str());
     ASSERT_EQ(mkdir(ribPath.c_str(), 0700), 0);
     EXPECT_FALSE(launcher.renderBmrt(doc));

@@ -81,12 +81,12 @@ public:
     void repaintNow() override { record(Redraw::Full, repaints); }
     void redrawVertices() override { record(Redraw::Vertices, vertexRedraws); }
     void redrawCurves() override { record(Redraw::Curves, curveRedraws); }
-    void redrawObjectSurfaces(CSpatchObj& object) override
+    void redrawObjectSurfaces(const CSpatchObj& object) override
     {
         objectSurfaceRedraws.push_back(&object);
         redrawLog.push_back(Redraw::ObjectSurfaces);
     }
-    void redrawObject(CSpatchObj& object) override
+    void redrawObject(const CSpatchObj& object) override
     {
         objectRedraws.push_back(&object);
         redrawLog.push_back(Redraw::Object);

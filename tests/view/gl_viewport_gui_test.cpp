@@ -167,6 +167,43 @@ private slots:
         QVERIFY(colourNear(img, pixelOf(0, 2.0f).x(), pixelOf(0, 2.0f).y(), qRgb(0, 0, 255), 2));
     }
 
+    // A cage just below the grid plane along whole grid lines: in a Top
+    // view the grid is a background and the edges stay whole; in
+    // perspective the floor grid keeps its depth and passes over them. The
+    // bottom and left edges are probed: the axis cross lies over the others.
+    void gridIsABackgroundInOrthographicViewsOnly()
+    {
+        addSquare(*doc, 2.0f, -0.001f, 1);
+        doc->settings.showVertices[0] = 0;
+        const QRgb curve = rgbOf(doc->settings.select_obj_color);
+        const QImage top = grab();
+        auto onCurve = [&](QPoint p) {
+            return colourNear(top, p.x(), p.y(), curve, 1);
+        };
+        int broken = 0;
+        for (float t = -1.5f; t <= 1.5f; t += 0.01f)
+            broken += !onCurve(pixelOf(t, -2.0f)) + !onCurve(pixelOf(-2.0f, t));
+        QCOMPARE(broken, 0);
+
+        // The same window in perspective, straight from above, with its
+        // floor grid on: the dotted grid lines cross the edge (now well below
+        // the grid) and hide it where they pass.
+        doc->objects.clear();
+        addSquare(*doc, 2.0f, -0.5f, 1);
+        doc->viewSwitches.gridPlaneXZ[0] = 1;
+        cam().projection = 0;
+        cam().location = {0, 10, -0.001f};
+        const QImage img = grab();
+        const QRgb grid = rgbOf(doc->settings.grid_color);
+        const int edgeRow = kHeight / 2 - int(2.0 / (10.5 * std::tan(20.0 * M_PI / 180.0)) * kHeight / 2);
+        int crossings = 0;
+        for (int y = edgeRow - 1; y <= edgeRow + 1; ++y)
+            for (int x = 3; x < kWidth - 3; ++x)
+                crossings += colourNear(img, x, y, grid, 0) && colourNear(img, x - 3, y, curve, 0) &&
+                             colourNear(img, x + 3, y, curve, 0);
+        QVERIFY2(crossings > 0, "the floor grid passes over what lies below it");
+    }
+
     void pointsOnlyForTheCurrentObjectAndRedrawVerticesDrawsOverTheImage()
     {
         CSpatchObj* current = addSquare(*doc, 2.5f, 1.0f, 1);

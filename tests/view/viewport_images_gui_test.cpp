@@ -1,8 +1,8 @@
 // Whole pictures of the editing windows compared with reference PNGs in
 // tests/view/baselines/: an imported scene with its surfaces in the four
-// windows of a new scene, and the lit preview. The pixel probes of
-// gl_viewport_gui_test check single rules; these catch any change in the
-// picture. How to refresh the references: support/gui/image_baseline.h.
+// windows of a new scene, the lit preview, and the library's round shapes.
+// The pixel probes of gl_viewport_gui_test check single rules; these catch
+// any change in the picture. How to refresh the references: support/gui/image_baseline.h.
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QTest>
@@ -43,6 +43,38 @@ std::unique_ptr<CQuonDoc> importedScene(const std::string& fixture)
     return doc;
 }
 
+// The library's sphere and cone side by side, shaded and lit, without
+// their cages, seen close from above the front by window B.
+std::unique_ptr<CQuonDoc> sphereAndCone()
+{
+    auto doc = std::make_unique<CQuonDoc>(DocumentMode::Batch);
+    doc->onNewDocument();
+    for (const auto& [shape, shift] : {std::pair{"sphere", -1.3f}, std::pair{"cone", 1.3f}}) {
+        SpatchReadResult read;
+        std::string error;
+        if (!readSpatchPath(std::string(QUON_DATA_DIR) + "/Clip Shapes/" + shape, 1, read, error)) {
+            qWarning("%s", error.c_str());
+            return nullptr;
+        }
+        std::unique_ptr<CSpatchObj> object = std::move(read.layers[0]);
+        for (const auto& v : object->vertices)
+            v->x += shift;
+        object->colour = packColour(150, 170, 220);
+        object->updateTangents();
+        doc->objects.push_back(std::move(object));
+    }
+    doc->settings.showSurfaces[1] = 1;
+    doc->settings.showCurves[1] = 0;
+    doc->settings.showVertices[1] = 0;
+    doc->settings.previewLight[1] = 1;
+    doc->settings.surfaceSmoothness[1] = 8;
+    doc->viewSwitches.showAxis[1] = 0;
+    doc->viewSwitches.gridPlaneXZ[1] = 0;
+    doc->viewCameras[1].location = Vector3(0, 3.5f, -6.5f);
+    doc->viewCameras[1].look_at = Vector3(0, 0, 0);
+    return doc;
+}
+
 }  // namespace
 
 class ViewportImagesGuiTest : public QObject {
@@ -66,6 +98,15 @@ private slots:
         QVERIFY(!doc->objects.empty());
         const QImage picture = renderViewport(*doc, window, kPictureSize);
         QUON_COMPARE_IMAGE(picture, QStringLiteral("view/baselines/imported_scene_%1.png").arg(QChar('a' + window)));
+    }
+
+    // Collapsed corners (the sphere's poles, the cone's tip ring) must not
+    // show as dark smudges: both shapes are evenly lit all over.
+    void sphereAndConeAreSmoothlyLit()
+    {
+        auto doc = sphereAndCone();
+        QVERIFY(doc);
+        QUON_COMPARE_IMAGE(renderViewport(*doc, 1, QSize(300, 200)), "view/baselines/sphere_and_cone_lit.png");
     }
 
     void lightPreviewWithTheDefaultLights()

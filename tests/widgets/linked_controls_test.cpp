@@ -157,6 +157,29 @@ TEST_F(LinkedControls, TypingIsFilteredAndFocusLossClampsAndNotifies)
     EXPECT_EQ(notices.size(), 1u);
 }
 
+TEST_F(LinkedControls, EnterTakesTheTypedValueAsLeavingWould)
+{
+    edit->SetIntRange(3, 100);
+    const auto enter = [this](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QKeyEvent down(QEvent::KeyPress, key, mods, QStringLiteral("\r"));
+        QApplication::sendEvent(edit, &down);
+    };
+    edit->selectAll();
+    type(edit, "250");
+    enter(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), "100");
+    EXPECT_EQ(meter->intValue(), 100);
+    EXPECT_EQ(notices, (std::vector<int>{1281}));
+    enter(Qt::Key_Enter, Qt::KeypadModifier);  // nothing typed since
+    focusOut(edit);
+    EXPECT_EQ(notices.size(), 1u);
+    edit->selectAll();
+    type(edit, "7");
+    enter(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(spin->intValue(), 7);
+    EXPECT_EQ(notices.size(), 2u);
+}
+
 TEST_F(LinkedControls, FloatEditAcceptsThePoint)
 {
     edit->SetFloatMode(true);

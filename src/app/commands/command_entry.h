@@ -21,6 +21,7 @@ struct CommandState {
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    bool visible = true;
     // A menu text of the moment ("&Undo Translate"); empty: the table's.
     std::string text;
 
@@ -58,10 +59,8 @@ struct CommandEntry {
     const char* tip = "";        // tool tip and status bar prompt
     CommandHandler run = nullptr;         // null: nobody handles it, always disabled
     CommandUpdateRule update = nullptr;   // null: enabled whenever handled
-    // The toolbar face of a command that has a button: `icon` names its
-    // image (a Qt resource path such as ":/icons/translate.svg", or a style
-    // image "stock:new"); without an image the button shows `label`.
-    const char* label = "";
+    // The toolbar image of a command that has a button: the name of its
+    // drawing data/icons/NAME.svg, built in as the resource ":/icons/NAME.svg".
     const char* icon = "";
     // Whatever the command changes in the scene is one step of the undo
     // history. Off for the commands that walk or reset the history.

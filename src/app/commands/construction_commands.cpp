@@ -35,14 +35,14 @@ void addViewConstructionCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdFlipZ, L::View, "Flip Z", "", "Flip Z", run<C::FlipZ>, enable<C::FlipZ>});
     t.push_back({CmdToggleInvisibility, L::View, "Toggle Invisibility", "", "Toggle Invisibility",
                  run<C::ToggleInvisibility>, enable<C::ToggleInvisibility>});
-    t.push_back({CmdLathe, L::View, "Lathe", "", "Lathe", run<C::Lathe>, enable<C::Lathe>, "La"});
-    t.push_back({CmdExtrude, L::View, "Extrude", "", "Extrude", run<C::Extrude>, enable<C::Extrude>, "Ex"});
-    t.push_back({CmdClone, L::View, "Clone", "", "Clone", run<C::Clone>, enable<C::Clone>, "Cl"});
+    t.push_back({CmdLathe, L::View, "Lathe", "", "Lathe", run<C::Lathe>, enable<C::Lathe>, "lathe"});
+    t.push_back({CmdExtrude, L::View, "Extrude", "", "Extrude", run<C::Extrude>, enable<C::Extrude>, "extrude"});
+    t.push_back({CmdClone, L::View, "Clone", "", "Clone", run<C::Clone>, enable<C::Clone>, "clone"});
     t.push_back({CmdDeleteSelectVertex, L::View, "Delete Select Vertex", "", "Delete Select Vertex",
-                 run<C::DeleteSelectVertex>, enable<C::DeleteSelectVertex>, "Dv"});
+                 run<C::DeleteSelectVertex>, enable<C::DeleteSelectVertex>, "delete-vertex"});
     // Deleting curves is not offered: nobody handles it, so it stays disabled.
     t.push_back({CmdDeleteSelectCurve, L::View, "Delete Select Curve", "", "Delete Select Curve", nullptr,
-                 nullptr, "Dc"});
-    t.push_back({CmdPeak, L::View, "Peak", "", "Peak", run<C::Peak>, enable<C::Peak>, "Pk"});
-    t.push_back({CmdRound, L::View, "Round", "", "Round", run<C::Round>, enable<C::Round>, "Rd"});
+                 nullptr, "delete-curve"});
+    t.push_back({CmdPeak, L::View, "Peak", "", "Peak", run<C::Peak>, enable<C::Peak>, "peak"});
+    t.push_back({CmdRound, L::View, "Round", "", "Round", run<C::Round>, enable<C::Round>, "round"});
 }

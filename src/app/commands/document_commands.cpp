@@ -64,15 +64,15 @@ void addDocumentCommands(std::vector<CommandEntry>& t)
                      UiUserMessages messages(*c.ui, c.frame);
                      c.doc->cut(messages);
                  },
-                 [](C& c, S& s) { s.enable(c.doc->canCut()); }, "✂"});
+                 [](C& c, S& s) { s.enable(c.doc->canCut()); }, "cut"});
     t.push_back({CmdEditCopy, L::Document, "&Copy", "Ctrl+C, Ctrl+Ins", "Copy the selection",
-                 [](C& c) { c.doc->copy(); }, [](C& c, S& s) { s.enable(c.doc->canCopy()); }, "⧉"});
+                 [](C& c) { c.doc->copy(); }, [](C& c, S& s) { s.enable(c.doc->canCopy()); }, "copy"});
     t.push_back({CmdEditPaste, L::Document, "&Paste", "Ctrl+V, Shift+Ins", "Paste",
                  [](C& c) {
                      UiUserMessages messages(*c.ui, c.frame);
                      c.doc->paste(messages);
                  },
-                 [](C& c, S& s) { s.enable(c.doc->canPaste()); }, "▤"});
+                 [](C& c, S& s) { s.enable(c.doc->canPaste()); }, "paste"});
 
     t.push_back({CmdHelp, L::Document, "Help", "", "Help",
                  [](C& c) { openHelp(*c.doc, *c.ui, c.frame); }, nullptr});

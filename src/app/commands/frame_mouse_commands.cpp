@@ -25,9 +25,9 @@ void checkLeft(C& c, S& s) { s.setCheck(c.doc->settings.leftMode == Mode); }
 
 // A button of the Camera toolbar set; its text doubles as its tip.
 template <int Mode>
-CommandEntry leftModeCommand(int id, const char* text, const char* label)
+CommandEntry leftModeCommand(int id, const char* text, const char* icon)
 {
-    return {id, L::Frame, text, "", text, setLeft<Mode>, checkLeft<Mode>, label};
+    return {id, L::Frame, text, "", text, setLeft<Mode>, checkLeft<Mode>, icon};
 }
 
 // The Ctrl keys set the right-button mode and move the Mouse Setting
@@ -44,17 +44,17 @@ void keyRight(C& c)
 
 void addFrameMouseCommands(std::vector<CommandEntry>& t)
 {
-    t.push_back(leftModeCommand<M::Rotate1>(CmdModeRotate1, "Rotate1", "R1"));
-    t.push_back(leftModeCommand<M::Rotate2>(CmdModeRotate2, "Rotate2", "R2"));
-    t.push_back(leftModeCommand<M::Pan>(CmdModePan, "Pan", "Pn"));
-    t.push_back(leftModeCommand<M::Zoom>(CmdModeZoom, "Zoom", "Zm"));
-    t.push_back(leftModeCommand<M::SetAngle>(CmdModeSetAngle, "Set angle", "an"));
-    t.push_back(leftModeCommand<M::SetLocationX>(CmdModeLocationX, "Set location X", "lx"));
-    t.push_back(leftModeCommand<M::SetLocationY>(CmdModeLocationY, "Set location Y", "ly"));
-    t.push_back(leftModeCommand<M::SetLocationZ>(CmdModeLocationZ, "Set location Z", "lz"));
-    t.push_back(leftModeCommand<M::SetLookAtX>(CmdModeLookAtX, "Set look_at X", "ax"));
-    t.push_back(leftModeCommand<M::SetLookAtY>(CmdModeLookAtY, "Set look_at Y", "ay"));
-    t.push_back(leftModeCommand<M::SetLookAtZ>(CmdModeLookAtZ, "Set look_at Z", "az"));
+    t.push_back(leftModeCommand<M::Rotate1>(CmdModeRotate1, "Rotate1", "rotate1"));
+    t.push_back(leftModeCommand<M::Rotate2>(CmdModeRotate2, "Rotate2", "rotate2"));
+    t.push_back(leftModeCommand<M::Pan>(CmdModePan, "Pan", "pan"));
+    t.push_back(leftModeCommand<M::Zoom>(CmdModeZoom, "Zoom", "zoom"));
+    t.push_back(leftModeCommand<M::SetAngle>(CmdModeSetAngle, "Set angle", "set-angle"));
+    t.push_back(leftModeCommand<M::SetLocationX>(CmdModeLocationX, "Set location X", "location-x"));
+    t.push_back(leftModeCommand<M::SetLocationY>(CmdModeLocationY, "Set location Y", "location-y"));
+    t.push_back(leftModeCommand<M::SetLocationZ>(CmdModeLocationZ, "Set location Z", "location-z"));
+    t.push_back(leftModeCommand<M::SetLookAtX>(CmdModeLookAtX, "Set look_at X", "look-at-x"));
+    t.push_back(leftModeCommand<M::SetLookAtY>(CmdModeLookAtY, "Set look_at Y", "look-at-y"));
+    t.push_back(leftModeCommand<M::SetLookAtZ>(CmdModeLookAtZ, "Set look_at Z", "look-at-z"));
 
     t.push_back({CmdKeySelect, L::Frame, "select", "G", "select", setLeft<M::Select>, enableWithoutCapture});
     t.push_back({CmdKeyTranslate, L::Frame, "translate", "T", "translate", setLeft<M::Translate>,

@@ -12,31 +12,27 @@ void addFrameRenderCommands(std::vector<CommandEntry>& t)
     using L = CommandLevel;
     using C = CommandContext;
     using S = CommandState;
-    t.push_back({CmdRenderUnused1, L::Frame, "", "", "", nullptr, nullptr, ".."});
+    t.push_back({CmdRenderUnused1, L::Frame, "", "", "", nullptr, nullptr, "unused"});
     t.push_back({CmdRenderSelectPart, L::Frame, "Rendering Select Part", "", "Rendering Select Part",
                  [](C&) { SetLeftMouseMode(MouseMode::RenderRegion); },
-                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderRegion); },
-                 "[]"});
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderRegion); }, "render-part"});
     t.push_back({CmdRenderSelectWindow, L::Frame, "Rendering Select Window", "", "Rendering Select Window",
                  [](C&) { SetLeftMouseMode(MouseMode::RenderWindow); },
-                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderWindow); },
-                 "[W"});
-    t.push_back({CmdRenderSet, L::Frame, "Set", "", "Set", nullptr, nullptr, "St"});
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderWindow); }, "render-window"});
+    t.push_back({CmdRenderSet, L::Frame, "Set", "", "Set", nullptr, nullptr, "render-set"});
     t.push_back({CmdRendererPov, L::Frame, "Set normal render POV-Ray", "", "Set normal render POV-Ray",
                  [](C& c) { c.doc->settings.defaultRenderer = 1; },
-                 [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 1); }, "Pv"});
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 1); }, "renderer-povray"});
     t.push_back({CmdRendererMegaPov, L::Frame, "Set normal render MegaPov", "", "Set normal render MegaPov",
                  [](C& c) { c.doc->settings.defaultRenderer = 0; },
-                 [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 0); }, "Mp"});
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.defaultRenderer == 0); }, "renderer-megapov"});
     t.push_back({CmdRenderBmrt, L::Frame, "Rendering BMRT", "", "Rendering BMRT",
                  [](C& c) {
                      if (c.renderer)
                          c.renderer->renderBmrt(*c.doc);
                  },
-                 [](C& c, S& s) { s.enable(c.renderer && RenderLauncher::canRenderBmrt(*c.doc)); },
-                 "BM"});
-    t.push_back({CmdRenderUnused2, L::Frame, "", "", "", nullptr, nullptr, ".."});
-    t.push_back({CmdRenderLightflow, L::Frame, "Rendering Lightflow", "", "Rendering Lightflow", nullptr, nullptr,
-                 "Lf"});
-    t.push_back({CmdRenderUnused3, L::Frame, "", "", "", nullptr, nullptr, ".."});
+                 [](C& c, S& s) { s.enable(c.renderer && RenderLauncher::canRenderBmrt(*c.doc)); }, "render-bmrt"});
+    t.push_back({CmdRenderUnused2, L::Frame, "", "", "", nullptr, nullptr, "unused"});
+    t.push_back({CmdRenderLightflow, L::Frame, "Rendering Lightflow", "", "Rendering Lightflow", nullptr, nullptr, "render-lightflow"});
+    t.push_back({CmdRenderUnused3, L::Frame, "", "", "", nullptr, nullptr, "unused"});
 }

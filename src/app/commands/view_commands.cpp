@@ -63,7 +63,7 @@ void addViewCommands(std::vector<CommandEntry>& t)
                  select<S::Connected>, enableSelect<S::Connected>});
     // Spline and Select Curve do nothing: nobody handles them, so they stay disabled.
     t.push_back({CmdSelectSpline, L::View, "Spline", "", "Spline", nullptr, nullptr});
-    t.push_back({CmdSelectCurve, L::View, "Select Curve", "", "Select Curve", nullptr, nullptr, "Sc"});
+    t.push_back({CmdSelectCurve, L::View, "Select Curve", "", "Select Curve", nullptr, nullptr, "select-curve"});
     t.push_back({CmdHideSelection, L::View, "Hide Selection", "", "Hide the selected points",
                  select<S::HideSelection>, enableSelect<S::HideSelection>});
     t.push_back({CmdShowAll, L::View, "Show All", "", "Show the hidden points of every object", select<S::ShowAll>,
@@ -71,5 +71,5 @@ void addViewCommands(std::vector<CommandEntry>& t)
 
     // The Patch set's button between Add Point and Set Weit has no handler:
     // always disabled.
-    t.push_back({CmdToolUnused, L::View, "", "", "", nullptr, nullptr, ".."});
+    t.push_back({CmdToolUnused, L::View, "", "", "", nullptr, nullptr, "unused"});
 }

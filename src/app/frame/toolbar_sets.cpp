@@ -1,17 +1,13 @@
-// The toolbar sets and the button faces drawn from the command table.
+// The toolbar sets and the button images named by the command table.
 #include "app/frame/toolbar_sets.h"
 
-#include <cstring>
-
-#include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
+#include <QSvgRenderer>
 
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "widgets/ui_font.h"
 
 const std::vector<ToolbarSet>& toolbarSets()
 {
@@ -47,54 +43,38 @@ const ToolbarSet* findToolbarSet(int id)
 
 namespace {
 
-// The style images an entry's icon can name as "stock:NAME".
-const struct {
-    const char* name;
-    QStyle::StandardPixmap pixmap;
-} kStockIcons[] = {
-    {"stock:new", QStyle::SP_FileIcon},
-    {"stock:open", QStyle::SP_DialogOpenButton},
-    {"stock:save", QStyle::SP_DialogSaveButton},
-    {"stock:about", QStyle::SP_MessageBoxQuestion},
-};
-
-QIcon iconByName(const char* name)
-{
-    for (const auto& stock : kStockIcons) {
-        if (std::strcmp(stock.name, name) == 0)
-            return QApplication::style()->standardIcon(stock.pixmap);
-    }
-    return QIcon(QString::fromUtf8(name));
-}
-
-// A framed 16 x 15 face with the command's label; a single symbol (the
-// clipboard glyphs) is drawn a size larger than the two-letter labels.
-QIcon labelFace(const QString& label)
-{
-    const bool symbol = label.size() == 1 && label.at(0).unicode() > 0x7F;
-    QPixmap face(16, 15);
-    face.fill(Qt::transparent);
-    QPainter p(&face);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(uiFont(symbol ? 10 : 9));
-    p.setPen(QColor(40, 40, 40));
-    p.drawRect(0, 0, 15, 14);
-    p.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, label);
-    p.end();
-    return QIcon(face);
-}
+// The sizes each image is drawn at: the toolbar's 16 and twice that, and
+// the steps between for fractional screen scales.
+constexpr int kIconSizes[] = {16, 24, 32, 48};
 
 }  // namespace
 
-QIcon commandIcon(int id)
+QString commandIconPath(int id)
 {
     const CommandEntry* entry = findCommand(id);
-    if (!entry)
-        return labelFace(QStringLiteral("?"));
-    if (*entry->icon) {
-        QIcon image = iconByName(entry->icon);
-        if (!image.isNull())
-            return image;
+    if (!entry || !*entry->icon)
+        return {};
+    return QStringLiteral(":/icons/%1.svg").arg(QString::fromUtf8(entry->icon));
+}
+
+QIcon commandIcon(int id)
+{
+    // Drawn from the SVG at each size, never scaled from another size, so
+    // that the one-pixel lines stay sharp.
+    const QString path = commandIconPath(id);
+    if (path.isEmpty())
+        return {};
+    QSvgRenderer drawing(path);
+    if (!drawing.isValid())
+        return {};
+    QIcon icon;
+    for (int size : kIconSizes) {
+        QPixmap image(size, size);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        drawing.render(&p, QRectF(0, 0, size, size));
+        p.end();
+        icon.addPixmap(image);
     }
-    return labelFace(QString::fromUtf8(*entry->label ? entry->label : "?"));
+    return icon;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class QIcon;
+class QString;
 
 constexpr int kToolbarSeparator = 0;
 
@@ -17,6 +18,7 @@ struct ToolbarSet {
 const std::vector<ToolbarSet>& toolbarSets();
 const ToolbarSet* findToolbarSet(int id);
 
-// The 16 x 15 button image of a command: the image its table entry names,
-// or else a face with its label.
+// The resource path of a command's toolbar image, empty when it has none.
+QString commandIconPath(int id);
+// That image drawn at 16, 24, 32 and 48 pixels; a null icon without one.
 QIcon commandIcon(int id);

@@ -58,7 +58,10 @@ bool TreeListPanel::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
-            buttons_[DeleteButton]->click();
+            // On an empty list or with nothing chosen the key does nothing:
+            // the button's "unselect ..." message is for a click.
+            if (!tree_->selectedItems().isEmpty())
+                buttons_[DeleteButton]->click();
             return true;
         }
     }

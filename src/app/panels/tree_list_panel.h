@@ -35,8 +35,9 @@ protected:
     // Shows or hides the page together with its indicator.
     void showPage(bool shown);
     void resizeEvent(QResizeEvent* event) override;
-    // Delete on the focused tree acts as the "Delete" button: the item's
-    // own question first, and never the vertex accelerator of the windows.
+    // Delete on the focused tree acts as the "Delete" button on the chosen
+    // item: its question first, and never the vertex accelerator of the
+    // windows.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/panels/panel_updates.h"
+#include "app/scene/recent_files.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
-#include "io/text/file_io.h"
+#include "io/spatch/spatch_reader.h"
 
 ImportDialogValues importDialogDefaults()
 {
@@ -49,17 +50,16 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
         return false;
     }
     ui.setWaitCursor(true);
-    std::string bytes, error;
-    if (!readFileBytes(path.toStdString(), bytes, error)) {
-        ui.setWaitCursor(false);
-        ui.message(parent, QStringLiteral("The file could not be read.\n") + QString::fromStdString(error),
-                   QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
-        return false;
-    }
+    std::string error;
     SpatchReadResult read;
-    if (!readSpatchFile(bytes, 2, read, error)) {
+    SpatchPathFault fault = SpatchPathFault::None;
+    if (!readSpatchPath(path.toStdString(), 2, read, error, &fault)) {
         ui.setWaitCursor(false);
-        refuse(ui, parent, error);
+        if (fault == SpatchPathFault::CannotRead)
+            ui.message(parent, QStringLiteral("The file could not be read.\n") + QString::fromStdString(error),
+                       QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+        else
+            refuse(ui, parent, error);
         return false;
     }
     SpatchImportOptions options;
@@ -90,5 +90,6 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     }
     ui.setWaitCursor(false);
     doc.redrawViewports();
+    rememberRecentFile(path);
     return true;
 }

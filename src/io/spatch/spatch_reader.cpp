@@ -312,6 +312,9 @@ bool SpatchParser::readCurves()
     if (looksLikeNumber(marker))
         return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: num_curves " + str(count) +
                     " is less than the curve records");
+    // The whole marker: a file cut inside it is a cut file.
+    if (marker != "end_patches")
+        return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: the end marker is cut short or damaged");
     return true;
 }
 
@@ -421,13 +424,48 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
     }
 }
 
-bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error)
+namespace {
+
+// Whether the first bytes of a file can begin an sPatch file, so that a big
+// file of something else is refused before it is read whole.
+bool spatchStartLooksRight(std::string_view start, bool whole, std::string& error)
+{
+    SpatchTokenizer tok(start);
+    std::string_view word;
+    if (!tok.word(word))
+        return true;  // only white space so far: the whole read decides
+    constexpr std::string_view kMagic = "sPatches";
+    const bool wordComplete = whole || word.data() + word.size() < start.data() + start.size();
+    const bool fits = wordComplete ? word == kMagic : kMagic.substr(0, word.size()) == word;
+    if (fits)
+        return true;
+    error = "line " + str(tok.lastLine()) + ": \"" + tok.lastToken() + "\" is not \"sPatches\": not an sPatch file";
+    return false;
+}
+
+}  // namespace
+
+bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error,
+                    SpatchPathFault* fault)
 {
     result = SpatchReadResult();
+    SpatchPathFault why = SpatchPathFault::CannotRead;
     // Big files are read into huge-page backed memory: far fewer page faults.
     LargeVector<char> bytes;
     size_t size = 0;
-    if (!readFileBytes(path, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); }, size, error))
+    const auto startOk = [&why](std::string_view start, bool whole, std::string& message) {
+        if (spatchStartLooksRight(start, whole, message))
+            return true;
+        why = SpatchPathFault::NotSpatch;
         return false;
-    return readSpatchFile(std::string_view(bytes.data(), size), version, result, error);
+    };
+    bool ok = readRegularFile(path, kMaxSpatchFileBytes, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); },
+                              size, startOk, error);
+    if (ok) {
+        why = SpatchPathFault::NotSpatch;
+        ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error);
+    }
+    if (fault)
+        *fault = ok ? SpatchPathFault::None : why;
+    return ok;
 }

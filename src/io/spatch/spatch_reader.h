@@ -2,6 +2,7 @@
 // version 1 (shape files, one object), into spline-patch objects.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,5 +29,13 @@ struct SpatchReadResult {
 // saying what was wrong and where (line and token).
 bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error);
 
-// The same for a file on disk.
-bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error);
+// The largest sPatch file read from disk.
+constexpr uint64_t kMaxSpatchFileBytes = uint64_t(4) << 30;
+
+// Why reading a file from disk failed.
+enum class SpatchPathFault { None, CannotRead, NotSpatch };
+
+// The same for a file on disk: a regular file of at most
+// kMaxSpatchFileBytes, whose first word is checked before the rest is read.
+bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error,
+                    SpatchPathFault* fault = nullptr);

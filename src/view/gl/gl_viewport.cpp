@@ -128,24 +128,27 @@ void GlViewport::redrawCurves()
     drawOverImage([this] { painter_.drawCurvesLayer(pixelRatio()); });
 }
 
-void GlViewport::redrawObjectSurfaces(CSpatchObj& object)
+void GlViewport::redrawObjectSurfaces(const CSpatchObj& object)
 {
-    prepareScene();
+    prepareScene(&object);
     drawOverImage([this, &object] { painter_.drawObjectSurfacesLayer(object, pixelRatio()); });
 }
 
-void GlViewport::redrawObject(CSpatchObj& object)
+void GlViewport::redrawObject(const CSpatchObj& object)
 {
-    prepareScene();
+    prepareScene(&object);
     drawOverImage([this, &object] { painter_.drawObjectLayer(object, pixelRatio()); });
 }
 
-void GlViewport::prepareScene()
+void GlViewport::prepareScene(const CSpatchObj* only)
 {
-    // Only the surfaces read derived data; a window without them leaves
-    // stale surfaces for the next one that shows them.
-    if (doc_.settings.showSurfaces[index_])
-        doc_.prepareObjectsForReading();
+    // Only the surfaces read derived data: a window without them, and a
+    // hidden object, leave stale surfaces for the next one that shows them.
+    if (!doc_.settings.showSurfaces[index_])
+        return;
+    for (const auto& object : doc_.objects)
+        if (object->shown && (!only || object.get() == only))
+            object->prepareNets(doc_.quadSearchSwitches);
 }
 
 void GlViewport::redrawGrid()

@@ -39,8 +39,8 @@ public:
     void repaintNow() override;
     void redrawVertices() override;
     void redrawCurves() override;
-    void redrawObjectSurfaces(CSpatchObj& object) override;
-    void redrawObject(CSpatchObj& object) override;
+    void redrawObjectSurfaces(const CSpatchObj& object) override;
+    void redrawObject(const CSpatchObj& object) override;
     void redrawGrid() override;
     void redrawAxis() override;
     void captureMouse() override;
@@ -63,9 +63,9 @@ protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
-    // Brings the document's derived data up to date before the painter,
-    // which only reads, draws from it.
-    void prepareScene();
+    // Brings the nets of the objects to draw (all, or `only`) up to date
+    // before the painter, which only reads, draws them.
+    void prepareScene(const CSpatchObj* only = nullptr);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,7 +1,7 @@
 // ScenePainter: what one editing window draws, as the full paint cycle and
 // as the single layers of the partial redraws. Needs a current context and
-// a document prepared for reading (CQuonDoc::prepareObjectsForReading);
-// it changes nothing in the document.
+// the nets of the objects it draws prepared (CSpatchObj::prepareNets); it
+// changes nothing in the document.
 #pragma once
 
 #include <memory>

@@ -123,6 +123,13 @@ private slots:
         QCOMPARE(h.ui.lastText(), QStringLiteral("delete light_01?"));
         QCOMPARE(lights->tree()->names(), QStringList{"light_00"});
         QCOMPARE(doc.objects.size(), size_t(1));
+
+        // With the list empty the key says nothing (the button would).
+        pressDelete(lights->tree());
+        QVERIFY(doc.lights.empty());
+        h.ui.messages.clear();
+        pressDelete(lights->tree());
+        QVERIFY(h.ui.messages.empty());
     }
 };
 

@@ -243,6 +243,10 @@ const Malformed kMalformed[] = {
     {"CutBeforeTheEndMarker", {{40, kDropLine}}, kWhole,
      "the file ends early (line 40): the end marker \"end_patches\" is missing"},
     {"CutInAPoint", {}, 262, "the file ends early (line 26): the y of point 4 is missing"},
+    {"CutInsideTheEndMarker", {{40, "end_pat"}}, kWhole,
+     "line 40: \"end_pat\" where \"end_patches\" belongs: the end marker is cut short or damaged"},
+    {"AnotherWordForTheEndMarker", {{40, "end_patchesX"}}, kWhole,
+     "line 40: \"end_patchesX\" where \"end_patches\" belongs: the end marker is cut short or damaged"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedSpatch, ::testing::ValuesIn(kMalformed),

@@ -194,6 +194,84 @@ TEST_F(FileIoTest, AFileOverTheSizeLimitFailsItsWrite)
     EXPECT_NE(::access(path.c_str(), F_OK), 0);
 }
 
+// Reading with a size bound: what is not a regular file is refused at once
+// (a FIFO without a writer would block an ordinary open forever).
+TEST_F(FileIoTest, BoundedReadingRefusesWhatIsNoRegularFileOrTooLarge)
+{
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir + "/big";
+    writeWholeFile(big, "start");
+    ASSERT_EQ(::truncate(big.c_str(), 5000), 0);
+    struct Case {
+        std::string path;
+        uint64_t limit;
+        const char* message;
+    } cases[] = {
+        {fifo, 1 << 20, "is not a regular file"},
+        {dir, 1 << 20, "is not a regular file"},
+        {"/dev/null", 1 << 20, "is not a regular file"},
+        {big, 4096, "is larger than 4 KiB"},
+        {dir + "/missing", 1 << 20, "Cannot open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string bytes = "old", error;
+        size_t size = 99;
+        EXPECT_FALSE(readRegularFile(c.path, c.limit, [&](size_t n) { bytes.resize(n); return bytes.data(); },
+                                     size, nullptr, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(size, 0u);
+    }
+    std::string bytes, error;
+    size_t size = 0;
+    ASSERT_TRUE(readRegularFile(big, 5000, [&](size_t n) { bytes.resize(n); return bytes.data(); }, size, nullptr,
+                                error)) << error;
+    EXPECT_EQ(size, 5000u);
+    EXPECT_EQ(bytes.substr(0, 5), "start");
+}
+
+// The check of a file's start sees its first bytes before the rest is read.
+TEST_F(FileIoTest, TheStartOfAFileIsCheckedBeforeTheRest)
+{
+    const std::string path = dir + "/a.txt";
+    struct Case {
+        size_t fileSize;
+        bool accept;
+        size_t seen;
+        bool whole;
+    } cases[] = {
+        {100, true, 100, true},
+        {100, false, 100, true},
+        {3 << 20, false, 1 << 16, false},
+        {3 << 20, true, 1 << 16, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fileSize) + (c.accept ? " accepted" : " refused"));
+        writeWholeFile(path, std::string(c.fileSize, 'z'));
+        std::string bytes, error;
+        size_t size = 0, seen = 0, calls = 0;
+        bool whole = false;
+        const bool read = readRegularFile(
+            path, uint64_t(1) << 30, [&](size_t n) { bytes.resize(n); return bytes.data(); }, size,
+            [&](std::string_view start, bool isWhole, std::string& message) {
+                ++calls;
+                seen = start.size();
+                whole = isWhole;
+                if (!c.accept)
+                    message = "not wanted";
+                return c.accept;
+            },
+            error);
+        EXPECT_EQ(read, c.accept);
+        EXPECT_EQ(calls, 1u);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(whole, c.whole);
+        EXPECT_EQ(size, c.accept ? c.fileSize : 0u);
+        EXPECT_EQ(error, c.accept ? "" : "not wanted");
+    }
+}
+
 TEST_F(FileIoTest, TextIsShiftJisOnDiskAndUtf8Inside)
 {
     const std::string path = dir + "/a.txt";
