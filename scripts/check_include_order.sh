@@ -11,7 +11,8 @@
 #   3 settings                  AppSettings, MouseMode, quon.ini
 #   4 scene                     lights, cameras, per-window switches
 #   5 document                  CQuonDoc, names, clipboard, window registry
-#   6 io/spatch, export, view   sPatch files, writers, viewport logic
+#   6 io/spatch, io/scene,      sPatch files, the scene file, writers,
+#     export, view              viewport logic
 #   7 render                    renderer launch (writes through export)
 #   8 tools                     editing tools
 #
@@ -34,6 +35,7 @@ floor_of() {
         scene/*) echo 4 scene ;;
         document/*) echo 5 document ;;
         io/spatch/*) echo 6 io/spatch ;;
+        io/scene/*) echo 6 io/scene ;;
         export/*) echo 6 export ;;
         view/*) echo 6 view ;;
         render/*) echo 7 render ;;

@@ -9,6 +9,8 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl1-mesa-dev libglu1-mesa-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
+  libsimdjson-dev
+  gzip desktop-file-utils shared-mime-info lintian
 )
 
 missing=()

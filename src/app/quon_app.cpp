@@ -1,6 +1,7 @@
 #include "app/quon_app.h"
 
 #include <QGuiApplication>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,6 +9,8 @@
 #include "app/mouse_mode_setters.h"
 #include "app/scene/import_command.h"
 #include "app/scene/render_requests.h"
+#include "app/scene/scene_file_commands.h"
+#include "app/scene/scene_watch.h"
 #include "app/view/quon_view.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
@@ -61,6 +64,7 @@ CQuonApp::~CQuonApp()
         ui_.message(frame_.get(), QString::fromStdString(saveMessage), QString::fromLatin1(kAppTitle),
                     MessageButtons::Ok, MessageIcon::Warning);
     renderMessages_->setParentWindow(nullptr);
+    sceneWatch_.reset();
     frame_.reset();
     doc_.reset();
     // Renders started from this session no longer need their input files:
@@ -87,14 +91,25 @@ bool CQuonApp::initInstance(const QStringList& arguments)
     frame_ = std::make_unique<CMainFrame>(*doc_, router_, hooks);
     renderMessages_->setParentWindow(frame_.get());
     doc_->onNewDocument();
+    sceneWatch_ = std::make_unique<SceneWatch>(*doc_, *frame_);
     frame_->show();
     if (!doc_->settingsMessage.empty())
         ui_.message(frame_.get(), QString::fromStdString(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
                     MessageButtons::Ok, MessageIcon::Warning);
-    // "quonpatch scene.spt" imports the file as File > Import would, with
-    // the Import Setting dialog's defaults.
+    sceneWatch_->offerRecovery(ui_);
+    // "quonpatch scene.qps" opens the scene; "quonpatch scene.spt" imports
+    // the file as File > Import would, with the Import Setting dialog's defaults.
     const QString file = startupFileArgument(arguments);
     if (!file.isEmpty())
-        importSpatchFile(*doc_, ui_, frame_->view(), file, importDialogDefaults());
+        openSceneOrImport(*doc_, ui_, frame_->view(), file);
+    // A desktop log-out asks about unsaved changes as closing the window does.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(), [this](QSessionManager& manager) {
+        if (manager.allowsInteraction()) {
+            const bool mayGo = mayDiscardScene(*doc_, ui_, frame_.get());
+            manager.release();
+            if (!mayGo)
+                manager.cancel();
+        }
+    });
     return true;
 }

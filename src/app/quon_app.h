@@ -16,6 +16,7 @@ class CQuonDoc;
 class RenderLauncher;
 class PatchToolSet;
 class RenderRequests;
+class SceneWatch;
 class SpawnProcessLauncher;
 class UiServices;
 class UiUserMessages;
@@ -26,9 +27,10 @@ public:
     CQuonApp(UiServices& ui, const std::string& startFolder);
     ~CQuonApp();
 
-    // Builds the document and the frame, starts a new scene, imports the
-    // file named on the command line (if any) and shows the frame. False
-    // when the frame could not be built.
+    // Builds the document and the frame, starts a new scene, offers the
+    // scene a crash left behind, opens the scene file (or imports the sPatch
+    // file) named on the command line, and shows the frame. False when the
+    // frame could not be built.
     bool initInstance(const QStringList& arguments);
 
     CQuonDoc& document() { return *doc_; }
@@ -37,6 +39,7 @@ public:
     CommandContext& context() { return context_; }
     RenderRequests& renderRequests() { return *renderRequests_; }
     PatchToolSet& patchTools() { return *patchTools_; }
+    SceneWatch& sceneWatch() { return *sceneWatch_; }
 
 private:
     UiServices& ui_;
@@ -51,6 +54,7 @@ private:
     CommandContext context_;
     CommandRouter router_{context_};
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<SceneWatch> sceneWatch_;
 };
 
 // The scene file named on the command line (the first argument that is not

@@ -101,6 +101,7 @@ bool CQuonDoc::onNewDocument()
                 panel->clearForNewDocument();
     }
     history.reset(*this);
+    sceneFilePath.clear();
     return true;
 }
 

@@ -53,6 +53,9 @@ public:
 
     // Undo and redo of the scene's edits; File > New starts it afresh.
     UndoHistory history;
+    // The scene file the scene was opened from or saved to; empty for a
+    // scene that has none yet. File > New empties it.
+    std::string sceneFilePath;
 
     DocumentMode mode = DocumentMode::Desktop;
     // What loading the settings file at construction had to say (empty when

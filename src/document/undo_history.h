@@ -61,6 +61,8 @@ public:
     // Counts a change to the saved state no step can take back (an open
     // file's scene replaced by another's and the like).
     void markUnsaved() { savedState_ = kNoState; }
+    // Changes whenever the scene takes another state (a step, undo, redo).
+    uint64_t presentState() const { return presentState_; }
 
     size_t undoCount() const { return undo_.size(); }
     size_t redoCount() const { return redo_.size(); }

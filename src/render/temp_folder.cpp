@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,55 @@ bool makeUniqueFolder(const std::string& pattern, std::string& folder, std::stri
     return true;
 }
 
+// Deletes what lies directly in a folder of ours (render folders hold no
+// folders), then the folder.
+void removeFolderAndFiles(const std::string& folder)
+{
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        const int fd = ::dirfd(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                ::unlinkat(fd, entry->d_name, 0);
+        }
+        ::closedir(dir);
+    }
+    ::rmdir(folder.c_str());
+}
+
+// The process id in a program folder's name "<pid>-XXXXXX", or 0.
+pid_t folderOwner(const char* name)
+{
+    long pid = 0;
+    const char* p = name;
+    for (; *p >= '0' && *p <= '9' && pid < 100000000; ++p)
+        pid = pid * 10 + (*p - '0');
+    if (p == name || *p != '-' || std::strlen(p + 1) != 6)
+        return 0;
+    return pid_t(pid);
+}
+
+// A program that crashed or was killed could not remove its folder; the
+// next start does, for every folder whose program no longer runs.
+void removeFoldersOfEndedPrograms(const std::string& perUser)
+{
+    DIR* dir = ::opendir(perUser.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> ended;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = folderOwner(entry->d_name);
+        if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        const std::string path = perUser + "/" + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+            ended.push_back(path);
+    }
+    ::closedir(dir);
+    for (const std::string& path : ended)
+        removeFolderAndFiles(path);
+}
+
 }  // namespace
 
 bool privateTempFolder(std::string& folder, std::string& error)
@@ -67,10 +117,13 @@ bool privateTempFolder(std::string& folder, std::string& error)
 bool InstanceTempFolder::path(std::string& folder, std::string& error)
 {
     if (folder_.empty()) {
-        std::string perUser, made;
-        const std::string pattern = privateTempFolder(perUser, error)
-                                        ? perUser + "/" + std::to_string(::getpid()) + "-XXXXXX"
-                                        : perUserFolderPath() + "-XXXXXX";
+        std::string perUser, made, pattern;
+        if (privateTempFolder(perUser, error)) {
+            removeFoldersOfEndedPrograms(perUser);
+            pattern = perUser + "/" + std::to_string(::getpid()) + "-XXXXXX";
+        } else {
+            pattern = perUserFolderPath() + "-XXXXXX";
+        }
         if (!makeUniqueFolder(pattern, made, error))
             return false;
         folder_ = made;
@@ -83,15 +136,6 @@ void InstanceTempFolder::remove()
 {
     if (folder_.empty())
         return;
-    // Only what lies directly in the folder: it is ours and holds no folders.
-    if (DIR* dir = ::opendir(folder_.c_str())) {
-        const int fd = ::dirfd(dir);
-        while (const dirent* entry = ::readdir(dir)) {
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                ::unlinkat(fd, entry->d_name, 0);
-        }
-        ::closedir(dir);
-    }
-    ::rmdir(folder_.c_str());
+    removeFolderAndFiles(folder_);
     folder_.clear();
 }

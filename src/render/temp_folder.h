@@ -20,7 +20,8 @@ extern const char* const kRenderRibFileName;  // "quon_rib.rib"
 // inside the per-user folder. When the per-user folder is not a private
 // folder of ours (another user made it first, or it is a link), a fresh one
 // beside it is used instead, so that rendering still works. Removed with
-// its files when the object goes.
+// its files when the object goes. Folders left by programs that no longer
+// run (a crash, a kill) are removed when a new one is made.
 class InstanceTempFolder {
 public:
     InstanceTempFolder() = default;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The file the program writes is about 1 KiB.
+constexpr uint64_t kMaxSettingsFileBytes = uint64_t(1) << 20;
+
 const char* const kWindowHeads[kWindowCount] = {"<<ウィンドウA>>", "<<ウィンドウB>>", "<<ウィンドウC>>",
                                                 "<<ウィンドウD>>"};
 
@@ -190,7 +193,7 @@ std::string LoadSettingsFile(const std::string& programFolder, AppSettings& sett
 
     std::string text, error, message;
     state.readCleanly = false;
-    const bool read = readTextFile(path, text, error);
+    const bool read = readTextFile(path, text, error, kMaxSettingsFileBytes);
     const bool clean = read && parseSettingsText(text, settings, message);
     state.textAsLoaded = formatSettingsText(settings);
     if (!read)

@@ -95,7 +95,7 @@ TEST(ToolbarSets, EveryButtonShowsItsOwnDrawingAt16And32Pixels)
 TEST(CommandTable, DeadButtonsHaveNoHandler)
 {
     for (int id : {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
-                   int(CmdRenderUnused3), int(CmdFileOpen), int(CmdFileSave),
+                   int(CmdRenderUnused3),
                    int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
         ASSERT_NE(findCommand(id), nullptr) << id;
         EXPECT_EQ(findCommand(id)->run, nullptr) << id;
@@ -174,6 +174,36 @@ TEST(CommandActions, AcceleratorKeysRunTheirCommands)
         const QString text = QKeySequence(key, QKeySequence::PortableText).toString(QKeySequence::PortableText);
         ASSERT_EQ(bound.count(text), 1u) << key.toStdString();
         EXPECT_EQ(bound[text], id) << key.toStdString();
+    }
+}
+
+// A toolbar button's tool tip is its short name; the status bar shows the
+// longer prompt.
+TEST(CommandActions, ToolbarButtonsShowTheirNamesAsToolTips)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    CommandContext context;
+    context.doc = &doc;
+    CommandRouter router(context);
+    QWidget owner;
+    CommandActions actions(router, &owner);
+    const struct {
+        int id;
+        const char* toolTip;
+        const char* statusTip;
+    } cases[] = {
+        {CmdFileNew, "New", "Create a new document"},
+        {CmdFileOpen, "Open", "Open an existing document"},
+        {CmdEditCut, "Cut", "Cut the selection"},
+        {CmdAbout, "Version", "Version"},
+        {CmdModeLocationX, "Set location X", "Set location X"},
+        {CmdToolSelectRope, "Select with rope(freehand)", "Select with rope(freehand)"},
+        {CmdAxisLockZ, "Z on/off", "Z on/off"},
+        {CmdRenderSelectWindow, "Rendering Select Window", "Rendering Select Window"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(actions.action(c.id)->toolTip().toStdString(), c.toolTip) << c.id;
+        EXPECT_EQ(actions.action(c.id)->statusTip().toStdString(), c.statusTip) << c.id;
     }
 }
 

@@ -48,8 +48,8 @@ private slots:
         h.doc().activeWindow = 0;  // window A: orthographic Top view
         verifyStates(h,
                      {
-                         {CmdFileNew, true, -1},          {CmdFileOpen, false, -1},
-                         {CmdFileSave, false, -1},        {CmdFileSaveAs, false, -1},
+                         {CmdFileNew, true, -1},          {CmdFileOpen, true, -1},
+                         {CmdFileSave, true, -1},         {CmdFileSaveAs, true, -1},
                          {CmdEditUndo, false, -1},        {CmdImportSpatch, true, -1},
                          {CmdExportPov, false, -1},       {CmdExportMegaPov, false, -1},
                          {CmdExportRib, false, -1},       {CmdExportLightflow, false, -1},

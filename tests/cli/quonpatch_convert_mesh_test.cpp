@@ -43,6 +43,23 @@ std::string convertedShape(const std::vector<std::string>& options, const std::s
     return readWholeFile(dir.path + "/" + file);
 }
 
+// COLLADA files carry the time they were written in <created> and
+// <modified>; two writes a second apart differ only there.
+std::string withoutWriteTimes(const std::string& bytes)
+{
+    std::string kept;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        const std::string_view line(bytes.data() + start, end - start);
+        if (line.find("<created>") == std::string_view::npos && line.find("<modified>") == std::string_view::npos)
+            kept.append(line);
+        start = end;
+    }
+    return kept;
+}
+
 // 3MF is left out: it is a zip archive, whose entries carry the time.
 TEST(QuonpatchConvertMesh, ExtensionOrToWriteWhatTheExportWrites)
 {
@@ -59,15 +76,18 @@ TEST(QuonpatchConvertMesh, ExtensionOrToWriteWhatTheExportWrites)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A new scene's windows subdivide surfaces in 4 steps.
-        const std::string atFour = exportedDirectly("sphere", c.format, 4);
-        const std::string atNine = exportedDirectly("sphere", c.format, 9);
+        const std::string atFour = withoutWriteTimes(exportedDirectly("sphere", c.format, 4));
+        const std::string atNine = withoutWriteTimes(exportedDirectly("sphere", c.format, 9));
         ASSERT_EQ(atFour.rfind(c.magic, 0), 0u);
         EXPECT_FALSE(atFour == atNine);
+        const auto converted = [](const std::vector<std::string>& options, const std::string& file) {
+            return withoutWriteTimes(convertedShape(options, "sphere", file));
+        };
         // Compared as a whole; the bytes are binary and long.
-        EXPECT_TRUE(convertedShape({}, "sphere", std::string("ball.") + c.name) == atFour);
-        EXPECT_TRUE(convertedShape({"--to", c.name}, "sphere", "ball.bin") == atFour);
-        EXPECT_TRUE(convertedShape({"--smoothness", "9"}, "sphere", std::string("ball.") + c.name) == atNine);
-        EXPECT_TRUE(convertedShape({"--smoothness=9", "--to", c.name}, "sphere", "ball.out") == atNine);
+        EXPECT_TRUE(converted({}, std::string("ball.") + c.name) == atFour);
+        EXPECT_TRUE(converted({"--to", c.name}, "ball.bin") == atFour);
+        EXPECT_TRUE(converted({"--smoothness", "9"}, std::string("ball.") + c.name) == atNine);
+        EXPECT_TRUE(converted({"--smoothness=9", "--to", c.name}, "ball.out") == atNine);
     }
     EXPECT_EQ(convertedShape({}, "sphere", "ball.3mf").rfind("PK", 0), 0u);
 }

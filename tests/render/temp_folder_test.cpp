@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "render/temp_folder.h"
@@ -96,6 +97,32 @@ TEST_F(TempFolderTest, EachProgramHasItsOwnFolderAndItsEndLeavesTheOthersAlone)
     for (const char* name : {kRenderPovFileName, kRenderIniFileName, kRenderRibFileName})
         EXPECT_EQ(readWholeFile(b + "/" + name), "x") << name;
     EXPECT_TRUE(isPrivateFolder(perUserFolder(base)));
+}
+
+// A program killed before its end leaves its folder; the next program to
+// make one removes it, and leaves those of programs that still run.
+TEST_F(TempFolderTest, FoldersOfProgramsThatNoLongerRunAreRemoved)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // its id now names no running program
+    std::string perUser, error;
+    ASSERT_TRUE(privateTempFolder(perUser, error)) << error;
+    const std::string ended = perUser + "/" + std::to_string(child) + "-Ab12Cd";
+    const std::string running = perUser + "/" + std::to_string(getppid()) + "-Ef34Gh";
+    const std::string other = perUser + "/notes";
+    for (const std::string& folder : {ended, running, other}) {
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0) << folder;
+        writeWholeFile(folder + "/" + kRenderPovFileName, "x");
+    }
+    InstanceTempFolder folder;
+    std::string made;
+    ASSERT_TRUE(folder.path(made, error)) << error;
+    EXPECT_NE(access(ended.c_str(), F_OK), 0);
+    EXPECT_EQ(readWholeFile(running + "/" + kRenderPovFileName), "x");
+    EXPECT_EQ(readWholeFile(other + "/" + kRenderPovFileName), "x");
 }
 
 // A per-user folder that is not a private folder of ours is left alone and

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <filesystem>
+#include <functional>
 
 #include "io/text/shift_jis.h"
 #include "support/file_size_limit.h"
@@ -375,17 +376,49 @@ TEST_F(SettingsExitSaveTest, AFaultyFileStaysUntilASettingChangesAndIsThenKeptAs
     EXPECT_EQ(read.povRayPath, changedSettings().povRayPath);
 }
 
-TEST_F(SettingsExitSaveTest, AFileThatCouldNotBeReadIsNeverReplaced)
+// A quon.ini that cannot be read is reported at once (a FIFO must not make
+// the start wait). What is no file is never replaced; a file too large to
+// be settings is replaced after a change only with the old one kept as .bak.
+TEST_F(SettingsExitSaveTest, AFileThatCouldNotBeReadIsNeverLost)
 {
-    std::filesystem::create_directory(iniPath());  // exists, but cannot be read as a file
-    load();
-    EXPECT_NE(loadMessage.find("left as it is"), std::string::npos) << loadMessage;
-    EXPECT_EQ(settings.leftMode, AppSettings().leftMode);
-    settings.leftMode = 1;
-    const std::string message = saveAtExit();
-    EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
-    EXPECT_TRUE(std::filesystem::is_directory(iniPath()));
-    EXPECT_FALSE(backupExists());
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* message;
+        bool keptAsBak;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a regular file", false},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file", false},
+        {"a huge file",
+         [](const std::string& p) {
+             writeWholeFile(p, formatSettingsText(AppSettings()));
+             std::filesystem::resize_file(p, 3u << 20);
+         },
+         "larger than 1 MiB", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(iniPath());
+        c.make(iniPath());
+        const auto before = std::filesystem::status(iniPath()).type();
+        settings = AppSettings();
+        load();
+        EXPECT_NE(loadMessage.find(c.message), std::string::npos) << loadMessage;
+        EXPECT_NE(loadMessage.find("left as it is"), std::string::npos) << loadMessage;
+        EXPECT_EQ(settings.leftMode, AppSettings().leftMode);
+        settings.leftMode = 1;
+        const std::string message = saveAtExit();
+        if (c.keptAsBak) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(std::filesystem::file_size(iniPath() + ".bak"), 3u << 20);
+            EXPECT_NE(shiftJisToUtf8(readWholeFile(iniPath())).find("左 1\n"), std::string::npos);
+            std::filesystem::remove(iniPath() + ".bak");
+        } else {
+            EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
+            EXPECT_EQ(std::filesystem::status(iniPath()).type(), before);
+            EXPECT_FALSE(backupExists());
+        }
+    }
 }
 
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile)

@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string userFolders = makeScratchDir("user");
+    isolateUserFolders(userFolders);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A fresh working folder per run, so no quon.ini leaks between runs.
@@ -22,5 +24,6 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     if (::chdir("/") == 0)
         removeTree(scratch);
+    removeTree(userFolders);
     return result;
 }

@@ -66,3 +66,10 @@ int hiddenEntryCount(const std::string& dir)
     }
     return n;
 }
+
+void isolateUserFolders(const std::string& scratch)
+{
+    ::setenv("XDG_CONFIG_HOME", (scratch + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (scratch + "/cache").c_str(), 1);
+}

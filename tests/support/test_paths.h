@@ -18,6 +18,10 @@ void writeWholeFile(const std::string& path, const std::string& bytes);
 // Removes a folder and everything in it (scratch folders after a run).
 void removeTree(const std::string& path);
 
+// Points the user's settings and data folders (QSettings, the recovery
+// file) into `scratch`, so that a test run never touches the real ones.
+void isolateUserFolders(const std::string& scratch);
+
 // How many names in the folder start with a dot: the hidden temporary files
 // a cut-short write would leave behind.
 int hiddenEntryCount(const std::string& dir);

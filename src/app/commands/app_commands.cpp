@@ -1,10 +1,14 @@
 // Commands of the application object: New, the always disabled document
 // commands, Exit and the about box.
 #include <QApplication>
+#include <QFileInfo>
 
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/frame/main_frame.h"
+#include "app/scene/recent_files.h"
+#include "app/scene/scene_file_commands.h"
+#include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
 #include "view/camera_commands.h"
@@ -18,6 +22,38 @@ void walkHistory(CommandContext& c, bool (UndoHistory::*walk)(CQuonDoc&))
         c.doc->showReplacedScene();
 }
 
+// Recent file N: "N path"; the first slot reads "Recent File" (disabled)
+// while the list is empty, the others are hidden.
+template <int Slot>
+void showRecent(CommandContext&, CommandState& s)
+{
+    const QStringList files = recentFiles();
+    if (Slot < files.size()) {
+        QString path = files[Slot];
+        path.replace(QLatin1Char('&'), QStringLiteral("&&"));  // not a mnemonic
+        s.text = QStringLiteral("&%1 %2").arg(Slot + 1).arg(path).toStdString();
+        return;
+    }
+    s.enable(false);
+    s.visible = Slot == 0;
+}
+
+template <int Slot>
+void openRecent(CommandContext& c)
+{
+    const QStringList files = recentFiles();
+    if (!c.doc || !c.ui || Slot >= files.size())
+        return;
+    const QString path = files[Slot];
+    if (!QFileInfo::exists(path)) {
+        forgetRecentFile(path);
+        c.ui->message(c.frame, QStringLiteral("%1 is no longer there; it is taken off the list.").arg(path),
+                      QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    openSceneOrImport(*c.doc, *c.ui, c.frame, path);
+}
+
 }  // namespace
 
 void addAppCommands(std::vector<CommandEntry>& t)
@@ -25,7 +61,7 @@ void addAppCommands(std::vector<CommandEntry>& t)
     using L = CommandLevel;
     t.push_back({CmdFileNew, L::App, "&New", "Ctrl+N", "Create a new document",
                  [](CommandContext& c) {
-                     if (!c.doc)
+                     if (!c.doc || (c.ui && !mayDiscardScene(*c.doc, *c.ui, c.frame)))
                          return;
                      c.doc->onNewDocument();
                      // A new scene gives window B the render frame again; its
@@ -34,13 +70,32 @@ void addAppCommands(std::vector<CommandEntry>& t)
                          c.view->relayoutBody(kRenderFrameWindow);
                  },
                  nullptr, "new", false});
-    // The program has no document file of its own: scenes travel through
-    // File > Import and File > Export, so these stay disabled.
-    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document", nullptr, nullptr, "open"});
-    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document", nullptr, nullptr, "save"});
+    t.push_back({CmdFileOpen, L::App, "&Open...", "Ctrl+O", "Open an existing document",
+                 [](CommandContext& c) {
+                     if (c.doc && c.ui)
+                         runOpen(*c.doc, *c.ui, c.frame);
+                 },
+                 nullptr, "open", false});
+    t.push_back({CmdFileSave, L::App, "&Save", "Ctrl+S", "Save the active document",
+                 [](CommandContext& c) {
+                     if (c.doc && c.ui)
+                         runSave(*c.doc, *c.ui, c.frame);
+                 },
+                 nullptr, "save", false});
     t.push_back({CmdFileSaveAs, L::App, "Save &As...", "", "Save the active document with a new name",
-                 nullptr, nullptr});
-    t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", nullptr, nullptr});
+                 [](CommandContext& c) {
+                     if (c.doc && c.ui)
+                         runSaveAs(*c.doc, *c.ui, c.frame);
+                 },
+                 nullptr, "", false});
+    t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", openRecent<0>, showRecent<0>,
+                 "", false});
+    t.push_back({CmdFileRecent2, L::App, "Recent File", "", "Open this document", openRecent<1>, showRecent<1>,
+                 "", false});
+    t.push_back({CmdFileRecent3, L::App, "Recent File", "", "Open this document", openRecent<2>, showRecent<2>,
+                 "", false});
+    t.push_back({CmdFileRecent4, L::App, "Recent File", "", "Open this document", openRecent<3>, showRecent<3>,
+                 "", false});
     t.push_back({CmdAppExit, L::App, "E&xit", "", "Quit the application",
                  [](CommandContext& c) {
                      if (c.frame)

@@ -29,11 +29,11 @@ CommandActions::CommandActions(CommandRouter& router, QWidget* shortcutOwner)
         action->setObjectName(QString::number(entry.id));
         action->setShortcuts(parseShortcuts(entry.shortcuts));
         action->setShortcutContext(Qt::WindowShortcut);
+        // The tip is the status bar prompt. A toolbar button's tool tip is
+        // its name, which Qt takes from the text (without "&" and "...").
         const QString tip = QString::fromUtf8(entry.tip);
-        if (!tip.isEmpty()) {
-            action->setToolTip(tip);
+        if (!tip.isEmpty())
             action->setStatusTip(tip);
-        }
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { trigger(id); });
         if (shortcutOwner)
@@ -67,6 +67,7 @@ void CommandActions::refresh()
         if (action->text() != text)
             action->setText(text);
         action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
         action->setCheckable(state.checkable);
         if (state.checkable)
             action->setChecked(state.checked);

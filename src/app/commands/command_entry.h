@@ -21,6 +21,7 @@ struct CommandState {
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    bool visible = true;
     // A menu text of the moment ("&Undo Translate"); empty: the table's.
     std::string text;
 

@@ -9,7 +9,10 @@ enum CommandId : int {
     CmdFileOpen = 57601,
     CmdFileSave = 57603,
     CmdFileSaveAs = 57604,
-    CmdFileRecent = 57616,
+    CmdFileRecent = 57616,  // 57616-57619: the four recent files
+    CmdFileRecent2 = 57617,
+    CmdFileRecent3 = 57618,
+    CmdFileRecent4 = 57619,
     CmdAppExit = 57665,
     CmdImportSpatch = 32941,
     CmdExportPov = 32806,

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,6 +29,7 @@
 #include "app/frame/tree_dialog_bar.h"
 #include "app/panes/pane_header.h"
 #include "app/scene/import_command.h"
+#include "app/scene/scene_file_commands.h"
 #include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"
 #include "app/widget_window.h"
@@ -38,7 +40,7 @@ CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHoo
     : QMainWindow(parent), doc_(doc), router_(router)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(QStringLiteral("quonPatch"));
+    setWindowTitle(sceneWindowTitle(doc_));
     setWindowIcon(appIcon());
     setDockNestingEnabled(false);
 
@@ -239,11 +241,13 @@ void CMainFrame::toggleFullScreen()
 {
     layoutBusy_ = 1;
     if (!fullScreen_) {
+        geometryBeforeFullScreen_ = saveGeometry();
         menuBar()->hide();
         statusBar()->hide();
         showFullScreen();
     } else {
-        showMaximized();
+        showNormal();
+        restoreGeometry(geometryBeforeFullScreen_);
         menuBar()->show();
         statusBar()->show();
     }
@@ -305,6 +309,16 @@ static QStringList droppedFiles(const QMimeData* mime)
     return files;
 }
 
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    UiServices* ui = router_.context().ui;
+    if (ui && !mayDiscardScene(doc_, *ui, this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!droppedFiles(event->mimeData()).isEmpty())
@@ -318,7 +332,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     for (const QString& file : files)
-        importSpatchFile(doc_, *router_.context().ui, view_, file, importDialogDefaults());
+        openSceneOrImport(doc_, *router_.context().ui, view_, file);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

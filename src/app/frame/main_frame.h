@@ -2,6 +2,7 @@
 // the three dialog bars (Tool Window strip, Dialog Window, Status Window).
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <array>
@@ -73,6 +74,8 @@ protected:
     // Dropped sPatch files are imported as File > Import does.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Unsaved changes are asked about first; Cancel keeps the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createStatusBar();
@@ -95,6 +98,9 @@ private:
     QToolBar* mouseStatusBar_ = nullptr;
     MouseStatusDialog* mouseStatus_ = nullptr;
     int fullScreen_ = 0;
+    // Size, place and maximised state of the frame before full screen,
+    // given back when full screen ends by the command.
+    QByteArray geometryBeforeFullScreen_;
     // 1 only while the frame itself changes its style, menu or size.
     int layoutBusy_ = 0;
     QToolBar* toolbar_ = nullptr;

@@ -57,6 +57,9 @@ const std::vector<MenuLine>& mainMenuLayout()
         {3, nullptr, CmdExportMeshDae},
         {1, nullptr, kSeparator},
         {1, nullptr, CmdFileRecent},
+        {1, nullptr, CmdFileRecent2},
+        {1, nullptr, CmdFileRecent3},
+        {1, nullptr, CmdFileRecent4},
         {1, nullptr, kSeparator},
         {1, nullptr, CmdAppExit},
 

@@ -12,9 +12,9 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 // A file chooser as the commands describe it: default extension, the
 // initial name ("*.spt") and a filter in the "text(*.ext)|*.ext||" form.
@@ -59,6 +59,8 @@ public:
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
     // Opens a local file with the desktop's viewer; false when that failed.
     virtual bool openWithDesktop(const QString& path) = 0;
+    // Shows a local page in the program's own help window.
+    virtual void showHelpPage(QWidget* parent, const QString& path) = 0;
     virtual void setWaitCursor(bool on) = 0;
     // Progress of a task that may take long; none (null) where nobody watches.
     virtual std::unique_ptr<ProgressReport> beginProgress(QWidget* /*parent*/, const QString& /*label*/)

@@ -33,38 +33,6 @@ std::string byteCountText(uint64_t bytes)
 
 }  // namespace
 
-bool readFileBytes(const std::string& path, const ByteBufferResize& resize, size_t& size, std::string& error)
-{
-    size = 0;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = systemError("Cannot open", path);
-        return false;
-    }
-    resize(0);
-    // Regular files are read in one piece into a buffer of their size; the
-    // chunked loop still handles pipes and files that grow while being read.
-    struct stat st {};
-    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        char* data = resize(size_t(st.st_size));
-        size = std::fread(data, 1, size_t(st.st_size), f);
-        resize(size);
-    }
-    char chunk[1 << 16];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        std::memcpy(resize(size + n) + size, chunk, n);
-        size += n;
-    }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        error = "Cannot read \"" + path + "\"";
-        return false;
-    }
-    return true;
-}
-
 bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBufferResize& resize, size_t& size,
                      const FileStartCheck& startOk, std::string& error)
 {
@@ -140,10 +108,11 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
     return true;
 }
 
-bool readFileBytes(const std::string& path, std::string& bytes, std::string& error)
+bool readFileBytes(const std::string& path, std::string& bytes, std::string& error, uint64_t maxBytes)
 {
     size_t size = 0;
-    return readFileBytes(path, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); }, size, error);
+    return readRegularFile(
+        path, maxBytes, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); }, size, nullptr, error);
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string& error)
@@ -159,10 +128,10 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
     return writeFileAtomic(path, utf8ToShiftJis(utf8Text), error);
 }
 
-bool readTextFile(const std::string& path, std::string& utf8Text, std::string& error)
+bool readTextFile(const std::string& path, std::string& utf8Text, std::string& error, uint64_t maxBytes)
 {
     std::string bytes;
-    if (!readFileBytes(path, bytes, error))
+    if (!readFileBytes(path, bytes, error, maxBytes))
         return false;
     std::string text = shiftJisToUtf8(bytes);
     utf8Text.clear();

@@ -6,21 +6,24 @@
 #include <string>
 #include <string_view>
 
-// Reads the file's bytes; false with a message in `error` when it cannot.
-bool readFileBytes(const std::string& path, std::string& bytes, std::string& error);
+// No limit worth the name on what is read.
+constexpr uint64_t kAnyFileSize = uint64_t(1) << 62;
 
-// The same into a buffer of the caller's: `resize(n)` makes it hold n bytes,
-// keeping the ones before, and returns where they start. `size` is what was read.
+// Reads a regular file of at most `maxBytes` bytes into a buffer of the
+// caller's: `resize(n)` makes it hold n bytes, keeping the ones before, and
+// returns where they start; `size` is what was read. Anything else than a
+// regular file (a FIFO, a device, a folder) is refused at once, without
+// waiting on it. `startOk`, when given, sees the first bytes read (the
+// whole file when `whole`) before the rest is read, and stops the read by
+// returning false with `error` set.
 using ByteBufferResize = std::function<char*(size_t)>;
-bool readFileBytes(const std::string& path, const ByteBufferResize& resize, size_t& size, std::string& error);
-
-// Reads a regular file of at most `maxBytes` bytes; anything else (a FIFO,
-// a device, a folder) is refused at once, without waiting on it. `startOk`
-// sees the first bytes read (the whole file when `whole`) before the rest
-// is read, and stops the read by returning false with `error` set.
 using FileStartCheck = std::function<bool(std::string_view start, bool whole, std::string& error)>;
 bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBufferResize& resize, size_t& size,
                      const FileStartCheck& startOk, std::string& error);
+
+// The same into a string; false with a message in `error` when it cannot.
+bool readFileBytes(const std::string& path, std::string& bytes, std::string& error,
+                   uint64_t maxBytes = kAnyFileSize);
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`
 // only when everything was written, so a failure never truncates or removes
@@ -31,4 +34,5 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
 bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string& error);
 
 // Reads a Shift-JIS text file into UTF-8, with CR LF turned into LF.
-bool readTextFile(const std::string& path, std::string& utf8Text, std::string& error);
+bool readTextFile(const std::string& path, std::string& utf8Text, std::string& error,
+                  uint64_t maxBytes = kAnyFileSize);

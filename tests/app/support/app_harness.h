@@ -53,10 +53,12 @@ public:
     ScriptedUi ui;
     std::unique_ptr<CQuonApp> app;
 
-    // `iniBytes`, when given, is the quon.ini the program finds at start.
+    // `iniBytes`, when given, is the quon.ini the program finds at start;
+    // `startAnswers` answer the message boxes of the start itself.
     explicit AppHarness(const QStringList& arguments = {QStringLiteral("quonpatch")},
-                        const std::string& iniBytes = {})
+                        const std::string& iniBytes = {}, std::deque<MessageAnswer> startAnswers = {})
     {
+        ui.answers = std::move(startAnswers);
         // Render files of the test go to a folder of its own.
         ::setenv("TMPDIR", temp.path.c_str(), 1);
         if (!iniBytes.empty())
@@ -88,8 +90,15 @@ public:
 #define QUON_GUI_TEST_MAIN(TestClass)                                   \
     int main(int argc, char** argv)                                     \
     {                                                                   \
+        const std::string userFolders = makeScratchDir("user");         \
+        isolateUserFolders(userFolders);                                \
         QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());  \
         QApplication application(argc, argv);                           \
-        TestClass test;                                                 \
-        return QTest::qExec(&test, argc, argv);                         \
+        int result = 0;                                                 \
+        {                                                               \
+            TestClass test;                                             \
+            result = QTest::qExec(&test, argc, argv);                   \
+        }                                                               \
+        removeTree(userFolders);                                        \
+        return result;                                                  \
     }

@@ -38,6 +38,7 @@ public:
 
     bool desktopOpens = true;
     std::vector<QString> opened;
+    std::vector<QString> helpPages;  // shown in the program's own help window
     int waitCursorDepth = 0;
 
     // Progress reports: their labels, how many updates they got in all,
@@ -50,7 +51,11 @@ public:
                           MessageIcon) override
     {
         messages.push_back({text, caption, buttons});
-        MessageAnswer answer = buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        // Unscripted, the unsaved-changes question discards: a test that
+        // does not ask about it ends without a file chooser.
+        MessageAnswer answer = buttons == MessageButtons::YesNo               ? MessageAnswer::Yes
+                               : buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Discard
+                                                                              : MessageAnswer::Ok;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
@@ -86,6 +91,7 @@ public:
         opened.push_back(path);
         return desktopOpens;
     }
+    void showHelpPage(QWidget*, const QString& path) override { helpPages.push_back(path); }
     void setWaitCursor(bool on) override { waitCursorDepth += on ? 1 : -1; }
 
     class ScriptedProgress : public ProgressReport {

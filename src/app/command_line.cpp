@@ -1,0 +1,53 @@
+#include "app/command_line.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/data_paths.h"
+
+StartAction startAction(const QStringList& arguments)
+{
+    StartAction action = StartAction::Run;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return StartAction::Help;
+        if (a == QLatin1String("--version"))
+            action = StartAction::Version;
+    }
+    return action;
+}
+
+QString programUsage(const QString& dataFolder)
+{
+    return QStringLiteral(
+               "Usage: quonpatch [OPTION]... [FILE.spt]\n"
+               "Start the quonPatch spline-patch modeller. With FILE, import that sPatch file\n"
+               "as File > Import does, with the Import Setting dialog's defaults.\n"
+               "\n"
+               "  -h, --help     display this help and exit\n"
+               "      --version  output version information and exit\n"
+               "\n"
+               "Qt's own options (such as -platform NAME) are accepted as well.\n"
+               "The settings file quon.ini is read from and written to the folder the program\n"
+               "starts in. The shapes of Model > Insert (\"Clip Shapes\") and the user guide\n"
+               "(help.html) come from that folder when it holds them, otherwise from\n"
+               "  %1\n"
+               "quonpatch-convert converts files without a window; see its --help.\n")
+        .arg(dataFolder.isEmpty() ? QStringLiteral("(no data folder is installed)") : dataFolder);
+}
+
+QString programVersion()
+{
+    return QStringLiteral("quonpatch (quonPatch) %1\n").arg(QStringLiteral(QUON_VERSION));
+}
+
+QString existingDataFolder()
+{
+    for (const QString& folder : installedDataFolders())
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(QDir(folder).absolutePath());
+    return QString();
+}

@@ -1,0 +1,124 @@
+#include "app/scene/scene_file_commands.h"
+
+#include <QFileInfo>
+
+#include "app/scene/import_command.h"
+#include "app/scene/recent_files.h"
+#include "app/ui/ui_services.h"
+#include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
+
+namespace {
+
+const FileChooserRequest kSceneChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
+                                       QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
+const FileChooserRequest kOpenChooser{
+    QStringLiteral("qps"), QStringLiteral("*.qps"),
+    QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+
+void report(UiServices& ui, QWidget* parent, const QString& what, const std::string& error)
+{
+    ui.message(parent, what + QStringLiteral("\n") + QString::fromStdString(error), QStringLiteral("quonPatch"),
+               MessageButtons::Ok, MessageIcon::Error);
+}
+
+bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
+{
+    std::string error;
+    ui.setWaitCursor(true);
+    const bool saved = writeSceneFile(path.toStdString(), doc, error);
+    ui.setWaitCursor(false);
+    if (!saved) {
+        report(ui, parent, QStringLiteral("The scene could not be saved to %1.").arg(path), error);
+        return false;
+    }
+    doc.sceneFilePath = path.toStdString();
+    doc.history.markSaved();
+    rememberRecentFile(path);
+    return true;
+}
+
+}  // namespace
+
+QString sceneDisplayName(const CQuonDoc& doc)
+{
+    if (doc.sceneFilePath.empty())
+        return QStringLiteral("Untitled");
+    return QFileInfo(QString::fromStdString(doc.sceneFilePath)).fileName();
+}
+
+QString sceneWindowTitle(const CQuonDoc& doc)
+{
+    return sceneDisplayName(doc) + QStringLiteral("[*] - quonPatch");
+}
+
+bool mayDiscardScene(CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    if (!doc.history.modified())
+        return true;
+    const QString question = QStringLiteral("Save changes to %1?").arg(sceneDisplayName(doc));
+    switch (ui.message(parent, question, QStringLiteral("quonPatch"), MessageButtons::SaveDiscardCancel,
+                       MessageIcon::Question)) {
+    case MessageAnswer::Save: return runSave(doc, ui, parent);
+    case MessageAnswer::Discard: return true;
+    default: return false;
+    }
+}
+
+bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
+{
+    if (!isSceneFilePath(path.toStdString())) {
+        return importSpatchFile(doc, ui, parent, path, importDialogDefaults());
+    }
+    // Read and checked before anything goes: a file that is refused leaves
+    // the scene as it was.
+    SceneFileContents contents;
+    std::string error;
+    ui.setWaitCursor(true);
+    const bool read = readSceneFilePath(path.toStdString(), contents, error);
+    ui.setWaitCursor(false);
+    if (!read) {
+        report(ui, parent, QStringLiteral("%1 could not be opened.").arg(path), error);
+        return false;
+    }
+    if (!mayDiscardScene(doc, ui, parent))
+        return false;
+    ui.setWaitCursor(true);
+    applySceneFile(doc, contents);
+    doc.history.reset(doc);
+    doc.sceneFilePath = path.toStdString();
+    doc.showReplacedScene();
+    ui.setWaitCursor(false);
+    rememberRecentFile(path);
+    return true;
+}
+
+bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    const QString path = ui.chooseOpenFile(parent, kOpenChooser);
+    return !path.isEmpty() && openSceneOrImport(doc, ui, parent, path);
+}
+
+bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    if (doc.sceneFilePath.empty())
+        return runSaveAs(doc, ui, parent);
+    return saveTo(doc, ui, parent, QString::fromStdString(doc.sceneFilePath));
+}
+
+bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    FileChooserRequest request = kSceneChooser;
+    if (!doc.sceneFilePath.empty())
+        request.initialName = QString::fromStdString(doc.sceneFilePath);
+    QString path = ui.chooseSaveFile(parent, request);
+    if (path.isEmpty())
+        return false;
+    if (!isSceneFilePath(path.toStdString()))
+        path += QStringLiteral(".qps");
+    if (QFileInfo::exists(path) && path.toStdString() != doc.sceneFilePath &&
+        ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
+                   MessageIcon::Question) != MessageAnswer::Yes)
+        return false;
+    return saveTo(doc, ui, parent, path);
+}

@@ -1,0 +1,30 @@
+// File > Open, Save and Save As of the scene file, the question before a
+// scene with unsaved changes goes, and the window title that shows the
+// file and its modified mark.
+#pragma once
+
+#include <QString>
+
+class CQuonDoc;
+class QWidget;
+class UiServices;
+
+// The scene's file name, or "Untitled".
+QString sceneDisplayName(const CQuonDoc& doc);
+// "NAME[*] - quonPatch": Qt shows the mark while the window is modified.
+QString sceneWindowTitle(const CQuonDoc& doc);
+
+// Opens a scene file in place of the scene (after the unsaved-changes
+// question), or imports an sPatch file as File > Import does. A file that
+// cannot be read is refused with a message and changes nothing.
+bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path);
+// File > Open: the chooser, then as above.
+bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent);
+// Save: to the scene's file, or as Save As when it has none.
+bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent);
+bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent);
+
+// "Save changes to NAME?" when the scene has unsaved changes. True when the
+// scene may go: nothing to save, saved, or discarded; false on Cancel or
+// when the save failed or was cancelled.
+bool mayDiscardScene(CQuonDoc& doc, UiServices& ui, QWidget* parent);

@@ -1,0 +1,105 @@
+#include "app/scene/scene_watch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <iostream>
+
+#include "app/scene/scene_file_commands.h"
+#include "app/ui/ui_services.h"
+#include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
+
+SceneWatch::SceneWatch(CQuonDoc& doc, QWidget& window) : doc_(doc), window_(window)
+{
+    seenState_ = doc_.history.presentState();
+    sinceChange_.start();
+    timer_.setInterval(kTickMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &SceneWatch::check);
+    timer_.start();
+    check();
+}
+
+SceneWatch::~SceneWatch()
+{
+    // The program ends as it should: whatever was not saved was discarded.
+    QFile::remove(recoveryPath());
+}
+
+QString SceneWatch::recoveryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery.qps");
+}
+
+void SceneWatch::check()
+{
+    const QString title = sceneWindowTitle(doc_);
+    if (window_.windowTitle() != title)
+        window_.setWindowTitle(title);
+    const bool modified = doc_.history.modified();
+    if (window_.isWindowModified() != modified)
+        window_.setWindowModified(modified);
+
+    const uint64_t state = doc_.history.presentState();
+    if (state != seenState_ || modified != seenModified_) {
+        seenState_ = state;
+        seenModified_ = modified;
+        sinceChange_.restart();
+    }
+    if (!modified) {
+        if (wroteRecovery_ && QFile::remove(recoveryPath()))
+            wroteRecovery_ = false;
+        return;
+    }
+    if ((wroteRecovery_ && recoveredState_ == state) || sinceChange_.elapsed() < kRecoveryDelayMilliseconds ||
+        doc_.history.stepOpen())
+        return;
+    const QString path = recoveryPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::string error;
+    if (writeSceneFile(path.toStdString(), doc_, error)) {
+        wroteRecovery_ = true;
+        recoveredState_ = state;
+    } else {
+        // Not worth a box in the user's way; tried again after the next change.
+        std::cerr << "quonPatch: the recovery file could not be written: " << error << '\n';
+        recoveredState_ = state;
+        wroteRecovery_ = true;
+    }
+}
+
+bool SceneWatch::offerRecovery(UiServices& ui)
+{
+    const QString path = recoveryPath();
+    if (!QFileInfo::exists(path))
+        return false;
+    const QString question = QStringLiteral(
+        "quonPatch did not end properly last time, and unsaved changes were kept.\n"
+        "Open the recovered scene?");
+    if (ui.message(&window_, question, QStringLiteral("quonPatch"), MessageButtons::YesNo, MessageIcon::Question) !=
+        MessageAnswer::Yes) {
+        QFile::remove(path);
+        return false;
+    }
+    SceneFileContents contents;
+    std::string error;
+    if (!readSceneFilePath(path.toStdString(), contents, error)) {
+        ui.message(&window_, QStringLiteral("The recovered scene could not be read.\n") + QString::fromStdString(error),
+                   QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Error);
+        QFile::remove(path);
+        return false;
+    }
+    applySceneFile(doc_, contents);
+    doc_.history.reset(doc_);
+    doc_.history.markUnsaved();  // nowhere saved yet: the next close asks
+    doc_.sceneFilePath.clear();
+    doc_.showReplacedScene();
+    // The file stays until the scene is saved or discarded.
+    wroteRecovery_ = true;
+    recoveredState_ = doc_.history.presentState();
+    check();
+    return true;
+}

@@ -1,0 +1,71 @@
+// The keys of the scene file's lights and cameras with the fields they
+// name, in the order they are written; the writer and the reader both walk
+// these tables, so a field is named in one place.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/vector3.h"
+#include "scene/scene_light.h"
+#include "scene/view_camera.h"
+
+template <class Record>
+struct IntKey {
+    const char* key;
+    int Record::*field;
+    int min, max;  // the values a file may hold
+};
+template <class Record>
+struct FloatKey {
+    const char* key;
+    float Record::*field;
+};
+template <class Record>
+struct VectorKey {
+    const char* key;
+    Vector3 Record::*field;
+};
+
+inline constexpr IntKey<SceneLight> kLightIntKeys[] = {
+    {"kind", &SceneLight::kind, 0, 3},
+    {"useFade", &SceneLight::useFade, 0, 1},
+    {"areaStepsU", &SceneLight::areaStepsU, -1000000, 1000000},
+    {"areaStepsV", &SceneLight::areaStepsV, -1000000, 1000000},
+    {"shadowless", &SceneLight::shadowless, 0, 1},
+    {"mediaAttenuation", &SceneLight::mediaAttenuation, 0, 1},
+    {"mediaInteraction", &SceneLight::mediaInteraction, 0, 1},
+    {"export", &SceneLight::exported, 0, 1},
+    {"shown", &SceneLight::shown, 0, 1},
+    {"areaSpotlight", &SceneLight::areaSpotlight, 0, 1},
+    {"jitter", &SceneLight::jitter, 0, 1},
+    {"adaptive", &SceneLight::adaptive, -1000000, 1000000},
+    {"current", &SceneLight::current, 0, 1},
+};
+inline constexpr FloatKey<SceneLight> kLightFloatKeys[] = {
+    {"radius", &SceneLight::radius},         {"falloff", &SceneLight::falloff},
+    {"fadeDistance", &SceneLight::fadeDistance}, {"fadePower", &SceneLight::fadePower},
+    {"tightness", &SceneLight::tightness},
+};
+inline constexpr VectorKey<SceneLight> kLightVectorKeys[] = {
+    {"position", &SceneLight::position},
+    {"pointAt", &SceneLight::pointAt},
+    {"areaAxisU", &SceneLight::areaAxisU},
+    {"areaAxisV", &SceneLight::areaAxisV},
+};
+// The colour, packed as everywhere: red + 256 green + 65536 blue.
+inline constexpr const char* kLightColourKey = "color";
+inline constexpr const char* kLightNameKey = "name";
+
+inline constexpr IntKey<ViewCamera> kCameraIntKeys[] = {
+    {"projection", &ViewCamera::projection, 0, 1},
+    {"fixedAspect", &ViewCamera::fixedAspect, 0, 1},
+};
+inline constexpr FloatKey<ViewCamera> kCameraFloatKeys[] = {
+    {"angle", &ViewCamera::angle},
+    {"roll", &ViewCamera::roll},
+    {"aspect", &ViewCamera::aspect},
+};
+inline constexpr VectorKey<ViewCamera> kCameraVectorKeys[] = {
+    {"location", &ViewCamera::location},
+    {"lookAt", &ViewCamera::look_at},
+};

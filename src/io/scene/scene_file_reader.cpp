@@ -1,0 +1,445 @@
+// Reading the scene file with simdjson's on-demand parser: every value is
+// checked as it is read, and the first fault ends the read with a message
+// that names the field (and the byte where the parser stood).
+#include <simdjson.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
+#include "io/scene/scene_file_keys.h"
+#include "io/text/file_io.h"
+
+namespace sj = simdjson::ondemand;
+
+namespace {
+
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void refuse(const std::string& message)
+{
+    throw Refusal{message};
+}
+
+std::string describe(simdjson::error_code code)
+{
+    switch (code) {
+    case simdjson::INCORRECT_TYPE: return "holds a value of the wrong kind";
+    case simdjson::NUMBER_ERROR:
+    case simdjson::NUMBER_OUT_OF_RANGE: return "holds a number that is out of range";
+    case simdjson::UTF8_ERROR: return "holds text that is not UTF-8";
+    case simdjson::UNCLOSED_STRING: return "has a string without its closing quote";
+    case simdjson::EMPTY: return "is empty";
+    default: return std::string("is not well-formed JSON (") + simdjson::error_message(code) + ")";
+    }
+}
+
+// The field being read, for messages: "objects[2].knotVertex".
+struct Path {
+    std::vector<std::string> parts;
+    std::string text() const
+    {
+        std::string s;
+        for (const std::string& p : parts)
+            s += (s.empty() || p[0] == '[') ? p : "." + p;
+        return s.empty() ? "the file" : s;
+    }
+};
+
+// A step into the path; a fault in flight keeps it, for the message.
+class Scope {
+public:
+    Scope(Path& path, std::string part) : path_(path), faults_(std::uncaught_exceptions())
+    {
+        path_.parts.push_back(std::move(part));
+    }
+    ~Scope()
+    {
+        if (std::uncaught_exceptions() == faults_)
+            path_.parts.pop_back();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    Path& path_;
+    int faults_;
+};
+
+std::string indexPart(size_t i) { return "[" + std::to_string(i) + "]"; }
+
+struct Reader {
+    Path path;
+
+    [[noreturn]] void fault(const std::string& what) { refuse(path.text() + " " + what); }
+
+    long long integer(sj::value v, long long min, long long max)
+    {
+        int64_t n = 0;
+        if (v.get_int64().get(n))
+            fault("must be a whole number");
+        if (n < min || n > max)
+            fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
+        return n;
+    }
+
+    float number(sj::value v)
+    {
+        std::string_view raw = v.raw_json_token();
+        while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
+            raw.remove_suffix(1);
+        float f = 0;
+        const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), f);
+        if (ec != std::errc() || end != raw.data() + raw.size() || !std::isfinite(f) || raw.empty() ||
+            (raw[0] != '-' && (raw[0] < '0' || raw[0] > '9')))
+            fault("must be a finite number");
+        return f;
+    }
+
+    std::string text(sj::value v)
+    {
+        std::string_view s;
+        if (v.get_string().get(s))
+            fault("must be a string");
+        return std::string(s);
+    }
+
+    Vector3 vector(sj::value v)
+    {
+        float xyz[3];
+        size_t n = 0;
+        for (auto element : v.get_array()) {
+            if (n == 3)
+                fault("must hold three numbers");
+            xyz[n++] = number(element.value());
+        }
+        if (n != 3)
+            fault("must hold three numbers");
+        return {xyz[0], xyz[1], xyz[2]};
+    }
+
+    template <class T>
+    void integers(sj::value v, std::vector<T>& out, long long min, long long max)
+    {
+        for (auto element : v.get_array()) {
+            Scope s(path, indexPart(out.size()));
+            out.push_back(T(integer(element.value(), min, max)));
+        }
+    }
+
+    void numbers(sj::value v, std::vector<float>& out)
+    {
+        for (auto element : v.get_array()) {
+            Scope s(path, indexPart(out.size()));
+            out.push_back(number(element.value()));
+        }
+    }
+
+    // First positions from run lengths, with the total.
+    std::vector<int32_t> firsts(const std::vector<int32_t>& counts)
+    {
+        std::vector<int32_t> first(counts.size() + 1, 0);
+        long long total = 0;
+        for (size_t i = 0; i < counts.size(); ++i) {
+            total += counts[i];
+            if (total > std::numeric_limits<int32_t>::max())
+                fault("counts more than a file can hold");
+            first[i + 1] = int32_t(total);
+        }
+        return first;
+    }
+
+    template <class Record, size_t NI, size_t NF, size_t NV>
+    bool field(Record& r, std::string_view key, sj::value v, const IntKey<Record> (&ints)[NI],
+               const FloatKey<Record> (&floats)[NF], const VectorKey<Record> (&vectors)[NV])
+    {
+        for (const auto& k : ints)
+            if (key == k.key) {
+                r.*k.field = int(integer(v, k.min, k.max));
+                return true;
+            }
+        for (const auto& k : floats)
+            if (key == k.key) {
+                r.*k.field = number(v);
+                return true;
+            }
+        for (const auto& k : vectors)
+            if (key == k.key) {
+                r.*k.field = vector(v);
+                return true;
+            }
+        return false;
+    }
+
+    // Every key of `expected` must have been seen.
+    void requireAll(const std::vector<std::string>& seen, std::initializer_list<const char*> expected)
+    {
+        for (const char* key : expected)
+            if (std::find(seen.begin(), seen.end(), key) == seen.end())
+                fault(std::string("lacks its \"") + key + "\"");
+    }
+
+    std::shared_ptr<const ObjectImage> object(sj::value value, int id, size_t objectCount)
+    {
+        auto o = std::make_shared<ObjectImage>();
+        o->id = id;
+        auto t = std::make_shared<CageTopology>();
+        std::vector<float> xyz;
+        std::vector<uint8_t> states;
+        std::vector<int32_t> curveKnots, vertexLinks;
+        std::vector<std::string> seen;
+        for (auto f : value.get_object()) {
+            const std::string key(f.unescaped_key().value());
+            Scope s(path, key);
+            sj::value v = f.value();
+            seen.push_back(key);
+            const long long lastObject = (long long)objectCount - 1;
+            if (key == "name") o->name = text(v);
+            else if (key == "colour") o->colour = uint32_t(integer(v, 0, 0xFFFFFF));
+            else if (key == "export") o->exportEnabled = int(integer(v, 0, 1));
+            else if (key == "shown") o->shown = int(integer(v, 0, 1));
+            else if (key == "noShadow") o->noShadow = int(integer(v, 0, 1));
+            else if (key == "editable") o->editable = int(integer(v, 0, 1));
+            else if (key == "current") o->current = int(integer(v, 0, 1));
+            else if (key == "useMotionBlur") o->useMotionBlur = int(integer(v, 0, 1));
+            else if (key == "motionBlurTarget") {
+                const long long target = integer(v, -1, lastObject);
+                o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
+            } else if (key == "vertices") numbers(v, xyz);
+            else if (key == "vertexStates") integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
+            else if (key == "curveClosed") integers(v, t->curveClosed, 0, 1);
+            else if (key == "curveKnots") integers(v, curveKnots, 1, std::numeric_limits<int32_t>::max());
+            else if (key == "knotVertex") integers(v, t->knotVertex, 0, std::numeric_limits<int32_t>::max());
+            else if (key == "knotPeak") integers(v, t->knotPeak, 0, 1);
+            else if (key == "knotWeight") numbers(v, t->knotWeight);
+            else if (key == "vertexLinks") integers(v, vertexLinks, 0, std::numeric_limits<int32_t>::max());
+            else if (key == "linkKnot") integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
+            else fault("is not a field of an object");
+        }
+        requireAll(seen, {"name", "colour", "export", "shown", "noShadow", "editable", "current", "useMotionBlur",
+                          "motionBlurTarget", "vertices", "vertexStates", "curveClosed", "curveKnots", "knotVertex",
+                          "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
+        if (xyz.size() % 3 != 0)
+            fault("has " + std::to_string(xyz.size()) + " vertex coordinates, not three per vertex");
+        const size_t n = xyz.size() / 3;
+        if (states.size() != n)
+            fault("has " + std::to_string(states.size()) + " vertex states for " + std::to_string(n) + " vertices");
+        if (curveKnots.size() != t->curveClosed.size())
+            fault("has " + std::to_string(curveKnots.size()) + " knot counts for " +
+                  std::to_string(t->curveClosed.size()) + " curves");
+        if (vertexLinks.size() != n)
+            fault("has " + std::to_string(vertexLinks.size()) + " link counts for " + std::to_string(n) + " vertices");
+        t->curveFirstKnot = firsts(curveKnots);
+        t->vertexFirstLink = firsts(vertexLinks);
+        const std::string cage = checkTopology(*t, n);
+        if (!cage.empty())
+            fault("has a broken cage: " + cage);
+        o->topology = std::move(t);
+
+        for (size_t first = 0; first < n; first += kVerticesPerChunk) {
+            const size_t count = std::min(kVerticesPerChunk, n - first);
+            auto chunk = std::make_shared<VertexChunk>();
+            chunk->xyz.assign(xyz.begin() + long(3 * first), xyz.begin() + long(3 * (first + count)));
+            chunk->state.assign(states.begin() + long(first), states.begin() + long(first + count));
+            o->chunks.push_back(std::move(chunk));
+        }
+        return o;
+    }
+
+    SceneLight light(sj::value value)
+    {
+        SceneLight l;
+        std::vector<std::string> seen;
+        for (auto f : value.get_object()) {
+            const std::string key(f.unescaped_key().value());
+            Scope s(path, key);
+            sj::value v = f.value();
+            seen.push_back(key);
+            if (key == kLightNameKey)
+                l.name = text(v);
+            else if (key == kLightColourKey)
+                l.color = uint32_t(integer(v, 0, 0xFFFFFF));
+            else if (!field(l, key, v, kLightIntKeys, kLightFloatKeys, kLightVectorKeys))
+                fault("is not a field of a light");
+        }
+        std::vector<const char*> all = {kLightNameKey, kLightColourKey};
+        for (const auto& k : kLightIntKeys) all.push_back(k.key);
+        for (const auto& k : kLightFloatKeys) all.push_back(k.key);
+        for (const auto& k : kLightVectorKeys) all.push_back(k.key);
+        for (const char* key : all)
+            if (std::find(seen.begin(), seen.end(), key) == seen.end())
+                fault(std::string("lacks its \"") + key + "\"");
+        return l;
+    }
+
+    void camera(sj::value value, ViewCamera& c, int window)
+    {
+        std::vector<std::string> seen;
+        for (auto f : value.get_object()) {
+            const std::string key(f.unescaped_key().value());
+            Scope s(path, key);
+            sj::value v = f.value();
+            seen.push_back(key);
+            if (key == "window") {
+                if (text(v) != std::string(1, char('A' + window)))
+                    fault(std::string("must be \"") + char('A' + window) + "\"");
+            } else if (!field(c, key, v, kCameraIntKeys, kCameraFloatKeys, kCameraVectorKeys)) {
+                fault("is not a field of a camera");
+            }
+        }
+        requireAll(seen, {"window", "projection", "fixedAspect", "angle", "roll", "aspect", "location", "lookAt"});
+    }
+
+    void scene(sj::document& doc, SceneFileContents& c)
+    {
+        bool haveFormat = false, haveVersion = false;
+        std::vector<std::string> seen;
+        auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
+        auto lights = std::make_shared<LightImages>();
+        auto materials = std::make_shared<MaterialNames>();
+        for (auto f : doc.get_object()) {
+            const std::string key(f.unescaped_key().value());
+            Scope s(path, key);
+            sj::value v = f.value();
+            if (key == "format") {
+                const std::string name = text(v);
+                if (name != kSceneFormatName)
+                    refuse("This is not a quonPatch scene file (its format is \"" + name + "\").");
+                haveFormat = true;
+                continue;
+            }
+            if (key == "version") {
+                int64_t version = 0;
+                if (v.get_int64().get(version))
+                    fault("must be a whole number");
+                if (version > kSceneFormatVersion)
+                    refuse("The file was written by a newer quonPatch: it is a scene file of version " +
+                           std::to_string(version) + ", and this program reads version " +
+                           std::to_string(kSceneFormatVersion) + ".");
+                if (version < 1)
+                    fault("must be 1 or more");
+                haveVersion = true;
+                continue;
+            }
+            if (!haveFormat || !haveVersion)
+                refuse("This is not a quonPatch scene file: it does not begin with its format and version.");
+            seen.push_back(key);
+            if (key == "objects") {
+                // The count first: motion-blur targets are checked against it.
+                sj::array list = v.get_array();
+                const size_t count = list.count_elements();
+                for (auto element : list) {
+                    Scope item(path, indexPart(objects->size()));
+                    objects->push_back(object(element.value(), int(objects->size()) + 1, count));
+                }
+            } else if (key == "lights") {
+                for (auto element : v.get_array()) {
+                    Scope item(path, indexPart(lights->size()));
+                    lights->push_back(light(element.value()));
+                }
+            } else if (key == "materials") {
+                for (auto element : v.get_array()) {
+                    Scope item(path, indexPart(materials->size()));
+                    materials->push_back(text(element.value()));
+                }
+            } else if (key == "cameras") {
+                int window = 0;
+                for (auto element : v.get_array()) {
+                    Scope item(path, indexPart(size_t(window)));
+                    if (window == kWindowCount)
+                        refuse("The file has more than four cameras.");
+                    camera(element.value(), c.cameras[window], window);
+                    ++window;
+                }
+                if (window != kWindowCount)
+                    refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else {
+                fault("is not a field of a scene file");
+            }
+        }
+        if (!haveFormat || !haveVersion)
+            refuse("This is not a quonPatch scene file: it does not begin with its format and version.");
+        requireAll(seen, {"objects", "lights", "materials", "cameras"});
+        const char* after = nullptr;
+        if (!doc.current_location().get(after))
+            refuse("The file goes on after the end of the scene.");
+        c.image.objects = std::move(*objects);
+        c.image.lights = std::move(lights);
+        c.image.materials = std::move(materials);
+    }
+};
+
+bool readPadded(const simdjson::padded_string& padded, SceneFileContents& c, std::string& error)
+{
+    sj::parser parser;
+    Reader reader;
+    sj::document doc;
+    bool started = false;
+    try {
+        doc = parser.iterate(padded);
+        started = true;
+        reader.scene(doc, c);
+        return true;
+    } catch (const Refusal& r) {
+        error = r.message;
+    } catch (const simdjson::simdjson_error& e) {
+        if (e.error() == simdjson::EMPTY)
+            error = "The file is empty.";
+        else if (reader.path.parts.empty() && e.error() == simdjson::INCORRECT_TYPE)
+            error = "This is not a quonPatch scene file.";
+        else if (reader.path.parts.empty())
+            error = std::string("The file is cut short or is not well-formed JSON (") + e.what() + ").";
+        else
+            error = reader.path.text() + " " + describe(e.error());
+        const char* at = nullptr;
+        if (started && !doc.current_location().get(at) && at >= padded.data() &&
+            at <= padded.data() + padded.size())
+            error += " (near byte " + std::to_string(at - padded.data()) + ")";
+    }
+    return false;
+}
+
+}  // namespace
+
+bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
+{
+    const simdjson::padded_string padded(text);
+    return readPadded(padded, contents, error);
+}
+
+bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
+{
+    std::string bytes;
+    if (!readFileBytes(path, bytes, error))
+        return false;
+    return readSceneText(bytes, contents, error);
+}
+
+void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
+{
+    doc.clearObjects();
+    doc.clearLights();
+    doc.clearMaterials();
+    ObjectIds ids;
+    restoreScene(doc, SceneImage(), contents.image, ids);
+    for (int w = 0; w < kWindowCount; ++w) {
+        ViewCamera& camera = doc.viewCameras[w];
+        const int width = camera.viewWidth, height = camera.viewHeight;
+        camera = contents.cameras[w];
+        camera.viewWidth = width;
+        camera.viewHeight = height;
+    }
+}
+
+bool isSceneFilePath(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    return dot != std::string::npos && path.compare(dot + 1, std::string::npos, kSceneExtension) == 0 &&
+           path.find('/', dot) == std::string::npos;
+}

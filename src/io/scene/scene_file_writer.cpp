@@ -1,0 +1,354 @@
+// Writing the scene file: numbers in their shortest form that reads back to
+// the same float, the big per-vertex and per-knot arrays one line each.
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
+#include "io/scene/scene_file_keys.h"
+#include "io/text/atomic_file_writer.h"
+
+namespace {
+
+constexpr size_t kPieceBytes = size_t(1) << 20;
+
+class JsonOut {
+public:
+    JsonOut(std::string& out, const std::function<void(std::string&)>& sink) : out_(out), sink_(sink) {}
+
+    void raw(std::string_view s) { out_.append(s); }
+    void integer(long long v)
+    {
+        char buf[24];
+        out_.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+    }
+    // Shortest text that reads back as the same float. False for inf and NaN.
+    bool number(float v)
+    {
+        if (!std::isfinite(v))
+            return false;
+        char buf[32];
+        out_.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+        return true;
+    }
+    void string(std::string_view s)
+    {
+        out_.push_back('"');
+        for (char c : s) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_.push_back('\\');
+                out_.push_back(c);
+            } else if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out_.append("\\u00");
+                out_.push_back(hex[u >> 4]);
+                out_.push_back(hex[u & 15]);
+            } else {
+                out_.push_back(c);
+            }
+        }
+        out_.push_back('"');
+    }
+    void key(std::string_view k, std::string_view indent)
+    {
+        raw(indent);
+        string(k);
+        raw(": ");
+    }
+    void maybeHandOut()
+    {
+        if (out_.size() >= kPieceBytes)
+            sink_(out_);
+    }
+    void handOut() { sink_(out_); }
+
+private:
+    std::string& out_;
+    const std::function<void(std::string&)>& sink_;
+};
+
+template <class T, class Put>
+void array(JsonOut& j, const std::vector<T>& values, Put put)
+{
+    j.raw("[");
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            j.raw(",");
+        put(values[i]);
+        if ((i & 1023) == 1023)
+            j.maybeHandOut();
+    }
+    j.raw("]");
+}
+
+// The counts of consecutive runs given by their first positions
+// (first[i + 1] - first[i]): what the file stores for curves and links.
+std::vector<int32_t> runLengths(const std::vector<int32_t>& first)
+{
+    std::vector<int32_t> counts;
+    counts.reserve(first.empty() ? 0 : first.size() - 1);
+    for (size_t i = 0; i + 1 < first.size(); ++i)
+        counts.push_back(first[i + 1] - first[i]);
+    return counts;
+}
+
+struct Writer {
+    JsonOut& j;
+    std::string& error;
+
+    bool fail(const std::string& message)
+    {
+        error = message;
+        return false;
+    }
+
+    bool name(const std::string& text, const std::string& what)
+    {
+        if (!simdjson::validate_utf8(text.data(), text.size()))
+            return fail(what + " has a name that is not UTF-8 text");
+        j.string(text);
+        return true;
+    }
+
+    bool vector(const Vector3& v)
+    {
+        j.raw("[");
+        const bool ok = j.number(v.x);
+        j.raw(", ");
+        const bool okY = j.number(v.y);
+        j.raw(", ");
+        const bool okZ = j.number(v.z);
+        j.raw("]");
+        return ok && okY && okZ;
+    }
+
+    template <class Record, size_t NI, size_t NF, size_t NV>
+    bool fields(const Record& r, const IntKey<Record> (&ints)[NI], const FloatKey<Record> (&floats)[NF],
+                const VectorKey<Record> (&vectors)[NV], const char* indent, const std::string& what)
+    {
+        for (const auto& k : vectors) {
+            j.raw(",\n");
+            j.key(k.key, indent);
+            if (!vector(r.*k.field))
+                return fail(what + ": " + k.key + " is not a finite number");
+        }
+        for (const auto& k : ints) {
+            j.raw(",\n");
+            j.key(k.key, indent);
+            j.integer(r.*k.field);
+        }
+        for (const auto& k : floats) {
+            j.raw(",\n");
+            j.key(k.key, indent);
+            if (!j.number(r.*k.field))
+                return fail(what + ": " + k.key + " is not a finite number");
+        }
+        return true;
+    }
+
+    bool object(const ObjectImage& o, int targetPosition, size_t position)
+    {
+        const std::string what = "object " + std::to_string(position + 1);
+        const char* in = "      ";
+        j.key("name", in);
+        if (!name(o.name, what))
+            return false;
+        const std::pair<const char*, long long> flags[] = {
+            {"colour", o.colour},   {"export", o.exportEnabled},       {"shown", o.shown},
+            {"noShadow", o.noShadow}, {"editable", o.editable},        {"current", o.current},
+            {"useMotionBlur", o.useMotionBlur}, {"motionBlurTarget", targetPosition},
+        };
+        for (const auto& [key, value] : flags) {
+            j.raw(",\n");
+            j.key(key, in);
+            j.integer(value);
+        }
+        j.raw(",\n");
+        j.key("vertices", in);
+        j.raw("[");
+        bool first = true;
+        for (const auto& chunk : o.chunks) {
+            for (float v : chunk->xyz) {
+                if (!first)
+                    j.raw(",");
+                first = false;
+                if (!j.number(v))
+                    return fail(what + " \"" + o.name + "\" has a vertex position that is not a finite number");
+            }
+            j.maybeHandOut();
+        }
+        j.raw("]");
+        j.raw(",\n");
+        j.key("vertexStates", in);
+        j.raw("[");
+        first = true;
+        for (const auto& chunk : o.chunks) {
+            for (uint8_t s : chunk->state) {
+                if (!first)
+                    j.raw(",");
+                first = false;
+                j.integer(s);
+            }
+            j.maybeHandOut();
+        }
+        j.raw("]");
+
+        const CageTopology& t = *o.topology;
+        const auto putInt = [this](int32_t v) { j.integer(v); };
+        j.raw(",\n");
+        j.key("curveClosed", in);
+        array(j, t.curveClosed, putInt);
+        j.raw(",\n");
+        j.key("curveKnots", in);
+        array(j, runLengths(t.curveFirstKnot), putInt);
+        j.raw(",\n");
+        j.key("knotVertex", in);
+        array(j, t.knotVertex, putInt);
+        j.raw(",\n");
+        j.key("knotPeak", in);
+        array(j, t.knotPeak, putInt);
+        j.raw(",\n");
+        j.key("knotWeight", in);
+        bool weightsFinite = true;
+        array(j, t.knotWeight, [&](float w) { weightsFinite &= j.number(w); });
+        if (!weightsFinite)
+            return fail(what + " \"" + o.name + "\" has a knot weight that is not a finite number");
+        j.raw(",\n");
+        j.key("vertexLinks", in);
+        array(j, runLengths(t.vertexFirstLink), putInt);
+        j.raw(",\n");
+        j.key("linkKnot", in);
+        array(j, t.linkKnot, putInt);
+        return true;
+    }
+
+    bool scene(const SceneFileContents& c)
+    {
+        j.raw("{\n");
+        j.key("format", "  ");
+        j.string(kSceneFormatName);
+        j.raw(",\n");
+        j.key("version", "  ");
+        j.integer(kSceneFormatVersion);
+
+        std::unordered_map<int, int> positionOf;
+        for (size_t i = 0; i < c.image.objects.size(); ++i)
+            positionOf[c.image.objects[i]->id] = int(i);
+        j.raw(",\n");
+        j.key("objects", "  ");
+        j.raw("[");
+        for (size_t i = 0; i < c.image.objects.size(); ++i) {
+            const ObjectImage& o = *c.image.objects[i];
+            auto target = positionOf.find(o.motionBlurTargetId);
+            j.raw(i ? ",\n    {\n" : "\n    {\n");
+            if (!object(o, target == positionOf.end() ? -1 : target->second, i))
+                return false;
+            j.raw("\n    }");
+            j.maybeHandOut();
+        }
+        j.raw(c.image.objects.empty() ? "]" : "\n  ]");
+
+        j.raw(",\n");
+        j.key("lights", "  ");
+        j.raw("[");
+        const LightImages none;
+        const LightImages& lights = c.image.lights ? *c.image.lights : none;
+        for (size_t i = 0; i < lights.size(); ++i) {
+            const SceneLight& l = lights[i];
+            const std::string what = "light " + std::to_string(i + 1);
+            j.raw(i ? ",\n    {\n" : "\n    {\n");
+            j.key(kLightNameKey, "      ");
+            if (!name(l.name, what))
+                return false;
+            j.raw(",\n");
+            j.key(kLightColourKey, "      ");
+            j.integer(l.color);
+            if (!fields(l, kLightIntKeys, kLightFloatKeys, kLightVectorKeys, "      ", what))
+                return false;
+            j.raw("\n    }");
+        }
+        j.raw(lights.empty() ? "]" : "\n  ]");
+
+        j.raw(",\n");
+        j.key("materials", "  ");
+        j.raw("[");
+        const MaterialNames noNames;
+        const MaterialNames& materials = c.image.materials ? *c.image.materials : noNames;
+        for (size_t i = 0; i < materials.size(); ++i) {
+            j.raw(i ? ", " : "");
+            if (!name(materials[i], "material " + std::to_string(i + 1)))
+                return false;
+        }
+        j.raw("]");
+
+        j.raw(",\n");
+        j.key("cameras", "  ");
+        j.raw("[");
+        for (int w = 0; w < kWindowCount; ++w) {
+            j.raw(w ? ",\n    {\n" : "\n    {\n");
+            j.key("window", "      ");
+            j.string(std::string(1, char('A' + w)));
+            if (!fields(c.cameras[w], kCameraIntKeys, kCameraFloatKeys, kCameraVectorKeys, "      ",
+                        std::string("the camera of window ") + char('A' + w)))
+                return false;
+            j.raw("\n    }");
+        }
+        j.raw("\n  ]\n}\n");
+        j.handOut();
+        return true;
+    }
+};
+
+}  // namespace
+
+SceneFileContents sceneFileContents(CQuonDoc& doc)
+{
+    SceneFileContents c;
+    ObjectIds ids;
+    SceneChange change;
+    c.image = captureScene(doc, SceneImage(), ids, change);
+    for (int w = 0; w < kWindowCount; ++w)
+        c.cameras[w] = doc.viewCameras[w];
+    return c;
+}
+
+bool writeSceneText(const SceneFileContents& contents, std::string& piece,
+                    const std::function<void(std::string&)>& sink, std::string& error)
+{
+    JsonOut out(piece, sink);
+    Writer writer{out, error};
+    return writer.scene(contents);
+}
+
+bool sceneFileText(const SceneFileContents& contents, std::string& text, std::string& error)
+{
+    std::string piece;
+    text.clear();
+    return writeSceneText(contents, piece, [&text](std::string& p) {
+        text += p;
+        p.clear();
+    }, error);
+}
+
+bool writeSceneFile(const std::string& path, CQuonDoc& doc, std::string& error)
+{
+    const SceneFileContents contents = sceneFileContents(doc);
+    AtomicFileWriter file;
+    if (!file.open(path, error))
+        return false;
+    std::string piece;
+    piece.reserve(kPieceBytes + kPieceBytes / 8);
+    bool written = true;
+    const auto sink = [&](std::string& p) {
+        if (written)
+            written = file.write(p, error);
+        p.clear();
+    };
+    if (!writeSceneText(contents, piece, sink, error))
+        return false;  // the temporary file goes with the writer
+    return written && file.commit(error);
+}

@@ -1,0 +1,294 @@
+// The scene file: every field of a table of scenes comes back exactly (the
+// text written again is the same bytes), and broken, foreign and newer
+// files are refused with a message that names the fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
+#include "io/text/file_io.h"
+#include "support/cage_builder.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+std::string textOf(CQuonDoc& doc)
+{
+    std::string text, error;
+    EXPECT_TRUE(sceneFileText(sceneFileContents(doc), text, error)) << error;
+    return text;
+}
+
+struct SceneCase {
+    const char* name;
+    std::function<void(CQuonDoc&)> build;
+};
+
+class RoundTrip : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(RoundTrip, ReadingAndWritingAgainGivesTheSameBytesAndTheSameScene)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    GetParam().build(doc);
+    const std::string text = textOf(doc);
+
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(text, contents, error)) << error << "\n" << text.substr(0, 2000);
+    CQuonDoc copy(DocumentMode::Batch);
+    copy.onNewDocument();
+    cage::addBoxObject(copy, "left over");  // replaced, not added to
+    applySceneFile(copy, contents);
+    EXPECT_EQ(textOf(copy), text);
+
+    ASSERT_EQ(copy.objects.size(), doc.objects.size());
+    for (size_t i = 0; i < doc.objects.size(); ++i) {
+        const CSpatchObj& a = *doc.objects[i];
+        const CSpatchObj& b = *copy.objects[i];
+        ASSERT_EQ(a.vertices.size(), b.vertices.size());
+        for (size_t v = 0; v < a.vertices.size(); ++v)
+            for (float Vector3::*c : {&Vector3::x, &Vector3::y, &Vector3::z})
+                EXPECT_EQ(std::memcmp(&((*a.vertices[v]).*c), &((*b.vertices[v]).*c), sizeof(float)), 0) << i << " " << v;
+        EXPECT_EQ(a.motionBlurTarget ? a.motionBlurTarget->name : "", b.motionBlurTarget ? b.motionBlurTarget->name : "");
+    }
+    for (int w = 0; w < kWindowCount; ++w)
+        EXPECT_TRUE(copy.viewCameras[w].location.sameComponents(doc.viewCameras[w].location));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RoundTrip,
+    ::testing::Values(
+        SceneCase{"Empty", [](CQuonDoc&) {}},
+        SceneCase{"ManyObjects",
+                  [](CQuonDoc& d) {
+                      for (int i = 0; i < 11; ++i) {
+                          CSpatchObj& o = cage::addBoxObject(d, "box" + std::to_string(i));
+                          o.colour = uint32_t(i * 1234567) & 0xFFFFFF;
+                          o.exportEnabled = i % 2;
+                          o.shown = i % 3 != 0;
+                          o.noShadow = i % 4 == 0;
+                          o.editable = i % 5 != 0;
+                          o.useMotionBlur = i % 2;
+                      }
+                      d.objects[3]->current = 1;
+                      d.objects[1]->motionBlurTarget = d.objects[10].get();
+                      d.objects[10]->motionBlurTarget = d.objects[0].get();
+                  }},
+        SceneCase{"CageDetails",
+                  [](CQuonDoc& d) {
+                      CSpatchObj& o = cage::addObject(d, "grid");
+                      cage::buildGrid(o, 70, 70, 0, 0, 0, 0.1f);  // more than one chunk
+                      o.vertexAt(3)->selected = 1;
+                      o.vertexAt(4)->hidden = 1;
+                      o.vertexAt(5)->visible = 0;
+                      o.curveAt(0)->knotAt(0)->peak = 1;
+                      o.curveAt(1)->knotAt(1)->weight = 0.7123f;
+                      SplineCurve* ring = cage::curve(o, {o.vertexAt(0), o.vertexAt(71), o.vertexAt(1)}, 1);
+                      (void)ring;
+                      // Links out of curve order: the first vertex's links reversed.
+                      auto& links = o.vertexAt(0)->links;
+                      std::reverse(links.begin(), links.end());
+                      // Floats that print badly in fixed formats.
+                      const float odd[] = {0.1f, 1e-30f, -0.0f, 3.4e38f, 1e-45f, 16777217.0f, -123.456f};
+                      for (size_t i = 0; i < std::size(odd); ++i)
+                          o.vertexAt(int(10 + i))->y = odd[i];
+                      o.updateTangents();
+                  }},
+        SceneCase{"LightsOfEveryKind",
+                  [](CQuonDoc& d) {
+                      for (int kind = kPointLight; kind <= kAreaLight; ++kind) {
+                          SceneLight& l = cage::addLight(d);
+                          l.name = "light_" + std::to_string(kind);
+                          l.kind = kind;
+                          l.color = 0x102030u * uint32_t(kind + 1) & 0xFFFFFF;
+                          l.position = {float(kind), -2.5f, 1e-3f};
+                          l.pointAt = {1, 2, 3};
+                          l.radius = 12.5f + float(kind);
+                          l.falloff = 50;
+                          l.useFade = kind % 2;
+                          l.fadeDistance = 3.25f;
+                          l.fadePower = 2;
+                          l.tightness = 0.125f;
+                          l.areaAxisU = {2, 0, 0};
+                          l.areaAxisV = {0, 0, 3};
+                          l.areaStepsU = 4 + kind;
+                          l.areaStepsV = 5;
+                          l.shadowless = kind == 1;
+                          l.mediaAttenuation = kind == 2;
+                          l.mediaInteraction = kind != 3;
+                          l.exported = kind != 0;
+                          l.shown = kind != 1;
+                          l.areaSpotlight = kind == 3;
+                          l.jitter = kind == 3;
+                          l.adaptive = kind;
+                      }
+                      d.lights[2]->current = 1;
+                      d.newMaterial()->name = "chrome";
+                      d.newMaterial()->name = "glass";
+                  }},
+        SceneCase{"JapaneseNamesAndCameras",
+                  [](CQuonDoc& d) {
+                      cage::addSquareObject(d, "四角形\"の\\面\t");
+                      cage::addLight(d).name = "ライト①";
+                      d.newMaterial()->name = "金属";
+                      d.viewCameras[1].location = {1.5f, -7, 0.3f};
+                      d.viewCameras[2].roll = 15;
+                      d.viewCameras[3].projection = 0;
+                      d.viewCameras[0].angle = 33.3f;
+                  }}),
+    [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+TEST(SceneFileText, BeginsWithItsFormatAndVersion)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    const std::string text = textOf(doc);
+    EXPECT_EQ(text.rfind("{\n  \"format\": \"quonPatch scene\",\n  \"version\": 1,", 0), 0u) << text;
+}
+
+TEST(SceneFileText, NamesThatAreNotUtf8AndInfiniteNumbersAreNotWritten)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    CSpatchObj& o = cage::addSquareObject(doc, "bad\xff");
+    std::string text, error;
+    EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
+    EXPECT_NE(error.find("UTF-8"), std::string::npos) << error;
+    o.name = "fine";
+    o.vertexAt(0)->x = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
+    EXPECT_NE(error.find("\"fine\""), std::string::npos) << error;
+}
+
+// A small valid file to break in one place per case.
+std::string sampleText()
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    CSpatchObj& a = cage::addSquareObject(doc, "a");
+    cage::addSquareObject(doc, "b").motionBlurTarget = &a;
+    cage::addLight(doc).name = "l";
+    return textOf(doc);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<std::string(const std::string&)> breakIt;
+    const char* message;  // a part of the refusal
+};
+
+class Refused : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(Refused, WithAMessageNamingTheFault)
+{
+    const std::string sample = sampleText();
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(sample, contents, error)) << error;
+    const std::string broken = GetParam().breakIt(sample);
+    ASSERT_NE(broken, sample);
+    EXPECT_FALSE(readSceneText(broken, contents, error));
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Refused,
+    ::testing::Values(
+        BrokenCase{"NotJson", [](const std::string&) { return std::string("solid cube\n"); },
+                   "not a quonPatch scene file"},
+        BrokenCase{"Empty", [](const std::string&) { return std::string(); }, "empty"},
+        BrokenCase{"CutShort", [](const std::string& s) { return s.substr(0, s.size() / 2); }, "cut short"},
+        BrokenCase{"OtherFormat",
+                   [](const std::string& s) { return replaced(s, "quonPatch scene", "someone else's"); },
+                   "not a quonPatch scene file"},
+        BrokenCase{"NewerVersion",
+                   [](const std::string& s) { return replaced(s, "\"version\": 1", "\"version\": 2"); },
+                   "newer quonPatch"},
+        BrokenCase{"NoVersionFirst",
+                   [](const std::string& s) { return replaced(s, "\"version\": 1,", ""); }, "format and version"},
+        BrokenCase{"MissingField", [](const std::string& s) { return replaced(s, "\"noShadow\": 0,", ""); },
+                   "objects[0] lacks its \"noShadow\""},
+        BrokenCase{"UnknownField",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"noShade\""); },
+                   "objects[0].noShade is not a field"},
+        BrokenCase{"WrongKind", [](const std::string& s) { return replaced(s, "\"shown\": 1", "\"shown\": \"yes\""); },
+                   "objects[0].shown must be a whole number"},
+        BrokenCase{"FlagOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"editable\": 1", "\"editable\": 2"); },
+                   "objects[0].editable must lie between 0 and 1"},
+        BrokenCase{"TargetOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"motionBlurTarget\": 0", "\"motionBlurTarget\": 2"); },
+                   "motionBlurTarget must lie between -1 and 1"},
+        BrokenCase{"VertexCoordinateMissing",
+                   [](const std::string& s) { return replaced(s, "\"vertices\": [0,", "\"vertices\": ["); },
+                   "not three per vertex"},
+        BrokenCase{"NumberTooLarge",
+                   [](const std::string& s) { return replaced(s, "\"vertices\": [0,", "\"vertices\": [1e999,"); },
+                   "vertices"},
+        BrokenCase{"KnotOnAMissingVertex",
+                   [](const std::string& s) { return replaced(s, "\"knotVertex\": [0,", "\"knotVertex\": [9,"); },
+                   "broken cage"},
+        BrokenCase{"StatesMissing",
+                   [](const std::string& s) { return replaced(s, "\"vertexStates\": [1,", "\"vertexStates\": ["); },
+                   "vertex states for 4 vertices"},
+        BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
+                   "lights[0].kind must lie between 0 and 3"},
+        BrokenCase{"ThreeCameras",
+                   [](const std::string& s) {
+                       const size_t d = s.find(",\n    {\n      \"window\": \"D\"");
+                       const size_t end = s.find("}", d);
+                       return s.substr(0, d) + s.substr(end + 1);
+                   },
+                   "3 cameras"},
+        BrokenCase{"TrailingText", [](const std::string& s) { return s + "{}"; }, "after the end"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST(SceneFile, AFailedWriteLeavesTheEarlierFile)
+{
+    fixtures::ScratchFolder folder("scene-file");
+    const std::string path = folder.path + "/scene.qps";
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    cage::addBoxObject(doc, "first");
+    std::string error;
+    ASSERT_TRUE(writeSceneFile(path, doc, error)) << error;
+    std::string before;
+    ASSERT_TRUE(readFileBytes(path, before, error));
+
+    doc.objects[0]->name = "bad\xfe";
+    EXPECT_FALSE(writeSceneFile(path, doc, error));
+    std::string after;
+    ASSERT_TRUE(readFileBytes(path, after, error));
+    EXPECT_EQ(after, before);
+
+    SceneFileContents contents;
+    ASSERT_TRUE(readSceneFilePath(path, contents, error)) << error;
+    EXPECT_EQ(contents.image.objects.at(0)->name, "first");
+    EXPECT_FALSE(readSceneFilePath(folder.path + "/missing.qps", contents, error));
+}
+
+TEST(SceneFile, TheExtensionIsQps)
+{
+    EXPECT_TRUE(isSceneFilePath("/a/b/scene.qps"));
+    EXPECT_FALSE(isSceneFilePath("/a/b/scene.spt"));
+    EXPECT_FALSE(isSceneFilePath("/a/b.qps/scene"));
+    EXPECT_FALSE(isSceneFilePath("scene.QPS"));
+}
+
+}  // namespace
