@@ -28,13 +28,21 @@ int defaultSurfaceMeshSteps(const CQuonDoc& doc)
     return doc.settings.surfaceSmoothness[window];
 }
 
+void prepareSurfaceMeshes(CQuonDoc& doc)
+{
+    prepareExportedNets(doc);
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            object->prepareMesh(doc.quadSearchSwitches);  // the welding looks corners up by number
+}
+
 bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format, int steps,
                            std::string& message, std::string& note)
 {
     note.clear();
     std::vector<SurfaceMesh> meshes;
     std::string leftOut;
-    prepareExportedNets(doc);
+    prepareSurfaceMeshes(doc);
     for (const CSpatchObj* object : exportedObjects(doc)) {
         SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
         if (mesh.indices.empty()) {
@@ -55,14 +63,15 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
         note = "Left out, having no surfaces: " + leftOut + ".";
 
     std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
-    std::string bytes, error;
-    const bool encoded = encodeSurfaceMeshScene(*scene, format, bytes, error);
+    EncodedSurfaceMesh encoded;
+    std::string error;
+    const bool made = encoded.encode(*scene, format, error);
     scene.reset();
-    if (!encoded) {
+    if (!made) {
         message = std::string("The ") + surfaceMeshFormatInfo(format).title + " file could not be made.\n" + error;
         return false;
     }
-    if (!writeFileAtomic(path, bytes, error)) {
+    if (!writeFileAtomic(path, encoded.bytes(), error)) {
         message = "The file could not be written.\n" + error;
         return false;
     }
