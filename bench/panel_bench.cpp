@@ -37,6 +37,7 @@ public:
     bool askImportSetting(QWidget*, ImportDialogValues&) override { return false; }
     bool askExportSet(QWidget*, bool, ExportSetValues&) override { return false; }
     bool openWithDesktop(const QString&) override { return false; }
+    void showHelpPage(QWidget*, const QString&) override {}
     void setWaitCursor(bool) override {}
 };
 

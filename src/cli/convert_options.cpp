@@ -189,11 +189,12 @@ std::string unusedSettingError(const ConvertOptions& options, const OutputFormat
 
 std::string convertUsage()
 {
-    return "Usage: quonpatch-convert [OPTION]... INPUT.spt [OUTPUT]\n"
-           "Import INPUT (one object per non-empty layer, the first one current) into a new\n"
-           "scene with its default cameras and lights, and write the scene to OUTPUT in the\n"
-           "format its extension names. POV-Ray, MegaPOV, RenderMan and Lightflow files see\n"
-           "the scene through window B's camera. No settings file is read or written.\n"
+    return "Usage: quonpatch-convert [OPTION]... INPUT.qps|INPUT.spt [OUTPUT]\n"
+           "Open the scene file INPUT.qps, or import INPUT.spt (one object per non-empty\n"
+           "layer, the first one current) into a new scene with its default cameras and\n"
+           "lights, and write the scene to OUTPUT in the format its extension names.\n"
+           "POV-Ray, MegaPOV, RenderMan and Lightflow files see the scene through window\n"
+           "B's camera. No settings file is read or written.\n"
            "With neither --info nor OUTPUT it only checks INPUT.\n"
            "\n"
            "  --version1             read INPUT as a version-1 shape file (one object)\n"

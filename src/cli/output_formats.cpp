@@ -10,6 +10,7 @@
 #include "export/pov_writer.h"
 #include "export/pyg_writer.h"
 #include "export/surface_mesh_export.h"
+#include "io/scene/scene_file.h"
 #include "io/spatch/spatch_writer.h"
 
 namespace {
@@ -30,6 +31,10 @@ bool writeSurfaceMesh(const std::string& path, CQuonDoc& doc, const Settings& se
 }
 
 const OutputFormat kFormats[] = {
+    {"qps", ".qps", "quonPatch scene file (all of the scene)", 0,
+     [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
+         return writeSceneFile(path, doc, message);
+     }},
     {"spt", ".spt", "sPatch scene", 0,
      [](const std::string& path, CQuonDoc& doc, const Settings&, std::string& message) {
          return exportSpatchFile(path, doc, message);

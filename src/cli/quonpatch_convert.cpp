@@ -1,5 +1,6 @@
-// quonpatch-convert: imports an sPatch file the way File > Import does with
-// the dialog's defaults, then summarises the scene and/or writes it out.
+// quonpatch-convert: opens a scene file, or imports an sPatch file the way
+// File > Import does with the dialog's defaults, then summarises the scene
+// and/or writes it out.
 #include <cstdio>
 #include <new>
 #include <string>
@@ -8,6 +9,7 @@
 #include "cli/output_formats.h"
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
 #include "io/text/temporary_files.h"
 
@@ -48,8 +50,19 @@ bool hasSpatchExtension(const std::string& path)
 
 bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& message)
 {
+    // A scene file is the whole scene: its cameras and lights replace the
+    // new scene's.
+    if (!options.version1 && isSceneFilePath(options.input)) {
+        SceneFileContents contents;
+        if (!readSceneFilePath(options.input, contents, message)) {
+            message = options.input + ": " + message;
+            return false;
+        }
+        applySceneFile(doc, contents);
+        return true;
+    }
     if (!options.version1 && !hasSpatchExtension(options.input)) {
-        message = options.input + ": not an sPatch file (the name must end in .spt)";
+        message = options.input + ": neither a scene file nor an sPatch file (the name must end in .qps or .spt)";
         return false;
     }
     SpatchReadResult read;

@@ -87,7 +87,8 @@ void CQuonGroup::paintEvent(QPaintEvent*)
     p.fillRect(rect(), pal.button());
     qDrawShadePanel(&p, rect().adjusted(2, 2, -2, -2), pal, state.pressed != 0, 1);
 
-    // White triangle in the square (4, 4)-(h-2, h-2).
+    // Triangle in the square (4, 4)-(h-2, h-2), in the button text colour:
+    // white would vanish on a light button face.
     const int h = height();
     const int a = 4, b = h - 2, mid = (a + b) / 2;
     QPolygon triangle;
@@ -96,7 +97,7 @@ void CQuonGroup::paintEvent(QPaintEvent*)
     else
         triangle << QPoint(a + 2, a) << QPoint(b - 2, mid) << QPoint(a + 2, b);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawPolygon(triangle);
 
     // Engraved caption: a shifted copy under the text.

@@ -207,12 +207,26 @@ private slots:
         QVERIFY(f.menuBar()->isVisible());
         QVERIFY(f.statusBar()->isVisible());
 
-        // And the command itself goes back to a maximised frame.
-        h.trigger(CmdFullScreen);
-        h.trigger(CmdFullScreen);
-        QVERIFY(!f.fullScreenMode());
-        QVERIFY(f.menuBar()->isVisible());
-        QVERIFY(!(f.windowState() & Qt::WindowFullScreen));
+        // The command itself gives the frame back the size and place it
+        // had, or keeps it maximised when it was.
+        for (const bool maximised : {false, true}) {
+            if (maximised)
+                f.showMaximized();
+            else {
+                f.showNormal();
+                f.setGeometry(120, 90, 700, 520);
+            }
+            QTRY_COMPARE(f.isMaximized(), maximised);
+            const QRect before = f.geometry();
+            h.trigger(CmdFullScreen);
+            QTRY_VERIFY(f.windowState() & Qt::WindowFullScreen);
+            h.trigger(CmdFullScreen);
+            QVERIFY(!f.fullScreenMode());
+            QVERIFY(f.menuBar()->isVisible());
+            QTRY_VERIFY(!(f.windowState() & Qt::WindowFullScreen));
+            QTRY_COMPARE(f.isMaximized(), maximised);
+            QTRY_COMPARE(f.geometry(), before);
+        }
     }
 
     void dialogWindowDocksLeftOrRight()
@@ -245,8 +259,9 @@ private slots:
             {CmdModePan, 2, " L : (Camera) Pan"},          {CmdModeZoom, 3, " L : (Camera) Zoom"},
             {CmdModeSetAngle, 4, " L : (Camera) Set angle"}, {CmdModeLocationX, 5, " L : (Camera) Set location.x"},
             {CmdModeLookAtZ, 10, " L : (Camera) Set look_at.z"},
-            {CmdRenderSelectWindow, 1000, " L : (POV-Ray)\tRendering Select Window"},
-            {CmdRenderSelectPart, 1001, " L : (POV-Ray)\tRendering Select Parts"},
+            // The tab of the mode names would show as a wide gap in the edit.
+            {CmdRenderSelectWindow, 1000, " L : (POV-Ray) Rendering Select Window"},
+            {CmdRenderSelectPart, 1001, " L : (POV-Ray) Rendering Select Parts"},
         };
         for (const auto& c : camera) {
             QVERIFY(h.trigger(c.id));

@@ -318,9 +318,12 @@ TEST_F(SceneCommands, HelpOpensThePageOrSaysItIsMissing)
     EXPECT_EQ(ui.opened[0], path("help.html"));
     EXPECT_TRUE(ui.messages.empty());
 
+    // Without a viewer on the desktop the page shows in a window of our own.
     ui.desktopOpens = false;
     openHelp(doc, ui, nullptr, QStringList());
-    EXPECT_EQ(ui.lastText(), QStringLiteral("ヘルプが見つかりませんでした"));
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(ui.helpPages.size(), 1u);
+    EXPECT_EQ(ui.helpPages[0], path("help.html"));
 }
 
 TEST_F(SceneCommands, HelpFallsBackToTheInstalledPage)

@@ -21,6 +21,7 @@
 #include "export/pov_writer.h"
 #include "export/pyg_writer.h"
 #include "export/rib_writer.h"
+#include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
 #include "io/spatch/spatch_writer.h"
 #include "support/test_paths.h"
@@ -118,6 +119,10 @@ const std::vector<FormatCase>& formatCases()
          [](CQuonDoc& doc, const std::string& path, std::string& message) {
              return exportMqoFile(path, doc, message);
          }},
+        {"qps", "scene.qps", "\"format\": \"quonPatch scene\"",
+         [](CQuonDoc& doc, const std::string& path, std::string& message) {
+             return writeSceneFile(path, doc, message);
+         }},
         {"pyg", "scene.pyg", "# comment line \n4 4 1 4 0\n",
          [](CQuonDoc& doc, const std::string& path, std::string& message) {
              return exportPygFile(path, doc, ExportSetOptions(), message);
@@ -141,6 +146,19 @@ TEST(QuonpatchConvertFormats, EveryFormatWritesWhatItsWriterWrites)
         EXPECT_EQ(converted({"--to", c.name}, twoLayerScene(), "scene.out"), expected);
         EXPECT_EQ(converted({std::string("--to=") + c.name}, twoLayerScene(), "scene.out"), expected);
     }
+}
+
+// A scene file goes in as the whole scene: written again it is the same
+// bytes, and its geometry exports as the sPatch file it came from.
+TEST(QuonpatchConvertFormats, SceneFilesAreReadAsInput)
+{
+    const std::string dir = makeScratchDir("convert-qps");
+    const std::string scene = dir + "/scene.qps";
+    writeWholeFile(scene, converted({}, twoLayerScene(), "scene.qps"));
+    ASSERT_FALSE(readWholeFile(scene).empty());
+    EXPECT_EQ(converted({}, scene, "again.qps"), readWholeFile(scene));
+    EXPECT_EQ(converted({}, scene, "scene.spt"), converted({}, twoLayerScene(), "scene.spt"));
+    removeTree(dir);
 }
 
 // --to wins over the extension; the extension is matched in any case.

@@ -81,7 +81,7 @@ TEST(QuonpatchConvert, BadInputFailsWithOneLineAndWritesNothing)
     EXPECT_FALSE(exists(dir + "/new.spt"));
 
     writeWholeFile(dir + "/scene.txt", readWholeFile(fixturePath("square.spt")));
-    expectOneLineError(convert({"--info", dir + "/scene.txt"}), "not an sPatch file");
+    expectOneLineError(convert({"--info", dir + "/scene.txt"}), "neither a scene file nor an sPatch file");
     expectOneLineError(convert({"--info", fixturePath("shape_v1.spt")}), "version 1 where version 2 is expected");
 }
 
@@ -135,10 +135,10 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     expectOneLineError(run, "folder.spt");
 
     run = convert({fixturePath("square.spt"), dir + "/out.txt"});
-    expectOneLineError(run, "unknown output extension (known: spt (.spt), pov (.pov), megapov (--to only), rib");
+    expectOneLineError(run, "unknown output extension (known: qps (.qps), spt (.spt), pov (.pov), megapov (--to only), rib");
     EXPECT_FALSE(exists(dir + "/out.txt"));
     expectOneLineError(convert({"--to", "bogus", fixturePath("square.spt"), dir + "/out.spt"}),
-                       "unknown output format \"bogus\" (known: spt");
+                       "unknown output format \"bogus\" (known: qps");
     EXPECT_FALSE(exists(dir + "/out.spt"));
 
     // A FIFO stays a FIFO.

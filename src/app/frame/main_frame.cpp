@@ -241,11 +241,13 @@ void CMainFrame::toggleFullScreen()
 {
     layoutBusy_ = 1;
     if (!fullScreen_) {
+        geometryBeforeFullScreen_ = saveGeometry();
         menuBar()->hide();
         statusBar()->hide();
         showFullScreen();
     } else {
-        showMaximized();
+        showNormal();
+        restoreGeometry(geometryBeforeFullScreen_);
         menuBar()->show();
         statusBar()->show();
     }

@@ -2,6 +2,7 @@
 // the three dialog bars (Tool Window strip, Dialog Window, Status Window).
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <array>
@@ -97,6 +98,9 @@ private:
     QToolBar* mouseStatusBar_ = nullptr;
     MouseStatusDialog* mouseStatus_ = nullptr;
     int fullScreen_ = 0;
+    // Size, place and maximised state of the frame before full screen,
+    // given back when full screen ends by the command.
+    QByteArray geometryBeforeFullScreen_;
     // 1 only while the frame itself changes its style, menu or size.
     int layoutBusy_ = 0;
     QToolBar* toolbar_ = nullptr;

@@ -16,7 +16,9 @@ static QLineEdit* makeStatusEdit(QWidget* parent, int id)
 
 static QString modeText(const char* prefix, int mode)
 {
-    return QString::fromUtf8(prefix) + QString::fromUtf8(mouseModeName(mode));
+    // A one-line edit shows the tab of "(POV-Ray)\tRendering ..." as a wide gap.
+    QString name = QString::fromUtf8(mouseModeName(mode));
+    return QString::fromUtf8(prefix) + name.replace(QLatin1Char('\t'), QLatin1Char(' '));
 }
 
 MouseStatusDialog::MouseStatusDialog(QWidget* parent) : QWidget(parent)

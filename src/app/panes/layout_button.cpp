@@ -26,6 +26,9 @@ QRect outline(const IconBox& b)
 void CLayoutButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // The pressed pen is the highlight-text colour, readable on the highlight only.
+    if (pressed)
+        p.fillRect(rect(), palette().color(QPalette::Highlight));
     p.setPen(palette().color(pressed ? QPalette::HighlightedText : QPalette::WindowText));
     p.setBrush(Qt::NoBrush);
     const LayoutIconBoxes boxes = layoutIconBoxes(iconKind, width(), height());

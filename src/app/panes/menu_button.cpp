@@ -56,6 +56,13 @@ void CMenuButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(font());
+    const int align = Qt::AlignLeft | Qt::AlignVCenter;
+    if (hot) {
+        // Highlight-text colour is meant for a highlight behind it; on the
+        // bare header it would be white on light grey.
+        const QRect box = p.fontMetrics().boundingRect(rect(), align, label).adjusted(-2, 0, 2, 0);
+        p.fillRect(box.intersected(rect()), palette().color(QPalette::Highlight));
+    }
     p.setPen(palette().color(hot ? QPalette::HighlightedText : QPalette::WindowText));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, label);
+    p.drawText(rect(), align, label);
 }

@@ -24,11 +24,15 @@ CPaneHeader::CPaneHeader(int windowIndex, QWidget* parent) : QWidget(parent), in
     setControlId(this, 103);
     letter = new CLetterButton(windowIndex, this);
     setControlId(letter, letterId);
+    letter->setToolTip(QStringLiteral("Window %1").arg(letter->letter()));
 
     // Submenus 1-3 of menu 141: "glMenu_view", "glMenu_show", "glMenu_shade".
     viewButton = new CMenuButton(QStringLiteral("View↓"), 1, windowIndex, this);
     showButton = new CMenuButton(QStringLiteral("Show↓"), 2, windowIndex, this);
     lightButton = new CMenuButton(QStringLiteral("Light↓"), 3, windowIndex, this);
+    viewButton->setToolTip(QStringLiteral("Camera and view commands of this window"));
+    showButton->setToolTip(QStringLiteral("What this window draws"));
+    lightButton->setToolTip(QStringLiteral("Shading and lights of this window"));
     const std::pair<CMenuButton*, int> menus[] = {
         {viewButton, viewMenuId}, {showButton, showMenuId}, {lightButton, lightMenuId}};
     for (auto [button, id] : menus) {
@@ -40,6 +44,9 @@ CPaneHeader::CPaneHeader(int windowIndex, QWidget* parent) : QWidget(parent), in
     tallButton = new CLayoutButton(IconTall, this);
     wideButton = new CLayoutButton(IconWide, this);
     fullButton = new CLayoutButton(IconFull, this);
+    tallButton->setToolTip(QStringLiteral("Whole height of the column (again: back to its quarter)"));
+    wideButton->setToolTip(QStringLiteral("Whole width of the row (again: back to its quarter)"));
+    fullButton->setToolTip(QStringLiteral("The whole grid (again: back to the four windows)"));
     const std::pair<CLayoutButton*, int> layouts[] = {
         {tallButton, tallId}, {wideButton, wideId}, {fullButton, fullId}};
     for (auto [button, id] : layouts) {

@@ -15,8 +15,12 @@ void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStrin
 {
     const QString page =
         findDataFile(QString::fromStdString(doc.programFolder), QStringLiteral("help.html"), dataFolders);
-    if (QFileInfo(page).isFile() && ui.openWithDesktop(page))
+    if (!QFileInfo(page).isFile()) {
+        ui.message(parent, QStringLiteral("ヘルプが見つかりませんでした"), QString::fromLatin1(kAppTitle),
+                   MessageButtons::Ok, MessageIcon::Warning);
         return;
-    ui.message(parent, QStringLiteral("ヘルプが見つかりませんでした"), QString::fromLatin1(kAppTitle),
-               MessageButtons::Ok, MessageIcon::Warning);
+    }
+    // A machine without a web browser still gets its guide.
+    if (!ui.openWithDesktop(page))
+        ui.showHelpPage(parent, page);
 }

@@ -9,6 +9,7 @@
 
 #include "app/dialogs/export_set_dialog.h"
 #include "app/dialogs/import_setting_dialog.h"
+#include "app/frame/help_window.h"
 #include "app/ui/progress_dialog.h"
 
 QString qtFileFilter(const QString& pipeFilter)
@@ -21,9 +22,12 @@ QString qtFileFilter(const QString& pipeFilter)
         const QString pattern = parts[i + 1];
         if (description.isEmpty() && pattern.isEmpty())
             break;
-        // Qt reads the patterns from the last parentheses of a filter, so
-        // a description that already ends in "(*.spt)" gets a separate group.
-        filters << QStringLiteral("%1 (%2)").arg(description, pattern);
+        // Qt reads the patterns from the last parentheses of a filter: a
+        // description that already ends in them is shown as it stands.
+        if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+            filters << description;
+        else
+            filters << QStringLiteral("%1 (%2)").arg(description, pattern);
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -66,8 +70,9 @@ MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const 
     return MessageAnswer::Ok;
 }
 
-static QString runFileDialog(QWidget* parent, const FileChooserRequest& request, bool save)
+QString QtUiServices::runFileDialog(QWidget* parent, const FileChooserRequest& request, FileDialogKind kind)
 {
+    const bool save = kind == FileDialogKind::Save;
     QFileDialog dialog(parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -80,20 +85,24 @@ static QString runFileDialog(QWidget* parent, const FileChooserRequest& request,
     if (initial.isAbsolute()) {
         dialog.setDirectory(initial.absolutePath());
         dialog.selectFile(initial.fileName());
+    } else {
+        dialog.setDirectory(folders_.folderFor(kind, request));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedFiles().first();
+    folders_.remember(kind, request, chosen);
+    return chosen;
 }
 
 QString QtUiServices::chooseOpenFile(QWidget* parent, const FileChooserRequest& request)
 {
-    return runFileDialog(parent, request, false);
+    return runFileDialog(parent, request, FileDialogKind::Open);
 }
 
 QString QtUiServices::chooseSaveFile(QWidget* parent, const FileChooserRequest& request)
 {
-    return runFileDialog(parent, request, true);
+    return runFileDialog(parent, request, FileDialogKind::Save);
 }
 
 bool QtUiServices::askImportSetting(QWidget* parent, ImportDialogValues& values)
@@ -117,6 +126,21 @@ bool QtUiServices::askExportSet(QWidget* parent, bool offerCreateAll, ExportSetV
 bool QtUiServices::openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtUiServices::showHelpPage(QWidget* parent, const QString& path)
+{
+    if (!helpWindow_ || helpWindow_->parentWidget() != parent) {
+        delete helpWindow_;
+        helpWindow_ = new HelpWindow(parent);
+        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (parent)
+            helpWindow_->move(parent->window()->geometry().center() - helpWindow_->rect().center());
+    }
+    helpWindow_->showPage(path);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void QtUiServices::setWaitCursor(bool on)

@@ -1,10 +1,19 @@
 // UiServices on real Qt dialogs.
 #pragma once
 
+#include <QDir>
+#include <QPointer>
+
+#include "app/ui/file_dialog_folders.h"
 #include "app/ui/ui_services.h"
+
+class HelpWindow;
 
 class QtUiServices : public UiServices {
 public:
+    // File dialogs open in `startFolder` until one of their kind was used.
+    explicit QtUiServices(const QString& startFolder = QDir::currentPath()) : folders_(startFolder) {}
+
     MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                           MessageButtons buttons, MessageIcon icon) override;
     QString chooseOpenFile(QWidget* parent, const FileChooserRequest& request) override;
@@ -12,10 +21,20 @@ public:
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
     bool openWithDesktop(const QString& path) override;
+    // One help window, raised again by the next call.
+    void showHelpPage(QWidget* parent, const QString& path) override;
     void setWaitCursor(bool on) override;
     // A window-modal progress dialog that shows after half a second.
     std::unique_ptr<ProgressReport> beginProgress(QWidget* parent, const QString& label) override;
+
+private:
+    QString runFileDialog(QWidget* parent, const FileChooserRequest& request, FileDialogKind kind);
+
+    FileDialogFolders folders_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
-// "sptﾌｧｲﾙ(*.spt)|*.spt||" -> "sptﾌｧｲﾙ (*.spt)", one Qt filter per pair.
+// "sptﾌｧｲﾙ(*.spt)|*.spt||" -> "sptﾌｧｲﾙ(*.spt)", one Qt filter per pair; a
+// description that does not end in its own pattern gets it added:
+// "Program|*||" -> "Program (*)".
 QString qtFileFilter(const QString& pipeFilter);

@@ -59,6 +59,8 @@ public:
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
     // Opens a local file with the desktop's viewer; false when that failed.
     virtual bool openWithDesktop(const QString& path) = 0;
+    // Shows a local page in the program's own help window.
+    virtual void showHelpPage(QWidget* parent, const QString& path) = 0;
     virtual void setWaitCursor(bool on) = 0;
     // Progress of a task that may take long; none (null) where nobody watches.
     virtual std::unique_ptr<ProgressReport> beginProgress(QWidget* /*parent*/, const QString& /*label*/)

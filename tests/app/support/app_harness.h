@@ -53,10 +53,12 @@ public:
     ScriptedUi ui;
     std::unique_ptr<CQuonApp> app;
 
-    // `iniBytes`, when given, is the quon.ini the program finds at start.
+    // `iniBytes`, when given, is the quon.ini the program finds at start;
+    // `startAnswers` answer the message boxes of the start itself.
     explicit AppHarness(const QStringList& arguments = {QStringLiteral("quonpatch")},
-                        const std::string& iniBytes = {})
+                        const std::string& iniBytes = {}, std::deque<MessageAnswer> startAnswers = {})
     {
+        ui.answers = std::move(startAnswers);
         // Render files of the test go to a folder of its own.
         ::setenv("TMPDIR", temp.path.c_str(), 1);
         if (!iniBytes.empty())

@@ -38,6 +38,7 @@ public:
 
     bool desktopOpens = true;
     std::vector<QString> opened;
+    std::vector<QString> helpPages;  // shown in the program's own help window
     int waitCursorDepth = 0;
 
     // Progress reports: their labels, how many updates they got in all,
@@ -90,6 +91,7 @@ public:
         opened.push_back(path);
         return desktopOpens;
     }
+    void showHelpPage(QWidget*, const QString& path) override { helpPages.push_back(path); }
     void setWaitCursor(bool on) override { waitCursorDepth += on ? 1 : -1; }
 
     class ScriptedProgress : public ProgressReport {

@@ -54,7 +54,8 @@ TEST_P(RoundTrip, ReadingAndWritingAgainGivesTheSameBytesAndTheSameScene)
         const CSpatchObj& b = *copy.objects[i];
         ASSERT_EQ(a.vertices.size(), b.vertices.size());
         for (size_t v = 0; v < a.vertices.size(); ++v)
-            EXPECT_EQ(std::memcmp(&a.vertices[v]->x, &b.vertices[v]->x, 3 * sizeof(float)), 0) << i << " " << v;
+            for (float Vector3::*c : {&Vector3::x, &Vector3::y, &Vector3::z})
+                EXPECT_EQ(std::memcmp(&((*a.vertices[v]).*c), &((*b.vertices[v]).*c), sizeof(float)), 0) << i << " " << v;
         EXPECT_EQ(a.motionBlurTarget ? a.motionBlurTarget->name : "", b.motionBlurTarget ? b.motionBlurTarget->name : "");
     }
     for (int w = 0; w < kWindowCount; ++w)

@@ -1,0 +1,23 @@
+#include "app/ui/file_dialog_folders.h"
+
+#include <QFileInfo>
+
+#include "app/ui/ui_services.h"
+
+FileDialogFolders::FileDialogFolders(QString startFolder) : startFolder_(std::move(startFolder)) {}
+
+QString FileDialogFolders::key(FileDialogKind kind, const FileChooserRequest& request)
+{
+    return (kind == FileDialogKind::Open ? QStringLiteral("open|") : QStringLiteral("save|")) + request.filter;
+}
+
+QString FileDialogFolders::folderFor(FileDialogKind kind, const FileChooserRequest& request) const
+{
+    return lastFolders_.value(key(kind, request), startFolder_);
+}
+
+void FileDialogFolders::remember(FileDialogKind kind, const FileChooserRequest& request, const QString& path)
+{
+    if (!path.isEmpty())
+        lastFolders_.insert(key(kind, request), QFileInfo(path).absolutePath());
+}

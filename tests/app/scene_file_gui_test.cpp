@@ -1,0 +1,251 @@
+// Undo, the scene file and unsaved work in the running program: a translate
+// drag taken back with Ctrl+U (vertices and picture), Ctrl+S and the
+// title's mark, the question when a window with changes closes, and the
+// recovery file a crash leaves behind.
+#include <QApplication>
+#include <QFile>
+
+#include <cstring>
+
+#include "app/commands/command_ids.h"
+#include "app/scene/scene_watch.h"
+#include "app/support/app_harness.h"
+#include "io/scene/scene_file.h"
+#include "support/cage_builder.h"
+#include "view/vertex_projection.h"
+
+namespace {
+
+bool sameBits(const Vector3& a, const Vector3& b)
+{
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+           std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
+}
+
+}  // namespace
+
+class SceneFileGuiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> h;
+    CSpatchObj* object = nullptr;
+
+    GlViewport* windowA() { return h->viewport(0); }
+    QImage grab() { return windowA()->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+
+    QPoint screenOf(int i)
+    {
+        computeScreenPositions(*object, h->doc().viewCameras[0], h->doc().nearDistance);
+        return {object->vertexAt(i)->screenX, object->vertexAt(i)->screenY};
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(windowA(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(windowA(), from + (to - from) * i / 4);
+        QTest::mouseRelease(windowA(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    // A 3 x 3 grid in window A's front view, taken into a fresh history.
+    void buildScene()
+    {
+        CQuonDoc& doc = h->doc();
+        CSpatchObj& o = cage::addObject(doc, "grid", 200, 40, 40);
+        cage::buildGrid(o, 3, 3, -1, -1, 0, 1);
+        o.current = 1;
+        object = &o;
+        ViewCamera& c = doc.viewCameras[0];
+        c.projection = 1;
+        c.location = {0, 0, -10};
+        c.look_at = {0, 0, 0};
+        doc.settings.showSurfaces[0] = 1;
+        doc.history.reset(doc);
+        doc.showReplacedScene();
+        windowA()->repaintNow();
+        QApplication::processEvents();
+    }
+
+    std::vector<Vector3> positions() const
+    {
+        std::vector<Vector3> p;
+        for (const auto& v : object->vertices)
+            p.push_back(*v);
+        return p;
+    }
+
+    void translateCentre()
+    {
+        QVERIFY(h->trigger(CmdToolTranslate));
+        drag(screenOf(4), screenOf(4) + QPoint(40, -25));
+        QVERIFY(object->vertexAt(4)->x > 0.1f);
+    }
+
+    // Ctrl+key in the main window, once the menu states caught up with the
+    // last input (a disabled action takes no key).
+    void pressKeys(Qt::Key key)
+    {
+        h->frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h->frame()));
+        QApplication::processEvents();
+        QTest::keyClick(&h->frame(), key, Qt::ControlModifier);
+    }
+
+    fixtures::ScratchFolder files{"scene-files"};  // outlives each harness
+    QString scratchFile(const char* name) const { return QString::fromStdString(files.path) + "/" + name; }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<AppHarness>();
+        QVERIFY(h->exposed);
+        buildScene();
+    }
+
+    void cleanup() { h.reset(); }
+
+    void ctrlUTakesBackATranslateDragAndItsPicture()
+    {
+        const std::vector<Vector3> start = positions();
+        const QImage before = grab();
+        translateCentre();
+        QVERIFY(grab() != before);
+        h->app->sceneWatch().check();
+        QVERIFY(h->frame().isWindowModified());
+
+        pressKeys(Qt::Key_U);
+        QApplication::processEvents();
+        const std::vector<Vector3> back = positions();
+        QCOMPARE(back.size(), start.size());
+        for (size_t i = 0; i < start.size(); ++i)
+            QVERIFY(sameBits(back[i], start[i]));
+        QCOMPARE(h->doc().currentObject(), object);
+        QCOMPARE(grab(), before);
+        h->app->sceneWatch().check();
+        QVERIFY(!h->frame().isWindowModified());
+        QCOMPARE(h->actions().action(CmdEditRedo)->text(), QStringLiteral("&Redo Translate"));
+
+        pressKeys(Qt::Key_Y);
+        QApplication::processEvents();
+        QVERIFY(object->vertexAt(4)->x > 0.1f);
+        QVERIFY(grab() != before);
+    }
+
+    void ctrlSWritesTheSceneAndClearsTheMark()
+    {
+        translateCentre();
+        h->ui.savePath = scratchFile("grid");  // the extension is added
+        pressKeys(Qt::Key_S);
+        QCOMPARE(h->ui.saveChoosers.size(), size_t(1));
+        const QString path = scratchFile("grid.qps");
+        QVERIFY(QFile::exists(path));
+        h->app->sceneWatch().check();
+        QCOMPARE(h->frame().windowTitle(), QStringLiteral("grid.qps[*] - quonPatch"));
+        QVERIFY(!h->frame().isWindowModified());
+
+        // Undo leaves the saved state, redo comes back to it.
+        QVERIFY(h->trigger(CmdEditUndo));
+        h->app->sceneWatch().check();
+        QVERIFY(h->frame().isWindowModified());
+        QVERIFY(h->trigger(CmdEditRedo));
+        h->app->sceneWatch().check();
+        QVERIFY(!h->frame().isWindowModified());
+
+        // A second save goes to the same file without asking.
+        QVERIFY(h->trigger(CmdFileSave));
+        QCOMPARE(h->ui.saveChoosers.size(), size_t(1));
+
+        // "quonpatch grid.qps" opens it as it was.
+        const std::vector<Vector3> saved = positions();
+        h.reset();
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch"), path});
+        QVERIFY(h->exposed);
+        QVERIFY2(h->ui.messages.empty(), qPrintable(h->ui.lastText()));
+        QCOMPARE(h->doc().objects.size(), size_t(1));
+        object = h->doc().objects[0].get();
+        QCOMPARE(object->name, std::string("grid"));
+        const std::vector<Vector3> opened = positions();
+        QCOMPARE(opened.size(), saved.size());
+        for (size_t i = 0; i < saved.size(); ++i)
+            QVERIFY2(sameBits(opened[i], saved[i]),
+                     qPrintable(QString("%1: %2 %3 %4 / %5 %6 %7").arg(i).arg(opened[i].x).arg(opened[i].y)
+                                    .arg(opened[i].z).arg(saved[i].x).arg(saved[i].y).arg(saved[i].z)));
+        QCOMPARE(h->doc().currentObject(), object);
+        h->app->sceneWatch().check();
+        QCOMPARE(h->frame().windowTitle(), QStringLiteral("grid.qps[*] - quonPatch"));
+        QVERIFY(!h->frame().isWindowModified());
+        QVERIFY(!h->state(CmdEditUndo).enabled);
+    }
+
+    void closingWithChangesAsksAndCancelKeepsTheWindow()
+    {
+        QVERIFY(h->frame().close());  // nothing changed: no question
+        QVERIFY(h->ui.messages.empty());
+        h.reset();
+        h = std::make_unique<AppHarness>();
+        buildScene();
+        translateCentre();
+
+        h->ui.answers = {MessageAnswer::Cancel};
+        QVERIFY(!h->frame().close());
+        QVERIFY(h->frame().isVisible());
+        QCOMPARE(h->ui.lastText(), QStringLiteral("Save changes to Untitled?"));
+        QVERIFY(h->ui.messages.back().buttons == MessageButtons::SaveDiscardCancel);
+
+        // File > New asks too; Cancel keeps the scene.
+        h->ui.answers = {MessageAnswer::Cancel};
+        QVERIFY(h->trigger(CmdFileNew));
+        QCOMPARE(h->doc().objects.size(), size_t(1));
+
+        // Save, with the chooser cancelled, keeps the window as well.
+        h->ui.answers = {MessageAnswer::Save};
+        h->ui.savePath.clear();
+        QVERIFY(!h->frame().close());
+
+        h->ui.answers = {MessageAnswer::Save};
+        h->ui.savePath = scratchFile("kept.qps");
+        QVERIFY(h->frame().close());
+        QVERIFY(QFile::exists(scratchFile("kept.qps")));
+    }
+
+    void aRecoveryFileIsWrittenAndOfferedAtTheNextStart()
+    {
+        translateCentre();
+        const QString recovery = SceneWatch::recoveryPath();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 6000);
+        QFile file(recovery);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const float movedX = object->vertexAt(4)->x;
+
+        // The program is killed: nothing takes the file away.
+        h.reset();
+        QVERIFY(!QFile::exists(recovery));  // an orderly end removes it
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        h = std::make_unique<AppHarness>();
+        QVERIFY(h->exposed);
+        QVERIFY(!h->ui.messages.empty());
+        QVERIFY(h->ui.messages.front().text.contains(QStringLiteral("did not end properly")));
+        QCOMPARE(h->doc().objects.size(), size_t(1));
+        QCOMPARE(h->doc().objects[0]->vertexAt(4)->x, movedX);
+        h->app->sceneWatch().check();
+        QVERIFY(h->frame().isWindowModified());  // still not saved anywhere
+
+        // Declined, the file goes and is not offered again.
+        h.reset();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
+                                         std::deque<MessageAnswer>{MessageAnswer::No});
+        QVERIFY(h->doc().objects.empty());
+        QVERIFY(!QFile::exists(recovery));
+    }
+};
+
+QUON_GUI_TEST_MAIN(SceneFileGuiTest)
+#include "scene_file_gui_test.moc"
