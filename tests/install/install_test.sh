@@ -42,6 +42,9 @@ update-mime-database mime 2> mime.err
 ! grep -qi 'error\|invalid' mime.err || fail "mime: $(cat mime.err)"
 grep -q '^application/x-spatch$' mime/types || fail "application/x-spatch not registered"
 grep -q 'application/x-spatch:\*\.spt' mime/globs || fail "*.spt not mapped"
+grep -q 'application/x-quonpatch-scene:\*\.qps' mime/globs || fail "*.qps not mapped"
+grep -q '^MimeType=application/x-spatch;application/x-quonpatch-scene;$' "$PREFIX/share/applications/quonpatch.desktop" ||
+  fail "the desktop entry does not open both file types"
 
 for size in 48 256; do
   png="$PREFIX/share/icons/hicolor/${size}x${size}/apps/quonpatch.png"
