@@ -3,12 +3,14 @@
 #include <assimp/scene.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_scene.h"
 #include "io/text/file_io.h"
+#include "settings/setting_ranges.h"
 
 namespace {
 
@@ -40,10 +42,18 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
                            std::string& message, std::string& note)
 {
     note.clear();
+    steps = settingRanges::surfaceSmoothness.clamp(steps);
     std::vector<SurfaceMesh> meshes;
     std::string leftOut;
     prepareSurfaceMeshes(doc);
     for (const CSpatchObj* object : exportedObjects(doc)) {
+        // Vertex numbers are 32 bits wide in the mesh and in every format.
+        const uint64_t gridPoints = uint64_t(object->surfaces.size()) * uint64_t(steps + 1) * uint64_t(steps + 1);
+        if (gridPoints > uint64_t(UINT32_MAX)) {
+            message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
+                      std::to_string(steps) + " steps per side.";
+            return false;
+        }
         SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
         if (mesh.indices.empty()) {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
