@@ -26,6 +26,9 @@ built="$("$BUILD/quonpatch-convert" --version1 --info "$SOURCE/data/Clip Shapes/
 # The desktop program started outside its prefix takes shapes and guide from it.
 "$PREFIX/bin/quonpatch" --help | grep -qx "  $PREFIX/share/quonpatch" || fail "quonpatch --help names no installed data folder"
 [ -f "$PREFIX/share/quonpatch/help.html" ] || fail "help.html not installed"
+for picture in $(grep -o 'src="[^"]*"' "$PREFIX/share/quonpatch/help.html" | cut -d'"' -f2); do
+  [ -f "$PREFIX/share/quonpatch/$picture" ] || fail "the guide's picture $picture is not installed"
+done
 
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$PREFIX/share/applications/quonpatch.desktop" || fail "desktop entry"
