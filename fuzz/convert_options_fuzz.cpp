@@ -47,14 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     require(error.empty());
-    if (options.help)
-        return 0;
+    if (options.help || options.version || options.listFormats)
+        return 0;  // answered without any file
+    require(!options.smoothnessGiven || !options.output.empty());
     require(!options.input.empty());
     require(options.maxSearch > 0);
     require(options.settings.imageWidth > 0 && options.settings.imageHeight > 0);
     if (options.output.empty()) {
         require(options.format.empty() && !options.allObjectsGiven && !options.createAllSurfacesGiven &&
-                !options.sizeGiven);
+                !options.sizeGiven && !options.smoothnessGiven);
         return 0;
     }
     const OutputFormat* format = options.format.empty() ? findOutputFormatForPath(options.output)

@@ -1,40 +1,36 @@
-// Imports arbitrary bytes as an sPatch scene and runs every export writer
-// on it in memory. A writer either refuses the scene with a one-line
-// message or writes text in which every number is finite.
+// Imports arbitrary bytes as an sPatch scene and exports it in every
+// format of the render and mesh writers, each through its whole export
+// step (prepare, check, write) as the converter runs it. An export either
+// refuses the scene with a one-line message or writes a file in which every
+// number is finite.
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "cli/output_formats.h"
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "export/lightflow_writer.h"
-#include "export/megapov_writer.h"
-#include "export/mqo_writer.h"
-#include "export/obj_writer.h"
-#include "export/pov_writer.h"
-#include "export/pyg_writer.h"
-#include "export/rib_writer.h"
 #include "io/spatch/spatch_import.h"
 #include "io/spatch/spatch_reader.h"
-#include "model/writable_numbers.h"
+#include "io/text/file_io.h"
+#include "io/text/shift_jis.h"
 
 namespace {
 
-// Surface search grows fast with the links per vertex; the writers detect
-// surfaces, so the cages stay small enough to keep each run quick.
+// Surface search grows fast with the links per vertex, and the writers
+// detect surfaces: the cages stay small enough to keep each run quick.
 constexpr int kMaxKnots = 400;
+
+const char* const kFormats[] = {"pov", "megapov", "rib", "lightflow", "obj", "mqo", "pyg"};
 
 void require(bool ok)
 {
     if (!ok)
         std::abort();
-}
-
-void requireOneLine(const std::string& message)
-{
-    require(!message.empty() && message.find('\n') == std::string::npos);
 }
 
 // No "inf" or "nan" word anywhere in the written text.
@@ -47,22 +43,39 @@ void requireFiniteNumbers(std::string_view text)
         const size_t start = i;
         while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
             ++i;
-        const std::string_view word = text.substr(start, i - start);
-        require(word != "inf" && word != "nan" && word != "INF" && word != "NAN");
+        std::string word(text.substr(start, i - start));
+        for (char& c : word)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        require(word != "inf" && word != "nan" && word != "infinity");
     }
 }
 
-// The render formats check the patch nets first, as their export commands do.
-template <typename Write>
-void renderFormat(CQuonDoc& doc, Write write)
+std::string makeOutputFolder()
 {
-    std::string message;
-    doc.prepareObjectsForReading();
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message)) {
-        requireOneLine(message);
-        return;
-    }
-    requireFiniteNumbers(write());
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quon-writers-fuzz-XXXXXX";
+    require(::mkdtemp(pattern.data()) != nullptr);
+    return pattern;
+}
+
+void removeOutputFolder();
+
+// One folder for the whole run (each input overwrites the files), removed
+// with them when the run ends; the removal is registered after the name
+// exists, so it runs while the name still does.
+const std::string& outputFolder()
+{
+    static const std::string folder = makeOutputFolder();
+    static const bool removedAtExit = std::atexit(removeOutputFolder) == 0;
+    (void)removedAtExit;
+    return folder;
+}
+
+void removeOutputFolder()
+{
+    for (const char* name : kFormats)
+        ::unlink((outputFolder() + "/out." + name).c_str());
+    ::rmdir(outputFolder().c_str());
 }
 
 }  // namespace
@@ -89,32 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!canExportScene(doc))
         return 0;
 
-    const ViewCamera& camera = doc.viewCameras[kExportCameraWindow];
-    renderFormat(doc, [&] { return povSceneText(doc, camera, PovCameraForm::exportForm()).text; });
-    renderFormat(doc, [&] { return megaPovSceneText(doc, camera, PovCameraForm::exportForm()).text; });
-    renderFormat(doc, [&] { return ribSceneText(doc); });
-    renderFormat(doc, [&] { return lightflowScriptText(doc, "fuzz"); });
-
-    std::string message;
-    doc.prepareObjectsForReading();
-    if (checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
-        requireFiniteNumbers(mqoText(doc));
-    else
-        requireOneLine(message);
-
-    // The mesh writers choose their object themselves; both choices are tried.
-    for (bool all : {false, true}) {
-        ExportSetOptions set;
-        set.allObjects = all;
-        set.createAllSurfaces = (size & 2) != 0;
-        for (auto text : {objExportText, pygExportText}) {
-            TextOut out;
-            message.clear();
-            if (text(out, doc, set, message))
-                requireFiniteNumbers(out.text);
-            else
-                requireOneLine(message);
+    OutputSettings settings;
+    settings.exportSet.allObjects = (size & 2) != 0;
+    settings.exportSet.createAllSurfaces = (size & 4) != 0;
+    for (const char* name : kFormats) {
+        const OutputFormat* format = findOutputFormatByName(name);
+        require(format != nullptr);
+        const std::string path = outputFolder() + "/out." + name;
+        std::string message;
+        if (!format->write(path, doc, settings, message)) {
+            require(!message.empty() && message.find('\n') == std::string::npos);
+            continue;
         }
+        std::string bytes;
+        require(readFileBytes(path, bytes, message));
+        requireFiniteNumbers(shiftJisToUtf8(bytes));
     }
     return 0;
 }

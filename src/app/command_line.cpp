@@ -23,9 +23,10 @@ StartAction startAction(const QStringList& arguments)
 QString programUsage(const QString& dataFolder)
 {
     return QStringLiteral(
-               "Usage: quonpatch [OPTION]... [FILE.spt]\n"
-               "Start the quonPatch spline-patch modeller. With FILE, import that sPatch file\n"
-               "as File > Import does, with the Import Setting dialog's defaults.\n"
+               "Usage: quonpatch [OPTION]... [FILE.qps | FILE.spt]\n"
+               "Start the quonPatch spline-patch modeller. With FILE.qps, open that scene\n"
+               "file; with FILE.spt, import that sPatch file as File > Import does, with the\n"
+               "Import Setting dialog's defaults.\n"
                "\n"
                "  -h, --help     display this help and exit\n"
                "      --version  output version information and exit\n"

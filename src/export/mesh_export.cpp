@@ -29,6 +29,24 @@ CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, Wri
     return written;
 }
 
+void prefetchFaceCorners(const CSpatchObj& object, size_t surface)
+{
+    constexpr size_t kRecordsAhead = 24, kKnotsAhead = 16, kVerticesAhead = 8;
+    const size_t count = object.surfaces.size();
+    if (surface + kRecordsAhead < count)
+        __builtin_prefetch(object.surfaces[surface + kRecordsAhead].get());
+    if (surface + kKnotsAhead < count) {
+        const PatchSurface& s = *object.surfaces[surface + kKnotsAhead];
+        for (int i = 0; i < s.sides; ++i)
+            __builtin_prefetch(s.knots[2 * i]);
+    }
+    if (surface + kVerticesAhead < count) {
+        const PatchSurface& s = *object.surfaces[surface + kVerticesAhead];
+        for (int i = 0; i < s.sides; ++i)
+            __builtin_prefetch(s.knots[2 * i]->vertex);
+    }
+}
+
 void writeMeshPosition(TextOut& out, const Vector3& p)
 {
     const float x = 10.0f * p.x;

@@ -34,6 +34,13 @@ std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc);
 CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, WrittenGeometry geometry,
                              std::unique_ptr<CSpatchObj>& merged, std::string& message);
 
+// A face loop over a big cage waits on memory at every corner: surface,
+// knot and vertex records lie wherever they were allocated. Called with
+// each surface's position before it is written, this asks for the records
+// of the surfaces a few places ahead, a step of the chain at a time, so
+// that the misses overlap.
+void prefetchFaceCorners(const CSpatchObj& object, size_t surface);
+
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
 // (10 x, 10 y, -10 z), computed in single precision.
 void writeMeshPosition(TextOut& out, const Vector3& p);

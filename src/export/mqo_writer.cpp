@@ -36,7 +36,9 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
     }
     out.str("\t}\n");
     out.str("\tface ").integer(static_cast<long long>(object.surfaces.size())).str(" {\n");
-    for (const auto& s : object.surfaces) {
+    for (size_t k = 0; k < object.surfaces.size(); ++k) {
+        prefetchFaceCorners(object, k);
+        const PatchSurface* s = object.surfaces[k].get();
         out.str("\t\t").integer(s->sides).str(" V(");
         for (int i = 0; i < s->sides; ++i) {
             if (i > 0)

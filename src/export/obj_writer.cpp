@@ -16,7 +16,9 @@ void writeObjObject(TextOut& out, const CSpatchObj& object)
         out.flushLines();
     }
     out.str("g mesh_").str(object.name).ch('\n');
-    for (const auto& s : object.surfaces) {
+    for (size_t k = 0; k < object.surfaces.size(); ++k) {
+        prefetchFaceCorners(object, k);
+        const PatchSurface* s = object.surfaces[k].get();
         out.ch('f');
         for (int i = 0; i < s->sides; ++i)
             out.ch(' ').integer(s->corner(i)->index + 1);

@@ -207,8 +207,9 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
         out.flushLines();
     }
 
-    for (const auto& surface : object.surfaces) {
-        writeSurface(out, *surface, segments);
+    for (size_t k = 0; k < object.surfaces.size(); ++k) {
+        prefetchFaceCorners(object, k);
+        writeSurface(out, *object.surfaces[k], segments);
         out.flushLines();
     }
 }

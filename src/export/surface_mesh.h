@@ -27,8 +27,9 @@ struct SurfaceMesh {
 };
 
 // The mesh of `object`'s surfaces with `steps` grid steps per side (kept in
-// the range of the "Subdivision" dialog). The object's nets must have been
-// prepared (prepareNets) since its last change. Every
+// the range of the "Subdivision" dialog). The object's nets and vertex
+// numbers must have been prepared (prepareNets and prepareMesh, or
+// prepareForReading) since its last change. Every
 // surface is taken, hidden corners or not. An object without surfaces
 // gives an empty mesh.
 SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, int steps);

@@ -3,12 +3,14 @@
 #include <assimp/scene.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_scene.h"
 #include "io/text/file_io.h"
+#include "settings/setting_ranges.h"
 
 namespace {
 
@@ -28,14 +30,30 @@ int defaultSurfaceMeshSteps(const CQuonDoc& doc)
     return doc.settings.surfaceSmoothness[window];
 }
 
+void prepareSurfaceMeshes(CQuonDoc& doc)
+{
+    prepareExportedNets(doc);
+    for (const auto& object : doc.objects)
+        if (isExported(*object))
+            object->prepareMesh(doc.quadSearchSwitches);  // the welding looks corners up by number
+}
+
 bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format, int steps,
                            std::string& message, std::string& note)
 {
     note.clear();
+    steps = settingRanges::surfaceSmoothness.clamp(steps);
     std::vector<SurfaceMesh> meshes;
     std::string leftOut;
-    prepareExportedNets(doc);
+    prepareSurfaceMeshes(doc);
     for (const CSpatchObj* object : exportedObjects(doc)) {
+        // Vertex numbers are 32 bits wide in the mesh and in every format.
+        const uint64_t gridPoints = uint64_t(object->surfaces.size()) * uint64_t(steps + 1) * uint64_t(steps + 1);
+        if (gridPoints > uint64_t(UINT32_MAX)) {
+            message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
+                      std::to_string(steps) + " steps per side.";
+            return false;
+        }
         SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
         if (mesh.indices.empty()) {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
@@ -55,14 +73,15 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
         note = "Left out, having no surfaces: " + leftOut + ".";
 
     std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
-    std::string bytes, error;
-    const bool encoded = encodeSurfaceMeshScene(*scene, format, bytes, error);
+    EncodedSurfaceMesh encoded;
+    std::string error;
+    const bool made = encoded.encode(*scene, format, error);
     scene.reset();
-    if (!encoded) {
+    if (!made) {
         message = std::string("The ") + surfaceMeshFormatInfo(format).title + " file could not be made.\n" + error;
         return false;
     }
-    if (!writeFileAtomic(path, bytes, error)) {
+    if (!writeFileAtomic(path, encoded.bytes(), error)) {
         message = "The file could not be written.\n" + error;
         return false;
     }

@@ -13,7 +13,11 @@ class CQuonDoc;
 // what that window draws.
 int defaultSurfaceMeshSteps(const CQuonDoc& doc);
 
-// Writes the file through the safe writer. Objects without surfaces are
+// What buildSurfaceMesh reads, brought up to date for every exported
+// object: surfaces, knots and curves (the nets) and the vertex numbers.
+void prepareSurfaceMeshes(CQuonDoc& doc);
+
+// Prepares, then writes the file through the safe writer. Objects without surfaces are
 // left out and named in `note`; when no exported object has a surface,
 // nothing is written and `message` says so. False with a message for the
 // user on any failure, with no file written and any earlier one kept.

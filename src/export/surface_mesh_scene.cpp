@@ -143,21 +143,28 @@ std::unique_ptr<aiScene> makeSurfaceMeshScene(std::vector<SurfaceMesh>&& meshes)
     return scene;
 }
 
-bool encodeSurfaceMeshScene(const aiScene& scene, SurfaceMeshFormat format, std::string& bytes, std::string& error)
+EncodedSurfaceMesh::EncodedSurfaceMesh() : exporter_(std::make_unique<Assimp::Exporter>()) {}
+EncodedSurfaceMesh::~EncodedSurfaceMesh() = default;
+
+bool EncodedSurfaceMesh::encode(const aiScene& scene, SurfaceMeshFormat format, std::string& error)
 {
     const SurfaceMeshFormatInfo& info = surfaceMeshFormatInfo(format);
-    Assimp::Exporter exporter;
-    if (format == SurfaceMeshFormat::ThreeMf)
-        return encodeThroughFile(exporter, scene, info.assimpId, bytes, error);
-    const aiExportDataBlob* blob = exporter.ExportToBlob(&scene, info.assimpId);
+    bytes_ = {};
+    if (format == SurfaceMeshFormat::ThreeMf) {
+        if (!encodeThroughFile(*exporter_, scene, info.assimpId, fileBytes_, error))
+            return false;
+        bytes_ = fileBytes_;
+        return true;
+    }
+    const aiExportDataBlob* blob = exporter_->ExportToBlob(&scene, info.assimpId);
     if (!blob) {
-        error = exporter.GetErrorString();
+        error = exporter_->GetErrorString();
         return false;
     }
     if (blob->next) {
         error = "the exporter made more than one file";
         return false;
     }
-    bytes.assign(static_cast<const char*>(blob->data), blob->size);
+    bytes_ = std::string_view(static_cast<const char*>(blob->data), blob->size);
     return true;
 }

@@ -21,6 +21,9 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
     nextBudgetLook_ = watched ? 0 : UINT64_MAX;
     object_.surfaces.clear();
     object_.surfaces.reserve(spareSurfaces_.size());
+    // About one surface per vertex in a grid. Room reserved and never
+    // touched costs no memory; growing the table copied it each time.
+    acceptedCorners_.reserve(std::max(spareSurfaces_.size(), object_.vertices.size()));
     flattenCurves();
     flattenVertices();
     vertexCorners_.resize(object_.vertices.size());

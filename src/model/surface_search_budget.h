@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include "model/progress_callback.h"
 
 enum class SurfaceSearchOutcome { Complete, LimitReached, Cancelled };
 
@@ -13,5 +13,5 @@ struct SurfaceSearchBudget {
     uint64_t maxCandidates = 0;
     // Called now and then with the share of the search done (0 to 1);
     // returning false cancels the search.
-    std::function<bool(double done)> progress;
+    ProgressCallback progress;
 };

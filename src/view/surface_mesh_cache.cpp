@@ -57,6 +57,16 @@ void SurfaceMeshCache::rebuild(const std::vector<float>& nets, int steps)
     for (size_t k = 0; k < count; ++k)
         shifts_[k] = uint8_t(k % kMaxShifts);
     counts_ = {int(count), 0};
+    everythingChanged_ = true;
+    netChanged_.assign(count, 0);
+}
+
+size_t SurfaceMeshCache::verticesPerNet() const { return steps_ < 0 ? 0 : 2 * verticesPerSide(steps_); }
+
+void SurfaceMeshCache::markCopied()
+{
+    everythingChanged_ = false;
+    std::fill(netChanged_.begin(), netChanged_.end(), uint8_t(0));
 }
 
 void SurfaceMeshCache::evaluateInPlace(size_t net, const float* points)
@@ -68,6 +78,7 @@ void SurfaceMeshCache::evaluateInPlace(size_t net, const float* points)
     std::copy(scratch_.positions.begin(), scratch_.positions.end(), mesh_.positions.begin() + ptrdiff_t(first));
     std::copy(scratch_.normals.begin(), scratch_.normals.end(), mesh_.normals.begin() + ptrdiff_t(first));
     shifts_[net] = 0;
+    netChanged_[net] = 1;
     ++counts_.evaluated;
 }
 
@@ -81,6 +92,7 @@ void SurfaceMeshCache::shiftInPlace(size_t net, const float offset[3])
         p[k + 2] += offset[2];
     }
     ++shifts_[net];
+    netChanged_[net] = 1;
     ++counts_.shifted;
 }
 
@@ -117,4 +129,6 @@ void SurfaceMeshCache::clear()
     mesh_.clear();
     shifts_.clear();
     counts_ = {};
+    everythingChanged_ = true;
+    netChanged_.clear();
 }

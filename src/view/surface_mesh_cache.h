@@ -10,6 +10,10 @@
 // translate drag of the whole object) keeps its normals and has its
 // positions shifted; since shifts round a little each time, such a patch
 // is evaluated afresh after kMaxShifts of them.
+//
+// The cache also remembers which nets' vertices changed since a copy of the
+// mesh was last taken (the window keeps one in OpenGL buffers), so that
+// the copy is refreshed only where it is stale.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +44,15 @@ public:
     };
     const UpdateCounts& lastUpdate() const { return counts_; }
 
+    // Vertices of one net in the mesh (both sides), laid out net after net.
+    size_t verticesPerNet() const;
+    // Since the last markCopied(): whether the whole mesh is new (its size
+    // may have changed), else which nets' vertices changed (one flag per
+    // net). Indices change only with the whole mesh.
+    bool everythingChangedSinceCopy() const { return everythingChanged_; }
+    const std::vector<uint8_t>& netsChangedSinceCopy() const { return netChanged_; }
+    void markCopied();
+
     // Both sides of every net, appended to `mesh`.
     static void appendBothSides(const std::vector<float>& nets, int steps, PatchMesh& mesh);
 
@@ -50,6 +63,8 @@ private:
     std::vector<uint8_t> shifts_;  // per net: shifts since its last evaluation
     PatchMesh scratch_;
     UpdateCounts counts_;
+    bool everythingChanged_ = true;
+    std::vector<uint8_t> netChanged_;
 
     void rebuild(const std::vector<float>& nets, int steps);
     void evaluateInPlace(size_t net, const float* points);

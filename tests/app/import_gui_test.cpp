@@ -97,9 +97,19 @@ private slots:
     }
 
     // A cage where every point is joined to every other keeps the surface
-    // search busy; the user may cancel it from the progress report.
-    void cancellingTheSurfaceSearchImportsNothing()
+    // search busy. One progress report runs through reading, tangents and
+    // the search; cancelled in any of them, the import brings nothing.
+    void cancellingAnyStepImportsNothing_data()
     {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("reading") << QStringLiteral("Reading");
+        QTest::newRow("tangents") << QStringLiteral("tangents");
+        QTest::newRow("surface search") << QStringLiteral("surfaces");
+    }
+
+    void cancellingAnyStepImportsNothing()
+    {
+        QFETCH(QString, step);
         AppHarness h;
         CSpatchObj dense;
         cage::joinEveryPoint(dense, 60);
@@ -108,20 +118,27 @@ private slots:
         QVERIFY2(writeSpatchFile(path, {&dense}, error), error.c_str());
 
         h.ui.openPath = QString::fromStdString(path);
-        h.ui.cancelProgressAfter = 2;
+        h.ui.cancelProgressDuring = step;
         QVERIFY(h.trigger(CmdImportSpatch));
-        QCOMPARE(h.ui.progressUpdates, 2);
-        QCOMPARE(h.ui.progressLabels.size(), size_t(1));
-        QVERIFY(h.ui.progressLabels[0].contains(QStringLiteral("dense.spt")));
+        QVERIFY(h.ui.progressUpdates > 0);
+        QVERIFY(h.ui.progressLabels.back().contains(step));
+        QVERIFY(h.ui.progressLabels.back().contains(QStringLiteral("dense.spt")));
         QVERIFY(h.doc().objects.empty());
         QCOMPARE(h.ui.waitCursorDepth, 0);
         QVERIFY(h.ui.messages.empty());
+        QVERIFY(!h.doc().history.canUndo());
 
-        // Left to run, the same import brings the object with all its triangles.
-        h.ui.cancelProgressAfter = -1;
+        // Left to run, the same import brings the object with all its
+        // triangles, the bar passing through the three steps in turn.
+        h.ui.cancelProgressDuring.clear();
+        h.ui.progressLabels.clear();
         QVERIFY(h.trigger(CmdImportSpatch));
         QCOMPARE(h.doc().objects.size(), size_t(1));
         QCOMPARE(h.doc().objects[0]->surfaces.size(), size_t(60 * 59 * 58 / 6));
+        QCOMPARE(h.ui.progressLabels.size(), size_t(3));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(h.ui.progressLabels[size_t(i)].contains(
+                QStringList{QStringLiteral("Reading"), QStringLiteral("tangents"), QStringLiteral("surfaces")}[i]));
     }
 
     void cancelledImportChangesNothing()

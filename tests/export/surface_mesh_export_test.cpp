@@ -12,6 +12,7 @@
 #include "export/surface_mesh_export.h"
 #include "export/surface_mesh_scene.h"
 #include "support/cage_builder.h"
+#include "support/mesh_checks.h"
 #include "support/scratch_folder.h"
 
 using namespace cage;
@@ -106,6 +107,25 @@ TEST(SurfaceMeshExport, ObjectsWithoutSurfacesAreLeftOutAndNamed)
     // Binary STL: 80 header bytes, a count, 50 bytes per triangle.
     const std::string bytes = readWholeFile(dir.path + "/out.stl");
     EXPECT_EQ(bytes.size(), 84u + 50u * 2u * 3u * 3u);
+}
+
+// The export numbers what it reads itself: vertex numbers left over from
+// before a change do not split the welded mesh.
+TEST(SurfaceMeshExport, NumbersTheVerticesItWelds)
+{
+    fixtures::ScratchFolder dir("meshexport");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    CSpatchObj& box = addObject(doc, "box");
+    addBox(box, 0.0f);
+    box.updateTangents();
+    box.prepareForReading();
+    for (auto& v : box.vertices)
+        v->index = 0;  // stale, as after an edit that left the surfaces standing
+    std::string message, note;
+    ASSERT_TRUE(exportSurfaceMeshFile(dir.path + "/box.ply", doc, SurfaceMeshFormat::Ply, 2, message, note))
+        << message;
+    const SurfaceMesh mesh = buildSurfaceMesh(box, 2);
+    EXPECT_TRUE(meshcheck::summariseEdges(mesh.indices).closed());
 }
 
 TEST(SurfaceMeshExport, RefusesASurfaceBeyondFloatRangeAndATargetThatIsAFolder)

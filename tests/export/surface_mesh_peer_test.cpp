@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, SurfaceMeshPeer,
                              return std::string("f") + surfaceMeshFormatInfo(info.param.format).name;
                          });
 
-// A second program with its own glTF reader, when it is installed.
+// A second program with its own glTF reader, when it is installed: the
+// same counts, and every edge between two faces.
 TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
 {
     const char* blender = "/usr/bin/blender";
@@ -136,10 +137,18 @@ TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
     prepareExportedNets(doc);
     const SurfaceMesh expected = buildSurfaceMesh(*doc.objects[0], kSteps);
 
-    const std::string script = "import bpy, sys\n"
+    // Debian 12's Blender 3.4 reads glTF with an add-on that still names
+    // numpy.bool, which its numpy no longer has: the shim gives it back.
+    const std::string script = "import numpy\n"
+                               "if not hasattr(numpy, 'bool'): numpy.bool = bool\n"
+                               "import bpy, bmesh\n"
+                               "bpy.ops.wm.read_homefile(use_empty=True)\n"
                                "bpy.ops.import_scene.gltf(filepath='" + path + "')\n"
-                               "m = [o for o in bpy.data.objects if o.type == 'MESH'][0].data\n"
-                               "open('" + dir.path + "/counts', 'w').write('%d %d' % (len(m.vertices), len(m.polygons)))\n";
+                               "m = bpy.data.objects['ball'].data\n"
+                               "b = bmesh.new()\n"
+                               "b.from_mesh(m)\n"
+                               "closed = all(e.is_manifold for e in b.edges)\n"
+                               "open('" + dir.path + "/counts', 'w').write('%d %d %s' % (len(m.vertices), len(m.polygons), closed))\n";
     const pid_t pid = fork();
     if (pid == 0) {
         const int devnull = ::open("/dev/null", O_WRONLY);
@@ -152,7 +161,7 @@ TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(readWholeFile(dir.path + "/counts"),
-              std::to_string(expected.vertexCount()) + " " + std::to_string(expected.triangleCount()));
+              std::to_string(expected.vertexCount()) + " " + std::to_string(expected.triangleCount()) + " True");
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ built="$("$BUILD/quonpatch-convert" --version1 --info "$SOURCE/data/Clip Shapes/
 # The desktop program started outside its prefix takes shapes and guide from it.
 "$PREFIX/bin/quonpatch" --help | grep -qx "  $PREFIX/share/quonpatch" || fail "quonpatch --help names no installed data folder"
 [ -f "$PREFIX/share/quonpatch/help.html" ] || fail "help.html not installed"
+for picture in $(grep -o 'src="[^"]*"' "$PREFIX/share/quonpatch/help.html" | cut -d'"' -f2); do
+  [ -f "$PREFIX/share/quonpatch/$picture" ] || fail "the guide's picture $picture is not installed"
+done
 
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$PREFIX/share/applications/quonpatch.desktop" || fail "desktop entry"
@@ -39,6 +42,9 @@ update-mime-database mime 2> mime.err
 ! grep -qi 'error\|invalid' mime.err || fail "mime: $(cat mime.err)"
 grep -q '^application/x-spatch$' mime/types || fail "application/x-spatch not registered"
 grep -q 'application/x-spatch:\*\.spt' mime/globs || fail "*.spt not mapped"
+grep -q 'application/x-quonpatch-scene:\*\.qps' mime/globs || fail "*.qps not mapped"
+grep -q '^MimeType=application/x-spatch;application/x-quonpatch-scene;$' "$PREFIX/share/applications/quonpatch.desktop" ||
+  fail "the desktop entry does not open both file types"
 
 for size in 48 256; do
   png="$PREFIX/share/icons/hicolor/${size}x${size}/apps/quonpatch.png"

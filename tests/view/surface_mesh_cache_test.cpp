@@ -157,6 +157,68 @@ TEST(SurfaceMeshCache, UpdatesOnlyTheNetsThatChanged)
     }
 }
 
+// A copy of the mesh (as the window keeps in OpenGL buffers), refreshed
+// only where the cache says nets changed since the last copy, stays equal
+// to the mesh: through edits, several updates between two copies, a step
+// change and a change in the number of nets.
+TEST(SurfaceMeshCache, NamesTheNetsChangedSinceTheLastCopy)
+{
+    SurfaceMeshCache cache;
+    std::vector<float> copy;
+    int copiedNets = 0;
+    auto refreshCopy = [&] {
+        const size_t perNet = 3 * cache.verticesPerNet();
+        if (cache.everythingChangedSinceCopy()) {
+            copy = cache.positions();
+            copiedNets += cache.surfaceCount();
+        } else {
+            const std::vector<uint8_t>& changed = cache.netsChangedSinceCopy();
+            for (size_t net = 0; net < changed.size(); ++net)
+                if (changed[net]) {
+                    std::copy_n(cache.positions().begin() + ptrdiff_t(net * perNet), perNet,
+                                copy.begin() + ptrdiff_t(net * perNet));
+                    ++copiedNets;
+                }
+        }
+        cache.markCopied();
+    };
+    std::vector<float> nets = threeNets();
+    cache.update(nets, 4);
+    refreshCopy();
+    EXPECT_EQ(copiedNets, 3);
+
+    const struct {
+        const char* change;
+        int steps;
+        void (*apply)(std::vector<float>&);
+        bool updateTwice;  // once more, unchanged, before the copy
+        int netsCopied;
+    } cases[] = {
+        {"a point of the middle net", 4, [](std::vector<float>& n) { n[48 + 7] += 0.3f; }, false, 1},
+        {"the last net moved, then the first bent", 4,
+         [](std::vector<float>& n) {
+             for (size_t i = 96; i < 144; i += 3)
+                 n[i] += 0.5f;
+             n[4] -= 0.2f;
+         },
+         true, 2},
+        {"nothing", 4, [](std::vector<float>&) {}, false, 0},
+        {"fewer steps", 3, [](std::vector<float>&) {}, false, 3},
+        {"a net less", 3, [](std::vector<float>& n) { n.resize(96); }, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        copiedNets = 0;
+        c.apply(nets);
+        cache.update(nets, c.steps);
+        if (c.updateTwice)
+            cache.update(nets, c.steps);
+        refreshCopy();
+        EXPECT_EQ(copiedNets, c.netsCopied);
+        EXPECT_EQ(copy, cache.positions());
+    }
+}
+
 // A long drag of the whole object shifts each patch at most kMaxShifts
 // times before evaluating it afresh, spread over the steps, so rounding
 // never piles up and no single step evaluates everything.

@@ -75,6 +75,15 @@ std::unique_ptr<CQuonDoc> sphereAndCone()
     return doc;
 }
 
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
 }  // namespace
 
 class ViewportImagesGuiTest : public QObject {
@@ -107,6 +116,46 @@ private slots:
         auto doc = sphereAndCone();
         QVERIFY(doc);
         QUON_COMPARE_IMAGE(renderViewport(*doc, 1, QSize(300, 200)), "view/baselines/sphere_and_cone_lit.png");
+    }
+
+    // A window that keeps its surfaces between repaints redraws an edited
+    // cage as a new window draws it: nothing stale is left of the old
+    // surfaces, neither where a patch was re-evaluated nor where one was
+    // shifted whole. (A shifted patch may round differently by a hair, so
+    // a few pixels may differ.)
+    void editedCageRedrawnLikeANewWindow_data()
+    {
+        QTest::addColumn<bool>("wholeObject");
+        QTest::addColumn<int>("previewLight");
+        QTest::newRow("one vertex raised") << false << 0;
+        QTest::newRow("one vertex raised, lit") << false << 1;
+        QTest::newRow("the object moved whole") << true << 0;
+        QTest::newRow("the object moved whole, lit") << true << 1;
+    }
+
+    void editedCageRedrawnLikeANewWindow()
+    {
+        QFETCH(bool, wholeObject);
+        QFETCH(int, previewLight);
+        auto doc = importedScene("sample_scene.spt");
+        QVERIFY(doc);
+        doc->settings.previewLight[1] = previewLight;
+        GlViewport view(*doc, 1);
+        view.setFixedSize(kPictureSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage before = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+
+        CSpatchObj& object = *doc->objects.front();
+        for (size_t k = 0; k < object.vertices.size(); ++k)
+            if (wholeObject)
+                object.vertices[k]->x += 0.75f;
+            else if (k == object.vertices.size() / 2)
+                object.vertices[k]->y += 1.5f;
+        object.updateTangents();
+        const QImage after = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(differingPixels(before, after) > 50);
+        QVERIFY(differingPixels(after, renderViewport(*doc, 1, kPictureSize)) <= 4);
     }
 
     void lightPreviewWithTheDefaultLights()

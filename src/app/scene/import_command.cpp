@@ -50,11 +50,36 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
         return false;
     }
     ui.setWaitCursor(true);
+    // A big file takes a while: after half a second the user sees how far
+    // the import is, step by step, and may cancel it. One bar runs through
+    // the steps, each with its usual share of the time.
+    const QString file = QFileInfo(path).fileName();
+    const QString reading = QStringLiteral("Reading %1 ...").arg(file);
+    std::unique_ptr<ProgressReport> progress = ui.beginProgress(parent, reading);
+    QString stageShown = reading;
+    const auto stage = [&](const QString& label, double from, double to) -> ProgressCallback {
+        if (!progress)
+            return nullptr;
+        return [&progress, &stageShown, label, from, to](double done) {
+            if (label != stageShown) {
+                progress->setLabel(label);
+                stageShown = label;
+            }
+            return progress->update(from + done * (to - from));
+        };
+    };
+    // Shares of the bar, from the n = 1000 grid cages: reading takes about
+    // 60 % of the time, the tangents 5 %, the search the rest.
+    constexpr double kReadEnds = 0.6, kTangentsEnd = 0.65;
     std::string error;
     SpatchReadResult read;
     SpatchPathFault fault = SpatchPathFault::None;
-    if (!readSpatchPath(path.toStdString(), 2, read, error, &fault)) {
+    if (!readSpatchPath(path.toStdString(), 2, read, error, &fault,
+                        stage(reading, 0.0, kReadEnds))) {
+        progress.reset();
         ui.setWaitCursor(false);
+        if (fault == SpatchPathFault::Cancelled)
+            return false;  // the scene stays as it was
         if (fault == SpatchPathFault::CannotRead)
             ui.message(parent, QStringLiteral("The file could not be read.\n") + QString::fromStdString(error),
                        QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
@@ -68,12 +93,10 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     // The first new object becomes current only when none is.
     options.makeFirstCurrent = doc.currentObject() == nullptr;
     options.quadSearchSwitches = doc.quadSearchSwitches;
-    // A dense cage can keep the surface search busy for long: after half a
-    // second the user sees how far it is and may cancel the import.
-    std::unique_ptr<ProgressReport> progress =
-        ui.beginProgress(parent, QStringLiteral("Finding the surfaces of %1 ...").arg(QFileInfo(path).fileName()));
-    if (progress)
-        options.searchBudget.progress = [&progress](double share) { return progress->update(share); };
+    options.tangentProgress =
+        stage(QStringLiteral("Computing the tangents of %1 ...").arg(file), kReadEnds, kTangentsEnd);
+    options.searchBudget.progress =
+        stage(QStringLiteral("Finding the surfaces of %1 ...").arg(file), kTangentsEnd, 1.0);
     SurfaceSearchOutcome outcome = SurfaceSearchOutcome::Complete;
     auto objects = importSpatchLayers(read, spatchFileTitle(path.toStdString()), options,
                                       [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);

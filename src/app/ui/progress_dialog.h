@@ -15,6 +15,7 @@ public:
     ~ProgressDialog() override;
 
     bool update(double share) override;
+    void setLabel(const QString& label) override { dialog_.setLabelText(label); }
 
 private:
     static constexpr int kSteps = 1000;

@@ -43,6 +43,8 @@ public:
     virtual ~ProgressReport() = default;
     // `share` runs from 0 to 1; false once the user has cancelled.
     virtual bool update(double share) = 0;
+    // What the task does now, for a task of several steps.
+    virtual void setLabel(const QString& label) = 0;
 };
 
 class UiServices {

@@ -70,32 +70,50 @@ std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& re
     if (options.shiftCenter)
         shiftCenter(layers, read);
 
-    // Each layer's search has the budget's limit; its share of the progress
-    // is its share of the knots.
-    double knotsBefore = 0, allKnots = 0;
-    for (const auto& obj : layers)
-        allKnots += double(obj->countKnots());
-    SurfaceSearchBudget layerBudget;
+    // Each layer's share of the progress of either step is its share of the
+    // knots.
+    double allKnots = 0;
     std::vector<std::unique_ptr<CSpatchObj>> imported;
+    std::vector<double> knots;
     for (auto& obj : layers) {
         if (obj->vertices.empty())
             continue;
-        obj->updateTangents();
-        const double knots = double(obj->countKnots());
+        knots.push_back(double(obj->countKnots()));
+        allKnots += knots.back();
+        imported.push_back(std::move(obj));
+    }
+    const auto share = [allKnots](double before, double layerKnots, double done) {
+        return allKnots > 0 ? (before + done * layerKnots) / allKnots : done;
+    };
+    const auto stop = [searchOutcome](SurfaceSearchOutcome why) {
+        if (searchOutcome)
+            *searchOutcome = why;
+        return std::vector<std::unique_ptr<CSpatchObj>>();
+    };
+
+    double knotsBefore = 0;
+    for (size_t i = 0; i < imported.size(); ++i) {
+        if (options.tangentProgress && !options.tangentProgress(share(knotsBefore, knots[i], 0)))
+            return stop(SurfaceSearchOutcome::Cancelled);
+        imported[i]->updateTangents();
+        knotsBefore += knots[i];
+    }
+    if (options.tangentProgress && !options.tangentProgress(1.0))
+        return stop(SurfaceSearchOutcome::Cancelled);
+
+    knotsBefore = 0;
+    SurfaceSearchBudget layerBudget;
+    for (size_t i = 0; i < imported.size(); ++i) {
         layerBudget.maxCandidates = options.searchBudget.maxCandidates;
         layerBudget.progress = nullptr;
         if (options.searchBudget.progress)
-            layerBudget.progress = [&](double done) {
-                return options.searchBudget.progress(allKnots > 0 ? (knotsBefore + done * knots) / allKnots : done);
+            layerBudget.progress = [&, i](double done) {
+                return options.searchBudget.progress(share(knotsBefore, knots[i], done));
             };
-        const SurfaceSearchOutcome outcome = obj->rebuildSurfaces(options.quadSearchSwitches, layerBudget);
-        if (outcome != SurfaceSearchOutcome::Complete) {
-            if (searchOutcome)
-                *searchOutcome = outcome;
-            return {};
-        }
-        knotsBefore += knots;
-        imported.push_back(std::move(obj));
+        const SurfaceSearchOutcome outcome = imported[i]->rebuildSurfaces(options.quadSearchSwitches, layerBudget);
+        if (outcome != SurfaceSearchOutcome::Complete)
+            return stop(outcome);
+        knotsBefore += knots[i];
     }
     if (options.makeFirstCurrent && !imported.empty())
         imported.front()->current = 1;

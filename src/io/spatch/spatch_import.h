@@ -22,6 +22,9 @@ struct SpatchImportOptions {
     // current object yet).
     bool makeFirstCurrent = true;
     QuadSearchSwitches quadSearchSwitches;
+    // Hears the share of the layers' knots whose tangents are done, before
+    // each layer; may cancel there.
+    ProgressCallback tangentProgress;
     // Bounds each layer's surface search; the progress reports the share
     // of the whole import's search.
     SurfaceSearchBudget searchBudget;
@@ -42,8 +45,10 @@ std::string spatchLayerName(const std::string& title, int layer, const NameInUse
 
 // Names and colours every layer object, shifts the centre if asked, and
 // returns the non-empty ones in layer order with tangents and surfaces
-// computed; the empty ones are dropped. `read` is emptied. When the budget
-// stops a surface search, nothing is returned and `searchOutcome` says why.
+// computed (first every layer's tangents, then every layer's surfaces); the
+// empty ones are dropped. `read` is emptied. When the tangent progress
+// cancels or the budget stops a surface search, nothing is returned and
+// `searchOutcome` says why (Cancelled for the tangents).
 std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& read, const std::string& title,
                                                             const SpatchImportOptions& options,
                                                             const NameInUse& isNameUsed,

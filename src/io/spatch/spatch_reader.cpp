@@ -38,7 +38,10 @@ bool looksLikeNumber(std::string_view token)
 
 class SpatchParser {
 public:
-    SpatchParser(std::string_view bytes, int version) : text_(bytes), tok_(bytes), version_(version) {}
+    SpatchParser(std::string_view bytes, int version, const ProgressCallback& progress)
+        : text_(bytes), tok_(bytes), version_(version), progress_(progress)
+    {
+    }
 
     bool parse(SpatchReadResult& result, std::string& error);
 
@@ -62,12 +65,15 @@ private:
     bool fail(const std::string& what);
     bool tokenFail(const std::string& field);
     bool failAtPoint(int point, int tokenInRecord, const std::string& what);
+    // False once the progress callback cancels, asked every few records.
+    bool goOn(int record);
 
     int pointRecordFixedTokens() const { return version_ == 2 ? 6 : 5; }
 
     std::string_view text_;
     SpatchTokenizer tok_;
     const int version_;
+    const ProgressCallback& progress_;
     std::string error_;
 
     std::vector<std::unique_ptr<CSpatchObj>> layers_;
@@ -97,6 +103,16 @@ private:
     LargeVector<FileCurve> curves_;
     LargeVector<FileKnot> knots_;
 };
+
+bool SpatchParser::goOn(int record)
+{
+    if (!progress_ || record % kRecordsPerProgressCall != 0)
+        return true;
+    if (progress_(double(text_.size() - tok_.bytesLeft()) / double(text_.size())))
+        return true;
+    error_ = kSpatchReadCancelled;
+    return false;
+}
 
 bool SpatchParser::fail(const std::string& what)
 {
@@ -182,6 +198,8 @@ bool SpatchParser::readPoints()
     links_.reserve(std::min(size_t(count) * 4, linkRoom));
 
     for (int i = 0; i < count; ++i) {
+        if (!goOn(i))
+            return false;
         float x, y, z;
         if (!tok_.number(x)) {
             if (tok_.lastToken() == "num_curves")
@@ -253,6 +271,8 @@ bool SpatchParser::readCurves()
     knots_.reserve(std::min(links_.size(), tok_.bytesLeft() / kMinKnotBytes + 1));
 
     for (int i = 0; i < count; ++i) {
+        if (!goOn(i))
+            return false;
         int knotCount = 0;
         if (!tok_.integer(knotCount)) {
             if (tok_.lastToken() == "end_patches")
@@ -407,7 +427,10 @@ bool SpatchParser::parse(SpatchReadResult& result, std::string& error)
 
 }  // namespace
 
-bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error)
+const char* const kSpatchReadCancelled = "the read was cancelled";
+
+bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
+                    const ProgressCallback& progress)
 {
     result = SpatchReadResult();
     if (version != 1 && version != 2) {
@@ -415,7 +438,7 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
         return false;
     }
     try {
-        SpatchParser parser(bytes, version);
+        SpatchParser parser(bytes, version, progress);
         return parser.parse(result, error);
     } catch (const std::bad_alloc&) {
         result = SpatchReadResult();
@@ -446,7 +469,7 @@ bool spatchStartLooksRight(std::string_view start, bool whole, std::string& erro
 }  // namespace
 
 bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error,
-                    SpatchPathFault* fault)
+                    SpatchPathFault* fault, const ProgressCallback& progress)
 {
     result = SpatchReadResult();
     SpatchPathFault why = SpatchPathFault::CannotRead;
@@ -463,7 +486,9 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
                               size, startOk, error);
     if (ok) {
         why = SpatchPathFault::NotSpatch;
-        ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error);
+        ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error, progress);
+        if (!ok && error == kSpatchReadCancelled)
+            why = SpatchPathFault::Cancelled;
     }
     if (fault)
         *fault = ok ? SpatchPathFault::None : why;

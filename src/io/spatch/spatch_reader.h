@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry/vector3.h"
+#include "model/progress_callback.h"
 #include "model/spatch_obj.h"
 
 constexpr int kSpatchLayerCount = 8;
@@ -26,16 +27,21 @@ struct SpatchReadResult {
 
 // Parses a whole sPatch file held in memory. `version` is the one expected
 // (2 or 1). On failure `result` is left empty and `error` holds one line
-// saying what was wrong and where (line and token).
-bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error);
+// saying what was wrong and where (line and token). `progress`, when given,
+// hears the share of the bytes parsed; cancelled there, the read fails with
+// kSpatchReadCancelled as its error.
+bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
+                    const ProgressCallback& progress = {});
+
+extern const char* const kSpatchReadCancelled;
 
 // The largest sPatch file read from disk.
 constexpr uint64_t kMaxSpatchFileBytes = uint64_t(4) << 30;
 
 // Why reading a file from disk failed.
-enum class SpatchPathFault { None, CannotRead, NotSpatch };
+enum class SpatchPathFault { None, CannotRead, NotSpatch, Cancelled };
 
 // The same for a file on disk: a regular file of at most
 // kMaxSpatchFileBytes, whose first word is checked before the rest is read.
 bool readSpatchPath(const std::string& path, int version, SpatchReadResult& result, std::string& error,
-                    SpatchPathFault* fault = nullptr);
+                    SpatchPathFault* fault = nullptr, const ProgressCallback& progress = {});

@@ -1,6 +1,8 @@
 #include "io/text/shift_jis.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -74,12 +76,23 @@ size_t sjisSequenceLength(const unsigned char* s, size_t left)
 
 }  // namespace
 
+// Eight bytes at a time: every chunk of every export passes through here.
 bool isPlainAscii(std::string_view bytes)
 {
-    for (unsigned char c : bytes)
-        if (c >= 0x80)
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    uint64_t seen = 0;
+    for (; end - p >= 32; p += 32) {
+        uint64_t w[4];
+        std::memcpy(w, p, sizeof w);
+        seen |= w[0] | w[1] | w[2] | w[3];
+        if (seen & kHighBits)
             return false;
-    return true;
+    }
+    for (; p < end; ++p)
+        seen |= static_cast<unsigned char>(*p);
+    return (seen & kHighBits) == 0;
 }
 
 std::string utf8ToShiftJis(std::string_view utf8)

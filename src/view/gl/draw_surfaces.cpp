@@ -2,10 +2,14 @@
 // mesh, once as built and once with its rows reversed so that the back side
 // shows in spite of culling. The normals come from the patch evaluation,
 // which keeps them defined where a patch edge collapses to a point.
+//
+// The mirrored copy is kept although two-sided lighting would light the
+// back faces from one copy: its rows reversed, each cell is split along its
+// other diagonal, and pictures drawn from one copy differ at patch corners.
 #include "model/spatch_obj.h"
 #include "view/gl/gl_draw.h"
 #include "view/gl/gl_includes.h"
-#include "view/surface_mesh_cache.h"
+#include "view/gl/mesh_buffers.h"
 
 namespace gldraw {
 
@@ -53,7 +57,7 @@ void drawMesh(const PatchMesh& mesh, bool lit)
 
 }  // namespace
 
-void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, SurfaceMeshCache* cache)
+void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, CachedSurfaces* cache)
 {
     std::vector<float> nets;
     collectNets(object, nets);
@@ -63,8 +67,11 @@ void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, SurfaceMes
     glFrontFace(GL_CW);
     glColourPacked(object.colour);
     if (cache) {
-        cache->update(nets, smoothness);
-        drawMesh(cache->mesh(), lit);
+        cache->mesh.update(nets, smoothness);
+        if (!cache->buffers)
+            cache->buffers.emplace();
+        cache->buffers->sync(cache->mesh);
+        cache->buffers->draw(lit);
     } else {
         PatchMesh mesh;
         SurfaceMeshCache::appendBothSides(nets, smoothness, mesh);

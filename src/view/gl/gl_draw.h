@@ -12,7 +12,7 @@ class SceneLight;
 class ViewCamera;
 struct AppSettings;
 struct GridLayer;
-class SurfaceMeshCache;
+struct CachedSurfaces;
 
 namespace gldraw {
 
@@ -48,7 +48,7 @@ void endLightPreview();
 // Surfaces as evaluated patch meshes (draw_surfaces.cpp), of an object
 // prepared for reading. `cache` may be null: then every surface is
 // evaluated afresh on each call.
-void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, SurfaceMeshCache* cache);
+void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, CachedSurfaces* cache);
 
 void drawLightGlyph(const SceneLight& light);  // draw_lights.cpp
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
@@ -45,6 +46,15 @@ GlViewport::~GlViewport()
 {
     // A window destroyed before the document must not stay in its registry.
     doc_.unregisterWindow(this);
+    // The base class ends the context after this window's members are
+    // gone: free the buffers here instead.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
+    if (isValid()) {
+        makeCurrent();
+        painter_.releaseGl();
+        doneCurrent();
+    }
 }
 
 void GlViewport::setWindowIndex(int index)
@@ -62,7 +72,13 @@ void GlViewport::storeClientSize()
     c.viewHeight = height();
 }
 
-void GlViewport::initializeGL() {}
+void GlViewport::initializeGL()
+{
+    // A context made anew (the window moved to another top-level window)
+    // must not be handed the old one's buffers.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { painter_.releaseGl(); },
+            Qt::DirectConnection);
+}
 
 void GlViewport::resizeGL(int, int)
 {

@@ -10,13 +10,6 @@
 
 ScenePainter::ScenePainter(const CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
 
-void ScenePainter::setSurfaceCaching(bool on)
-{
-    caching_ = on;
-    if (!on)
-        caches_.clear();
-}
-
 void ScenePainter::begin(float pixelRatio)
 {
     // Every drawing pass sets the switches it relies on afresh.
@@ -26,6 +19,8 @@ void ScenePainter::begin(float pixelRatio)
     glDisable(GL_CULL_FACE);
     glDisable(GL_LINE_STIPPLE);
     glDisable(GL_COLOR_LOGIC_OP);
+    if (!caching_)
+        caches_.clear();  // their buffers need the context, current here
     gldraw::applyCamera(doc_.viewCameras[window_], pixelRatio);
 }
 
@@ -148,7 +143,7 @@ void ScenePainter::drawObjectSurfaces(const CSpatchObj& object)
         gldraw::beginLightPreview(doc_);
         gldraw::setObjectMaterial(object.colour);
     }
-    SurfaceMeshCache* cache = caching_ ? &caches_[&object] : nullptr;
+    CachedSurfaces* cache = caching_ ? &caches_[&object] : nullptr;
     gldraw::drawSurfaces(object, doc_.settings.surfaceSmoothness[window_], lit, cache);
     gldraw::endLightPreview();
 }

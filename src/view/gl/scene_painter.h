@@ -7,7 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "view/surface_mesh_cache.h"
+#include "view/gl/mesh_buffers.h"
 
 class CQuonDoc;
 class CSpatchObj;
@@ -17,9 +17,13 @@ public:
     ScenePainter(const CQuonDoc& doc, int windowIndex);
 
     void setWindowIndex(int index) { window_ = index; }
-    // Keep each object's evaluated surfaces between repaints (on by
-    // default); off, every net is evaluated again on every repaint.
-    void setSurfaceCaching(bool on);
+    // Keep each object's evaluated surfaces between repaints, in CPU memory
+    // and in OpenGL buffers (on by default); off, every net is evaluated
+    // again on every repaint, and the next drawing frees the caches.
+    void setSurfaceCaching(bool on) { caching_ = on; }
+    // Frees the buffers now, with the window's context current (before the
+    // context goes away).
+    void releaseGl() { caches_.clear(); }
     bool surfaceCaching() const { return caching_; }
 
     // Clear, camera, content, orientation indicator.
@@ -37,7 +41,7 @@ private:
     const CQuonDoc& doc_;
     int window_;
     bool caching_ = true;
-    std::unordered_map<const CSpatchObj*, SurfaceMeshCache> caches_;
+    std::unordered_map<const CSpatchObj*, CachedSurfaces> caches_;
 
     void begin(float pixelRatio);
     void drawAxis();

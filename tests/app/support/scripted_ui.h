@@ -41,11 +41,12 @@ public:
     std::vector<QString> helpPages;  // shown in the program's own help window
     int waitCursorDepth = 0;
 
-    // Progress reports: their labels, how many updates they got in all,
-    // and after how many updates the user cancels (never when negative).
+    // Progress reports: their labels (the first and each change), how many
+    // updates they got in all, and the step in which the user cancels: at
+    // the first update under a label holding this text (never when empty).
     std::vector<QString> progressLabels;
     int progressUpdates = 0;
-    int cancelProgressAfter = -1;
+    QString cancelProgressDuring;
 
     MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageButtons buttons,
                           MessageIcon) override
@@ -100,8 +101,9 @@ public:
         bool update(double) override
         {
             ++ui_.progressUpdates;
-            return ui_.cancelProgressAfter < 0 || ui_.progressUpdates < ui_.cancelProgressAfter;
+            return ui_.cancelProgressDuring.isEmpty() || !ui_.progressLabels.back().contains(ui_.cancelProgressDuring);
         }
+        void setLabel(const QString& label) override { ui_.progressLabels.push_back(label); }
 
     private:
         ScriptedUi& ui_;

@@ -2,9 +2,14 @@
 // files, and files whose layers interleave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "io/spatch/spatch_reader.h"
+#include "io/spatch/spatch_writer.h"
+#include "support/cage_builder.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -141,6 +146,59 @@ TEST(SpatchReader, ReadsAFileFromDiskAndReportsAMissingOne)
     EXPECT_FALSE(readSpatchPath(testDataPath("io/spatch/fixtures/no_such.spt"), 2, r, error));
     EXPECT_NE(error.find("no_such.spt"), std::string::npos) << error;
     EXPECT_TRUE(r.layers.empty());
+}
+
+// A cage of 100 x 100 points (9,900 curves of two knots) as sPatch text.
+std::string gridText()
+{
+    CSpatchObj grid;
+    cage::buildGrid(grid, 100, 100, 0, 0, 0, 1);
+    TextOut out;
+    writeSpatchText(out, {&grid});
+    return out.text;
+}
+
+// The progress hears growing shares of the bytes parsed and may cancel the
+// read anywhere: then nothing is read and the error says so; from disk the
+// fault is Cancelled, not a file that is no sPatch.
+TEST(SpatchReader, ReportsProgressAndStopsWhenCancelled)
+{
+    const std::string text = gridText();
+    std::vector<double> shares;
+    SpatchReadResult r;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(text, 2, r, error, [&shares](double done) {
+        shares.push_back(done);
+        return true;
+    })) << error;
+    ASSERT_GE(shares.size(), 5u);  // 10,000 points, 19,800 curves
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GE(shares.front(), 0.0);
+    EXPECT_LE(shares.back(), 1.0);
+    EXPECT_GT(shares.back(), 0.5);
+    const size_t points = r.layers[0]->vertices.size();
+    EXPECT_EQ(points, 10000u);
+
+    fixtures::ScratchFolder temp("reader-progress");
+    const std::string path = temp.path + "/grid.spt";
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    for (size_t cancelAt : {size_t(1), shares.size() / 2, shares.size()}) {
+        SCOPED_TRACE(cancelAt);
+        size_t calls = 0;
+        const ProgressCallback cancel = [&calls, cancelAt](double) { return ++calls < cancelAt; };
+        EXPECT_FALSE(readSpatchFile(text, 2, r, error, cancel));
+        EXPECT_EQ(calls, cancelAt);
+        EXPECT_EQ(error, kSpatchReadCancelled);
+        EXPECT_TRUE(r.layers.empty());
+
+        calls = 0;
+        SpatchPathFault fault = SpatchPathFault::None;
+        EXPECT_FALSE(readSpatchPath(path, 2, r, error, &fault, cancel));
+        EXPECT_EQ(fault, SpatchPathFault::Cancelled);
+        EXPECT_TRUE(r.layers.empty());
+    }
 }
 
 // --- malformed input, as edits of the two-layer fixture -------------------
