@@ -134,10 +134,10 @@ def bench_grid(runner, args, work, kind, n):
         rss_ratio = s.peak() / info.peak()
         shown = f"{r:9.0f}" if r else "    noise"
         vs_spt = f"{r / reference:7.2f}x" if r and reference else "      -"
-        rate_ok = r is None or reference is None or r >= reference * 0.999
+        rate_verdict = "n/a" if r is None or reference is None else verdict(r >= reference * 0.999)
         print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{shown}{vs_spt} "
               f"{s.peak() / 2**20:9.1f}{rss_ratio:8.2f}x  "
-              f"rate {verdict(rate_ok)}, RSS (<= 1.1) {verdict(rss_ratio <= 1.1)}")
+              f"rate {rate_verdict}, RSS (<= 1.1) {verdict(rss_ratio <= 1.1)}")
     os.remove(path)
 
 

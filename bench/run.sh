@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 BUILD="${1:-build-bench}"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_GUI=OFF -DQUON_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench export_bench obj_export_bench \
-  surface_search_bench timed_run number_scan quonpatch-convert >/dev/null
+  surface_search_bench timed_run number_scan quonpatch-convert undo_bench >/dev/null
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/quon-bench-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -24,6 +24,8 @@ for kind in two-knot long; do
   done
   echo "== grid of $kind curves"
   "$BUILD/bench/spatch_bench" "$WORK/grid300-$kind.spt" "$WORK/grid1000-$kind.spt"
+  echo "== undo and the scene file on the n = 1000 grid of $kind curves"
+  "$BUILD/bench/undo_bench" "$WORK/grid1000-$kind.spt" "$WORK"
   rm -f "$WORK"/grid*-"$kind".spt
 done
 

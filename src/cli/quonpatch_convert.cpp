@@ -59,6 +59,18 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
             return false;
         }
         applySceneFile(doc, contents);
+        // A scene file keeps only the cages: the summary and the exports
+        // count on the surfaces found as an import finds them.
+        SurfaceSearchBudget budget;
+        budget.maxCandidates = options.maxSearch;
+        for (auto& obj : doc.objects)
+            if (obj->surfacesDirty &&
+                obj->rebuildSurfaces(doc.quadSearchSwitches, budget) != SurfaceSearchOutcome::Complete) {
+                message = options.input + ": the surface search examined more than " +
+                          std::to_string(options.maxSearch) +
+                          " candidate loops and was stopped (see --max-search); nothing was written";
+                return false;
+            }
         return true;
     }
     if (!options.version1 && !hasSpatchExtension(options.input)) {

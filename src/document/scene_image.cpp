@@ -74,7 +74,7 @@ void ObjectIds::clear()
 namespace {
 
 std::shared_ptr<const ObjectImage> captureObject(CSpatchObj& object, const ObjectImage* previous, ObjectIds& ids,
-                                                 SceneChange& change)
+                                                 SceneChange& change, StepReach reach)
 {
     auto image = std::make_shared<ObjectImage>();
     image->id = ids.idOf(&object);
@@ -88,14 +88,23 @@ std::shared_ptr<const ObjectImage> captureObject(CSpatchObj& object, const Objec
     image->useMotionBlur = object.useMotionBlur;
     image->motionBlurTargetId = ids.find(object.motionBlurTarget);
 
-    object.numberVertices();
-    object.numberCurves();
     CageChange cage;
-    if (previous && topologyMatches(object, *previous->topology)) {
+    // The counts guard the shortcut against a step that reached further
+    // than it said.
+    const bool cageKept = previous && reach == StepReach::VerticesOnly &&
+                          object.vertices.size() == vertexCountOf(previous->chunks) &&
+                          object.curves.size() == previous->topology->curveCount();
+    if (cageKept) {
         image->topology = previous->topology;
     } else {
-        image->topology = captureTopology(object);
-        cage.content = true;
+        object.numberVertices();
+        object.numberCurves();
+        if (previous && topologyMatches(object, *previous->topology)) {
+            image->topology = previous->topology;
+        } else {
+            image->topology = captureTopology(object);
+            cage.content = true;
+        }
     }
     static const VertexChunks none;
     image->chunks = captureVertices(object, previous ? previous->chunks : none, cage);
@@ -113,7 +122,8 @@ std::shared_ptr<const ObjectImage> captureObject(CSpatchObj& object, const Objec
 
 }  // namespace
 
-SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& ids, SceneChange& change)
+SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& ids, SceneChange& change,
+                        StepReach reach)
 {
     std::unordered_map<int, const std::shared_ptr<const ObjectImage>*> before;
     for (const auto& image : previous.objects)
@@ -128,7 +138,7 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
         CSpatchObj& object = *doc.objects[i];
         auto it = before.find(ids.idOf(&object));
         const std::shared_ptr<const ObjectImage>* old = it == before.end() ? nullptr : it->second;
-        auto image = captureObject(object, old ? old->get() : nullptr, ids, change);
+        auto image = captureObject(object, old ? old->get() : nullptr, ids, change, reach);
         next.objects.push_back(image ? std::move(image) : *old);
         // The list itself: objects added, removed or reordered.
         if (i >= previous.objects.size() || previous.objects[i]->id != next.objects.back()->id)

@@ -49,6 +49,12 @@ struct SceneImage {
     std::shared_ptr<const MaterialNames> materials;
 };
 
+// How far a step may reach into the cages. A step that only moves vertices
+// or changes their flags (a translate, scale, rotate or noise drag) leaves
+// every curve and knot as it was, so the capture at its end compares the
+// vertices alone; anything else has the whole cage compared.
+enum class StepReach { Anything, VerticesOnly };
+
 // What changed between an image and the scene it was compared with.
 struct SceneChange {
     bool content = false;    // geometry, properties, lists, lights, materials
@@ -79,7 +85,8 @@ private:
 // Images the document as it is now; every piece equal to its counterpart
 // in `previous` (matched by object id) is shared with it. `change` says
 // what differs from `previous`. Renumbers the objects' vertices and curves.
-SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& ids, SceneChange& change);
+SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& ids, SceneChange& change,
+                        StepReach reach = StepReach::Anything);
 
 // Makes the document's objects, lights and materials what `target` holds,
 // given that they are what `present` holds. Objects equal in both are not

@@ -4,10 +4,14 @@
 
 #include "document/quon_doc.h"
 
-void UndoHistory::beginStep(const std::string& name)
+void UndoHistory::beginStep(const std::string& name, StepReach reach)
 {
-    if (depth_++ == 0)
+    if (depth_++ == 0) {
         openName_ = name;
+        openReach_ = reach;
+    } else if (reach == StepReach::Anything) {
+        openReach_ = reach;
+    }
 }
 
 bool UndoHistory::endStep(CQuonDoc& doc)
@@ -15,7 +19,7 @@ bool UndoHistory::endStep(CQuonDoc& doc)
     if (depth_ == 0 || --depth_ > 0)
         return false;
     SceneChange change;
-    SceneImage next = captureScene(doc, present_, ids_, change);
+    SceneImage next = captureScene(doc, present_, ids_, change, openReach_);
     if (!change.content) {
         // Selection only (or nothing): the next step starts from it.
         if (change.selection)
@@ -62,6 +66,15 @@ void UndoHistory::clearRedo()
     for (const Step& step : redo_)
         bytes_ -= step.addedBytes + (&step == &redo_.back() ? 0 : step.extraBytes);
     redo_.clear();
+}
+
+SceneImage UndoHistory::imageNow(CQuonDoc& doc)
+{
+    SceneChange change;
+    SceneImage next = captureScene(doc, present_, ids_, change);
+    if (change.any() && !stepOpen())
+        present_ = next;
+    return next;
 }
 
 void UndoHistory::restore(CQuonDoc& doc, const SceneImage& target)

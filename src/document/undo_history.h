@@ -27,8 +27,11 @@ public:
     size_t maxSteps = kDefaultMaxSteps;
 
     // A step named `name` (the text after "Undo ") starts; nested calls
-    // belong to the outermost one.
-    void beginStep(const std::string& name);
+    // belong to the outermost one and widen its reach.
+    void beginStep(const std::string& name, StepReach reach = StepReach::Anything);
+    // The open step turns out to reach further than it said (a drag that
+    // welded).
+    void widenStep() { openReach_ = StepReach::Anything; }
     // The step ends; true when it changed the scene and was recorded.
     bool endStep(CQuonDoc& doc);
     bool stepOpen() const { return depth_ > 0; }
@@ -70,6 +73,11 @@ public:
     size_t memoryBytes() const;
     // The image of the scene as the history last saw it.
     const SceneImage& present() const { return present_; }
+    // The scene as it is now, imaged against the present (so that only what
+    // changed is copied), which it then becomes. Not a step: a change made
+    // outside every step is taken in without being recorded.
+    // While a step is open the present stays as the step found it.
+    SceneImage imageNow(CQuonDoc& doc);
 
 private:
     static constexpr uint64_t kNoState = ~uint64_t(0);
@@ -100,6 +108,7 @@ private:
     std::vector<Step> redo_;
     int depth_ = 0;
     std::string openName_;
+    StepReach openReach_ = StepReach::Anything;
     size_t bytes_ = 0;  // the steps' images and the anchor's
     uint64_t presentState_ = 0;
     uint64_t savedState_ = 0;

@@ -38,13 +38,27 @@ Join collapse(CSpatchObj& object, PatchVertex* s, const VertexCurveLink ls, Patc
     return Join::BothLinks;
 }
 
+// The target's knot leaves its curve; the dragged knot takes its place.
+Join dropTargetKnot(PatchVertex* t, const VertexCurveLink lt)
+{
+    eraseKnot(lt.curve, lt.knot);
+    eraseLinks(t, lt.curve, lt.knot);
+    return Join::TargetLink;
+}
+
 // The two ends of one curve meet: it closes, losing the target's knot.
 Join close(PatchVertex* t, const VertexCurveLink lt)
 {
     lt.curve->closed = 1;
-    eraseKnot(lt.curve, lt.knot);
-    eraseLinks(t, lt.curve, lt.knot);
-    return Join::TargetLink;
+    return dropTargetKnot(t, lt);
+}
+
+// Neighbours along a curve: keeping both knots would leave a piece of no
+// length that no surface can be built on.
+bool areNeighbours(const SplineCurve& curve, const CurveKnot* a, const CurveKnot* b)
+{
+    const int apart = knotPosition(curve, a) - knotPosition(curve, b);
+    return apart == 1 || apart == -1;
 }
 
 // The target's curve is carried on from the dragged vertex's end of its own
@@ -83,6 +97,8 @@ Join join(CSpatchObj& object, PatchVertex* s, const VertexCurveLink ls, PatchVer
             return collapse(object, s, ls, t, lt);
         if ((isFirst(curve, ls.knot) && isLast(curve, lt.knot)) || (isLast(curve, ls.knot) && isFirst(curve, lt.knot)))
             return close(t, lt);
+        if (areNeighbours(curve, ls.knot, lt.knot))
+            return dropTargetKnot(t, lt);
         return Join::Nothing;
     }
     if (ls.curve->closed || lt.curve->closed || !isEnd(*ls.curve, ls.knot) || !isEnd(*lt.curve, lt.knot))

@@ -2,8 +2,8 @@
 // vertex onto the nearest other vertex within 10 pixels and joins their
 // curves there. A curve whose two ends meet is closed, a two-knot curve
 // folded onto itself disappears, two open curves meeting end to end become
-// one, and every other curve through the target then runs through the
-// dragged vertex. The target vertex is gone afterwards.
+// one, two neighbours along one curve become one knot, and every other
+// curve through the target then runs through the dragged vertex. The target vertex is gone afterwards.
 #pragma once
 
 #include "view/viewport_window.h"

@@ -21,7 +21,10 @@ void MouseController::beginToolStep(int mode)
     const std::string prefix = "(Patch) ";
     if (name.compare(0, prefix.size(), prefix) == 0)
         name.erase(0, prefix.size());
-    doc_.history.beginStep(name);
+    // The dragging tools move vertices and nothing else (a weld widens the step).
+    const bool movesVertices = mode == MouseMode::Translate || mode == MouseMode::Scale ||
+                               mode == MouseMode::Rotate || mode == MouseMode::Noise;
+    doc_.history.beginStep(name, movesVertices ? StepReach::VerticesOnly : StepReach::Anything);
     toolStepOpen_ = true;
 }
 
@@ -82,6 +85,7 @@ void MouseController::rightButtonDown(PixelPoint p)
     if (leftDrag && doc_.settings.leftMode == MouseMode::Translate) {
         ViewportTool* tool = toolFor(MouseMode::Translate);
         if (tool && tool->rightPressDuringDrag(*this, p)) {
+            doc_.history.widenStep();
             leftButtonUp(p);
             moved = 1;  // the right release must not open the menu
             return;

@@ -149,7 +149,8 @@ TEST(QuonpatchConvertFormats, EveryFormatWritesWhatItsWriterWrites)
 }
 
 // A scene file goes in as the whole scene: written again it is the same
-// bytes, and its geometry exports as the sPatch file it came from.
+// bytes, its geometry exports as the sPatch file it came from, and --info
+// sums it up alike.
 TEST(QuonpatchConvertFormats, SceneFilesAreReadAsInput)
 {
     const std::string dir = makeScratchDir("convert-qps");
@@ -158,6 +159,10 @@ TEST(QuonpatchConvertFormats, SceneFilesAreReadAsInput)
     ASSERT_FALSE(readWholeFile(scene).empty());
     EXPECT_EQ(converted({}, scene, "again.qps"), readWholeFile(scene));
     EXPECT_EQ(converted({}, scene, "scene.spt"), converted({}, twoLayerScene(), "scene.spt"));
+    // The summary counts the surfaces of the cages it read.
+    const ConvertRun fromScene = convert({"--info", scene});
+    EXPECT_EQ(fromScene.status, 0) << fromScene.err;
+    EXPECT_EQ(fromScene.out, convert({"--info", twoLayerScene()}).out);
     removeTree(dir);
 }
 

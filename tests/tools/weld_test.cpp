@@ -97,6 +97,36 @@ TEST_F(WeldTest, TwoOpenCurvesMeetingEndToEndBecomeOne)
     }
 }
 
+TEST_F(WeldTest, ANeighbourAlongTheSameCurveMergesIntoTheDraggedKnot)
+{
+    // Add Point splits pieces, so the vertex next to the start is easily the
+    // one dragged back onto it; the curve must not keep a piece of no length.
+    const struct {
+        int dragged, onto, closed;
+        std::vector<int> knots;  // by vertex index after the weld
+    } cases[] = {
+        {1, 0, 0, {0, 1, 2, 3}},  // the second knot onto the first
+        {2, 1, 0, {0, 1, 2, 3}},  // two middle knots
+        {3, 4, 0, {0, 1, 2, 3}},  // the last but one onto the last
+        {2, 3, 1, {0, 1, 2, 3}},  // a closed curve stays closed
+    };
+    for (const auto& c : cases) {
+        object->clearVertices();
+        object->clearCurves();
+        const auto v = addVertices({{-4, -2}, {-4, 2}, {0, 2}, {4, 2}, {4, -2}});
+        cage::curve(*object, {v[0], v[1], v[2], v[3], v[4]}, c.closed);
+        const Vector3 target = *v[size_t(c.onto)];
+        ASSERT_TRUE(dragAndWeld(c.dragged, c.onto)) << c.dragged << " onto " << c.onto;
+        ASSERT_EQ(object->vertices.size(), 4u);
+        ASSERT_EQ(object->curves.size(), 1u);
+        const SplineCurve* curve = object->curveAt(0);
+        EXPECT_EQ(knotVertices(curve), c.knots) << c.dragged << " onto " << c.onto;
+        EXPECT_EQ(curve->closed, c.closed);
+        expectAt(object->vertexAt(c.dragged < c.onto ? c.dragged : c.onto), target);
+        EXPECT_TRUE(cage::isConsistent(*object));
+    }
+}
+
 TEST_F(WeldTest, OtherCurvesThroughTheTargetRunThroughTheDraggedVertex)
 {
     // The end 0 of an open curve onto the middle 2 of another: nothing joins,

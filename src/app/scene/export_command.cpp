@@ -116,7 +116,15 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
                    MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     std::string message, note;
-    if (writeFormat(doc, format, path.toStdString(), options, message, note)) {
+    // Tessellating a big scene takes seconds; the cage writers are quick.
+    SurfaceMeshFormat mesh;
+    const bool slow = surfaceMeshFormat(format, mesh);
+    if (slow)
+        ui.setWaitCursor(true);
+    const bool written = writeFormat(doc, format, path.toStdString(), options, message, note);
+    if (slow)
+        ui.setWaitCursor(false);
+    if (written) {
         if (!note.empty())
             ui.message(parent, QString::fromStdString(note), QStringLiteral("Surface Mesh"), MessageButtons::Ok,
                        MessageIcon::Information);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <exception>
 #include <limits>
 
@@ -40,14 +42,24 @@ std::string describe(simdjson::error_code code)
     }
 }
 
-// The field being read, for messages: "objects[2].knotVertex".
+// The field being read, for messages: "objects[2].knotVertex[7]". A part
+// is a key, or a position in an array (counted in place while an array is
+// walked, so that a long array costs no text per element).
 struct Path {
-    std::vector<std::string> parts;
+    struct Part {
+        std::string key;
+        size_t index = 0;
+    };
+    std::vector<Part> parts;
     std::string text() const
     {
         std::string s;
-        for (const std::string& p : parts)
-            s += (s.empty() || p[0] == '[') ? p : "." + p;
+        for (const Part& p : parts) {
+            if (p.key.empty())
+                s += "[" + std::to_string(p.index) + "]";
+            else
+                s += (s.empty() ? "" : ".") + p.key;
+        }
         return s.empty() ? "the file" : s;
     }
 };
@@ -55,10 +67,13 @@ struct Path {
 // A step into the path; a fault in flight keeps it, for the message.
 class Scope {
 public:
-    Scope(Path& path, std::string part) : path_(path), faults_(std::uncaught_exceptions())
+    Scope(Path& path, std::string key) : path_(path), faults_(std::uncaught_exceptions())
     {
-        path_.parts.push_back(std::move(part));
+        path_.parts.push_back({std::move(key), 0});
     }
+    // A position in an array, moved on with next().
+    explicit Scope(Path& path) : path_(path), faults_(std::uncaught_exceptions()) { path_.parts.push_back({}); }
+    void next() { ++path_.parts.back().index; }
     ~Scope()
     {
         if (std::uncaught_exceptions() == faults_)
@@ -71,8 +86,6 @@ private:
     Path& path_;
     int faults_;
 };
-
-std::string indexPart(size_t i) { return "[" + std::to_string(i) + "]"; }
 
 struct Reader {
     Path path;
@@ -92,14 +105,78 @@ struct Reader {
     float number(sj::value v)
     {
         std::string_view raw = v.raw_json_token();
-        while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
+        while (!raw.empty() && isSpace(raw.back()))
             raw.remove_suffix(1);
+        return number(raw);
+    }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    float number(std::string_view raw)
+    {
         float f = 0;
         const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), f);
-        if (ec != std::errc() || end != raw.data() + raw.size() || !std::isfinite(f) || raw.empty() ||
+        if (raw.empty() || ec != std::errc() || end != raw.data() + raw.size() || !std::isfinite(f) ||
             (raw[0] != '-' && (raw[0] < '0' || raw[0] > '9')))
             fault("must be a finite number");
         return f;
+    }
+
+    long long integer(std::string_view raw, long long min, long long max)
+    {
+        size_t i = raw.size() > 0 && raw[0] == '-' ? 1 : 0;
+        if (i == raw.size() || raw.size() - i > 18)
+            fault(raw.size() - i > 18 ? "holds a number that is out of range" : "must be a whole number");
+        long long n = 0;
+        for (; i < raw.size(); ++i) {
+            if (raw[i] < '0' || raw[i] > '9')
+                fault("must be a whole number");
+            n = n * 10 + (raw[i] - '0');
+        }
+        if (raw[0] == '-')
+            n = -n;
+        if (n < min || n > max)
+            fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
+        return n;
+    }
+
+    // The elements of an array of numbers, read from its text in one pass
+    // (far cheaper than a parser step per element): `each` gets each
+    // element's text, with the path standing on its position.
+    template <class Each>
+    void scanArray(sj::value v, Each&& each)
+    {
+        sj::array list = v.get_array();
+        scanText(list.raw_json(), each);
+    }
+
+    template <class Each>
+    void scanText(std::string_view text, Each&& each)
+    {
+        Scope at(path);
+        const char* p = text.data() + 1;  // after '['
+        const char* end = text.data() + text.size();
+        while (p < end && isSpace(*p))
+            ++p;
+        if (p < end && *p == ']')
+            return;
+        while (p < end) {
+            const char* start = p;
+            while (p < end && *p != ',' && *p != ']' && !isSpace(*p))
+                ++p;
+            each(std::string_view(start, size_t(p - start)));
+            while (p < end && isSpace(*p))
+                ++p;
+            if (p < end && *p == ']')
+                return;
+            if (p >= end || *p != ',')
+                fault("must hold numbers separated by commas");
+            ++p;
+            while (p < end && isSpace(*p))
+                ++p;
+            at.next();
+        }
+        fault("must hold numbers separated by commas");
     }
 
     std::string text(sj::value v)
@@ -124,21 +201,41 @@ struct Reader {
         return {xyz[0], xyz[1], xyz[2]};
     }
 
+    // The array's text is scanned once for its length first, so that the
+    // vector grows once.
     template <class T>
     void integers(sj::value v, std::vector<T>& out, long long min, long long max)
     {
-        for (auto element : v.get_array()) {
-            Scope s(path, indexPart(out.size()));
-            out.push_back(T(integer(element.value(), min, max)));
-        }
+        sj::array list = v.get_array();
+        const std::string_view text = list.raw_json();
+        out.reserve(out.size() + size_t(std::count(text.begin(), text.end(), ',')) + 1);
+        scanText(text, [&](std::string_view raw) { out.push_back(T(integer(raw, min, max))); });
     }
 
     void numbers(sj::value v, std::vector<float>& out)
     {
-        for (auto element : v.get_array()) {
-            Scope s(path, indexPart(out.size()));
-            out.push_back(number(element.value()));
-        }
+        sj::array list = v.get_array();
+        const std::string_view text = list.raw_json();
+        out.reserve(out.size() + size_t(std::count(text.begin(), text.end(), ',')) + 1);
+        scanText(text, [&](std::string_view raw) { out.push_back(number(raw)); });
+    }
+
+    // Vertex positions straight into chunks of kVerticesPerChunk vertices.
+    size_t positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
+    {
+        constexpr size_t perChunk = 3 * kVerticesPerChunk;
+        VertexChunk* chunk = nullptr;
+        size_t count = 0;
+        scanArray(v, [&](std::string_view raw) {
+            if (!chunk || chunk->xyz.size() == perChunk) {
+                chunks.push_back(std::make_shared<VertexChunk>());
+                chunk = chunks.back().get();
+                chunk->xyz.reserve(perChunk);
+            }
+            chunk->xyz.push_back(number(raw));
+            ++count;
+        });
+        return count;
     }
 
     // First positions from run lengths, with the total.
@@ -190,7 +287,8 @@ struct Reader {
         auto o = std::make_shared<ObjectImage>();
         o->id = id;
         auto t = std::make_shared<CageTopology>();
-        std::vector<float> xyz;
+        std::vector<std::shared_ptr<VertexChunk>> chunks;
+        size_t coordinates = 0;
         std::vector<uint8_t> states;
         std::vector<int32_t> curveKnots, vertexLinks;
         std::vector<std::string> seen;
@@ -211,7 +309,7 @@ struct Reader {
             else if (key == "motionBlurTarget") {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
-            } else if (key == "vertices") numbers(v, xyz);
+            } else if (key == "vertices") coordinates = positions(v, chunks);
             else if (key == "vertexStates") integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
             else if (key == "curveClosed") integers(v, t->curveClosed, 0, 1);
             else if (key == "curveKnots") integers(v, curveKnots, 1, std::numeric_limits<int32_t>::max());
@@ -225,9 +323,9 @@ struct Reader {
         requireAll(seen, {"name", "colour", "export", "shown", "noShadow", "editable", "current", "useMotionBlur",
                           "motionBlurTarget", "vertices", "vertexStates", "curveClosed", "curveKnots", "knotVertex",
                           "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
-        if (xyz.size() % 3 != 0)
-            fault("has " + std::to_string(xyz.size()) + " vertex coordinates, not three per vertex");
-        const size_t n = xyz.size() / 3;
+        if (coordinates % 3 != 0)
+            fault("has " + std::to_string(coordinates) + " vertex coordinates, not three per vertex");
+        const size_t n = coordinates / 3;
         if (states.size() != n)
             fault("has " + std::to_string(states.size()) + " vertex states for " + std::to_string(n) + " vertices");
         if (curveKnots.size() != t->curveClosed.size())
@@ -242,11 +340,11 @@ struct Reader {
             fault("has a broken cage: " + cage);
         o->topology = std::move(t);
 
-        for (size_t first = 0; first < n; first += kVerticesPerChunk) {
-            const size_t count = std::min(kVerticesPerChunk, n - first);
-            auto chunk = std::make_shared<VertexChunk>();
-            chunk->xyz.assign(xyz.begin() + long(3 * first), xyz.begin() + long(3 * (first + count)));
+        size_t first = 0;
+        for (auto& chunk : chunks) {
+            const size_t count = chunk->xyz.size() / 3;
             chunk->state.assign(states.begin() + long(first), states.begin() + long(first + count));
+            first += count;
             o->chunks.push_back(std::move(chunk));
         }
         return o;
@@ -334,28 +432,32 @@ struct Reader {
                 // The count first: motion-blur targets are checked against it.
                 sj::array list = v.get_array();
                 const size_t count = list.count_elements();
+                Scope at(path);
                 for (auto element : list) {
-                    Scope item(path, indexPart(objects->size()));
                     objects->push_back(object(element.value(), int(objects->size()) + 1, count));
+                    at.next();
                 }
             } else if (key == "lights") {
+                Scope at(path);
                 for (auto element : v.get_array()) {
-                    Scope item(path, indexPart(lights->size()));
                     lights->push_back(light(element.value()));
+                    at.next();
                 }
             } else if (key == "materials") {
+                Scope at(path);
                 for (auto element : v.get_array()) {
-                    Scope item(path, indexPart(materials->size()));
                     materials->push_back(text(element.value()));
+                    at.next();
                 }
             } else if (key == "cameras") {
                 int window = 0;
+                Scope at(path);
                 for (auto element : v.get_array()) {
-                    Scope item(path, indexPart(size_t(window)));
                     if (window == kWindowCount)
                         refuse("The file has more than four cameras.");
                     camera(element.value(), c.cameras[window], window);
                     ++window;
+                    at.next();
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
@@ -375,7 +477,7 @@ struct Reader {
     }
 };
 
-bool readPadded(const simdjson::padded_string& padded, SceneFileContents& c, std::string& error)
+bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c, std::string& error)
 {
     sj::parser parser;
     Reader reader;
@@ -415,10 +517,26 @@ bool readSceneText(std::string_view text, SceneFileContents& contents, std::stri
 
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
 {
-    std::string bytes;
-    if (!readFileBytes(path, bytes, error))
+    // Read straight into a buffer with the parser's padding behind the
+    // bytes, left uninitialised: the read fills it.
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0, size = 0;
+    const auto resize = [&](size_t n) {
+        if (n + simdjson::SIMDJSON_PADDING > capacity) {
+            const size_t grown = n + simdjson::SIMDJSON_PADDING;
+            std::unique_ptr<char[]> bigger(new char[grown]);
+            if (buffer)
+                std::memcpy(bigger.get(), buffer.get(), std::min(capacity, grown));
+            buffer = std::move(bigger);
+            capacity = grown;
+        }
+        return buffer.get();
+    };
+    if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
         return false;
-    return readSceneText(bytes, contents, error);
+    std::memset(buffer.get() + size, 0, simdjson::SIMDJSON_PADDING);
+    return readPadded(simdjson::padded_string_view(buffer.get(), size, size + simdjson::SIMDJSON_PADDING), contents,
+                      error);
 }
 
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "document/quon_doc.h"
@@ -15,43 +16,61 @@ namespace {
 
 constexpr size_t kPieceBytes = size_t(1) << 20;
 
+// Text gathered in a block of its own and moved into the piece in bulk: a
+// number costs a few stores, not a string append.
 class JsonOut {
 public:
     JsonOut(std::string& out, const std::function<void(std::string&)>& sink) : out_(out), sink_(sink) {}
 
-    void raw(std::string_view s) { out_.append(s); }
+    void raw(std::string_view s)
+    {
+        if (s.size() > kBlock - n_) {
+            flushBlock();
+            if (s.size() > kBlock) {
+                out_.append(s);
+                return;
+            }
+        }
+        std::memcpy(block_ + n_, s.data(), s.size());
+        n_ += s.size();
+    }
+    void ch(char c)
+    {
+        room(1);
+        block_[n_++] = c;
+    }
     void integer(long long v)
     {
-        char buf[24];
-        out_.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+        room(24);
+        n_ = size_t(std::to_chars(block_ + n_, block_ + kBlock, v).ptr - block_);
     }
     // Shortest text that reads back as the same float. False for inf and NaN.
     bool number(float v)
     {
         if (!std::isfinite(v))
             return false;
-        char buf[32];
-        out_.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+        room(32);
+        n_ = size_t(std::to_chars(block_ + n_, block_ + kBlock, v).ptr - block_);
         return true;
     }
     void string(std::string_view s)
     {
-        out_.push_back('"');
+        ch('"');
         for (char c : s) {
             const auto u = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
-                out_.push_back('\\');
-                out_.push_back(c);
+                ch('\\');
+                ch(c);
             } else if (u < 0x20) {
                 static const char hex[] = "0123456789abcdef";
-                out_.append("\\u00");
-                out_.push_back(hex[u >> 4]);
-                out_.push_back(hex[u & 15]);
+                raw("\\u00");
+                ch(hex[u >> 4]);
+                ch(hex[u & 15]);
             } else {
-                out_.push_back(c);
+                ch(c);
             }
         }
-        out_.push_back('"');
+        ch('"');
     }
     void key(std::string_view k, std::string_view indent)
     {
@@ -61,14 +80,35 @@ public:
     }
     void maybeHandOut()
     {
-        if (out_.size() >= kPieceBytes)
+        if (out_.size() + n_ >= kPieceBytes) {
+            flushBlock();
             sink_(out_);
+        }
     }
-    void handOut() { sink_(out_); }
+    void handOut()
+    {
+        flushBlock();
+        sink_(out_);
+    }
 
 private:
+    static constexpr size_t kBlock = 64 * 1024;
+
+    void room(size_t bytes)
+    {
+        if (kBlock - n_ < bytes)
+            flushBlock();
+    }
+    void flushBlock()
+    {
+        out_.append(block_, n_);
+        n_ = 0;
+    }
+
     std::string& out_;
     const std::function<void(std::string&)>& sink_;
+    char block_[kBlock];
+    size_t n_ = 0;
 };
 
 template <class T, class Put>
@@ -77,7 +117,7 @@ void array(JsonOut& j, const std::vector<T>& values, Put put)
     j.raw("[");
     for (size_t i = 0; i < values.size(); ++i) {
         if (i)
-            j.raw(",");
+            j.ch(',');
         put(values[i]);
         if ((i & 1023) == 1023)
             j.maybeHandOut();
@@ -174,7 +214,7 @@ struct Writer {
         for (const auto& chunk : o.chunks) {
             for (float v : chunk->xyz) {
                 if (!first)
-                    j.raw(",");
+                    j.ch(',');
                 first = false;
                 if (!j.number(v))
                     return fail(what + " \"" + o.name + "\" has a vertex position that is not a finite number");
@@ -189,7 +229,7 @@ struct Writer {
         for (const auto& chunk : o.chunks) {
             for (uint8_t s : chunk->state) {
                 if (!first)
-                    j.raw(",");
+                    j.ch(',');
                 first = false;
                 j.integer(s);
             }
@@ -308,9 +348,7 @@ struct Writer {
 SceneFileContents sceneFileContents(CQuonDoc& doc)
 {
     SceneFileContents c;
-    ObjectIds ids;
-    SceneChange change;
-    c.image = captureScene(doc, SceneImage(), ids, change);
+    c.image = doc.history.imageNow(doc);
     for (int w = 0; w < kWindowCount; ++w)
         c.cameras[w] = doc.viewCameras[w];
     return c;

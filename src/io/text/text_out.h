@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Where a TextOut hands on its complete lines while the text is still being
 // produced (a file written as it grows, atomic_file_writer.h).
@@ -23,6 +24,21 @@ protected:
 class TextOut {
 public:
     std::string text;
+
+    // A copy is plain text: a sink stays with the TextOut it was attached to.
+    TextOut() = default;
+    TextOut(const TextOut& other) : text(other.text) {}
+    TextOut(TextOut&& other) noexcept : text(std::move(other.text)) {}
+    TextOut& operator=(const TextOut& other)
+    {
+        text = other.text;
+        return *this;
+    }
+    TextOut& operator=(TextOut&& other) noexcept
+    {
+        text = std::move(other.text);
+        return *this;
+    }
 
     // Writers call this between records. With a sink attached, once a chunk
     // has gathered, its complete lines move on to the sink; without one the

@@ -58,6 +58,32 @@ TEST_F(StreamingTextFileTest, WritesChunksAsShiftJisAndReplacesTheTargetOnlyAtCo
     EXPECT_EQ(entryCount(), 1);
 }
 
+// Writers flush through the text they were handed; a copy of it is plain
+// text that keeps what it gathers.
+TEST_F(StreamingTextFileTest, TheTextFlushesToItsFileButACopyOfItDoesNot)
+{
+    const std::string path = dir + "/a.txt";
+    const std::string text = manyLines(2 * StreamingTextFile::kChunkBytes);
+    std::string error;
+    StreamingTextFile file;
+    ASSERT_TRUE(file.open(path, error)) << error;
+    TextOut& out = file.text();
+    out.str(text);
+    out.flushLines();
+    EXPECT_LT(out.text.size(), StreamingTextFile::kChunkBytes);
+
+    TextOut copy = out;
+    copy.str(text);
+    copy.flushLines();
+    EXPECT_GT(copy.text.size(), text.size());
+    TextOut moved = std::move(copy);
+    moved.flushLines();
+    EXPECT_GT(moved.text.size(), text.size());
+
+    ASSERT_TRUE(file.commit(error)) << error;
+    EXPECT_EQ(readWholeFile(path), utf8ToShiftJis(text));
+}
+
 TEST_F(StreamingTextFileTest, DroppedBeforeCommitLeavesTheOldFileAndNoTemporary)
 {
     const std::string path = dir + "/a.txt";
