@@ -15,6 +15,7 @@
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/text/file_io.h"
+#include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;
 
@@ -518,24 +519,31 @@ bool readSceneText(std::string_view text, SceneFileContents& contents, std::stri
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
 {
     // Read straight into a buffer with the parser's padding behind the
-    // bytes, left uninitialised: the read fills it.
-    std::unique_ptr<char[]> buffer;
-    size_t capacity = 0, size = 0;
+    // bytes, left uninitialised: the read fills it. A large file's bytes go
+    // to huge-page backed scratch memory, which spares a page fault per
+    // 4 KiB of the file.
+    struct Buffer {
+        char* bytes = nullptr;
+        size_t capacity = 0;
+        ~Buffer() { releaseLargeBuffer(bytes, capacity); }
+    } buffer;
+    size_t size = 0;
     const auto resize = [&](size_t n) {
-        if (n + simdjson::SIMDJSON_PADDING > capacity) {
+        if (n + simdjson::SIMDJSON_PADDING > buffer.capacity) {
             const size_t grown = n + simdjson::SIMDJSON_PADDING;
-            std::unique_ptr<char[]> bigger(new char[grown]);
-            if (buffer)
-                std::memcpy(bigger.get(), buffer.get(), std::min(capacity, grown));
-            buffer = std::move(bigger);
-            capacity = grown;
+            char* bigger = static_cast<char*>(allocateLargeBuffer(grown, 1));
+            if (buffer.bytes)
+                std::memcpy(bigger, buffer.bytes, std::min(buffer.capacity, grown));
+            releaseLargeBuffer(buffer.bytes, buffer.capacity);
+            buffer.bytes = bigger;
+            buffer.capacity = grown;
         }
-        return buffer.get();
+        return buffer.bytes;
     };
     if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
         return false;
-    std::memset(buffer.get() + size, 0, simdjson::SIMDJSON_PADDING);
-    return readPadded(simdjson::padded_string_view(buffer.get(), size, size + simdjson::SIMDJSON_PADDING), contents,
+    std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
+    return readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING), contents,
                       error);
 }
 
