@@ -8,6 +8,9 @@
 #include <cstring>
 
 #include "app/commands/command_ids.h"
+#include "app/panels/name_tree.h"
+#include "app/panels/object_panel.h"
+#include "app/widget_window.h"
 #include "app/scene/scene_watch.h"
 #include "app/support/app_harness.h"
 #include "io/scene/scene_file.h"
@@ -129,6 +132,25 @@ private slots:
         QApplication::processEvents();
         QVERIFY(object->vertexAt(4)->x > 0.1f);
         QVERIFY(grab() != before);
+    }
+
+    void undoGivesTheTreeItsDeletedObjectBack()
+    {
+        auto* panel = findWidgetAs<ObjectPanel>(h->doc(), kRoleObjectPanel);
+        QVERIFY(panel);
+        QCOMPARE(panel->tree()->topLevelItemCount(), 1);
+        h->ui.answers = {MessageAnswer::Yes};  // "delete grid?"
+        panel->deleteObject();
+        QCOMPARE(panel->tree()->topLevelItemCount(), 0);
+        QCOMPARE(h->state(CmdEditUndo).text, std::string("&Undo Delete Object"));
+
+        QVERIFY(h->trigger(CmdEditUndo));
+        QCOMPARE(panel->tree()->topLevelItemCount(), 1);
+        QCOMPARE(panel->tree()->topLevelItem(0)->text(0), QStringLiteral("grid"));
+        QVERIFY(panel->tree()->topLevelItem(0)->isSelected());
+        QCOMPARE(h->doc().currentObject()->name, std::string("grid"));
+        QVERIFY(h->trigger(CmdEditRedo));
+        QCOMPARE(panel->tree()->topLevelItemCount(), 0);
     }
 
     void ctrlSWritesTheSceneAndClearsTheMark()

@@ -5,8 +5,11 @@
 #include "app/scene/import_command.h"
 #include "app/scene/recent_files.h"
 #include "app/ui/ui_services.h"
+#include "app/view/quon_view.h"
+#include "app/widget_window.h"
 #include "document/quon_doc.h"
 #include "io/scene/scene_file.h"
+#include "view/camera_commands.h"
 
 namespace {
 
@@ -88,6 +91,9 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     doc.history.reset(doc);
     doc.sceneFilePath = path.toStdString();
     doc.showReplacedScene();
+    // Window B's render frame may have come or gone with its camera.
+    if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
+        view->relayoutBody(kRenderFrameWindow);
     ui.setWaitCursor(false);
     rememberRecentFile(path);
     return true;

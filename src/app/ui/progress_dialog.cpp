@@ -11,6 +11,9 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& label)
     dialog_.setWindowModality(Qt::WindowModal);
     dialog_.setAutoClose(false);
     dialog_.setAutoReset(false);
+    // Wide enough for the labels of the later steps of a task, so that the
+    // Cancel button does not move away from the pointer as they change.
+    dialog_.setMinimumWidth(kMinimumWidth);
     // The dialog is shown by update() once the task has run long enough;
     // its own timer would need an event loop that is not running.
     dialog_.setMinimumDuration(INT_MAX);

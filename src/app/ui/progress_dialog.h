@@ -20,6 +20,7 @@ public:
 private:
     static constexpr int kSteps = 1000;
     static constexpr int kRepaintMs = 40;  // events are let in this often
+    static constexpr int kMinimumWidth = 420;
 
     QProgressDialog dialog_;
     QElapsedTimer started_;

@@ -106,15 +106,22 @@ std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& re
     for (size_t i = 0; i < imported.size(); ++i) {
         layerBudget.maxCandidates = options.searchBudget.maxCandidates;
         layerBudget.progress = nullptr;
-        if (options.searchBudget.progress)
+        if (options.searchBudget.progress) {
             layerBudget.progress = [&, i](double done) {
                 return options.searchBudget.progress(share(knotsBefore, knots[i], done));
             };
+            // Heard at once, so that the report names the step as it starts.
+            if (!layerBudget.progress(0))
+                return stop(SurfaceSearchOutcome::Cancelled);
+        }
         const SurfaceSearchOutcome outcome = imported[i]->rebuildSurfaces(options.quadSearchSwitches, layerBudget);
         if (outcome != SurfaceSearchOutcome::Complete)
             return stop(outcome);
         knotsBefore += knots[i];
     }
+    // The search's own reports end short of the whole; the bar should not.
+    if (options.searchBudget.progress && !options.searchBudget.progress(1.0))
+        return stop(SurfaceSearchOutcome::Cancelled);
     if (options.makeFirstCurrent && !imported.empty())
         imported.front()->current = 1;
     return imported;

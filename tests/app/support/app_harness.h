@@ -34,9 +34,9 @@ public:
     void restore() const
     {
         if (had_)
-            ::setenv("TMPDIR", old_.c_str(), 1);
+            qputenv("TMPDIR", QByteArray::fromStdString(old_));
         else
-            ::unsetenv("TMPDIR");
+            qunsetenv("TMPDIR");
     }
 
 private:
@@ -60,7 +60,9 @@ public:
     {
         ui.answers = std::move(startAnswers);
         // Render files of the test go to a folder of its own.
-        ::setenv("TMPDIR", temp.path.c_str(), 1);
+        // Through Qt, whose lock the test watchdog's reads of the
+        // environment take as well (a bare setenv races with them).
+        qputenv("TMPDIR", QByteArray::fromStdString(temp.path));
         if (!iniBytes.empty())
             writeWholeFile(start.path + "/quon.ini", iniBytes);
         app = std::make_unique<CQuonApp>(ui, start.path);
