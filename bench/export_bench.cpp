@@ -125,10 +125,7 @@ int main(int argc, char** argv)
     }
 
     CQuonDoc doc(DocumentMode::Batch);
-    doc.onNewDocument();
-    doc.objects.push_back(std::make_unique<CSpatchObj>());
-    CSpatchObj& grid = *doc.objects.back();
-    buildWaveGrid(grid, n);
+    CSpatchObj& grid = addWaveGrid(doc, n);
     Clock::time_point t = Clock::now();
     grid.rebuildSurfaces(doc.quadSearchSwitches);
     const double rebuild = secondsSince(t);

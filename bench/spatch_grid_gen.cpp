@@ -1,13 +1,13 @@
 // spatch_grid_gen: writes an n x n grid cage, curved like a shallow wave, as
 // an sPatch file. Rows and columns are two-knot curves between neighbours,
 // or with --long one curve of n knots each.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "io/spatch/spatch_writer.h"
+#include "wave_grid.h"
 
 int main(int argc, char** argv)
 {
@@ -28,28 +28,7 @@ int main(int argc, char** argv)
     }
 
     CSpatchObj grid;
-    const float step = 10.0f / float(n - 1);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const float x = float(c) * step - 5.0f, y = float(r) * step - 5.0f;
-            grid.addVertex(x, y, 0.7f * std::sin(x * 1.3f) * std::cos(y * 0.9f));
-        }
-    auto at = [&](int r, int c) { return grid.vertexAt(r * n + c); };
-    for (int line = 0; line < 2; ++line)  // rows, then columns
-        for (int a = 0; a < n; ++a) {
-            auto vertex = [&](int b) { return line == 0 ? at(a, b) : at(b, a); };
-            if (longCurves) {
-                SplineCurve* curve = grid.addCurve();
-                for (int b = 0; b < n; ++b)
-                    grid.appendKnotOn(curve, vertex(b));
-            } else {
-                for (int b = 0; b + 1 < n; ++b) {
-                    SplineCurve* curve = grid.addCurve();
-                    grid.appendKnotOn(curve, vertex(b));
-                    grid.appendKnotOn(curve, vertex(b + 1));
-                }
-            }
-        }
+    buildWaveGrid(grid, n, longCurves);
 
     std::string error;
     if (!writeSpatchFile(out, {&grid}, error)) {

@@ -52,10 +52,7 @@ int main(int argc, char** argv)
     }
 
     CQuonDoc doc(DocumentMode::Batch);
-    doc.onNewDocument();
-    doc.objects.push_back(std::make_unique<CSpatchObj>());
-    CSpatchObj& grid = *doc.objects.back();
-    buildWaveGrid(grid, n);
+    CSpatchObj& grid = addWaveGrid(doc, n);
     auto start = Clock::now();
     prepareSurfaceMeshes(doc);
     const double prepare = secondsSince(start);

@@ -138,16 +138,26 @@ TEST(CommandRouter, NewEmptiesTheScene)
     EXPECT_EQ(doc.viewCameras[0].location.y, 10.0f);
 }
 
-// The accelerator table of the main frame, key by key.
-TEST(CommandActions, AcceleratorKeysRunTheirCommands)
-{
-    CQuonDoc doc(DocumentMode::Batch);
-    CommandContext context;
-    context.doc = &doc;
-    CommandRouter router(context);
+// A batch document behind a router and one action per command.
+class CommandActionsTest : public ::testing::Test {
+protected:
+    CQuonDoc doc{DocumentMode::Batch};
+    CommandContext context = contextOf(doc);
+    CommandRouter router{context};
     QWidget owner;
-    CommandActions actions(router, &owner);
+    CommandActions actions{router, &owner};
 
+    static CommandContext contextOf(CQuonDoc& d)
+    {
+        CommandContext c;
+        c.doc = &d;
+        return c;
+    }
+};
+
+// The accelerator table of the main frame, key by key.
+TEST_F(CommandActionsTest, AcceleratorKeysRunTheirCommands)
+{
     const std::map<QString, int> keys = {
         {"A", CmdKeyAddPoint},          {"Ctrl+A", CmdKeyRightAngle},    {"C", CmdKeySelectConnected},
         {"G", CmdKeySelect},            {"R", CmdKeyRotate},             {"S", CmdKeyScale},
@@ -179,14 +189,8 @@ TEST(CommandActions, AcceleratorKeysRunTheirCommands)
 
 // A toolbar button's tool tip is its short name; the status bar shows the
 // longer prompt.
-TEST(CommandActions, ToolbarButtonsShowTheirNamesAsToolTips)
+TEST_F(CommandActionsTest, ToolbarButtonsShowTheirNamesAsToolTips)
 {
-    CQuonDoc doc(DocumentMode::Batch);
-    CommandContext context;
-    context.doc = &doc;
-    CommandRouter router(context);
-    QWidget owner;
-    CommandActions actions(router, &owner);
     const struct {
         int id;
         const char* toolTip;
@@ -207,14 +211,8 @@ TEST(CommandActions, ToolbarButtonsShowTheirNamesAsToolTips)
     }
 }
 
-TEST(CommandActions, DisabledActionsDoNotRun)
+TEST_F(CommandActionsTest, DisabledActionsDoNotRun)
 {
-    CQuonDoc doc(DocumentMode::Batch);
-    CommandContext context;
-    context.doc = &doc;
-    CommandRouter router(context);
-    QWidget owner;
-    CommandActions actions(router, &owner);
     doc.settings.defaultRenderer = 1;
     // The renderer choice is a frame command: no frame, no check and no action.
     actions.refresh();

@@ -204,6 +204,17 @@ void fillRandom(CSpatchObj& obj, std::mt19937& rng)
         obj.selectVertex(v.get(), rng() % 3 == 0);
 }
 
+// `source`'s geometry appended to `obj`, each vertex selected and hidden
+// as `rows` recorded.
+void copyWithFlags(CSpatchObj& obj, CSpatchObj& source, const Cage& rows)
+{
+    obj.appendGeometry(source);
+    for (size_t i = 0; i < obj.vertices.size(); ++i) {
+        obj.vertexAt(int(i))->selected = rows.vertices[i].selected;
+        obj.vertexAt(int(i))->hidden = rows.vertices[i].hidden;
+    }
+}
+
 TEST(EditReference, RandomCagesFollowTheStepsOfEachOperation)
 {
     for (unsigned seed = 1; seed <= 800; ++seed) {
@@ -215,11 +226,7 @@ TEST(EditReference, RandomCagesFollowTheStepsOfEachOperation)
 
         {
             CSpatchObj obj;
-            obj.appendGeometry(source);
-            for (size_t i = 0; i < obj.vertices.size(); ++i) {
-                obj.vertexAt(int(i))->selected = before.vertices[i].selected;
-                obj.vertexAt(int(i))->hidden = before.vertices[i].hidden;
-            }
+            copyWithFlags(obj, source, before);
             Cage expected = rowsOf(obj);
             deleteSelected(expected);
             obj.deleteSelectedVertices();
@@ -228,11 +235,7 @@ TEST(EditReference, RandomCagesFollowTheStepsOfEachOperation)
         }
         {
             CSpatchObj obj;
-            obj.appendGeometry(source);
-            for (size_t i = 0; i < obj.vertices.size(); ++i) {
-                obj.vertexAt(int(i))->selected = before.vertices[i].selected;
-                obj.vertexAt(int(i))->hidden = before.vertices[i].hidden;
-            }
+            copyWithFlags(obj, source, before);
             Cage expected = rowsOf(obj);
             selectConnected(expected);
             obj.selectConnected();

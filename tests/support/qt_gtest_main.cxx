@@ -1,8 +1,6 @@
 // gtest main for Qt logic tests: a QApplication on the offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <unistd.h>
 
 #include "support/test_paths.h"
 
@@ -14,16 +12,11 @@ int main(int argc, char** argv)
     isolateUserFolders(userFolders);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    // A fresh working folder per run, so no quon.ini leaks between runs.
-    const std::string scratch = makeScratchDir("cwd");
-    if (::chdir(scratch.c_str()) != 0)
+    const std::string scratch = enterScratchWorkingFolder();
+    if (scratch.empty())
         return 2;
-    // Documents remove their render files from the temporary folder when
-    // they close; keep that away from the user's real one.
-    ::setenv("TMPDIR", scratch.c_str(), 1);
     const int result = RUN_ALL_TESTS();
-    if (::chdir("/") == 0)
-        removeTree(scratch);
+    leaveScratchWorkingFolder(scratch);
     removeTree(userFolders);
     return result;
 }

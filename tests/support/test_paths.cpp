@@ -73,3 +73,18 @@ void isolateUserFolders(const std::string& scratch)
     ::setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (scratch + "/cache").c_str(), 1);
 }
+
+std::string enterScratchWorkingFolder()
+{
+    const std::string scratch = makeScratchDir("cwd");
+    if (::chdir(scratch.c_str()) != 0)
+        return {};
+    ::setenv("TMPDIR", scratch.c_str(), 1);
+    return scratch;
+}
+
+void leaveScratchWorkingFolder(const std::string& scratch)
+{
+    if (::chdir("/") == 0)
+        removeTree(scratch);
+}

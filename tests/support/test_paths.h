@@ -22,6 +22,14 @@ void removeTree(const std::string& path);
 // file) into `scratch`, so that a test run never touches the real ones.
 void isolateUserFolders(const std::string& scratch);
 
+// Makes a fresh scratch folder the working folder and the temporary folder
+// (TMPDIR) of the whole test run, so that a document's quon.ini (written in
+// the working folder) and its render files never reach another run or the
+// user's real folders. Returns the folder, or "" when it cannot be entered.
+std::string enterScratchWorkingFolder();
+// Leaves the folder and removes it.
+void leaveScratchWorkingFolder(const std::string& scratch);
+
 // How many names in the folder start with a dot: the hidden temporary files
 // a cut-short write would leave behind.
 int hiddenEntryCount(const std::string& dir);

@@ -5,24 +5,11 @@
 #include <QApplication>
 
 #include "app/commands/command_ids.h"
-#include "app/support/app_harness.h"
 #include "support/cage_builder.h"
-#include "view/vertex_projection.h"
+#include "support/gui/front_view_gui_test.h"
 
-class ConstructionToolsGuiTest : public QObject {
+class ConstructionToolsGuiTest : public FrontViewGuiTest {
     Q_OBJECT
-
-    std::unique_ptr<AppHarness> h;
-    CSpatchObj* object = nullptr;
-
-    GlViewport* windowA() { return h->viewport(0); }
-    QImage grab() { return windowA()->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
-
-    QPoint screenOf(int i)
-    {
-        computeScreenPositions(*object, h->doc().viewCameras[0], h->doc().nearDistance);
-        return {object->vertexAt(i)->screenX, object->vertexAt(i)->screenY};
-    }
 
     bool isCurveColour(const QImage& img, QPoint p)
     {
@@ -33,25 +20,11 @@ class ConstructionToolsGuiTest : public QObject {
     // Whether a curve is drawn at x = -1 between y = -1 and y = 0.5.
     bool curveCrossesColumn(const QImage& img)
     {
-        object->addVertex(-1, -1, 0);
-        object->addVertex(-1, 0.5f, 0);
-        const int n = int(object->vertices.size());
-        const QPoint low = screenOf(n - 2), high = screenOf(n - 1);
-        object->vertices.pop_back();
-        object->vertices.pop_back();
+        const QPoint low = pixelOf(-1, -1), high = pixelOf(-1, 0.5f);
         for (int y = high.y(); y <= low.y(); ++y)
             if (isCurveColour(img, {low.x(), y}))
                 return true;
         return false;
-    }
-
-    // Left press at `from`, moves in steps to `to`; the button stays down.
-    void pressAndMove(QPoint from, QPoint to)
-    {
-        QTest::mousePress(windowA(), Qt::LeftButton, Qt::NoModifier, from);
-        const int steps = 4;
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(windowA(), from + (to - from) * i / steps);
     }
 
 private slots:
@@ -62,10 +35,7 @@ private slots:
         CQuonDoc& doc = h->doc();
         object = &cage::addObject(doc, "curves");
         object->current = 1;
-        ViewCamera& c = doc.viewCameras[0];
-        c.projection = 1;
-        c.location = {0, 0, -10};
-        c.look_at = {0, 0, 0};
+        lookFromFront();
         windowA()->repaintNow();
         QApplication::processEvents();
     }

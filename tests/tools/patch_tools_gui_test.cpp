@@ -5,11 +5,10 @@
 #include <QTimer>
 
 #include "app/commands/command_ids.h"
-#include "app/support/app_harness.h"
 #include "support/cage_builder.h"
+#include "support/gui/front_view_gui_test.h"
 #include "tools/ui/transform_dialogs.h"
 #include "view/ui/numeric_field.h"
-#include "view/vertex_projection.h"
 #include "widgets/my_edit.h"
 
 namespace {
@@ -23,38 +22,8 @@ bool isObjectColour(const QImage& img, QPoint p)
 
 }  // namespace
 
-class PatchToolsGuiTest : public QObject {
+class PatchToolsGuiTest : public FrontViewGuiTest {
     Q_OBJECT
-
-    std::unique_ptr<AppHarness> h;
-    CSpatchObj* object = nullptr;
-
-    GlViewport* windowA() { return h->viewport(0); }
-    QImage grab() { return windowA()->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
-
-    QPoint screenOf(int i)
-    {
-        computeScreenPositions(*object, h->doc().viewCameras[0], h->doc().nearDistance);
-        return {object->vertexAt(i)->screenX, object->vertexAt(i)->screenY};
-    }
-
-    // The pixel of a model point in window A's front view.
-    QPoint pixelOf(float x, float y)
-    {
-        object->addVertex(x, y, 0);
-        const QPoint p = screenOf(int(object->vertices.size()) - 1);
-        object->vertices.pop_back();
-        return p;
-    }
-
-    void drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(windowA(), Qt::LeftButton, Qt::NoModifier, from);
-        const int steps = 4;
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(windowA(), from + (to - from) * i / steps);
-        QTest::mouseRelease(windowA(), Qt::LeftButton, Qt::NoModifier, to);
-    }
 
 private slots:
     void init()
@@ -67,10 +36,7 @@ private slots:
         o.current = 1;
         o.colour = kObjectColour;
         object = &o;
-        ViewCamera& c = doc.viewCameras[0];
-        c.projection = 1;
-        c.location = {0, 0, -10};
-        c.look_at = {0, 0, 0};
+        lookFromFront();
         doc.settings.showSurfaces[0] = 1;
         windowA()->repaintNow();
         QApplication::processEvents();

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "document/quon_doc.h"
 #include "support/cage_builder.h"
-#include "support/fake_viewport_window.h"
-#include "support/recorded_messages.h"
+#include "tools/edit_tools_fixture.h"
 #include "tools/selection_commands.h"
 
 namespace {
@@ -28,20 +26,8 @@ void setFlags(CSpatchObj& o, int PatchVertex::*flag, const std::string& bits)
         (*o.vertices[i]).*flag = bits[i] == '1' ? 1 : 0;
 }
 
-class SelectionCommandsTest : public ::testing::Test {
+class SelectionCommandsTest : public tooltest::EditToolsTest {
 protected:
-    CQuonDoc doc{DocumentMode::Batch};
-    std::vector<std::unique_ptr<FakeViewportWindow>> windows;
-    RecordedMessages messages;
-
-    void SetUp() override
-    {
-        for (int i = 0; i < kWindowCount; ++i) {
-            windows.push_back(std::make_unique<FakeViewportWindow>(i));
-            doc.registerWindow(windows.back().get(), viewportRole(i));
-        }
-    }
-
     // Two separate squares: vertices 0-3 and 4-7.
     CSpatchObj& addTwoSquares(const char* name)
     {
@@ -86,8 +72,7 @@ TEST_F(SelectionCommandsTest, EachCommandChangesTheSelectionAndRedrawsThePointsO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc.objects.clear();
-        for (auto& w : windows)
-            w->repaints = w->vertexRedraws = w->curveRedraws = 0;
+        forgetRedraws();
         CSpatchObj& o = addTwoSquares("o");
         o.current = 1;
         setFlags(o, &PatchVertex::selected, c.selectedBefore);

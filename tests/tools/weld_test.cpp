@@ -3,8 +3,11 @@
 // controller in an orthographic front view.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/cage_checks.h"
 #include "tools/construction_drag_fixture.h"
+#include "tools/weld.h"
 
 namespace {
 
@@ -176,6 +179,36 @@ TEST_F(WeldTest, NothingWithinTenPixelsOrTwoSelectedVerticesLeaveTheDragGoing)
     controller->leftButtonUp(on0);
     EXPECT_EQ(object->vertices.size(), 3u);
     EXPECT_EQ(object->curves.size(), 1u);
+}
+
+TEST(WeldRandom, AnyVertexWeldedOntoAnyOtherLeavesAConsistentCage)
+{
+    // Curves that pass one vertex several times, closed curves, neighbours
+    // and ends in every mix: each weld must leave links and knots matching.
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        CSpatchObj obj;
+        const int vertexCount = 2 + int(rng() % 6);
+        for (int i = 0; i < vertexCount; ++i)
+            obj.addVertex(float(rng() % 5), float(rng() % 5), 0);
+        for (int c = 1 + int(rng() % 4); c > 0; --c) {
+            SplineCurve* curve = obj.addCurve();
+            curve->closed = rng() % 3 == 0;
+            for (int k = 2 + int(rng() % 4); k > 0; --k)
+                obj.appendKnotOn(curve, obj.vertexAt(int(rng() % unsigned(vertexCount))));
+        }
+        obj.updateTangents();
+        while (obj.vertices.size() >= 2) {
+            const int n = int(obj.vertices.size());
+            const int s = int(rng() % unsigned(n));
+            const int t = (s + 1 + int(rng() % unsigned(n - 1))) % n;
+            weldVertexOnto(obj, obj.vertexAt(s), obj.vertexAt(t));
+            ASSERT_TRUE(cage::isConsistent(obj)) << "seed " << seed;
+            obj.ensureSurfaces();
+            for (const auto& surface : obj.surfaces)
+                obj.buildBezierNet(*surface);
+        }
+    }
 }
 
 }  // namespace
