@@ -25,7 +25,6 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-
 // The scene as the C formatted output of the original formats, written
 // through `emit` (a FILE or a string). Only what this scene holds: the
 // export camera, the default lights and exported objects.
@@ -107,8 +106,10 @@ bool sameFileContents(const std::string& a, const std::string& b)
         if (na == 0)
             break;
     }
-    if (fa) std::fclose(fa);
-    if (fb) std::fclose(fb);
+    if (fa)
+        std::fclose(fa);
+    if (fb)
+        std::fclose(fb);
     return same;
 }
 
@@ -157,11 +158,12 @@ int main(int argc, char** argv)
 
     std::printf("pov export, n = %d: %zu patches, %.1f MB (rebuildSurfaces %.3f s)\n", n, grid.surfaces.size(),
                 megabytes, rebuild);
-    std::printf("  text in memory : ours %.3f s (%.0f MB/s)  printf %.3f s (%.0f MB/s)  ratio %.2fx  same bytes: %s\n",
-                oursText, megabytes / oursText, printfText, megabytes / printfText, printfText / oursText,
-                sameText ? "yes" : "NO");
-    std::printf("  to file        : ours %.3f s  fprintf %.3f s  ratio %.2fx  same bytes: %s\n", oursFile, printfFile,
-                printfFile / oursFile, sameFile ? "yes" : "NO");
+    std::printf(
+        "  text in memory : ours %.3f s (%.0f MB/s)  printf %.3f s (%.0f MB/s)  ratio %.2fx  same bytes: %s\n",
+        oursText, megabytes / oursText, printfText, megabytes / printfText, printfText / oursText,
+        sameText ? "yes" : "NO");
+    std::printf("  to file        : ours %.3f s  fprintf %.3f s  ratio %.2fx  same bytes: %s\n", oursFile,
+                printfFile, printfFile / oursFile, sameFile ? "yes" : "NO");
     if (!oursWritten)
         std::fprintf(stderr, "export_bench: %s\n", message.c_str());
     return sameText && sameFile ? 0 : 1;

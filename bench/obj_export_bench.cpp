@@ -2,9 +2,9 @@
 // produces the same bytes in the same run.
 //   obj_export_bench [n] [repeats]     (default n = 1000, 3 repeats)
 // Prints the best time of each, their ratio, and whether the bytes agree.
-#include <cstdarg>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -78,8 +78,8 @@ std::string printfBaseline(CSpatchObj& o)
         if (s->sides == 3)
             out.add("f %d %d %d\n", s->corner(0)->index + 1, s->corner(1)->index + 1, s->corner(2)->index + 1);
         else
-            out.add("f %d %d %d %d\n", s->corner(0)->index + 1, s->corner(1)->index + 1,
-                    s->corner(2)->index + 1, s->corner(3)->index + 1);
+            out.add("f %d %d %d %d\n", s->corner(0)->index + 1, s->corner(1)->index + 1, s->corner(2)->index + 1,
+                    s->corner(3)->index + 1);
     }
     return std::move(out.text);
 }
@@ -128,8 +128,10 @@ int main(int argc, char** argv)
     const double rebuild = std::chrono::duration<double>(Clock::now() - t0).count();
 
     std::string ours, baseline;
-    const double tOurs = bestSeconds(repeats, [&] { return writerText(doc); }, ours);
-    const double tBase = bestSeconds(repeats, [&] { return printfBaseline(grid); }, baseline);
+    const double tOurs = bestSeconds(
+        repeats, [&] { return writerText(doc); }, ours);
+    const double tBase = bestSeconds(
+        repeats, [&] { return printfBaseline(grid); }, baseline);
     const bool same = ours == baseline;
     const double mb = double(ours.size()) / 1e6;
 

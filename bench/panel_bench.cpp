@@ -101,9 +101,8 @@ int main(int argc, char** argv)
     const double rebuild = averageMs(runs, [&](int) { panel.rebuildTree(); });
     std::printf("%-34s %9.4f ms   (baseline)\n", "whole tree made again", rebuild);
 
-    const double select = averageMs(runs, [&](int i) {
-        panel.selectObject(*doc.objects[size_t((i * 7919) % count)]);
-    });
+    const double select =
+        averageMs(runs, [&](int i) { panel.selectObject(*doc.objects[size_t((i * 7919) % count)]); });
     row("choose an object in the tree", select, rebuild, "whole tree");
 
     const double create = averageMs(runs, [&](int) { panel.newObject(); });
@@ -119,7 +118,6 @@ int main(int argc, char** argv)
 
     const double erase = averageMs(runs, [&](int) { panel.deleteObject(); });
     row("delete the current object", erase, rebuild, "whole tree");
-
 
     // Another object's values each time, painted at once.
     CSpatchObj* pair[2] = {doc.objects[1].get(), doc.objects[2].get()};

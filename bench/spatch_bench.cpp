@@ -36,8 +36,9 @@ double now()
 
 // Runs `ours` and `baseline` in turn, kRuns times each, so that a busy
 // machine slows both alike; returns the best time of each.
-std::pair<double, double> bestOfPairs(const std::function<void()>& ours, const std::function<void()>& baseline,
-                                      const std::function<void()>& between = [] {})
+std::pair<double, double> bestOfPairs(
+    const std::function<void()>& ours, const std::function<void()>& baseline,
+    const std::function<void()>& between = [] {})
 {
     double bestOurs = 1e30, bestBase = 1e30;
     for (int i = 0; i < kRuns; ++i) {
@@ -257,7 +258,8 @@ ChildRound runChildRound(const std::string& path, bool hugePages)
 
 struct Figures {
     size_t vertices = 0, curves = 0, surfaces = 0, fileBytes = 0;
-    double read = 0, readBase = 0, coldRead = 1e30, coldReadHuge = 1e30, tangents = 0, rebuild = 0, write = 0, writeBase = 0;
+    double read = 0, readBase = 0, coldRead = 1e30, coldReadHuge = 1e30, tangents = 0, rebuild = 0, write = 0,
+           writeBase = 0;
     double modelBytes = 0, surfaceBytes = 0, peakBytes = 0;
 };
 
@@ -323,7 +325,10 @@ Figures measure(const std::string& path)
     return f;
 }
 
-const char* verdict(bool ok) { return ok ? "ok" : "MISSED"; }
+const char* verdict(bool ok)
+{
+    return ok ? "ok" : "MISSED";
+}
 
 void report(const std::string& path, const Figures& f)
 {
@@ -366,7 +371,8 @@ int main(int argc, char** argv)
         return (large.*t / double(large.vertices)) / (small.*t / double(small.vertices));
     };
     const double gr = growth(&Figures::read), gb = growth(&Figures::rebuild), gw = growth(&Figures::write);
-    std::printf("time per vertex, large / small (<= 1.3): read %.2fx %s, rebuildSurfaces %.2fx %s, write %.2fx %s\n",
-                gr, verdict(gr <= 1.3), gb, verdict(gb <= 1.3), gw, verdict(gw <= 1.3));
+    std::printf(
+        "time per vertex, large / small (<= 1.3): read %.2fx %s, rebuildSurfaces %.2fx %s, write %.2fx %s\n", gr,
+        verdict(gr <= 1.3), gb, verdict(gb <= 1.3), gw, verdict(gw <= 1.3));
     return 0;
 }

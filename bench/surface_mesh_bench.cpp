@@ -71,7 +71,8 @@ int main(int argc, char** argv)
 
     std::printf("surface mesh export, n = %d: %zu patches at %d steps (surfaces and numbering %.3f s)\n", n,
                 patches, steps, prepare);
-    std::printf("  pov export of the cage: %.3f s, %.1f bytes per patch\n", pov, double(povBytes) / double(patches));
+    std::printf("  pov export of the cage: %.3f s, %.1f bytes per patch\n", pov,
+                double(povBytes) / double(patches));
     std::printf("  %-4s %10s %10s %10s %8s %10s %12s %10s\n", "", "mesh", "scene", "assimp", "ours/", "whole",
                 "bytes/patch", "whole/pov");
     std::printf("  %-4s %10s %10s %10s %8s %10s %12s %10s\n", "", "s", "s", "s", "assimp", "s", "", "");
@@ -110,8 +111,8 @@ int main(int argc, char** argv)
         ::unlink(path.c_str());
         const double ratio = (mesh + scene) / assimp;
         allMet = allMet && ratio <= 1.0;
-        std::printf("  %-4s %10.3f %10.3f %10.3f %7.2fx %10.3f %12.1f %9.2fx  %s\n", info.name, mesh, scene, assimp,
-                    ratio, whole, double(bytes) / double(patches), whole / pov,
+        std::printf("  %-4s %10.3f %10.3f %10.3f %7.2fx %10.3f %12.1f %9.2fx  %s\n", info.name, mesh, scene,
+                    assimp, ratio, whole, double(bytes) / double(patches), whole / pov,
                     ratio <= 1.0 ? "ok (ours <= assimp)" : "MISSED (ours > assimp)");
         std::printf("       %zu vertices, %zu triangles\n", vertices, triangles);
     }

@@ -77,8 +77,9 @@ void run(int n, bool bipartite, double targetSeconds)
     const int runs = n > 100 ? 2 : 3;
     const double ours = bestOf(runs, [&] { dense->rebuildSurfaces(); });
     const double base = bestOf(runs, [&] { grid->rebuildSurfaces(); });
-    std::printf("%-22s %6zu curves %8zu surfaces  %8.3f s  grid %8.5f s  %8.1fx", bipartite ? "bipartite" : "complete",
-                dense->curves.size(), dense->surfaces.size(), ours, base, ours / base);
+    std::printf("%-22s %6zu curves %8zu surfaces  %8.3f s  grid %8.5f s  %8.1fx",
+                bipartite ? "bipartite" : "complete", dense->curves.size(), dense->surfaces.size(), ours, base,
+                ours / base);
     if (targetSeconds > 0)
         std::printf("  %s (target under %.0f s)", ours < targetSeconds ? "ok" : "SLOW", targetSeconds);
     std::printf("\n");

@@ -32,9 +32,13 @@ namespace {
 
 constexpr int kRuns = 5;
 
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-double best(const std::function<void()>& run, const std::function<void()>& before = [] {}, int runs = kRuns)
+double best(
+    const std::function<void()>& run, const std::function<void()>& before = [] {}, int runs = kRuns)
 {
     double b = 1e30;
     for (int i = 0; i < runs; ++i) {
@@ -61,8 +65,8 @@ size_t heapInUse()
 void line(const char* what, double ours, double base, double target, const char* baseName)
 {
     const double ratio = ours / base;
-    std::printf("  %-34s %9.4f s  %-16s %9.4f s  %6.3fx  %s (target <= %.2gx)\n", what, ours, baseName, base, ratio,
-                ratio <= target ? "ok" : "MISSED", target);
+    std::printf("  %-34s %9.4f s  %-16s %9.4f s  %6.3fx  %s (target <= %.2gx)\n", what, ours, baseName, base,
+                ratio, ratio <= target ? "ok" : "MISSED", target);
 }
 
 }  // namespace
@@ -92,10 +96,12 @@ int main(int argc, char** argv)
     grid.current = 1;
     grid.updateTangents();
     const std::string sptOut = work + "/undo_bench.spt";
-    const double spatchWrite = best([&] {
-        if (!writeSpatchFile(sptOut, {&grid}, error))
-            die(error);
-    }, [] {}, 3);
+    const double spatchWrite = best(
+        [&] {
+            if (!writeSpatchFile(sptOut, {&grid}, error))
+                die(error);
+        },
+        [] {}, 3);
     const double rebuild = best([&] { grid.rebuildSurfaces(doc.quadSearchSwitches); }, [] {}, 3);
 
     // One step: a 10 x 10 block of vertices moved, as a translate drag does.
@@ -109,15 +115,17 @@ int main(int argc, char** argv)
                 grid.vertexAt((row0 + r) * n + col0 + c)->y += 0.01f;
         grid.updateTangents();
     };
-    const double record = best([&] { doc.history.endStep(doc); }, [&] {
-        doc.history.beginStep("Translate", StepReach::VerticesOnly);
-        moveBlock(stepNumber++);
-    });
-    const double undo = best([&] { doc.history.undo(doc); }, [&] {
-        doc.history.beginStep("Translate", StepReach::VerticesOnly);
-        moveBlock(stepNumber++);
-        doc.history.endStep(doc);
-    });
+    const double record = best([&] { doc.history.endStep(doc); },
+                               [&] {
+                                   doc.history.beginStep("Translate", StepReach::VerticesOnly);
+                                   moveBlock(stepNumber++);
+                               });
+    const double undo = best([&] { doc.history.undo(doc); },
+                             [&] {
+                                 doc.history.beginStep("Translate", StepReach::VerticesOnly);
+                                 moveBlock(stepNumber++);
+                                 doc.history.endStep(doc);
+                             });
 
     doc.history.reset(doc);
     const size_t historyStart = doc.history.memoryBytes();
@@ -130,10 +138,12 @@ int main(int argc, char** argv)
 
     // The scene file of the same cage.
     const std::string qps = work + "/undo_bench.qps";
-    const double save = best([&] {
-        if (!writeSceneFile(qps, doc, error))
-            die(error);
-    }, [] {}, 3);
+    const double save = best(
+        [&] {
+            if (!writeSceneFile(qps, doc, error))
+                die(error);
+        },
+        [] {}, 3);
     // The sPatch reader and the scene file's open in turn, so that a busy
     // machine slows both alike; what a run built is destroyed outside the
     // timing, before the next run.
@@ -142,18 +152,22 @@ int main(int argc, char** argv)
     double spatchRead = 1e30, open = 1e30;
     for (int i = 0; i < 3; ++i) {
         again = std::make_unique<SpatchReadResult>();
-        spatchRead = std::min(spatchRead, best([&] {
-            if (!readSpatchPath(input, 2, *again, error))
-                die(error);
-        }, [] {}, 1));
+        spatchRead = std::min(spatchRead, best(
+                                              [&] {
+                                                  if (!readSpatchPath(input, 2, *again, error))
+                                                      die(error);
+                                              },
+                                              [] {}, 1));
         again.reset();
         other = std::make_unique<CQuonDoc>(DocumentMode::Batch);
-        open = std::min(open, best([&] {
-            SceneFileContents contents;
-            if (!readSceneFilePath(qps, contents, error))
-                die(error);
-            applySceneFile(*other, contents);
-        }, [] {}, 1));
+        open = std::min(open, best(
+                                  [&] {
+                                      SceneFileContents contents;
+                                      if (!readSceneFilePath(qps, contents, error))
+                                          die(error);
+                                      applySceneFile(*other, contents);
+                                  },
+                                  [] {}, 1));
         other.reset();
     }
 

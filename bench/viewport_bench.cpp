@@ -45,8 +45,8 @@ CSpatchObj* addGridCage(CQuonDoc& doc, int n)
     const float half = float(n) / 2.0f;
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i)
-            at(i, j) = obj->addVertex(float(i) - half, 0.3f * std::sin(float(i) * 0.5f) * std::cos(float(j) * 0.4f),
-                                      float(j) - half);
+            at(i, j) = obj->addVertex(
+                float(i) - half, 0.3f * std::sin(float(i) * 0.5f) * std::cos(float(j) * 0.4f), float(j) - half);
     for (int j = 0; j <= n; ++j) {
         SplineCurve* row = obj->addCurve();
         for (int i = 0; i <= n; ++i)
@@ -62,7 +62,10 @@ CSpatchObj* addGridCage(CQuonDoc& doc, int n)
     return obj;
 }
 
-double millisecondsOf(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double millisecondsOf(QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 // A left drag of kDragSteps moves, each followed by the event loop (the
 // window shows each image); the mean milliseconds per step, with the
@@ -182,10 +185,11 @@ void reportTranslateDrags(QApplication& app, GlViewport& view, CQuonDoc& doc, CS
         std::printf("    %-12s (%5d vertices): step %7.2f ms = %.2fx the camera step (target <= %.1f: %s)\n",
                     d.what, moved, stepMs, ratio, d.target, ratio <= d.target ? "met" : "NOT met");
         const double repaintMs = stepMs - parts.moveMs - parts.tangentMs - parts.surfaceMs;
-        std::printf("      move %.3f ms, tangents %.2f ms, surface update %.2f ms (%d patches evaluated, "
-                    "%d shifted), repaint %.2f ms\n",
-                    parts.moveMs, parts.tangentMs, parts.surfaceMs, parts.patches.evaluated,
-                    parts.patches.shifted, repaintMs);
+        std::printf(
+            "      move %.3f ms, tangents %.2f ms, surface update %.2f ms (%d patches evaluated, "
+            "%d shifted), repaint %.2f ms\n",
+            parts.moveMs, parts.tangentMs, parts.surfaceMs, parts.patches.evaluated, parts.patches.shifted,
+            repaintMs);
     }
     cage.selectAllVertices(0);
     doc.settings.leftMode = MouseMode::Rotate1;
@@ -270,8 +274,8 @@ void runCage(QApplication& app, int n)
     std::vector<float> triangles;
     triangles.reserve(mesh.indices().size() * 3);
     for (uint32_t k : mesh.indices())
-        triangles.insert(triangles.end(), {mesh.positions()[3 * k], mesh.positions()[3 * k + 1],
-                                           mesh.positions()[3 * k + 2]});
+        triangles.insert(triangles.end(),
+                         {mesh.positions()[3 * k], mesh.positions()[3 * k + 1], mesh.positions()[3 * k + 2]});
     const GLsizei triangleVertices = GLsizei(triangles.size() / 3);
     const double baselineMs = timeInContext(view, kTimedRepaints, [&] {
         glClearColor(0.9f, 0.9f, 0.8f, 1.0f);

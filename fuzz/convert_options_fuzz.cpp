@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 !options.sizeGiven && !options.smoothnessGiven);
         return 0;
     }
-    const OutputFormat* format = options.format.empty() ? findOutputFormatForPath(options.output)
-                                                        : findOutputFormatByName(options.format);
+    const OutputFormat* format =
+        options.format.empty() ? findOutputFormatForPath(options.output) : findOutputFormatByName(options.format);
     if (format)
         unusedSettingError(options, *format);
     return 0;

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (knots <= kMaxKnotsForSurfaces) {
             SpatchImportOptions options;
             options.shiftCenter = (size & 1) != 0;
-            const auto objects = importSpatchLayers(read, "fuzz", options, [](const std::string&) { return false; });
+            const auto objects =
+                importSpatchLayers(read, "fuzz", options, [](const std::string&) { return false; });
             for (const auto& o : objects)
                 require(o->surfacesDirty == 0);
         }

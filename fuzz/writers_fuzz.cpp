@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SpatchImportOptions options;
     options.makeFirstCurrent = true;
     options.shiftCenter = (size & 1) != 0;
-    for (auto& obj : importSpatchLayers(read, "fuzz", options, [&doc](const std::string& n) { return doc.isNameUsed(n); }))
+    for (auto& obj :
+         importSpatchLayers(read, "fuzz", options, [&doc](const std::string& n) { return doc.isNameUsed(n); }))
         doc.objects.push_back(std::move(obj));
     if (!canExportScene(doc))
         return 0;

@@ -8,8 +8,7 @@
 // The path of `relative` ("Clip Shapes/cube", "help.html") under the
 // start-up folder when it exists there, else under the installed data
 // folder when it exists there, else under the start-up folder.
-QString findDataFile(const QString& programFolder, const QString& relative,
-                     const QStringList& dataFolders);
+QString findDataFile(const QString& programFolder, const QString& relative, const QStringList& dataFolders);
 QString findDataFile(const QString& programFolder, const QString& relative);
 
 // The installed data folders, in the order they are tried: the share folder

@@ -11,15 +11,15 @@
 #include "app/scene/render_requests.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/scene/scene_watch.h"
-#include "app/view/quon_view.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
-#include "render/process_launcher.h"
-#include "tools/construction_tools.h"
-#include "tools/patch_tool_set.h"
-#include "render/render_launcher.h"
+#include "app/view/quon_view.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
+#include "render/process_launcher.h"
+#include "render/render_launcher.h"
+#include "tools/construction_tools.h"
+#include "tools/patch_tool_set.h"
 
 namespace {
 constexpr int kRenderPollMilliseconds = 250;

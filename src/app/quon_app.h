@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/commands/command_router.h"
 #include "app/commands/command_entry.h"
+#include "app/commands/command_router.h"
 
 class CMainFrame;
 class QTimer;

@@ -116,7 +116,8 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
             if (!error.empty())
                 return false;
             if (!parseImageSize(value, options.settings.imageWidth, options.settings.imageHeight)) {
-                error = "--size \"" + value + "\": expected WIDTHxHEIGHT in pixels, both above 0 (such as 640x480)";
+                error =
+                    "--size \"" + value + "\": expected WIDTHxHEIGHT in pixels, both above 0 (such as 640x480)";
                 return false;
             }
             options.sizeGiven = true;
@@ -207,7 +208,8 @@ std::string convertUsage()
            "  --size WxH             rib: the image size in pixels (default " +
            std::to_string(kRibExportWidth) + "x" + std::to_string(kRibExportHeight) +
            ")\n"
-           "  --smoothness N         " + outputFormatNamesUsing(kUsesSmoothness) + ": grid steps per surface side, " +
+           "  --smoothness N         " +
+           outputFormatNamesUsing(kUsesSmoothness) + ": grid steps per surface side, " +
            std::to_string(settingRanges::surfaceSmoothness.min) + " to " +
            std::to_string(settingRanges::surfaceSmoothness.max) +
            "\n"
@@ -234,4 +236,7 @@ std::string convertVersion()
     return std::string("quonpatch-convert (quonPatch) ") + QUON_VERSION + "\n";
 }
 
-std::string convertFormatTable() { return outputFormatTable(); }
+std::string convertFormatTable()
+{
+    return outputFormatTable();
+}

@@ -17,7 +17,10 @@ namespace {
 
 using Settings = OutputSettings;
 
-const char* surfaceTitle(SurfaceMeshFormat format) { return surfaceMeshFormatInfo(format).title; }
+const char* surfaceTitle(SurfaceMeshFormat format)
+{
+    return surfaceMeshFormatInfo(format).title;
+}
 
 template <SurfaceMeshFormat Format>
 bool writeSurfaceMesh(const std::string& path, CQuonDoc& doc, const Settings& settings, std::string& message)
@@ -71,11 +74,16 @@ const OutputFormat kFormats[] = {
          return exportPygFile(path, doc, settings.exportSet, message);
      }},
     // The smooth surfaces, tessellated.
-    {"glb", ".glb", surfaceTitle(SurfaceMeshFormat::Glb), kUsesSmoothness, writeSurfaceMesh<SurfaceMeshFormat::Glb>},
-    {"stl", ".stl", surfaceTitle(SurfaceMeshFormat::Stl), kUsesSmoothness, writeSurfaceMesh<SurfaceMeshFormat::Stl>},
-    {"ply", ".ply", surfaceTitle(SurfaceMeshFormat::Ply), kUsesSmoothness, writeSurfaceMesh<SurfaceMeshFormat::Ply>},
-    {"3mf", ".3mf", surfaceTitle(SurfaceMeshFormat::ThreeMf), kUsesSmoothness, writeSurfaceMesh<SurfaceMeshFormat::ThreeMf>},
-    {"dae", ".dae", surfaceTitle(SurfaceMeshFormat::Collada), kUsesSmoothness, writeSurfaceMesh<SurfaceMeshFormat::Collada>},
+    {"glb", ".glb", surfaceTitle(SurfaceMeshFormat::Glb), kUsesSmoothness,
+     writeSurfaceMesh<SurfaceMeshFormat::Glb>},
+    {"stl", ".stl", surfaceTitle(SurfaceMeshFormat::Stl), kUsesSmoothness,
+     writeSurfaceMesh<SurfaceMeshFormat::Stl>},
+    {"ply", ".ply", surfaceTitle(SurfaceMeshFormat::Ply), kUsesSmoothness,
+     writeSurfaceMesh<SurfaceMeshFormat::Ply>},
+    {"3mf", ".3mf", surfaceTitle(SurfaceMeshFormat::ThreeMf), kUsesSmoothness,
+     writeSurfaceMesh<SurfaceMeshFormat::ThreeMf>},
+    {"dae", ".dae", surfaceTitle(SurfaceMeshFormat::Collada), kUsesSmoothness,
+     writeSurfaceMesh<SurfaceMeshFormat::Collada>},
 };
 
 bool endsWithIgnoringCase(const std::string& s, const std::string& tail)

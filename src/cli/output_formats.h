@@ -10,7 +10,7 @@ class CQuonDoc;
 
 // What the export dialogs would otherwise ask.
 struct OutputSettings {
-    ExportSetOptions exportSet;  // OBJ and Pygmalion
+    ExportSetOptions exportSet;        // OBJ and Pygmalion
     int imageWidth = kRibExportWidth;  // RIB
     int imageHeight = kRibExportHeight;
     int surfaceSteps = 0;  // mesh formats: grid steps per surface side; 0: the scene's own

@@ -88,8 +88,9 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
     importOptions.makeFirstCurrent = doc.currentObject() == nullptr;
     importOptions.searchBudget.maxCandidates = options.maxSearch;
     SurfaceSearchOutcome outcome;
-    auto imported = importSpatchLayers(read, spatchFileTitle(options.input), importOptions,
-                                       [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
+    auto imported = importSpatchLayers(
+        read, spatchFileTitle(options.input), importOptions,
+        [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
     if (outcome != SurfaceSearchOutcome::Complete) {
         message = options.input + ": the surface search examined more than " + std::to_string(options.maxSearch) +
                   " candidate loops and was stopped (see --max-search); nothing was written";

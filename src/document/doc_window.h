@@ -9,10 +9,10 @@
 enum WindowRole {
     kRoleEditingView = 0,
     kRolePaneGrid = 2,
-    kRolePaneA = 3,          // 3-6: panes A-D
-    kRolePaneBodyA = 7,      // 7-10: pane bodies A-D
-    kRoleViewportA = 11,     // 11-14: editing windows A-D
-    kRolePaneHeaderA = 15,   // 15-18: pane headers A-D
+    kRolePaneA = 3,         // 3-6: panes A-D
+    kRolePaneBodyA = 7,     // 7-10: pane bodies A-D
+    kRoleViewportA = 11,    // 11-14: editing windows A-D
+    kRolePaneHeaderA = 15,  // 15-18: pane headers A-D
     kRoleToolbar = 19,
     kRoleStatusBar = 20,
     kRoleTreeDialogBar = 21,
@@ -34,7 +34,10 @@ enum WindowRole {
     kRoleMegaPovPage = 38,
 };
 
-constexpr int viewportRole(int windowIndex) { return kRoleViewportA + windowIndex; }
+constexpr int viewportRole(int windowIndex)
+{
+    return kRoleViewportA + windowIndex;
+}
 
 class DocWindow {
 public:

@@ -12,11 +12,11 @@ unsigned char folded(char c)
 
 bool nameOrderLess(const std::string& a, const std::string& b)
 {
-    const bool foldedLess = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return folded(x) < folded(y); });
+    const bool foldedLess = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                         [](char x, char y) { return folded(x) < folded(y); });
     if (foldedLess)
         return true;
-    const bool foldedGreater = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) { return folded(x) < folded(y); });
+    const bool foldedGreater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                                            [](char x, char y) { return folded(x) < folded(y); });
     return !foldedGreater && a < b;
 }

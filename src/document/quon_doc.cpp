@@ -187,8 +187,7 @@ SceneLight* CQuonDoc::currentLight() const
 bool CQuonDoc::isNameUsed(const std::string& name) const
 {
     const auto same = [&](const auto& item) { return item->name == name; };
-    return std::any_of(objects.begin(), objects.end(), same) ||
-           std::any_of(lights.begin(), lights.end(), same) ||
+    return std::any_of(objects.begin(), objects.end(), same) || std::any_of(lights.begin(), lights.end(), same) ||
            std::any_of(materials.begin(), materials.end(), same);
 }
 

@@ -282,8 +282,8 @@ size_t unsharedBytes(const SceneImage& image, std::initializer_list<const SceneI
             total += bytes;
     };
     for (const auto& object : image.objects) {
-        count(object.get(),
-              sizeof(ObjectImage) + object->name.capacity() + object->chunks.capacity() * sizeof(object->chunks[0]));
+        count(object.get(), sizeof(ObjectImage) + object->name.capacity() +
+                                object->chunks.capacity() * sizeof(object->chunks[0]));
         count(object->topology.get(), object->topology->bytes());
         for (const auto& chunk : object->chunks)
             count(chunk.get(), chunk->bytes());

@@ -19,7 +19,10 @@ class TextOut;
 constexpr int kExportCameraWindow = 1;
 
 // The writers skip objects whose "Export" box is clear.
-inline bool isExported(const CBaseObj& object) { return object.exportEnabled != 0; }
+inline bool isExported(const CBaseObj& object)
+{
+    return object.exportEnabled != 0;
+}
 
 // Every export command (and the BMRT render) is enabled only while the
 // scene holds at least one object, exported or not.

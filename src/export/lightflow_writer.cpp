@@ -127,8 +127,7 @@ void writeLightflowLight(TextOut& out, const SceneLight& light)
         writeDecayPiece(out, light);
         writeColourPiece(out, light.color);
         break;
-    default:
-        break;
+    default: break;
     }
     out.str("\n\n");
 }
@@ -141,7 +140,11 @@ void writeLightflowObject(TextOut& out, const CSpatchObj& object)
     const float g = float(colourGreen(object.colour)) / 255.0f * 0.6f;
     const float b = float(colourBlue(object.colour)) / 255.0f * 0.6f;
     out.str("plastic = s.newMaterial( \"standard\", [ \"ka\", vector3( ")
-        .fixed(r, 3).str(", ").fixed(g, 3).str(", ").fixed(b, 3)
+        .fixed(r, 3)
+        .str(", ")
+        .fixed(g, 3)
+        .str(", ")
+        .fixed(b, 3)
         .str(" ), \"kc\", vector3( 0.5, 0.5, 0.5 ), \"kd\", 0.5, \"km\", 0.1 ] )\n");
     out.str("s.materialBegin( plastic )\n");
     out.str("p = vector3array()\n");
@@ -154,8 +157,9 @@ void writeLightflowObject(TextOut& out, const CSpatchObj& object)
             writeFlipped(out, net.point(k));
             out.str("))\n");
         }
-        out.str("s.addObject( s.newObject( \"bspline\",[\"size\",4,4,\"step\",BezierStep(), BezierStep(), "
-                "\"basis\",BezierBasis(), BezierBasis(), \"points\",p,\"subdivision\",2,2] ) )\n");
+        out.str(
+            "s.addObject( s.newObject( \"bspline\",[\"size\",4,4,\"step\",BezierStep(), BezierStep(), "
+            "\"basis\",BezierBasis(), BezierBasis(), \"points\",p,\"subdivision\",2,2] ) )\n");
         out.str("\n");
         out.flushLines();
     }
@@ -178,11 +182,17 @@ void writeLightflowScript(TextOut& out, const CQuonDoc& doc, const std::string& 
     }
     for (const auto& object : doc.objects)
         writeLightflowObject(out, *object);
-    out.str("saver = s.newImager( \"tga-saver\", [ \"file\", \"").str(pythonStringBody(imageTitle)).str(".tga\" ] )\n\n");
+    out.str("saver = s.newImager( \"tga-saver\", [ \"file\", \"")
+        .str(pythonStringBody(imageTitle))
+        .str(".tga\" ] )\n\n");
     out.str("s.imagerBegin( saver )\n\n");
     writeCamera(out, doc.viewCameras[kExportCameraWindow]);
     out.str("s.imagerEnd()\n\n");
-    out.str("s.render( camera, ").integer(kLightflowImageWidth).str(", ").integer(kLightflowImageHeight).str(" )\n");
+    out.str("s.render( camera, ")
+        .integer(kLightflowImageWidth)
+        .str(", ")
+        .integer(kLightflowImageHeight)
+        .str(" )\n");
 }
 
 std::string lightflowScriptText(const CQuonDoc& doc, const std::string& imageTitle)

@@ -1,8 +1,8 @@
 #include "export/mqo_writer.h"
 
 #include "document/quon_doc.h"
-#include "export/mesh_export.h"
 #include "export/export_file.h"
+#include "export/mesh_export.h"
 #include "io/text/text_out.h"
 #include "model/writable_numbers.h"
 
@@ -74,5 +74,6 @@ bool exportMqoFile(const std::string& path, CQuonDoc& doc, std::string& message)
             object->prepareMesh(doc.quadSearchSwitches);
     if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::TenfoldVertices, message))
         return false;
-    return streamExportFile(path, [&doc](TextOut& out) { writeMqoScene(out, doc); }, message);
+    return streamExportFile(
+        path, [&doc](TextOut& out) { writeMqoScene(out, doc); }, message);
 }

@@ -57,10 +57,10 @@ bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options,
     });
 }
 
-bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
-                   std::string& message)
+bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
     return objExport(doc, options, message, [&](const CSpatchObj& object) {
-        return streamExportFile(path, [&object](TextOut& out) { writeObjScene(out, object); }, message);
+        return streamExportFile(
+            path, [&object](TextOut& out) { writeObjScene(out, object); }, message);
     });
 }

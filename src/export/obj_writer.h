@@ -22,5 +22,4 @@ void writeObjScene(TextOut& out, const CSpatchObj& object);
 bool objExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message);
 
 // The file written to `path`; on failure any existing file is left as it was.
-bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
-                   std::string& message);
+bool exportObjFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options, std::string& message);

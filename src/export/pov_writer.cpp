@@ -9,7 +9,10 @@
 namespace {
 
 // "%0.3f" of a float widened to double.
-inline void num(TextOut& out, float v) { out.fixed(double(v), 3); }
+inline void num(TextOut& out, float v)
+{
+    out.fixed(double(v), 3);
+}
 
 void writeVector(TextOut& out, const Vector3& v, const char* separator)
 {

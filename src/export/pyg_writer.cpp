@@ -72,8 +72,14 @@ private:
     int count_ = 0;
 };
 
-bool isFirstKnot(const CurveKnot& knot) { return knot.index == 0; }
-bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot) { return knot.index == curve.knotCount() - 1; }
+bool isFirstKnot(const CurveKnot& knot)
+{
+    return knot.index == 0;
+}
+bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot)
+{
+    return knot.index == curve.knotCount() - 1;
+}
 
 // The surfaces at each corner, by vertex number, in surface order (the
 // order in which surface detection files them). One flat table with each
@@ -247,10 +253,10 @@ bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options,
     });
 }
 
-bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
-                   std::string& message)
+bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options, std::string& message)
 {
     return pygExport(doc, options, message, [&](const CSpatchObj& object) {
-        return streamExportFile(path, [&object](TextOut& out) { writePygObject(out, object); }, message);
+        return streamExportFile(
+            path, [&object](TextOut& out) { writePygObject(out, object); }, message);
     });
 }

@@ -21,5 +21,4 @@ void writePygObject(TextOut& out, const CSpatchObj& object);
 bool pygExportText(TextOut& out, CQuonDoc& doc, const ExportSetOptions& options, std::string& message);
 
 // The file written to `path`; on failure any existing file is left as it was.
-bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options,
-                   std::string& message);
+bool exportPygFile(const std::string& path, CQuonDoc& doc, const ExportSetOptions& options, std::string& message);

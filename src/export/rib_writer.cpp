@@ -37,7 +37,9 @@ void writeRibCamera(TextOut& out, const ViewCamera& camera, int width, int heigh
     const Vector3 d = camera.look_at - camera.location;
     const float pitch = d.pitchDegrees();
     const float heading = d.headingDegrees();
-    out.str("Projection \"perspective\" \"fov\" [").fixed(verticalFieldOfView(camera.angle, width, height), 3).str(" ]\n");
+    out.str("Projection \"perspective\" \"fov\" [")
+        .fixed(verticalFieldOfView(camera.angle, width, height), 3)
+        .str(" ]\n");
     // A zero angle comes out as "-0.000", as C prints the negated zero.
     out.str("Rotate ").fixed(-pitch, 3).str(" 1 0 0\n");
     out.str("Rotate ").fixed(-heading, 3).str(" 0 1 0\n");
@@ -49,9 +51,12 @@ void writeRibCamera(TextOut& out, const ViewCamera& camera, int width, int heigh
 constexpr const char* kAmbientLight = "LightSource \"ambientlight\" 1 \"intensity\" [0.3 ]\n";
 
 constexpr const char* kFixedLights =
-    "LightSource \"distantlight\" 2 \"intensity\" [1 ] \"lightcolor\" [1 1 1] \"from\" [0 100 -200] \"to\" [0 0 0]\n"
-    "LightSource \"distantlight\" 3 \"intensity\" [0.6 ] \"lightcolor\" [0.4 0.5 0.4] \"from\" [200 10 0] \"to\" [0 0 0]\n"
-    "LightSource \"distantlight\" 4 \"intensity\" [1 ] \"lightcolor\" [1 1 1] \"from\" [-50 10 200] \"to\" [0 0 0]\n";
+    "LightSource \"distantlight\" 2 \"intensity\" [1 ] \"lightcolor\" [1 1 1] \"from\" [0 100 -200] \"to\" [0 0 "
+    "0]\n"
+    "LightSource \"distantlight\" 3 \"intensity\" [0.6 ] \"lightcolor\" [0.4 0.5 0.4] \"from\" [200 10 0] \"to\" "
+    "[0 0 0]\n"
+    "LightSource \"distantlight\" 4 \"intensity\" [1 ] \"lightcolor\" [1 1 1] \"from\" [-50 10 200] \"to\" [0 0 "
+    "0]\n";
 
 }  // namespace
 

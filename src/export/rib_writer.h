@@ -28,5 +28,5 @@ void writeRibObject(TextOut& out, const CSpatchObj& object);
 std::string ribSceneText(const CQuonDoc& doc, int width = kRibExportWidth, int height = kRibExportHeight);
 
 // The stream written to `path`; on failure any existing file is left as it was.
-bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message,
-                   int width = kRibExportWidth, int height = kRibExportHeight);
+bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width = kRibExportWidth,
+                   int height = kRibExportHeight);

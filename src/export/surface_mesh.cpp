@@ -31,10 +31,9 @@ void fileNet(const CSpatchObj& object, const PatchSurface& surface, float net[48
 class MeshBuilder {
 public:
     MeshBuilder(const CSpatchObj& object, const SurfaceSides& sides, int steps, SurfaceMesh& mesh)
-        : object_(object), sides_(sides), steps_(steps), mesh_(mesh),
-          cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
-          pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone),
-          gridVertex_(size_t(steps + 1) * size_t(steps + 1))
+        : object_(object), sides_(sides), steps_(steps), mesh_(mesh), cornerVertex_(object.vertices.size(), kNone),
+          cornerGroup_(object.vertices.size(), kNone), pieceVertex_(sides.pieceCount, kNone),
+          pieceGroup_(sides.pieceCount, kNone), gridVertex_(size_t(steps + 1) * size_t(steps + 1))
     {
     }
 
@@ -103,7 +102,8 @@ private:
                 const size_t p = at(i, j);
                 const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
                 for (int a = 0; a < 3; ++a)
-                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] += w * scratch_.normals[3 * p + size_t(a)];
+                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] +=
+                        w * scratch_.normals[3 * p + size_t(a)];
             }
 
         // The evaluator's triangles are clockwise about the normal; the files

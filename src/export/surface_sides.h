@@ -13,8 +13,8 @@ class CSpatchObj;
 struct PatchSurface;
 
 struct SurfaceSide {
-    uint32_t piece = 0;    // number of the curve piece, see SurfaceSides::pieceCount
-    bool forward = true;   // runs along its curve's knot order
+    uint32_t piece = 0;   // number of the curve piece, see SurfaceSides::pieceCount
+    bool forward = true;  // runs along its curve's knot order
 };
 
 struct SurfaceSides {

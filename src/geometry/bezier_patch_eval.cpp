@@ -26,10 +26,22 @@ struct Vec {
     double x = 0, y = 0, z = 0;
 };
 
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec operator*(double s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
-Vec cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+Vec operator+(Vec a, Vec b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec operator*(double s, Vec a)
+{
+    return {s * a.x, s * a.y, s * a.z};
+}
+Vec cross(Vec a, Vec b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double length(Vec a)
+{
+    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+}
 
 // The net with rows already in evaluation order; q[j][i] is column i of row j.
 struct Net {
@@ -153,9 +165,9 @@ void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mes
     for (int j = 0; j < steps; ++j)
         for (int i = 0; i < steps; ++i) {
             const uint32_t a = base + uint32_t(j) * row + uint32_t(i);  // (i, j)
-            const uint32_t b = a + row;                                  // (i, j+1)
-            const uint32_t c = a + 1;                                    // (i+1, j)
-            const uint32_t d = b + 1;                                    // (i+1, j+1)
+            const uint32_t b = a + row;                                 // (i, j+1)
+            const uint32_t c = a + 1;                                   // (i+1, j)
+            const uint32_t d = b + 1;                                   // (i+1, j+1)
             mesh.indices.insert(mesh.indices.end(), {a, b, c, c, b, d});
         }
 }

@@ -9,7 +9,7 @@ double toRadians(float degrees)
     const float a = 6.2831855f / (360.0f / degrees);
     return static_cast<double>(a);
 }
-}
+}  // namespace
 
 void Matrix4::setIdentity()
 {
@@ -69,6 +69,15 @@ void Matrix4::rotateInPlane(int a, int b, float degrees)
     postMultiply(t);
 }
 
-void Matrix4::rotateX(float degrees) { rotateInPlane(1, 2, degrees); }
-void Matrix4::rotateY(float degrees) { rotateInPlane(2, 0, degrees); }
-void Matrix4::rotateZ(float degrees) { rotateInPlane(0, 1, degrees); }
+void Matrix4::rotateX(float degrees)
+{
+    rotateInPlane(1, 2, degrees);
+}
+void Matrix4::rotateY(float degrees)
+{
+    rotateInPlane(2, 0, degrees);
+}
+void Matrix4::rotateZ(float degrees)
+{
+    rotateInPlane(0, 1, degrees);
+}

@@ -16,13 +16,33 @@ public:
     Vector3& operator=(const Vector3&) = default;
     virtual ~Vector3() = default;
 
-    void set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+    void set(float x_, float y_, float z_)
+    {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
     void setX(float v) { x = v; }
     void setY(float v) { y = v; }
     void setZ(float v) { z = v; }
-    void assign(const Vector3& o) { x = o.x; y = o.y; z = o.z; }
-    void add(const Vector3& o) { x += o.x; y += o.y; z += o.z; }
-    void scale(float s) { x *= s; y *= s; z *= s; }
+    void assign(const Vector3& o)
+    {
+        x = o.x;
+        y = o.y;
+        z = o.z;
+    }
+    void add(const Vector3& o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+    }
+    void scale(float s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+    }
 
     float length() const;
     Vector3 normalized() const;
@@ -33,6 +53,15 @@ public:
     bool sameComponents(const Vector3& o) const { return x == o.x && y == o.y && z == o.z; }
 };
 
-inline Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vector3 operator*(const Vector3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+inline Vector3 operator+(const Vector3& a, const Vector3& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vector3 operator-(const Vector3& a, const Vector3& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vector3 operator*(const Vector3& a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}

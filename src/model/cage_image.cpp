@@ -55,7 +55,8 @@ int32_t globalKnot(const CageTopology& t, const VertexCurveLink& link)
 
 bool topologyMatches(const CSpatchObj& object, const CageTopology& t)
 {
-    if (object.curves.size() + 1 != t.curveFirstKnot.size() || object.vertices.size() + 1 != t.vertexFirstLink.size())
+    if (object.curves.size() + 1 != t.curveFirstKnot.size() ||
+        object.vertices.size() + 1 != t.vertexFirstLink.size())
         return false;
     size_t k = 0;
     for (size_t c = 0; c < object.curves.size(); ++c) {
@@ -176,7 +177,8 @@ void setCurveOrderLinks(CageTopology& t, size_t vertexCount)
 
 std::string checkTopology(const CageTopology& t, size_t vertexCount)
 {
-    if (t.curveFirstKnot.empty() || t.curveFirstKnot.front() != 0 || t.curveClosed.size() + 1 != t.curveFirstKnot.size())
+    if (t.curveFirstKnot.empty() || t.curveFirstKnot.front() != 0 ||
+        t.curveClosed.size() + 1 != t.curveFirstKnot.size())
         return "the curve table is malformed";
     for (size_t c = 0; c + 1 < t.curveFirstKnot.size(); ++c) {
         if (t.curveFirstKnot[c + 1] <= t.curveFirstKnot[c])
@@ -187,8 +189,8 @@ std::string checkTopology(const CageTopology& t, size_t vertexCount)
         return "the knot table is malformed";
     for (size_t k = 0; k < knots; ++k) {
         if (t.knotVertex[k] < 0 || size_t(t.knotVertex[k]) >= vertexCount)
-            return "knot " + std::to_string(k) + " names vertex " + std::to_string(t.knotVertex[k]) + ", and there are " +
-                   std::to_string(vertexCount) + " vertices";
+            return "knot " + std::to_string(k) + " names vertex " + std::to_string(t.knotVertex[k]) +
+                   ", and there are " + std::to_string(vertexCount) + " vertices";
     }
     if (t.vertexFirstLink.size() != vertexCount + 1 || t.vertexFirstLink.front() != 0 ||
         size_t(t.vertexFirstLink.back()) != t.linkKnot.size() || t.linkKnot.size() != knots)

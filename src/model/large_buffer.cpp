@@ -9,7 +9,10 @@ namespace {
 constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
 constexpr size_t kLargeBytes = 2 * kHugePageBytes;
 
-size_t mappedBytes(size_t bytes) { return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes; }
+size_t mappedBytes(size_t bytes)
+{
+    return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+}
 
 }  // namespace
 

@@ -54,7 +54,11 @@ public:
     PatchVertex(const PatchVertex&) = delete;
     PatchVertex& operator=(const PatchVertex&) = delete;
     // Moving the position only: assigning a Vector3 keeps the flags and links.
-    PatchVertex& operator=(const Vector3& p) { assign(p); return *this; }
+    PatchVertex& operator=(const Vector3& p)
+    {
+        assign(p);
+        return *this;
+    }
 };
 
 struct CurveKnot {

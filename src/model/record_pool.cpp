@@ -35,7 +35,10 @@ struct RecordPool::Block {
 
 namespace {
 
-constexpr size_t roundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
+constexpr size_t roundUp(size_t n, size_t to)
+{
+    return (n + to - 1) / to * to;
+}
 
 }  // namespace
 

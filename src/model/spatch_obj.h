@@ -31,7 +31,11 @@ public:
     std::vector<SurfacePtr> surfaces;
     int createAllSurfaces = 0;
 
-    CSpatchObj() { name = "spatch_obj"; editable = 1; }
+    CSpatchObj()
+    {
+        name = "spatch_obj";
+        editable = 1;
+    }
     const char* className() const override { return "CSpatchObj"; }
     ~CSpatchObj() override = default;
 
@@ -94,7 +98,6 @@ public:
     void prepareMesh(const QuadSearchSwitches& switches = QuadSearchSwitches());
     // everything: vertices, links, curves, knots and surfaces.
     void prepareForReading(const QuadSearchSwitches& switches = QuadSearchSwitches());
-
 
     // --- editing operations (model/edit_*.cpp)
     void selectionBounds(Vector3& max, Vector3& min) const;

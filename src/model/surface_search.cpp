@@ -334,8 +334,9 @@ void SurfaceSearch::offerTriangle(const Walk& walk, int v2, int backLink, int ba
     const Corners corners = {v0_, v1_, v2, kNone};
     if (!accepts(3, curves, corners))
         return;
-    const int knots[8] = {walk.knot0, walk.knot1, l1.knot, stepKnot(l1, walk.direction[0]),
-                          stepKnot(l0, backDirection), l0.knot, kNone, kNone};
+    const int knots[8] = {
+        walk.knot0, walk.knot1, l1.knot, stepKnot(l1, walk.direction[0]), stepKnot(l0, backDirection),
+        l0.knot,    kNone,      kNone};
     addSurface(3, knots, curves, corners);
 }
 
@@ -474,7 +475,8 @@ bool SurfaceSearch::duplicatesExisting(int sides, const Corners& corners) const
         const Corners existing = {v0, others[0], others[1], others[2]};
         const bool existingIsTriangle = existing[3] == kNone;
         if (sides == 3)
-            return existingIsTriangle && std::is_permutation(existing.begin(), existing.begin() + 3, corners.begin());
+            return existingIsTriangle &&
+                   std::is_permutation(existing.begin(), existing.begin() + 3, corners.begin());
         return existingIsTriangle ? triangleWithinQuad(existing, corners) : sameCycle(existing, corners);
     };
     const VertexCorners& at = vertexCorners_[size_t(v0)];

@@ -46,7 +46,7 @@ private:
     // one step forward along the knot's curve (kNone where the curve ends).
     struct Link {
         int curve;
-        int knot;  // global knot number: curve start + position
+        int knot;           // global knot number: curve start + position
         int stepVertex[2];  // [0] before, [1] after
     };
     // The walk so far: the segment K0 -> K1 on C0, then for each further side
@@ -124,11 +124,11 @@ private:
     size_t segmentsDone_ = 0;
 
     // Flat cage.
-    LargeVector<int> curveStart_;     // per curve, first global knot number; one extra at the end
+    LargeVector<int> curveStart_;  // per curve, first global knot number; one extra at the end
     LargeVector<char> curveClosed_;
     LargeVector<CurveKnot*> knotRecord_;  // per global knot number
     LargeVector<int> knotVertex_;
-    LargeVector<int> linkStart_;      // per vertex, first Link; one extra at the end
+    LargeVector<int> linkStart_;  // per vertex, first Link; one extra at the end
     LargeVector<Link> links_;
     LargeVector<char> vertexVisible_;
     LargeVector<uint64_t> neighbourMask_;

@@ -3,8 +3,8 @@
 // runs every search to its end.
 #pragma once
 
-#include <cstdint>
 #include "model/progress_callback.h"
+#include <cstdint>
 
 enum class SurfaceSearchOutcome { Complete, LimitReached, Cancelled };
 

@@ -38,12 +38,18 @@ public:
         sigaddset(&defaults, SIGCHLD);
         sigaddset(&defaults, SIGINT);
         sigaddset(&defaults, SIGQUIT);
-        int rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-        if (rc == 0) rc = posix_spawnattr_setsigmask(&attr, &none);
-        if (rc == 0) rc = posix_spawnattr_setsigdefault(&attr, &defaults);
-        if (rc == 0) rc = posix_spawnattr_setpgroup(&attr, 0);
-        if (rc == 0) rc = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        if (rc == 0) rc = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        int rc = posix_spawnattr_setflags(&attr,
+                                          POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+        if (rc == 0)
+            rc = posix_spawnattr_setsigmask(&attr, &none);
+        if (rc == 0)
+            rc = posix_spawnattr_setsigdefault(&attr, &defaults);
+        if (rc == 0)
+            rc = posix_spawnattr_setpgroup(&attr, 0);
+        if (rc == 0)
+            rc = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (rc == 0)
+            rc = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         return rc;
     }
 

@@ -62,8 +62,8 @@ bool RenderLauncher::startRenderer(const Renderer& renderer, const std::vector<s
             ::unlink(f.c_str());
         if (!log.empty()) {
             ::unlink(log.c_str());
-            reporter_.showMessage(
-                rendererFailureText(renderer.startFailed, renderer.name, renderer.path, processes_.failureReason()));
+            reporter_.showMessage(rendererFailureText(renderer.startFailed, renderer.name, renderer.path,
+                                                      processes_.failureReason()));
         }
         return false;
     }
@@ -86,8 +86,8 @@ bool RenderLauncher::checkRenderers()
         ::unlink(ended.errorLog.c_str());
         const std::string reason = rendererEndReason(end, ended.renderer.povExitCodes, output);
         if (!reason.empty())
-            reporter_.showMessage(
-                rendererFailureText(ended.renderer.renderFailed, ended.renderer.name, ended.renderer.path, reason));
+            reporter_.showMessage(rendererFailureText(ended.renderer.renderFailed, ended.renderer.name,
+                                                      ended.renderer.path, reason));
     }
     return !running_.empty();
 }

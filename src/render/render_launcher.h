@@ -79,11 +79,11 @@ public:
 
 private:
     struct Renderer {
-        std::string name;             // "POV-Ray", "MegaPOV", "rendrib"
-        std::string path;             // as the settings give it
-        std::string startFailed;      // message when it cannot be started
-        std::string renderFailed;     // message when it ends with a failure
-        bool povExitCodes = false;    // its exit status 2 is a render the user stopped
+        std::string name;           // "POV-Ray", "MegaPOV", "rendrib"
+        std::string path;           // as the settings give it
+        std::string startFailed;    // message when it cannot be started
+        std::string renderFailed;   // message when it ends with a failure
+        bool povExitCodes = false;  // its exit status 2 is a render the user stopped
     };
     struct Run {
         int id;

@@ -42,7 +42,10 @@ bool mentionsError(std::string line)
     return line.find("error") != std::string::npos;
 }
 
-bool continuesLine(const std::string& line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t') && !isBlank(line); }
+bool continuesLine(const std::string& line)
+{
+    return !line.empty() && (line[0] == ' ' || line[0] == '\t') && !isBlank(line);
+}
 
 }  // namespace
 

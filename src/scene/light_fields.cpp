@@ -95,9 +95,15 @@ double clampToRange(const LightFieldRule& rule, double v)
 
 }  // namespace
 
-const std::array<LightFieldRule, kLightFieldCount>& lightFieldRules() { return kRules; }
+const std::array<LightFieldRule, kLightFieldCount>& lightFieldRules()
+{
+    return kRules;
+}
 
-const LightFieldRule& lightFieldRule(LightField field) { return kRules[size_t(field)]; }
+const LightFieldRule& lightFieldRule(LightField field)
+{
+    return kRules[size_t(field)];
+}
 
 double lightFieldValue(const SceneLight& light, LightField field)
 {

@@ -10,16 +10,33 @@
 #include "scene/scene_light.h"
 
 enum class LightField {
-    PositionX, PositionY, PositionZ,
+    PositionX,
+    PositionY,
+    PositionZ,
     Kind,
-    Shadowless, MediaInteraction, MediaAttenuation,
-    LookAtX, LookAtY, LookAtZ,
-    Radius, Falloff, Tightness,
-    AreaStepsU, AreaStepsV,
-    AreaUX, AreaUY, AreaUZ,
-    AreaVX, AreaVY, AreaVZ,
-    Adaptive, Jitter, AreaSpotlight,
-    UseFade, FadeDistance, FadePower,
+    Shadowless,
+    MediaInteraction,
+    MediaAttenuation,
+    LookAtX,
+    LookAtY,
+    LookAtZ,
+    Radius,
+    Falloff,
+    Tightness,
+    AreaStepsU,
+    AreaStepsV,
+    AreaUX,
+    AreaUY,
+    AreaUZ,
+    AreaVX,
+    AreaVY,
+    AreaVZ,
+    Adaptive,
+    Jitter,
+    AreaSpotlight,
+    UseFade,
+    FadeDistance,
+    FadePower,
     Color,
 };
 inline constexpr int kLightFieldCount = int(LightField::Color) + 1;
@@ -61,12 +78,12 @@ LightPageEnabling lightPageEnabling(const SceneLight& light);
 bool isEnabled(const LightPageEnabling& enabling, LightEnabling rule);
 
 struct LightCommit {
-    bool changed = false;           // the field took a new value
+    bool changed = false;             // the field took a new value
     bool redrawLightWindows = false;  // redraw the windows that show lights
-    bool enablingChanged = false;   // re-evaluate the page's enabling
-    bool kindChanged = false;       // the tree item's image follows the kind
-    bool falloffFollowed = false;   // the falloff was raised to the new radius
-    bool radiusFollowed = false;    // the radius was lowered to the new falloff
+    bool enablingChanged = false;     // re-evaluate the page's enabling
+    bool kindChanged = false;         // the tree item's image follows the kind
+    bool falloffFollowed = false;     // the falloff was raised to the new radius
+    bool radiusFollowed = false;      // the radius was lowered to the new falloff
 };
 
 // Stores a value into the field: clamped to the field's range (integers

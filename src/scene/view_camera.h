@@ -5,7 +5,10 @@
 #include "geometry/vector3.h"
 
 // A window of zero width or height still projects as if it were one pixel.
-inline int guardedViewSize(int pixels) { return pixels > 0 ? pixels : 1; }
+inline int guardedViewSize(int pixels)
+{
+    return pixels > 0 ? pixels : 1;
+}
 
 class ViewCamera {
 public:

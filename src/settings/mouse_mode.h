@@ -28,5 +28,11 @@ constexpr int RenderWindow = 1000;
 constexpr int RenderRegion = 1001;
 }  // namespace MouseMode
 
-inline bool isCameraMode(int mode) { return mode >= MouseMode::Rotate1 && mode <= MouseMode::SetLookAtZ; }
-inline bool isPatchToolMode(int mode) { return mode >= MouseMode::Select && mode <= MouseMode::Extrude; }
+inline bool isCameraMode(int mode)
+{
+    return mode >= MouseMode::Rotate1 && mode <= MouseMode::SetLookAtZ;
+}
+inline bool isPatchToolMode(int mode)
+{
+    return mode >= MouseMode::Select && mode <= MouseMode::Extrude;
+}

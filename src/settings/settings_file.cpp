@@ -48,7 +48,8 @@ void clampRanges(AppSettings& s, std::vector<std::string>& notes)
     for (int i = 0; i < kWindowCount; ++i) {
         const std::string window = std::string(" of window ") + char('A' + i);
         clampSetting(s.curveSmoothness[i], settingRanges::curveSmoothness, "curve smoothness" + window, notes);
-        clampSetting(s.surfaceSmoothness[i], settingRanges::surfaceSmoothness, "surface smoothness" + window, notes);
+        clampSetting(s.surfaceSmoothness[i], settingRanges::surfaceSmoothness, "surface smoothness" + window,
+                     notes);
         clampSetting(s.gridCount[i], settingRanges::gridCount, "grid count" + window, notes);
         clampSetting(s.gridSpacing[i], settingRanges::gridSpacing, "grid spacing" + window, notes);
     }

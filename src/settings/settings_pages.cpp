@@ -64,7 +64,7 @@ const std::array<MouseGroupRule, 3>& mouseGroupRules()
 const std::array<const char*, kMouseRadioCount>& mouseRadioTexts()
 {
     static const std::array<const char*, kMouseRadioCount> texts = {
-        "Only Popup Menu", "Rotate1",   "Rotate2",   "Pan",       "Zoom",      "angle",
+        "Only Popup Menu", "Rotate1",   "Rotate2",   "Pan",      "Zoom",     "angle",
         "locationX",       "locationY", "locationZ", "look_atX", "look_atY", "look_atZ",
     };
     return texts;

@@ -59,7 +59,10 @@ const std::array<MouseGroupRule, 3>& mouseGroupRules();
 inline constexpr int kMouseRadioCount = 12;
 // "Only Popup Menu", "Rotate1", ... "look_atZ".
 const std::array<const char*, kMouseRadioCount>& mouseRadioTexts();
-inline constexpr int mouseModeOfRadio(int index) { return index - 1; }
+inline constexpr int mouseModeOfRadio(int index)
+{
+    return index - 1;
+}
 // The radio that shows a mode, or -1 when no radio of the page does
 // (a patch tool given to a button by hand in quon.ini, say).
 int mouseRadioOfMode(int mode);

@@ -8,8 +8,8 @@
 #include "tools/screen_directions.h"
 #include "tools/translate_tool.h"
 #include "view/mouse_controller.h"
-#include "view/vertex_projection.h"
 #include "view/mouse_modes.h"
+#include "view/vertex_projection.h"
 
 namespace {
 
@@ -20,7 +20,10 @@ CSpatchObj* addPointTarget(const CQuonDoc& doc)
     return object && object->shown && object->editable ? object : nullptr;
 }
 
-PixelPoint screenOf(const PatchVertex& v) { return {v.screenX, v.screenY}; }
+PixelPoint screenOf(const PatchVertex& v)
+{
+    return {v.screenX, v.screenY};
+}
 
 // A new curve from `from` to a new vertex at the same place; returns the new vertex.
 PatchVertex* startCurveFrom(CSpatchObj& object, PatchVertex* from)
@@ -139,9 +142,9 @@ void AddPointTool::press(MouseController& controller, PixelPoint p)
     // the camera's look_at, and the second one follows the mouse.
     const ViewCamera& camera = controller.camera();
     const float depth = camera.distance();
-    const Vector3 at = pixelToView(camera, p, depth, controller.window.clientWidth(),
-                                   controller.window.clientHeight())
-                           .transformed(camera.cameraMatrix());
+    const Vector3 at =
+        pixelToView(camera, p, depth, controller.window.clientWidth(), controller.window.clientHeight())
+            .transformed(camera.cameraMatrix());
     PatchVertex* first = object->addVertex(at.x, at.y, at.z);
     PatchVertex* second = startCurveFrom(*object, first);
     object->selectVertex(second, 1);

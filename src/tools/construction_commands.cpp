@@ -13,7 +13,10 @@ using C = ConstructionCommand;
 
 // Extrude and Lathe find their profile themselves and stay silent when
 // there is nothing to work on.
-bool reportsMissingObject(C command) { return command != C::Extrude && command != C::Lathe; }
+bool reportsMissingObject(C command)
+{
+    return command != C::Extrude && command != C::Lathe;
+}
 
 // The action on an object with selected vertices; false when it did nothing.
 bool apply(CQuonDoc& doc, CSpatchObj& object, C command)

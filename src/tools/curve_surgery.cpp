@@ -39,11 +39,10 @@ void eraseKnot(SplineCurve* curve, const CurveKnot* knot)
 void eraseLinks(PatchVertex* vertex, const SplineCurve* curve, const CurveKnot* knot)
 {
     auto& links = vertex->links;
-    links.erase(std::remove_if(links.begin(), links.end(),
-                               [&](const VertexCurveLink& l) {
-                                   return l.curve == curve && (!knot || l.knot == knot);
-                               }),
-                links.end());
+    links.erase(
+        std::remove_if(links.begin(), links.end(),
+                       [&](const VertexCurveLink& l) { return l.curve == curve && (!knot || l.knot == knot); }),
+        links.end());
 }
 
 void eraseCurve(CSpatchObj& object, const SplineCurve* curve)

@@ -21,9 +21,15 @@ void fillDragSnapshot(MouseController& controller, const CSpatchObj& object)
     controller.dragSnapshot = std::move(snapshot);
 }
 
-void emptyDragSnapshot(MouseController& controller) { controller.dragSnapshot.reset(); }
+void emptyDragSnapshot(MouseController& controller)
+{
+    controller.dragSnapshot.reset();
+}
 
-bool hasDragSnapshot(const MouseController& controller) { return controller.dragSnapshot != nullptr; }
+bool hasDragSnapshot(const MouseController& controller)
+{
+    return controller.dragSnapshot != nullptr;
+}
 
 Vector3 snapshotCentroid(const MouseController& controller)
 {

@@ -10,7 +10,10 @@ constexpr int kUnlimitedDistance = 10000;
 constexpr float kFarthestDepth = 100000.0f;
 }  // namespace
 
-bool inFrontOfCamera(const CQuonDoc& doc, const PatchVertex& v) { return v.viewPosition.z >= doc.nearDistance; }
+bool inFrontOfCamera(const CQuonDoc& doc, const PatchVertex& v)
+{
+    return v.viewPosition.z >= doc.nearDistance;
+}
 
 int pickVertex(const CQuonDoc& doc, int windowIndex, PixelPoint at, int limit)
 {

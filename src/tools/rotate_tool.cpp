@@ -1,7 +1,7 @@
 #include "tools/rotate_tool.h"
 
-#include "view/mouse_controller.h"
 #include "scene/view_camera.h"
+#include "view/mouse_controller.h"
 
 Matrix4 RotateTool::stepMatrix(const MouseController& controller, const Vector3& c, int dx, int dy) const
 {

@@ -21,7 +21,10 @@ void SelectRectTool::press(MouseController& controller, PixelPoint p)
     controller.startRubberBand(p);
 }
 
-void SelectRectTool::drag(MouseController& controller, PixelPoint p) { controller.updateRubberBand(p); }
+void SelectRectTool::drag(MouseController& controller, PixelPoint p)
+{
+    controller.updateRubberBand(p);
+}
 
 void SelectRectTool::release(MouseController& controller, PixelPoint p)
 {

@@ -15,7 +15,10 @@ bool isEnd(const SplineCurve& curve, const CurveKnot* knot)
     return at == 0 || at == curve.knotCount() - 1;
 }
 
-bool isFirst(const SplineCurve& curve, const CurveKnot* knot) { return knotPosition(curve, knot) == 0; }
+bool isFirst(const SplineCurve& curve, const CurveKnot* knot)
+{
+    return knotPosition(curve, knot) == 0;
+}
 bool isLast(const SplineCurve& curve, const CurveKnot* knot)
 {
     return knotPosition(curve, knot) == curve.knotCount() - 1;
@@ -30,7 +33,8 @@ enum class Join {
 };
 
 // A curve of two knots whose ends meet is nothing any more.
-Join collapse(CSpatchObj& object, PatchVertex* s, const VertexCurveLink ls, PatchVertex* t, const VertexCurveLink lt)
+Join collapse(CSpatchObj& object, PatchVertex* s, const VertexCurveLink ls, PatchVertex* t,
+              const VertexCurveLink lt)
 {
     eraseLinks(s, ls.curve, ls.knot);
     eraseLinks(t, lt.curve, lt.knot);
@@ -95,7 +99,8 @@ Join join(CSpatchObj& object, PatchVertex* s, const VertexCurveLink ls, PatchVer
         SplineCurve& curve = *ls.curve;
         if (curve.knotCount() == 2)
             return collapse(object, s, ls, t, lt);
-        if ((isFirst(curve, ls.knot) && isLast(curve, lt.knot)) || (isLast(curve, ls.knot) && isFirst(curve, lt.knot)))
+        if ((isFirst(curve, ls.knot) && isLast(curve, lt.knot)) ||
+            (isLast(curve, ls.knot) && isFirst(curve, lt.knot)))
             return close(t, lt);
         if (areNeighbours(curve, ls.knot, lt.knot))
             return dropTargetKnot(t, lt);

@@ -7,10 +7,19 @@
 
 namespace {
 
-ViewCamera& cameraOf(CQuonDoc& doc, int window) { return doc.viewCameras[window]; }
-const ViewCamera& cameraOf(const CQuonDoc& doc, int window) { return doc.viewCameras[window]; }
+ViewCamera& cameraOf(CQuonDoc& doc, int window)
+{
+    return doc.viewCameras[window];
+}
+const ViewCamera& cameraOf(const CQuonDoc& doc, int window)
+{
+    return doc.viewCameras[window];
+}
 
-bool validSlot(int slot) { return slot >= 0 && slot < kWindowCount; }
+bool validSlot(int slot)
+{
+    return slot >= 0 && slot < kWindowCount;
+}
 
 }  // namespace
 
@@ -89,11 +98,26 @@ void toggleWindowSizeMax(CQuonDoc& doc)
     b.fixedAspect = b.fixedAspect ? 0 : 1;
 }
 
-bool isOrthographicChecked(const CQuonDoc& doc, int window) { return cameraOf(doc, window).projection == 1; }
-bool isPerspectiveChecked(const CQuonDoc& doc, int window) { return cameraOf(doc, window).projection == 0; }
-bool isTopChecked(const CQuonDoc& doc, int window) { return cameraOf(doc, window).isTopView(); }
-bool isFrontChecked(const CQuonDoc& doc, int window) { return cameraOf(doc, window).isFrontView(); }
-bool isRightChecked(const CQuonDoc& doc, int window) { return cameraOf(doc, window).isRightView(); }
+bool isOrthographicChecked(const CQuonDoc& doc, int window)
+{
+    return cameraOf(doc, window).projection == 1;
+}
+bool isPerspectiveChecked(const CQuonDoc& doc, int window)
+{
+    return cameraOf(doc, window).projection == 0;
+}
+bool isTopChecked(const CQuonDoc& doc, int window)
+{
+    return cameraOf(doc, window).isTopView();
+}
+bool isFrontChecked(const CQuonDoc& doc, int window)
+{
+    return cameraOf(doc, window).isFrontView();
+}
+bool isRightChecked(const CQuonDoc& doc, int window)
+{
+    return cameraOf(doc, window).isRightView();
+}
 
 bool fitSelectionEnabled(const CQuonDoc& doc)
 {
@@ -101,8 +125,14 @@ bool fitSelectionEnabled(const CQuonDoc& doc)
     return obj && obj->countSelected() > 0;
 }
 
-bool windowSizeMaxEnabled(const CQuonDoc& doc) { return doc.activeWindow == kRenderFrameWindow; }
-bool windowSizeMaxChecked(const CQuonDoc& doc) { return doc.viewCameras[kRenderFrameWindow].fixedAspect == 0; }
+bool windowSizeMaxEnabled(const CQuonDoc& doc)
+{
+    return doc.activeWindow == kRenderFrameWindow;
+}
+bool windowSizeMaxChecked(const CQuonDoc& doc)
+{
+    return doc.viewCameras[kRenderFrameWindow].fixedAspect == 0;
+}
 
 CameraSettingValues cameraSettingFrom(const ViewCamera& camera)
 {
@@ -139,7 +169,10 @@ bool memoSlotOf(int id, int& slot, bool& load)
     return true;
 }
 
-bool isFunctionKey(int id) { return id >= CameraCommandId::KeyTop && id <= CameraCommandId::KeyProjection; }
+bool isFunctionKey(int id)
+{
+    return id >= CameraCommandId::KeyTop && id <= CameraCommandId::KeyProjection;
+}
 
 }  // namespace
 

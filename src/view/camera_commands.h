@@ -22,10 +22,10 @@ constexpr int MemoSave1 = 32855, MemoLoad1 = 32856;
 constexpr int MemoSave2 = 32857, MemoLoad2 = 32858;
 constexpr int MemoSave3 = 32859, MemoLoad3 = 32860;
 constexpr int MemoSave4 = 32861, MemoLoad4 = 32862;
-constexpr int KeyTop = 32869;          // F1
-constexpr int KeyFront = 32870;        // F2
-constexpr int KeyRight = 32871;        // F3
-constexpr int KeyProjection = 32872;   // F4
+constexpr int KeyTop = 32869;         // F1
+constexpr int KeyFront = 32870;       // F2
+constexpr int KeyRight = 32871;       // F3
+constexpr int KeyProjection = 32872;  // F4
 constexpr int WindowSizeMax = 32851;
 }  // namespace CameraCommandId
 

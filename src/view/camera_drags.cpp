@@ -35,15 +35,18 @@ Vector3 orbit(const Vector3& moving, const Vector3& centre, const Vector3& arm, 
 
 // The small "set a value" drags move by the vertical motion plus a tenth
 // of the horizontal one.
-float valueStep(int dx, int dyUp) { return float(dyUp) + float(dx) * 0.1f; }
+float valueStep(int dx, int dyUp)
+{
+    return float(dyUp) + float(dx) * 0.1f;
+}
 
 }  // namespace
 
 bool rotateAroundLookAt(ViewCamera& camera, int dx, int dyUp, float speed)
 {
     const Vector3 arm = camera.location - camera.look_at;
-    camera.location = orbit(camera.location, camera.look_at, arm, float(dx) * 0.1f * speed,
-                            float(dyUp) * 0.1f * speed);
+    camera.location =
+        orbit(camera.location, camera.look_at, arm, float(dx) * 0.1f * speed, float(dyUp) * 0.1f * speed);
     return true;
 }
 
@@ -51,8 +54,8 @@ bool turnAroundEye(ViewCamera& camera, int dx, int dyUp, float speed)
 {
     // Vertical motion has the opposite sense here: dy = y - last y.
     const Vector3 arm = camera.look_at - camera.location;
-    camera.look_at = orbit(camera.look_at, camera.location, arm, float(dx) * 0.1f * speed,
-                           float(-dyUp) * 0.1f * speed);
+    camera.look_at =
+        orbit(camera.look_at, camera.location, arm, float(dx) * 0.1f * speed, float(-dyUp) * 0.1f * speed);
     return true;
 }
 
@@ -63,7 +66,8 @@ bool panCamera(ViewCamera& camera, int dx, int dyUp, int width, int height)
     const float d = camera.distance();
     float halfW = 0.0f, halfH = 0.0f;
     camera.viewHalfExtents(d, width, height, halfW, halfH);
-    const Vector3 offset(halfW * 2.0f * float(dx) / float(width), halfH * 2.0f * float(dyUp) / float(height), 0.0f);
+    const Vector3 offset(halfW * 2.0f * float(dx) / float(width), halfH * 2.0f * float(dyUp) / float(height),
+                         0.0f);
     const Vector3 world = offset.transformed(camera.turnMatrix()) * -1.0f;
     camera.location.add(world);
     camera.look_at.add(world);

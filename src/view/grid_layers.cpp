@@ -33,9 +33,18 @@ void pushPoint(std::vector<float>& out, GridPlane plane, float u, float v)
 {
     float x = 0, y = 0, z = 0;
     switch (plane) {
-    case GridPlane::XY: x = u; y = v; break;
-    case GridPlane::XZ: x = u; z = v; break;
-    case GridPlane::YZ: z = u; y = v; break;
+    case GridPlane::XY:
+        x = u;
+        y = v;
+        break;
+    case GridPlane::XZ:
+        x = u;
+        z = v;
+        break;
+    case GridPlane::YZ:
+        z = u;
+        y = v;
+        break;
     }
     out.push_back(x);
     out.push_back(y);

@@ -36,7 +36,10 @@ void MouseController::endToolStep()
     doc_.history.endStep(doc_);
 }
 
-ViewCamera& MouseController::camera() const { return doc_.viewCameras[windowIndex]; }
+ViewCamera& MouseController::camera() const
+{
+    return doc_.viewCameras[windowIndex];
+}
 
 ViewportTool* MouseController::toolFor(int mode) const
 {

@@ -33,11 +33,17 @@ const ToggleRule* ruleFor(int id)
     return nullptr;
 }
 
-bool validWindow(int window) { return window >= 0 && window < kWindowCount; }
+bool validWindow(int window)
+{
+    return window >= 0 && window < kWindowCount;
+}
 
 }  // namespace
 
-bool isShowToggle(int id) { return ruleFor(id) != nullptr; }
+bool isShowToggle(int id)
+{
+    return ruleFor(id) != nullptr;
+}
 
 int* showToggleSwitch(CQuonDoc& doc, int id, int w)
 {

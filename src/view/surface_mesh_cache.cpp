@@ -9,7 +9,10 @@ namespace {
 
 constexpr size_t kNetFloats = 48;
 
-size_t verticesPerSide(int steps) { return size_t(steps + 1) * size_t(steps + 1); }
+size_t verticesPerSide(int steps)
+{
+    return size_t(steps + 1) * size_t(steps + 1);
+}
 
 // Whether every point of `now` lies at the same offset from `was`, up to
 // the rounding that recomputing a moved net brings; the offset is that of
@@ -61,7 +64,10 @@ void SurfaceMeshCache::rebuild(const std::vector<float>& nets, int steps)
     netChanged_.assign(count, 0);
 }
 
-size_t SurfaceMeshCache::verticesPerNet() const { return steps_ < 0 ? 0 : 2 * verticesPerSide(steps_); }
+size_t SurfaceMeshCache::verticesPerNet() const
+{
+    return steps_ < 0 ? 0 : 2 * verticesPerSide(steps_);
+}
 
 void SurfaceMeshCache::markCopied()
 {

@@ -11,7 +11,10 @@ bool showsAnyGrid(const ViewSwitches& v, int w)
     return v.showGrid[w] || v.gridPlaneXY[w] || v.gridPlaneXZ[w] || v.gridPlaneYZ[w];
 }
 
-int flag(int v) { return v ? 1 : 0; }
+int flag(int v)
+{
+    return v ? 1 : 0;
+}
 
 }  // namespace
 

@@ -16,7 +16,7 @@ std::optional<int> platformChooser(int initial, QWidget* parent)
     return CColorButton::fromQColor(c);
 }
 
-} // namespace
+}  // namespace
 
 CColorButton::CColorButton(QWidget* parent) : QWidget(parent), chooser(platformChooser) {}
 

@@ -32,7 +32,7 @@ size_t numberPrefix(const std::string& text, bool allowDot)
     return digits ? i : 0;
 }
 
-} // namespace
+}  // namespace
 
 int parseLeadingInt(const std::string& text)
 {

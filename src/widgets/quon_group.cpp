@@ -9,8 +9,7 @@
 #include <QPolygon>
 #include <qdrawutil.h>
 
-CQuonGroup::CQuonGroup(const QString& caption, QWidget* page)
-    : QWidget(page), caption_(caption)
+CQuonGroup::CQuonGroup(const QString& caption, QWidget* page) : QWidget(page), caption_(caption)
 {
     setFont(uiFont(14));
     resize(page ? page->width() : 100, GroupHeaderState::headerHeight);

@@ -60,8 +60,8 @@ void CQuonMeter::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int w = width(), h = height();
     const int d = model.filledWidth(w);
-    const QColor fill = isEnabled() ? palette().color(QPalette::Highlight)
-                                    : palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor fill =
+        isEnabled() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Disabled, QPalette::Text);
     // Corners are inclusive in QRect: (2, 3)-(d, h-3) exclusive is (2, 3)-(d-1, h-4).
     if (d - 1 >= 2)
         p.fillRect(QRect(QPoint(2, 3), QPoint(d - 1, h - 4)), fill);

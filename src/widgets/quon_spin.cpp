@@ -33,7 +33,8 @@ void CQuonSpin::notifyNow()
 void CQuonSpin::postNotify()
 {
     // Posted, so that the parent reads the linked edit after it took the value.
-    QMetaObject::invokeMethod(this, [this] { notifyNow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { notifyNow(); }, Qt::QueuedConnection);
 }
 
 void CQuonSpin::passToEdit(bool continuing)

@@ -19,7 +19,7 @@ TEST(CommandLine, HelpOrVersionAnswerBeforeAnyWindow)
         {{"quonpatch", "--help"}, StartAction::Help},
         {{"quonpatch", "-h", "scene.spt"}, StartAction::Help},
         {{"quonpatch", "--version", "--help"}, StartAction::Help},  // help says more
-        {{"quonpatch", "--", "--help"}, StartAction::Run},           // a file named --help
+        {{"quonpatch", "--", "--help"}, StartAction::Run},          // a file named --help
         {{"quonpatch", "--helpful.spt"}, StartAction::Run},
     };
     for (const auto& c : cases)

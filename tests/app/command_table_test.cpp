@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QWidget>
 #include <map>
 #include <set>
@@ -94,9 +94,9 @@ TEST(ToolbarSets, EveryButtonShowsItsOwnDrawingAt16And32Pixels)
 // The five buttons that do nothing are disabled because nobody handles them.
 TEST(CommandTable, DeadButtonsHaveNoHandler)
 {
-    for (int id : {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
-                   int(CmdRenderUnused3),
-                   int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
+    for (int id :
+         {int(CmdToolUnused), int(CmdRenderUnused1), int(CmdRenderUnused2), int(CmdRenderLightflow),
+          int(CmdRenderUnused3), int(CmdInsertStar), int(CmdRenderSet), int(CmdFitObject), int(CmdFitAll)}) {
         ASSERT_NE(findCommand(id), nullptr) << id;
         EXPECT_EQ(findCommand(id)->run, nullptr) << id;
     }
@@ -159,17 +159,39 @@ protected:
 TEST_F(CommandActionsTest, AcceleratorKeysRunTheirCommands)
 {
     const std::map<QString, int> keys = {
-        {"A", CmdKeyAddPoint},          {"Ctrl+A", CmdKeyRightAngle},    {"C", CmdKeySelectConnected},
-        {"G", CmdKeySelect},            {"R", CmdKeyRotate},             {"S", CmdKeyScale},
-        {"T", CmdKeyTranslate},         {"Ctrl+R", CmdKeyRightRotate1},  {"Ctrl+T", CmdKeyRightPan},
-        {"Ctrl+Z", CmdKeyRightZoom},    {"Return", CmdKeyUnselectAll},   {"Enter", CmdKeyUnselectAll},
-        {"Tab", CmdKeySelectCurve},     {"Del", CmdKeyDeletePoint},      {"X", CmdKeyAxisX},
-        {"Y", CmdKeyAxisY},             {"Z", CmdKeyAxisZ},              {"F1", CmdKeyTop},
-        {"F2", CmdKeyFront},            {"F3", CmdKeyRight},             {"F4", CmdKeyPerspective},
-        {"Ctrl+N", CmdFileNew},         {"Ctrl+O", CmdFileOpen},         {"Ctrl+S", CmdFileSave},
-        {"Ctrl+C", CmdEditCopy},        {"Ctrl+Ins", CmdEditCopy},       {"Ctrl+X", CmdEditCut},
-        {"Shift+Del", CmdEditCut},      {"Ctrl+V", CmdEditPaste},        {"Shift+Ins", CmdEditPaste},
-        {"Ctrl+U", CmdEditUndo},        {"Alt+Backspace", CmdEditUndo},  {"Ctrl+Shift+U", CmdEditRedo},
+        {"A", CmdKeyAddPoint},
+        {"Ctrl+A", CmdKeyRightAngle},
+        {"C", CmdKeySelectConnected},
+        {"G", CmdKeySelect},
+        {"R", CmdKeyRotate},
+        {"S", CmdKeyScale},
+        {"T", CmdKeyTranslate},
+        {"Ctrl+R", CmdKeyRightRotate1},
+        {"Ctrl+T", CmdKeyRightPan},
+        {"Ctrl+Z", CmdKeyRightZoom},
+        {"Return", CmdKeyUnselectAll},
+        {"Enter", CmdKeyUnselectAll},
+        {"Tab", CmdKeySelectCurve},
+        {"Del", CmdKeyDeletePoint},
+        {"X", CmdKeyAxisX},
+        {"Y", CmdKeyAxisY},
+        {"Z", CmdKeyAxisZ},
+        {"F1", CmdKeyTop},
+        {"F2", CmdKeyFront},
+        {"F3", CmdKeyRight},
+        {"F4", CmdKeyPerspective},
+        {"Ctrl+N", CmdFileNew},
+        {"Ctrl+O", CmdFileOpen},
+        {"Ctrl+S", CmdFileSave},
+        {"Ctrl+C", CmdEditCopy},
+        {"Ctrl+Ins", CmdEditCopy},
+        {"Ctrl+X", CmdEditCut},
+        {"Shift+Del", CmdEditCut},
+        {"Ctrl+V", CmdEditPaste},
+        {"Shift+Ins", CmdEditPaste},
+        {"Ctrl+U", CmdEditUndo},
+        {"Alt+Backspace", CmdEditUndo},
+        {"Ctrl+Shift+U", CmdEditRedo},
         {"Ctrl+Y", CmdEditRedo},
     };
     std::map<QString, int> bound;

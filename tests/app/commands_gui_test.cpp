@@ -6,8 +6,8 @@
 
 #include "app/commands/command_ids.h"
 #include "app/frame/mouse_status_dialog.h"
-#include "app/widget_window.h"
 #include "app/support/app_harness.h"
+#include "app/widget_window.h"
 #include "support/cage_builder.h"
 #include "support/test_paths.h"
 
@@ -31,7 +31,8 @@ void verifyStates(AppHarness& h, const std::vector<Expect>& table, const char* w
             QVERIFY2(!s.checkable, qPrintable(where + " has a check mark"));
         } else {
             QVERIFY2(s.checkable && s.checked == (e.checked == 1), qPrintable(where + " checked"));
-            QVERIFY2(h.actions().action(e.id)->isChecked() == (e.checked == 1), qPrintable(where + " action checked"));
+            QVERIFY2(h.actions().action(e.id)->isChecked() == (e.checked == 1),
+                     qPrintable(where + " action checked"));
         }
     }
 }
@@ -48,47 +49,82 @@ private slots:
         h.doc().activeWindow = 0;  // window A: orthographic Top view
         verifyStates(h,
                      {
-                         {CmdFileNew, true, -1},          {CmdFileOpen, true, -1},
-                         {CmdFileSave, true, -1},         {CmdFileSaveAs, true, -1},
-                         {CmdEditUndo, false, -1},        {CmdImportSpatch, true, -1},
-                         {CmdExportPov, false, -1},       {CmdExportMegaPov, false, -1},
-                         {CmdExportRib, false, -1},       {CmdExportLightflow, false, -1},
-                         {CmdExportObj, false, -1},       {CmdExportMqo, false, -1},
-                         {CmdExportPyg, false, -1},       {CmdExportSpatch, false, -1},
-                         {CmdEditCut, false, -1},         {CmdEditCopy, false, -1},
-                         {CmdEditPaste, false, -1},       {CmdInsertBox, false, -1},
-                         {CmdInsertStar, false, -1},      {CmdBlendAllObjects, false, -1},
-                         {CmdShowOnlySelected, false, -1}, {CmdHelp, true, -1},
-                         {CmdAbout, true, -1},            {CmdDocument, true, -1},
-                         {CmdSaveClipboard, true, -1},    {CmdFullScreen, true, -1},
-                         {CmdCameraSetting, true, -1},    {CmdGridSetting, true, -1},
-                         {CmdSetCurveSmoothness, true, -1}, {CmdSetSurfaceSmoothness, true, -1},
-                         {CmdMemo1Save, true, -1},        {CmdMemo4Load, true, -1},
+                         {CmdFileNew, true, -1},
+                         {CmdFileOpen, true, -1},
+                         {CmdFileSave, true, -1},
+                         {CmdFileSaveAs, true, -1},
+                         {CmdEditUndo, false, -1},
+                         {CmdImportSpatch, true, -1},
+                         {CmdExportPov, false, -1},
+                         {CmdExportMegaPov, false, -1},
+                         {CmdExportRib, false, -1},
+                         {CmdExportLightflow, false, -1},
+                         {CmdExportObj, false, -1},
+                         {CmdExportMqo, false, -1},
+                         {CmdExportPyg, false, -1},
+                         {CmdExportSpatch, false, -1},
+                         {CmdEditCut, false, -1},
+                         {CmdEditCopy, false, -1},
+                         {CmdEditPaste, false, -1},
+                         {CmdInsertBox, false, -1},
+                         {CmdInsertStar, false, -1},
+                         {CmdBlendAllObjects, false, -1},
+                         {CmdShowOnlySelected, false, -1},
+                         {CmdHelp, true, -1},
+                         {CmdAbout, true, -1},
+                         {CmdDocument, true, -1},
+                         {CmdSaveClipboard, true, -1},
+                         {CmdFullScreen, true, -1},
+                         {CmdCameraSetting, true, -1},
+                         {CmdGridSetting, true, -1},
+                         {CmdSetCurveSmoothness, true, -1},
+                         {CmdSetSurfaceSmoothness, true, -1},
+                         {CmdMemo1Save, true, -1},
+                         {CmdMemo4Load, true, -1},
                          // The five dead buttons and the items nobody handles yet.
-                         {CmdToolUnused, false, -1},      {CmdRenderUnused1, false, -1},
-                         {CmdRenderUnused2, false, -1},   {CmdRenderLightflow, false, -1},
-                         {CmdRenderUnused3, false, -1},   {CmdRenderSet, false, -1},
-                         {CmdFitObject, false, -1},       {CmdFitAll, false, -1},
-                         {CmdFitSelection, false, -1},    {CmdRenderBmrt, false, -1},
+                         {CmdToolUnused, false, -1},
+                         {CmdRenderUnused1, false, -1},
+                         {CmdRenderUnused2, false, -1},
+                         {CmdRenderLightflow, false, -1},
+                         {CmdRenderUnused3, false, -1},
+                         {CmdRenderSet, false, -1},
+                         {CmdFitObject, false, -1},
+                         {CmdFitAll, false, -1},
+                         {CmdFitSelection, false, -1},
+                         {CmdRenderBmrt, false, -1},
                          // Camera of window A.
-                         {CmdOrthographic, true, 1},      {CmdPerspective, true, 0},
-                         {CmdViewTop, true, 1},           {CmdViewFront, true, 0},
-                         {CmdViewRight, true, 0},         {CmdWindowSizeMax, false, 0},
-                         {CmdKeyTop, true, -1},           {CmdKeyPerspective, true, -1},
+                         {CmdOrthographic, true, 1},
+                         {CmdPerspective, true, 0},
+                         {CmdViewTop, true, 1},
+                         {CmdViewFront, true, 0},
+                         {CmdViewRight, true, 0},
+                         {CmdWindowSizeMax, false, 0},
+                         {CmdKeyTop, true, -1},
+                         {CmdKeyPerspective, true, -1},
                          // Drawing switches of window A.
-                         {CmdShowVertex, true, 1},        {CmdShowCurve, true, 1},
-                         {CmdShowSurface, true, 0},       {CmdShowAxis, true, 1},
-                         {CmdShowGrid, true, 1},          {CmdGridXZ, true, 0},
+                         {CmdShowVertex, true, 1},
+                         {CmdShowCurve, true, 1},
+                         {CmdShowSurface, true, 0},
+                         {CmdShowAxis, true, 1},
+                         {CmdShowGrid, true, 1},
+                         {CmdGridXZ, true, 0},
                          {CmdPreviewLight, true, 0},
                          // Mouse: left Translate; renderer POV-Ray.
-                         {CmdModeRotate1, true, 0},       {CmdModeZoom, true, 0},
-                         {CmdRenderSelectPart, true, 0},  {CmdRenderSelectWindow, true, 0},
-                         {CmdRendererPov, true, 1},       {CmdRendererMegaPov, true, 0},
-                         {CmdKeySelect, true, -1},        {CmdKeySelectCurve, true, -1},
+                         {CmdModeRotate1, true, 0},
+                         {CmdModeZoom, true, 0},
+                         {CmdRenderSelectPart, true, 0},
+                         {CmdRenderSelectWindow, true, 0},
+                         {CmdRendererPov, true, 1},
+                         {CmdRendererMegaPov, true, 0},
+                         {CmdKeySelect, true, -1},
+                         {CmdKeySelectCurve, true, -1},
                          // Window and layout.
-                         {CmdToolWindow, true, 1},        {CmdDialogWindow, true, 1},
-                         {CmdStatusWindow, true, 1},      {CmdStatusBar, true, 1},
-                         {CmdMenuBar, true, 1},           {CmdLayoutLeft, true, 0},
+                         {CmdToolWindow, true, 1},
+                         {CmdDialogWindow, true, 1},
+                         {CmdStatusWindow, true, 1},
+                         {CmdStatusBar, true, 1},
+                         {CmdMenuBar, true, 1},
+                         {CmdLayoutLeft, true, 0},
                          {CmdLayoutRight, true, 1},
                      },
                      "empty scene, window A");
@@ -96,8 +132,11 @@ private slots:
         // Window B: perspective, the render frame, grid in the XZ plane.
         h.doc().activeWindow = 1;
         verifyStates(h,
-                     {{CmdOrthographic, true, 0}, {CmdPerspective, true, 1}, {CmdViewTop, true, 0},
-                      {CmdWindowSizeMax, true, 0}, {CmdGridXZ, true, 1}},
+                     {{CmdOrthographic, true, 0},
+                      {CmdPerspective, true, 1},
+                      {CmdViewTop, true, 0},
+                      {CmdWindowSizeMax, true, 0},
+                      {CmdGridXZ, true, 1}},
                      "window B");
         QVERIFY(h.trigger(CmdWindowSizeMax));
         verifyStates(h, {{CmdWindowSizeMax, true, 1}}, "window B filling its pane");
@@ -112,8 +151,8 @@ private slots:
         cage::buildSquare(o, 0, 0, 0, 1);
         o.current = 1;
         o.selectVertex(o.vertices[0].get(), 1);
-        const int construction[] = {CmdFlipX, CmdToggleInvisibility, CmdExtrude, CmdLathe,
-                                    CmdClone, CmdPeak, CmdRound, CmdDeleteSelectVertex};
+        const int construction[] = {CmdFlipX, CmdToggleInvisibility, CmdExtrude, CmdLathe, CmdClone, CmdPeak,
+                                    CmdRound, CmdDeleteSelectVertex};
         for (int id : construction)
             QVERIFY2(h.state(id).enabled, qPrintable(QString::number(id)));
         for (int id : {CmdSelectSpline, CmdSelectCurve, CmdDeleteSelectCurve, CmdToolUnused})
@@ -131,8 +170,11 @@ private slots:
         const struct {
             int id;
             int mode;
-        } tools[] = {{CmdToolSelectVertex, 300}, {CmdToolSelectRope, 301}, {CmdToolTranslate, 302},
-                     {CmdToolScale, 303},        {CmdToolRotate, 304}};
+        } tools[] = {{CmdToolSelectVertex, 300},
+                     {CmdToolSelectRope, 301},
+                     {CmdToolTranslate, 302},
+                     {CmdToolScale, 303},
+                     {CmdToolRotate, 304}};
         for (const auto& tool : tools) {
             QVERIFY(h.trigger(tool.id));
             QCOMPARE(h.doc().settings.leftMode, tool.mode);
@@ -163,10 +205,15 @@ private slots:
         AppHarness h;
         CQuonDoc& doc = h.doc();
         verifyStates(h,
-                     {{CmdSelectAll, false, -1}, {CmdSelectNone, false, -1}, {CmdSelectInverse, false, -1},
-                      {CmdSelectInvisible, false, -1}, {CmdSelectConnected, false, -1},
-                      {CmdSelectSpline, false, -1}, {CmdSelectCurve, false, -1},
-                      {CmdHideSelection, false, -1}, {CmdShowAll, false, -1}},
+                     {{CmdSelectAll, false, -1},
+                      {CmdSelectNone, false, -1},
+                      {CmdSelectInverse, false, -1},
+                      {CmdSelectInvisible, false, -1},
+                      {CmdSelectConnected, false, -1},
+                      {CmdSelectSpline, false, -1},
+                      {CmdSelectCurve, false, -1},
+                      {CmdHideSelection, false, -1},
+                      {CmdShowAll, false, -1}},
                      "no object");
 
         CSpatchObj& a = cage::addObject(doc, "a", 1, 2, 3);
@@ -176,19 +223,29 @@ private slots:
 
         a.current = 1;
         verifyStates(h,
-                     {{CmdSelectAll, true, -1}, {CmdSelectNone, false, -1}, {CmdSelectInverse, true, -1},
-                      {CmdSelectInvisible, false, -1}, {CmdSelectConnected, false, -1},
-                      {CmdSelectSpline, false, -1}, {CmdSelectCurve, false, -1},
-                      {CmdHideSelection, false, -1}, {CmdShowAll, true, -1}},
+                     {{CmdSelectAll, true, -1},
+                      {CmdSelectNone, false, -1},
+                      {CmdSelectInverse, true, -1},
+                      {CmdSelectInvisible, false, -1},
+                      {CmdSelectConnected, false, -1},
+                      {CmdSelectSpline, false, -1},
+                      {CmdSelectCurve, false, -1},
+                      {CmdHideSelection, false, -1},
+                      {CmdShowAll, true, -1}},
                      "current object, nothing selected");
 
         a.selectVertex(a.vertices[0].get(), 1);
         a.vertices[2]->visible = 0;
         verifyStates(h,
-                     {{CmdSelectAll, true, -1}, {CmdSelectNone, true, -1}, {CmdSelectInverse, true, -1},
-                      {CmdSelectInvisible, true, -1}, {CmdSelectConnected, true, -1},
-                      {CmdSelectSpline, false, -1}, {CmdSelectCurve, false, -1},
-                      {CmdHideSelection, true, -1}, {CmdShowAll, true, -1}},
+                     {{CmdSelectAll, true, -1},
+                      {CmdSelectNone, true, -1},
+                      {CmdSelectInverse, true, -1},
+                      {CmdSelectInvisible, true, -1},
+                      {CmdSelectConnected, true, -1},
+                      {CmdSelectSpline, false, -1},
+                      {CmdSelectCurve, false, -1},
+                      {CmdHideSelection, true, -1},
+                      {CmdShowAll, true, -1}},
                      "a selected point");
 
         QVERIFY(h.trigger(CmdHideSelection));
@@ -231,16 +288,26 @@ private slots:
         cage::buildSquare(a, 0, 0, 0, 1);
         // Objects, but none current.
         verifyStates(h,
-                     {{CmdExportPov, true, -1}, {CmdExportMqo, true, -1}, {CmdExportSpatch, true, -1},
-                      {CmdExportObj, false, -1}, {CmdExportPyg, false, -1}, {CmdRenderBmrt, true, -1},
-                      {CmdInsertBox, false, -1}, {CmdEditCopy, false, -1}},
+                     {{CmdExportPov, true, -1},
+                      {CmdExportMqo, true, -1},
+                      {CmdExportSpatch, true, -1},
+                      {CmdExportObj, false, -1},
+                      {CmdExportPyg, false, -1},
+                      {CmdRenderBmrt, true, -1},
+                      {CmdInsertBox, false, -1},
+                      {CmdEditCopy, false, -1}},
                      "one object, not current");
 
         a.current = 1;
         verifyStates(h,
-                     {{CmdExportObj, true, -1}, {CmdExportPyg, true, -1}, {CmdInsertSphere, true, -1},
-                      {CmdInsertStar, false, -1}, {CmdEditCopy, false, -1}, {CmdEditPaste, false, -1},
-                      {CmdBlendAllObjects, false, -1}, {CmdFitSelection, false, -1}},
+                     {{CmdExportObj, true, -1},
+                      {CmdExportPyg, true, -1},
+                      {CmdInsertSphere, true, -1},
+                      {CmdInsertStar, false, -1},
+                      {CmdEditCopy, false, -1},
+                      {CmdEditPaste, false, -1},
+                      {CmdBlendAllObjects, false, -1},
+                      {CmdFitSelection, false, -1}},
                      "current object, nothing selected");
 
         a.selectVertex(a.vertices[0].get(), 1);
@@ -257,8 +324,9 @@ private slots:
         a.editable = 1;
 
         cage::addObject(doc, "b", 4, 5, 6);
-        verifyStates(h, {{CmdBlendAllObjects, true, -1}, {CmdShowAllObjects, true, -1}, {CmdExportAllObjects, true, -1}},
-                     "two objects");
+        verifyStates(
+            h, {{CmdBlendAllObjects, true, -1}, {CmdShowAllObjects, true, -1}, {CmdExportAllObjects, true, -1}},
+            "two objects");
         QVERIFY(h.trigger(CmdShowOnlySelected));
         QCOMPARE(doc.objects[1]->shown, 0);
         QVERIFY(h.trigger(CmdBlendAllObjects));
@@ -270,7 +338,10 @@ private slots:
     void windowMenuDialogsOpen()
     {
         AppHarness h;
-        const struct { int id; const char* title; } dialogs[] = {
+        const struct {
+            int id;
+            const char* title;
+        } dialogs[] = {
             {CmdCameraSetting, "Setting"},
             {CmdGridSetting, "Grid Setting"},
             {CmdSetCurveSmoothness, "Subdivision"},

@@ -12,14 +12,18 @@
 
 namespace {
 
-QString fixture() { return QString::fromStdString(testDataPath("app/fixtures/two_layers.spt")); }
+QString fixture()
+{
+    return QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
+}
 
 // Runs the converter on the fixture; the output's name is `file` in `folder`.
 QByteArray convert(const QString& folder, const QString& file, const QStringList& options)
 {
     const QString out = QDir(folder).filePath(file);
     QProcess process;
-    process.start(QString::fromStdString(binaryDirPath("quonpatch-convert")), options + QStringList{fixture(), out});
+    process.start(QString::fromStdString(binaryDirPath("quonpatch-convert")),
+                  options + QStringList{fixture(), out});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         qWarning() << "quonpatch-convert failed:" << process.readAllStandardError();
         return {};
@@ -57,7 +61,8 @@ private slots:
         QTest::newRow("mqo") << int(CmdExportMqo) << "scene.mqo" << QStringList{} << 0 << false;
         QTest::newRow("pyg current") << int(CmdExportPyg) << "scene.pyg" << QStringList{} << 0 << false;
         QTest::newRow("pyg all, all surfaces")
-            << int(CmdExportPyg) << "scene.pyg" << QStringList{"--all-objects", "--create-all-surfaces"} << 1 << true;
+            << int(CmdExportPyg) << "scene.pyg" << QStringList{"--all-objects", "--create-all-surfaces"} << 1
+            << true;
         QTest::newRow("spt") << int(CmdExportSpatch) << "scene.spt" << QStringList{} << 0 << false;
         // The surface meshes at the active window's subdivision; 3MF is a zip
         // archive whose entries carry the time, so it is read back below instead.
@@ -116,8 +121,10 @@ private slots:
         h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(QStringLiteral("scene.stl"));
         QVERIFY(h.trigger(CmdExportMeshStl));
         QCOMPARE(h.ui.lastCaption(), QStringLiteral("Surface Mesh"));
-        QVERIFY2(h.ui.lastText().contains(QString::fromStdString("\"" + wire->name + "\"")), qPrintable(h.ui.lastText()));
-        QCOMPARE(readAll(h.ui.savePath), convert(QString::fromStdString(cli.path), "scene.stl", {"--smoothness", "7"}));
+        QVERIFY2(h.ui.lastText().contains(QString::fromStdString("\"" + wire->name + "\"")),
+                 qPrintable(h.ui.lastText()));
+        QCOMPARE(readAll(h.ui.savePath),
+                 convert(QString::fromStdString(cli.path), "scene.stl", {"--smoothness", "7"}));
 
         h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(QStringLiteral("scene.3mf"));
         QVERIFY(h.trigger(CmdExportMesh3mf));

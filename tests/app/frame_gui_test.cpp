@@ -75,10 +75,10 @@ private slots:
         QCOMPARE(findWidget(h.doc(), kRoleToolbar), h.frame().toolbar());
         QCOMPARE(findWidget(h.doc(), kRoleStatusBar), h.frame().statusBar());
         QCOMPARE(findWidget(h.doc(), kRoleMouseStatusDialog), h.frame().mouseStatus());
-        const int roles[] = {kRolePaneA,           kRolePaneBodyA + 3,   kRolePaneHeaderA + 2,
-                             kRoleTreeDialogBar,   kRoleToolSelectorBar, kRoleMouseStatusBar,
-                             kRoleToolbarSetSelector, kRoleTabDialog,    kRoleObjectPanel,
-                             kRoleEtcPanel};
+        const int roles[] = {
+            kRolePaneA,           kRolePaneBodyA + 3,  kRolePaneHeaderA + 2,    kRoleTreeDialogBar,
+            kRoleToolSelectorBar, kRoleMouseStatusBar, kRoleToolbarSetSelector, kRoleTabDialog,
+            kRoleObjectPanel,     kRoleEtcPanel};
         for (int role : roles)
             QVERIFY2(findWidget(h.doc(), role), qPrintable(QString::number(role)));
 
@@ -254,10 +254,17 @@ private slots:
         QCOMPARE(status->middleText(), QStringLiteral(" M : (Camera) Pan"));
         QCOMPARE(status->rightText(), QStringLiteral(" R : (Camera) Rotate1"));
 
-        const struct { int id; int mode; const char* text; } camera[] = {
-            {CmdModeRotate1, 0, " L : (Camera) Rotate1"},  {CmdModeRotate2, 1, " L : (Camera) Rotate2"},
-            {CmdModePan, 2, " L : (Camera) Pan"},          {CmdModeZoom, 3, " L : (Camera) Zoom"},
-            {CmdModeSetAngle, 4, " L : (Camera) Set angle"}, {CmdModeLocationX, 5, " L : (Camera) Set location.x"},
+        const struct {
+            int id;
+            int mode;
+            const char* text;
+        } camera[] = {
+            {CmdModeRotate1, 0, " L : (Camera) Rotate1"},
+            {CmdModeRotate2, 1, " L : (Camera) Rotate2"},
+            {CmdModePan, 2, " L : (Camera) Pan"},
+            {CmdModeZoom, 3, " L : (Camera) Zoom"},
+            {CmdModeSetAngle, 4, " L : (Camera) Set angle"},
+            {CmdModeLocationX, 5, " L : (Camera) Set location.x"},
             {CmdModeLookAtZ, 10, " L : (Camera) Set look_at.z"},
             // The tab of the mode names would show as a wide gap in the edit.
             {CmdRenderSelectWindow, 1000, " L : (POV-Ray) Rendering Select Window"},
@@ -274,11 +281,20 @@ private slots:
 
         h.frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
-        const struct { Qt::Key key; Qt::KeyboardModifiers mods; int left; int right; } keys[] = {
-            {Qt::Key_G, {}, 300, -2},      {Qt::Key_T, {}, 302, -2},
-            {Qt::Key_S, {}, 303, -2},      {Qt::Key_R, {}, 304, -2},
-            {Qt::Key_A, {}, 305, -2},      {Qt::Key_A, Qt::ControlModifier, -2, 4},
-            {Qt::Key_Z, Qt::ControlModifier, -2, 3}, {Qt::Key_T, Qt::ControlModifier, -2, 2},
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            int left;
+            int right;
+        } keys[] = {
+            {Qt::Key_G, {}, 300, -2},
+            {Qt::Key_T, {}, 302, -2},
+            {Qt::Key_S, {}, 303, -2},
+            {Qt::Key_R, {}, 304, -2},
+            {Qt::Key_A, {}, 305, -2},
+            {Qt::Key_A, Qt::ControlModifier, -2, 4},
+            {Qt::Key_Z, Qt::ControlModifier, -2, 3},
+            {Qt::Key_T, Qt::ControlModifier, -2, 2},
             {Qt::Key_R, Qt::ControlModifier, -2, 0},
         };
         for (const auto& k : keys) {
@@ -545,14 +561,14 @@ private slots:
 
     void fileOnTheCommandLineIsImported()
     {
-        AppHarness good({QStringLiteral("quonpatch"),
-                         QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"))});
+        AppHarness good(
+            {QStringLiteral("quonpatch"), QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"))});
         QCOMPARE(good.doc().objects.size(), size_t(2));
         QCOMPARE(QString::fromStdString(good.doc().objects[0]->name), QStringLiteral("two_layers[Layer1]"));
         QVERIFY(good.ui.messages.empty());
 
-        AppHarness bad({QStringLiteral("quonpatch"),
-                        QString::fromStdString(testDataPath("app/fixtures/not_spatch.spt"))});
+        AppHarness bad(
+            {QStringLiteral("quonpatch"), QString::fromStdString(testDataPath("app/fixtures/not_spatch.spt"))});
         QVERIFY(bad.initialised);
         QVERIFY(bad.doc().objects.empty());
         QCOMPARE(bad.ui.messages.size(), size_t(1));

@@ -58,7 +58,7 @@ TEST_F(ObjectSet, OnlySelectedFlagsFollowTheCurrentObject)
 TEST_F(ObjectSet, ShowAllRedrawsOnlyWhenAHiddenObjectHasPoints)
 {
     EXPECT_FALSE(applyObjectSet(doc, ObjectSetCommand::ShowAll));  // all were shown
-    c->shown = 0;                                                   // c has no points
+    c->shown = 0;                                                  // c has no points
     EXPECT_FALSE(applyObjectSet(doc, ObjectSetCommand::ShowAll));
     EXPECT_EQ(c->shown, 1);
     a->shown = 0;
@@ -106,7 +106,8 @@ TEST(DataPaths, TheStartFolderComesFirstThenTheInstalledData)
     const QString startFolder = QString::fromStdString(start.path);
     const QStringList folders{QString::fromStdString(installed.path)};
     writeWholeFile(installed.path + "/help.html", "installed");
-    EXPECT_EQ(findDataFile(startFolder, "help.html", folders), QString::fromStdString(installed.path + "/help.html"));
+    EXPECT_EQ(findDataFile(startFolder, "help.html", folders),
+              QString::fromStdString(installed.path + "/help.html"));
     writeWholeFile(start.path + "/help.html", "local");
     EXPECT_EQ(findDataFile(startFolder, "help.html", folders), QString::fromStdString(start.path + "/help.html"));
     // Found nowhere: the start folder's name, so that the caller reports it missing.

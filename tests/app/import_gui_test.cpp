@@ -12,7 +12,10 @@
 
 namespace {
 
-QColor packed(uint32_t c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
+QColor packed(uint32_t c)
+{
+    return QColor(colourRed(c), colourGreen(c), colourBlue(c));
+}
 
 // The pixel of model point p in editing window `index` (its camera's projection).
 QPoint pixelOf(CQuonDoc& doc, int index, const Vector3& p)
@@ -137,8 +140,8 @@ private slots:
         QCOMPARE(h.doc().objects[0]->surfaces.size(), size_t(60 * 59 * 58 / 6));
         QCOMPARE(h.ui.progressLabels.size(), size_t(3));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(h.ui.progressLabels[size_t(i)].contains(
-                QStringList{QStringLiteral("Reading"), QStringLiteral("tangents"), QStringLiteral("surfaces")}[i]));
+            QVERIFY(h.ui.progressLabels[size_t(i)].contains(QStringList{
+                QStringLiteral("Reading"), QStringLiteral("tangents"), QStringLiteral("surfaces")}[i]));
     }
 
     void cancelledImportChangesNothing()

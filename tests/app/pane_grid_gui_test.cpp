@@ -25,7 +25,7 @@ public:
     float aspect(int windowIndex) const override { return windowIndex == 1 ? ratio : 2.0f; }
 };
 
-} // namespace
+}  // namespace
 
 class PaneGridGuiTest : public QObject {
     Q_OBJECT
@@ -176,8 +176,8 @@ private slots:
         grid->pane(1)->body()->LayoutBody();
         QCOMPARE(windowB->geometry(), inside(QRect(0, 15, 700, 300)));
         // The other windows have no border.
-        QCOMPARE(grid->paneContent(0)->geometry(), QRect(0, 15, grid->pane(0)->width(),
-                                                          grid->pane(0)->height() - 15));
+        QCOMPARE(grid->paneContent(0)->geometry(),
+                 QRect(0, 15, grid->pane(0)->width(), grid->pane(0)->height() - 15));
         grid->setCameraSource(nullptr);
     }
 

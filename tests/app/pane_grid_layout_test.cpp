@@ -9,7 +9,7 @@ namespace {
 
 constexpr PaneStates allQuarter{PaneQuarter, PaneQuarter, PaneQuarter, PaneQuarter};
 
-} // namespace
+}  // namespace
 
 TEST(PaneLayoutTable, EveryStateOfEveryPane)
 {
@@ -46,10 +46,10 @@ TEST(DividerZones, CrossingThenHorizontalThenVerticalStrip)
         DragAxis axis;
     };
     const Case cases[] = {
-        {398, 298, DragBoth}, {400, 301, DragBoth}, {401, 300, DragHorizontal}, {397, 300, DragHorizontal},
-        {398, 302, DragNone}, {399, 302, DragVertical}, {399, 100, DragVertical}, {400, 599, DragVertical},
+        {398, 298, DragBoth}, {400, 301, DragBoth},     {401, 300, DragHorizontal}, {397, 300, DragHorizontal},
+        {398, 302, DragNone}, {399, 302, DragVertical}, {399, 100, DragVertical},   {400, 599, DragVertical},
         {401, 100, DragNone}, {0, 299, DragHorizontal}, {799, 300, DragHorizontal}, {100, 301, DragNone},
-        {100, 298, DragNone}, {398, 297, DragNone}, {800, 300, DragNone},
+        {100, 298, DragNone}, {398, 297, DragNone},     {800, 300, DragNone},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dividerZoneAt(c.x, c.y, 800, 600, 0.5f, 0.5f, allQuarter), c.axis) << c.x << ", " << c.y;

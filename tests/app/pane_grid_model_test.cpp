@@ -16,7 +16,7 @@ void expectPanes(const PaneGridModel& m, PaneStates states, std::array<int, 4> s
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(PaneStates, TallAndBackAgain)
 {

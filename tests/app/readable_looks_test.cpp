@@ -121,8 +121,7 @@ TEST(ReadableLooks, HoveredPaneHeaderLabel)
         QApplication::sendEvent(view, &enter);
         ASSERT_TRUE(view->isHot());
         const QImage img = view->grab().toImage();
-        EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable)
-            << theme.name;
+        EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable) << theme.name;
     }
 }
 
@@ -137,8 +136,7 @@ TEST(ReadableLooks, PressedLayoutButton)
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(full, &press);
         const QImage img = full->grab().toImage();
-        EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable)
-            << theme.name;
+        EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable) << theme.name;
     }
 }
 

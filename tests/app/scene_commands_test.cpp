@@ -23,8 +23,14 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString fixture(const char* name) { return q(testDataPath(std::string("app/fixtures/") + name)); }
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+QString fixture(const char* name)
+{
+    return q(testDataPath(std::string("app/fixtures/") + name));
+}
 
 class SceneCommands : public ::testing::Test {
 protected:
@@ -69,7 +75,11 @@ TEST_F(SceneCommands, ExportEnableRules)
 
 TEST_F(SceneCommands, ExportChoosersCarryTheFormatsFilters)
 {
-    const struct { ExportFormat f; const char* ext; const char* filter; } table[] = {
+    const struct {
+        ExportFormat f;
+        const char* ext;
+        const char* filter;
+    } table[] = {
         {ExportFormat::Pov, "pov", "POV-Rayﾌｧｲﾙ(*.pov)|*.pov||"},
         {ExportFormat::MegaPov, "pov", "POV-Rayﾌｧｲﾙ(*.pov)|*.pov||"},
         {ExportFormat::Rib, "rib", "RenderManﾌｧｲﾙ(*.rib)|*.rib||"},
@@ -203,8 +213,11 @@ TEST_F(SceneCommands, ImportCancelledOrRefusedAddsNothing)
     ui.openPath.clear();
     EXPECT_FALSE(runImport(doc, ui, nullptr));
 
-    const struct { QString file; bool exactText; } refused[] = {
-        {path("scene.SPT"), true},      // the extension is compared exactly
+    const struct {
+        QString file;
+        bool exactText;
+    } refused[] = {
+        {path("scene.SPT"), true},  // the extension is compared exactly
         {fixture("not_spatch.spt"), false},
         {path("missing.spt"), false},
     };
@@ -277,7 +290,8 @@ TEST_F(SceneCommands, InsertReportsMissingAndBrokenShapeFiles)
 
 TEST_F(SceneCommands, PointKeysNeedACurrentObject)
 {
-    for (PointCommand c : {PointCommand::SelectConnected, PointCommand::UnselectAll, PointCommand::DeleteSelected}) {
+    for (PointCommand c :
+         {PointCommand::SelectConnected, PointCommand::UnselectAll, PointCommand::DeleteSelected}) {
         ui.messages.clear();
         runPointCommand(doc, ui, c);
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -343,7 +357,7 @@ TEST_F(SceneCommands, DocumentCountsAllObjectsAndTheCurrentOne)
     EXPECT_EQ(countDocument(doc).allVertices, 0);
     CSpatchObj& first = cage::addObject(doc, "first", 1, 1, 1);
     cage::buildGrid(first, 4, 2, 0, 0, 0, 1);  // 8 vertices, 3 quads
-    CSpatchObj& second = currentSquare();          // 4 vertices, 1 quad
+    CSpatchObj& second = currentSquare();      // 4 vertices, 1 quad
     second.selectVertex(second.vertices[0].get(), 1);
     second.selectVertex(second.vertices[1].get(), 1);
     second.vertices[3]->hidden = 1;

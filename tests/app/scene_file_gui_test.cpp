@@ -10,9 +10,9 @@
 #include "app/commands/command_ids.h"
 #include "app/panels/name_tree.h"
 #include "app/panels/object_panel.h"
-#include "app/widget_window.h"
 #include "app/scene/scene_watch.h"
 #include "app/support/app_harness.h"
+#include "app/widget_window.h"
 #include "io/scene/scene_file.h"
 #include "support/cage_builder.h"
 #include "view/vertex_projection.h"
@@ -189,9 +189,14 @@ private slots:
         const std::vector<Vector3> opened = positions();
         QCOMPARE(opened.size(), saved.size());
         for (size_t i = 0; i < saved.size(); ++i)
-            QVERIFY2(sameBits(opened[i], saved[i]),
-                     qPrintable(QString("%1: %2 %3 %4 / %5 %6 %7").arg(i).arg(opened[i].x).arg(opened[i].y)
-                                    .arg(opened[i].z).arg(saved[i].x).arg(saved[i].y).arg(saved[i].z)));
+            QVERIFY2(sameBits(opened[i], saved[i]), qPrintable(QString("%1: %2 %3 %4 / %5 %6 %7")
+                                                                   .arg(i)
+                                                                   .arg(opened[i].x)
+                                                                   .arg(opened[i].y)
+                                                                   .arg(opened[i].z)
+                                                                   .arg(saved[i].x)
+                                                                   .arg(saved[i].y)
+                                                                   .arg(saved[i].z)));
         QCOMPARE(h->doc().currentObject(), object);
         h->app->sceneWatch().check();
         QCOMPARE(h->frame().windowTitle(), QStringLiteral("grid.qps[*] - quonPatch"));

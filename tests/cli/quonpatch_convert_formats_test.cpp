@@ -31,9 +31,18 @@ using namespace convert_test;
 namespace {
 
 // Two layers: a quad, and a quad split by a diagonal into two triangles.
-std::string twoLayerScene() { return testDataPath("io/spatch/fixtures/square.spt"); }
-std::string cliFixture(const std::string& name) { return testDataPath("cli/fixtures/" + name); }
-std::string golden(const std::string& name) { return readWholeFile(testDataPath("export/golden/" + name)); }
+std::string twoLayerScene()
+{
+    return testDataPath("io/spatch/fixtures/square.spt");
+}
+std::string cliFixture(const std::string& name)
+{
+    return testDataPath("cli/fixtures/" + name);
+}
+std::string golden(const std::string& name)
+{
+    return readWholeFile(testDataPath("export/golden/" + name));
+}
 
 // The scene the converter should build: a new batch document with the file
 // imported with the import dialog's defaults.
@@ -67,7 +76,8 @@ std::string writeDirectly(const std::string& input, const std::string& fileName,
 }
 
 // Runs the converter and returns its file; empty when it failed.
-std::string converted(const std::vector<std::string>& options, const std::string& input, const std::string& fileName)
+std::string converted(const std::vector<std::string>& options, const std::string& input,
+                      const std::string& fileName)
 {
     const std::string dir = makeScratchDir("convert-out");
     std::vector<std::string> args = options;
@@ -82,9 +92,9 @@ std::string converted(const std::vector<std::string>& options, const std::string
 }
 
 struct FormatCase {
-    const char* name;       // for --to
-    const char* fileName;   // an OUTPUT whose extension picks the format ("" for none)
-    const char* mustShow;   // a line of window B's new-scene camera or the imported colours
+    const char* name;      // for --to
+    const char* fileName;  // an OUTPUT whose extension picks the format ("" for none)
+    const char* mustShow;  // a line of window B's new-scene camera or the imported colours
     DirectWrite write;
 };
 
@@ -238,7 +248,8 @@ TEST(QuonpatchConvertFormats, RefusesABadSizeAndWritesNothing)
     for (const char* size : {"0x240", "320x0", "-320x240", "320x-240", "+320x240", "320x", "x240", "320", "",
                              "320x240x2", "320 x240", " 320x240", "abcxdef", "99999999999x240", "3.5x2"}) {
         SCOPED_TRACE(size);
-        expectOneLineError(convert({"--size", size, twoLayerScene(), target}), "--size \"" + std::string(size) + "\"");
+        expectOneLineError(convert({"--size", size, twoLayerScene(), target}),
+                           "--size \"" + std::string(size) + "\"");
         EXPECT_FALSE(exists(target));
     }
     expectOneLineError(convert({twoLayerScene(), target, "--size"}), "--size needs a value");
@@ -258,8 +269,10 @@ TEST(QuonpatchConvertFormats, RefusesOptionsTheFormatDoesNotRead)
     const std::vector<Case> cases = {
         {{"--size", "640x480", twoLayerScene(), dir + "/a.pov"}, "--size does not apply to pov output"},
         {{"--all-objects", twoLayerScene(), dir + "/a.mqo"}, "--all-objects does not apply to mqo output"},
-        {{"--create-all-surfaces", twoLayerScene(), dir + "/a.obj"}, "--create-all-surfaces does not apply to obj"},
-        {{"--to", "lightflow", "--size", "1x1", twoLayerScene(), dir + "/a.rib"}, "--size does not apply to lightflow"},
+        {{"--create-all-surfaces", twoLayerScene(), dir + "/a.obj"},
+         "--create-all-surfaces does not apply to obj"},
+        {{"--to", "lightflow", "--size", "1x1", twoLayerScene(), dir + "/a.rib"},
+         "--size does not apply to lightflow"},
         {{"--all-objects", twoLayerScene()}, "--all-objects needs an OUTPUT file"},
         {{"--size", "640x480", "--info", twoLayerScene()}, "--size needs an OUTPUT file"},
     };
@@ -319,8 +332,9 @@ TEST(QuonpatchConvertFormats, FailuresWriteNoFile)
     const std::string dir = makeScratchDir("convert-fail");
     // Every layer empty: nothing to export, in any format.
     const std::string empty = dir + "/empty.spt";
-    writeWholeFile(empty, "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\nnum_points 0\n\n"
-                          "num_curves 0\nend_patches");
+    writeWholeFile(empty,
+                   "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\nnum_points 0\n\n"
+                   "num_curves 0\nend_patches");
     for (const char* name : {"e.spt", "e.pov", "e.obj", "e.pyg"}) {
         SCOPED_TRACE(name);
         expectOneLineError(convert({empty, dir + "/" + name}), "empty.spt: no object to export");
@@ -360,11 +374,12 @@ TEST(QuonpatchConvertFormats, NumbersThatWouldNotBeFiniteAreRefused)
 {
     const std::string dir = makeScratchDir("convert-huge");
     const std::string huge = dir + "/huge.spt";
-    writeWholeFile(huge, "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\nnum_points 4\n"
-                         "\t0 0 0\n0 0 2 0 0 3 1\n\t340000000000000000000000000000000000000 0 0\n0 0 2 0 1 1 0\n"
-                         "\t1 1 0\n0 0 2 1 1 2 0\n\t0 1 0\n0 0 2 2 1 3 0\n\n"
-                         "num_curves 4\n\t2 0\n0 1 0.3\n1 1 0.3\n\t2 0\n1 1 0.3\n2 1 0.3\n"
-                         "\t2 0\n2 1 0.3\n3 1 0.3\n\t2 0\n3 1 0.3\n0 1 0.3\nend_patches");
+    writeWholeFile(huge,
+                   "sPatches\nversion 2\nvisibility FALSE\nselection FALSE\nnum_points 4\n"
+                   "\t0 0 0\n0 0 2 0 0 3 1\n\t340000000000000000000000000000000000000 0 0\n0 0 2 0 1 1 0\n"
+                   "\t1 1 0\n0 0 2 1 1 2 0\n\t0 1 0\n0 0 2 2 1 3 0\n\n"
+                   "num_curves 4\n\t2 0\n0 1 0.3\n1 1 0.3\n\t2 0\n1 1 0.3\n2 1 0.3\n"
+                   "\t2 0\n2 1 0.3\n3 1 0.3\n\t2 0\n3 1 0.3\n0 1 0.3\nend_patches");
     const std::string refused[] = {"pov", "megapov", "rib", "lightflow", "obj", "mqo"};
     for (const FormatCase& c : formatCases()) {
         SCOPED_TRACE(c.name);

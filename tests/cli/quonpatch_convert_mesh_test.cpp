@@ -13,7 +13,10 @@ using namespace convert_test;
 
 namespace {
 
-std::string shapePath(const std::string& name) { return std::string(QUON_DATA_DIR) + "/Clip Shapes/" + name; }
+std::string shapePath(const std::string& name)
+{
+    return std::string(QUON_DATA_DIR) + "/Clip Shapes/" + name;
+}
 
 // What File > Export > Surface Mesh writes of the shape imported into a new scene.
 std::string exportedDirectly(const std::string& shape, SurfaceMeshFormat format, int steps)
@@ -32,7 +35,8 @@ std::string exportedDirectly(const std::string& shape, SurfaceMeshFormat format,
     return readWholeFile(dir.path + "/out");
 }
 
-std::string convertedShape(const std::vector<std::string>& options, const std::string& shape, const std::string& file)
+std::string convertedShape(const std::vector<std::string>& options, const std::string& shape,
+                           const std::string& file)
 {
     fixtures::ScratchFolder dir("convert-mesh");
     std::vector<std::string> args = options;

@@ -13,7 +13,10 @@ using namespace convert_test;
 
 namespace {
 
-std::string fixturePath(const std::string& name) { return testDataPath("io/spatch/fixtures/" + name); }
+std::string fixturePath(const std::string& name)
+{
+    return testDataPath("io/spatch/fixtures/" + name);
+}
 
 TEST(QuonpatchConvert, InfoListsEachLayerObjectAndTheTotals)
 {
@@ -135,7 +138,8 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     expectOneLineError(run, "folder.spt");
 
     run = convert({fixturePath("square.spt"), dir + "/out.txt"});
-    expectOneLineError(run, "unknown output extension (known: qps (.qps), spt (.spt), pov (.pov), megapov (--to only), rib");
+    expectOneLineError(
+        run, "unknown output extension (known: qps (.qps), spt (.spt), pov (.pov), megapov (--to only), rib");
     EXPECT_FALSE(exists(dir + "/out.txt"));
     expectOneLineError(convert({"--to", "bogus", fixturePath("square.spt"), dir + "/out.spt"}),
                        "unknown output format \"bogus\" (known: qps");

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Library, ShapeFiles,
                          // A triangle has a collapsed corner, which renders as a dark
                          // speck: only the sphere's poles and the cone's tip have them.
                          ::testing::Values(ShapeCase{"cube", 8, 12, 6, 0}, ShapeCase{"sphere", 22, 7, 24, 8},
-                                           ShapeCase{"cylinder", 34, 16, 32, 0},
-                                           ShapeCase{"cone", 26, 13, 28, 8},
+                                           ShapeCase{"cylinder", 34, 16, 32, 0}, ShapeCase{"cone", 26, 13, 28, 8},
                                            ShapeCase{"circle (4 pts)", 4, 1, 0, 0},
                                            ShapeCase{"circle (8 pts)", 8, 1, 0, 0},
                                            ShapeCase{"grid", 25, 10, 16, 0}, ShapeCase{"square", 4, 4, 1, 0}),
@@ -146,28 +145,27 @@ TEST_P(RoundShapes, AreTheirShapeWithoutCreases)
 
 INSTANTIATE_TEST_SUITE_P(
     Library, RoundShapes,
-    ::testing::Values(
-        IdealShape{"sphere",
-                   [](const Vector3& p, Vector3& normal) {
-                       normal = p * (1.0f / p.length());
-                       return std::fabs(p.length() - 1.0f);
-                   },
-                   0.015f, 10.0f, 3.0f, 0.0f},
-        IdealShape{"cylinder",
-                   [](const Vector3& p, Vector3& normal) {
-                       const float r = std::hypot(p.x, p.z);
-                       normal = Vector3(p.x / r, 0, p.z / r);
-                       return std::fabs(r - 1.0f);
-                   },
-                   0.002f, 1.0f, 1.0f, 0.0f},
-        // Radius (1 - y) / 2 from the tip at y = 1 to the base at y = -1.
-        IdealShape{"cone",
-                   [](const Vector3& p, Vector3& normal) {
-                       const float r = std::max(std::hypot(p.x, p.z), 1e-6f);
-                       normal = Vector3(p.x / r, 0.5f, p.z / r) * (1.0f / std::sqrt(1.25f));
-                       return std::fabs(r - (1.0f - p.y) / 2) / std::sqrt(1.25f);
-                   },
-                   0.01f, 10.0f, 3.0f, 0.12f}),
+    ::testing::Values(IdealShape{"sphere",
+                                 [](const Vector3& p, Vector3& normal) {
+                                     normal = p * (1.0f / p.length());
+                                     return std::fabs(p.length() - 1.0f);
+                                 },
+                                 0.015f, 10.0f, 3.0f, 0.0f},
+                      IdealShape{"cylinder",
+                                 [](const Vector3& p, Vector3& normal) {
+                                     const float r = std::hypot(p.x, p.z);
+                                     normal = Vector3(p.x / r, 0, p.z / r);
+                                     return std::fabs(r - 1.0f);
+                                 },
+                                 0.002f, 1.0f, 1.0f, 0.0f},
+                      // Radius (1 - y) / 2 from the tip at y = 1 to the base at y = -1.
+                      IdealShape{"cone",
+                                 [](const Vector3& p, Vector3& normal) {
+                                     const float r = std::max(std::hypot(p.x, p.z), 1e-6f);
+                                     normal = Vector3(p.x / r, 0.5f, p.z / r) * (1.0f / std::sqrt(1.25f));
+                                     return std::fabs(r - (1.0f - p.y) / 2) / std::sqrt(1.25f);
+                                 },
+                                 0.01f, 10.0f, 3.0f, 0.12f}),
     [](const ::testing::TestParamInfo<IdealShape>& info) { return std::string(info.param.file); });
 
 // The poles lie inside closed great circles, so their handles run level:

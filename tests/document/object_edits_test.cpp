@@ -73,7 +73,7 @@ TEST_F(ObjectEditsTest, ChangeNameRefusesEmptyNamesAndNamesOfObjectsLightsAndMat
         const char* name;
         bool accepted;
     } cases[] = {
-        {"", false}, {"box", false}, {"lamp", false}, {"wood", false},
+        {"", false},   {"box", false}, {"lamp", false}, {"wood", false},
         {"Box", true}, {"box ", true}, {"crate", true}, {"箱", true},
     };
     for (const auto& c : cases)
@@ -132,11 +132,12 @@ TEST_F(ObjectEditsTest, MotionBlurChoicesAreTheOtherObjectsSortedWithTheirPositi
 
 TEST(NameOrder, LettersWithoutCaseThenBytes)
 {
-    const std::vector<std::string> sorted = {"", "a", "A(copy)", "a(copy)", "abc", "ABD", "b", "patch_obj_00",
-                                             "patch_obj_09", "patch_obj_10", "Zed"};
+    const std::vector<std::string> sorted = {
+        "", "a", "A(copy)", "a(copy)", "abc", "ABD", "b", "patch_obj_00", "patch_obj_09", "patch_obj_10", "Zed"};
     for (size_t i = 0; i < sorted.size(); ++i)
         for (size_t j = 0; j < sorted.size(); ++j)
-            EXPECT_EQ(nameOrderLess(sorted[i], sorted[j]), i < j) << '"' << sorted[i] << "\" \"" << sorted[j] << '"';
+            EXPECT_EQ(nameOrderLess(sorted[i], sorted[j]), i < j)
+                << '"' << sorted[i] << "\" \"" << sorted[j] << '"';
 }
 
 TEST_F(ObjectEditsTest, NewMaterialsCountInTheSharedNameSpace)

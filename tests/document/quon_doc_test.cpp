@@ -102,10 +102,10 @@ TEST_F(DocumentTest, DestructionSavesTheSettings)
 TEST_F(DocumentTest, BatchDocumentsTouchNoFile)
 {
     writeWholeFile(folder + "/quon.ini", utf8ToShiftJis(formatSettingsText([] {
-        AppSettings s;
-        s.leftMode = 1;
-        return s;
-    }())));
+                       AppSettings s;
+                       s.leftMode = 1;
+                       return s;
+                   }())));
     const std::string before = readWholeFile(folder + "/quon.ini");
     {
         CQuonDoc doc(DocumentMode::Batch, folder);
@@ -236,7 +236,9 @@ TEST(UniqueNameTest, CounterRule)
         {{"patch_obj_00"}, "patch_obj_00", "patch_obj_", "patch_obj_01"},
         {{"patch_obj_00", "patch_obj_01", "patch_obj_02", "patch_obj_03", "patch_obj_04", "patch_obj_05",
           "patch_obj_06", "patch_obj_07", "patch_obj_08", "patch_obj_09"},
-         "patch_obj_00", "patch_obj_", "patch_obj_10"},
+         "patch_obj_00",
+         "patch_obj_",
+         "patch_obj_10"},
         {{"box(copy)"}, "box(copy)", "box(copy)", "box(copy)01"},
         {{"box(copy)", "box(copy)01", "box(copy)03"}, "box(copy)", "box(copy)", "box(copy)02"},
         {{"Box(copy)"}, "box(copy)", "box(copy)", "box(copy)"},  // case-sensitive
@@ -252,10 +254,10 @@ TEST(UniqueNameTest, CounterRule)
     for (int i = 1; i <= 10; ++i)
         many.push_back("m" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     many.push_back("m");
-    EXPECT_EQ(uniqueName("m", "m", [&](const std::string& n) {
-                  return std::find(many.begin(), many.end(), n) != many.end();
-              }),
-              "m11");
+    EXPECT_EQ(
+        uniqueName("m", "m",
+                   [&](const std::string& n) { return std::find(many.begin(), many.end(), n) != many.end(); }),
+        "m11");
 }
 
 TEST_F(DocumentTest, NamesAreSharedByObjectsLightsAndMaterials)

@@ -102,69 +102,99 @@ TEST_P(EveryEdit, UndoGivesBackTheSceneBeforeAndRedoTheSceneAfter)
     EXPECT_EQ(sceneText(doc), after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, EveryEdit,
-    ::testing::Values(
-        EditCase{"MoveSelected",
-                 [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
-                     for (auto& v : b.vertices)
-                         if (v->selected)
-                             v->x += 0.25f;
-                     b.updateTangents();
-                 }},
-        EditCase{"DeleteSelected",
-                 [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { b.deleteSelectedVertices(); }},
-        EditCase{"ToggleInvisibility",
-                 [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { b.toggleInvisibility(); }},
-        EditCase{"HideSelection", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { b.hideSelected(); }},
-        EditCase{"Flip", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { b.flipSelected(Axis::Y); }},
-        EditCase{"Weight", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { b.addWeight(0.1f); }},
-        EditCase{"Peak", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { b.setPeak(1); }},
-        EditCase{"Lathe", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { ASSERT_TRUE(b.lathe(6)); }},
-        EditCase{"Extrude", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { ASSERT_TRUE(b.extrude()); }},
-        EditCase{"CutThenPasteElsewhere",
-                 [](CQuonDoc& d, CSpatchObj& b, CSpatchObj& s, UserMessages& m) {
-                     ASSERT_TRUE(d.cut(m));
-                     makeObjectCurrent(d, &s);
-                     ASSERT_TRUE(d.paste(m));
-                     (void)b;
-                 }},
-        EditCase{"NewObject",
-                 [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) { makeObjectCurrent(d, d.addNewObject()); }},
-        EditCase{"CopyObject",
-                 [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) { d.addObjectCopy(b); }},
-        EditCase{"DeleteObject",
-                 [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) { deleteObject(d, &b); }},
-        EditCase{"Rename",
-                 [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) { ASSERT_TRUE(renameObject(d, b, "crate")); }},
-        EditCase{"Colour", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) { setObjectColour(b, 0x123456); }},
-        EditCase{"Boxes",
-                 [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
-                     setObjectBox(b, ObjectBox::Show, false);
-                     setObjectBox(b, ObjectBox::DisableEdit, true);
-                     setObjectBox(b, ObjectBox::NoShadow, true);
-                 }},
-        EditCase{"MotionBlurTarget",
-                 [](CQuonDoc& d, CSpatchObj&, CSpatchObj& s, UserMessages&) { setMotionBlurTarget(d, s, 0); }},
-        EditCase{"NewLight", [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) { addNewLight(d); }},
-        EditCase{"DeleteLight",
-                 [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) { ASSERT_TRUE(deleteLight(d, *d.lights[0])); }},
-        EditCase{"LightField",
-                 [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
-                     commitLightField(*d.lights[0], LightField::Kind, kSpotLight);
-                     commitLightField(*d.lights[0], LightField::Radius, 55);
-                 }},
-        EditCase{"ManyObjects",
-                 [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) {
-                     for (int i = 0; i < 10; ++i)
-                         d.addObjectCopy(b);
-                 }},
-        EditCase{"BlendAll",
-                 [](CQuonDoc& d, CSpatchObj& b, CSpatchObj& s, UserMessages&) {
-                     b.appendGeometry(s);
-                     deleteObject(d, &s);
-                 }}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edits, EveryEdit,
+                         ::testing::Values(EditCase{"MoveSelected",
+                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        for (auto& v : b.vertices)
+                                                            if (v->selected)
+                                                                v->x += 0.25f;
+                                                        b.updateTangents();
+                                                    }},
+                                           EditCase{"DeleteSelected",
+                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        b.deleteSelectedVertices();
+                                                    }},
+                                           EditCase{"ToggleInvisibility",
+                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        b.toggleInvisibility();
+                                                    }},
+                                           EditCase{"HideSelection", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                                        UserMessages&) { b.hideSelected(); }},
+                                           EditCase{"Flip", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                               UserMessages&) { b.flipSelected(Axis::Y); }},
+                                           EditCase{"Weight", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                                 UserMessages&) { b.addWeight(0.1f); }},
+                                           EditCase{"Peak", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                               UserMessages&) { b.setPeak(1); }},
+                                           EditCase{"Lathe", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                                UserMessages&) { ASSERT_TRUE(b.lathe(6)); }},
+                                           EditCase{"Extrude",
+                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        ASSERT_TRUE(b.extrude());
+                                                    }},
+                                           EditCase{
+                                               "CutThenPasteElsewhere",
+                                               [](CQuonDoc& d, CSpatchObj& b, CSpatchObj& s, UserMessages& m) {
+                                                   ASSERT_TRUE(d.cut(m));
+                                                   makeObjectCurrent(d, &s);
+                                                   ASSERT_TRUE(d.paste(m));
+                                                   (void)b;
+                                               }},
+                                           EditCase{"NewObject",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        makeObjectCurrent(d, d.addNewObject());
+                                                    }},
+                                           EditCase{"CopyObject",
+                                                    [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        d.addObjectCopy(b);
+                                                    }},
+                                           EditCase{"DeleteObject",
+                                                    [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        deleteObject(d, &b);
+                                                    }},
+                                           EditCase{"Rename",
+                                                    [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        ASSERT_TRUE(renameObject(d, b, "crate"));
+                                                    }},
+                                           EditCase{"Colour",
+                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        setObjectColour(b, 0x123456);
+                                                    }},
+                                           EditCase{"Boxes",
+                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        setObjectBox(b, ObjectBox::Show, false);
+                                                        setObjectBox(b, ObjectBox::DisableEdit, true);
+                                                        setObjectBox(b, ObjectBox::NoShadow, true);
+                                                    }},
+                                           EditCase{"MotionBlurTarget",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj& s, UserMessages&) {
+                                                        setMotionBlurTarget(d, s, 0);
+                                                    }},
+                                           EditCase{"NewLight", [](CQuonDoc& d, CSpatchObj&, CSpatchObj&,
+                                                                   UserMessages&) { addNewLight(d); }},
+                                           EditCase{"DeleteLight",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        ASSERT_TRUE(deleteLight(d, *d.lights[0]));
+                                                    }},
+                                           EditCase{"LightField",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        commitLightField(*d.lights[0], LightField::Kind,
+                                                                         kSpotLight);
+                                                        commitLightField(*d.lights[0], LightField::Radius, 55);
+                                                    }},
+                                           EditCase{"ManyObjects",
+                                                    [](CQuonDoc& d, CSpatchObj& b, CSpatchObj&, UserMessages&) {
+                                                        for (int i = 0; i < 10; ++i)
+                                                            d.addObjectCopy(b);
+                                                    }},
+                                           EditCase{"BlendAll",
+                                                    [](CQuonDoc& d, CSpatchObj& b, CSpatchObj& s, UserMessages&) {
+                                                        b.appendGeometry(s);
+                                                        deleteObject(d, &s);
+                                                    }}),
+                         [](const ::testing::TestParamInfo<EditCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(UndoHistoryTest, StepsNamedAndWalkedInOrderAcrossSeveralObjects)
 {
@@ -207,7 +237,10 @@ TEST_F(UndoHistoryTest, UndoBringsBackTheSelectionAndCurrentObjectTheStepStarted
     // A selection made before the step is where the undo returns to, not
     // the selection of the last step.
     step([&] { box->vertexAt(0)->z = 5; });
-    step([&] { makeObjectCurrent(doc, square); selectFirst(*square, 3); });
+    step([&] {
+        makeObjectCurrent(doc, square);
+        selectFirst(*square, 3);
+    });
     const std::string chosen = sceneText(doc);
     step([&] { square->vertexAt(0)->z = 7; });
     step([&] { selectFirst(*square, 1); });  // after the step: not kept by undo

@@ -33,7 +33,8 @@ const Exporter kExporters[] = {
     {"mqo", ".mqo", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportMqoFile(p, d, m); }},
     {"pyg", ".pyg", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportPygFile(p, d, {}, m); }},
     {"rib", ".rib", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportRibFile(p, d, m); }},
-    {"lightflow", ".py", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportLightflowFile(p, d, m); }},
+    {"lightflow", ".py",
+     [](const std::string& p, CQuonDoc& d, std::string& m) { return exportLightflowFile(p, d, m); }},
 };
 
 void fillScene(CQuonDoc& doc)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "export/lightflow_writer.h"
 #include "export/golden.h"
+#include "export/lightflow_writer.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "export/golden.h"
 #include "export/mqo_writer.h"
 #include "export/obj_writer.h"
-#include "export/golden.h"
+#include "io/text/text_out.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
-#include "io/text/text_out.h"
 
 using namespace cage;
 using fixtures::expectGolden;

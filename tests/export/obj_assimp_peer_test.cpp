@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "export/obj_writer.h"
 #include "export/golden.h"
+#include "export/obj_writer.h"
 #include "support/cage_builder.h"
 
 using namespace cage;

@@ -96,8 +96,14 @@ bool readPpm(const std::string& path, PpmImage& image)
 
 // The red object under white lights: red well above green and blue (the
 // phong highlight in the middle turns white and does not count).
-bool isReddish(const unsigned char* p) { return p[0] >= 150 && p[0] >= p[1] + 40 && p[0] >= p[2] + 40; }
-bool isBlack(const unsigned char* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+bool isReddish(const unsigned char* p)
+{
+    return p[0] >= 150 && p[0] >= p[1] + 40 && p[0] >= p[2] + 40;
+}
+bool isBlack(const unsigned char* p)
+{
+    return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
 
 template <typename Test>
 int countPixels(const PpmImage& image, int x0, int y0, int x1, int y1, Test test)
@@ -130,8 +136,8 @@ TEST(PovRayPeer, RendersAnExportedScene)
     std::string message;
     ASSERT_TRUE(exportPovFile(doc, dir + "/scene.pov", message)) << message;
 
-    const int status = runPovRay({"+W160", "+H120", "-D", "+FP", "+O" + dir + "/out.ppm", "+I" + dir + "/scene.pov"},
-                                 dir + "/povray.log");
+    const int status = runPovRay(
+        {"+W160", "+H120", "-D", "+FP", "+O" + dir + "/out.ppm", "+I" + dir + "/scene.pov"}, dir + "/povray.log");
     ASSERT_EQ(status, 0) << readWholeFile(dir + "/povray.log");
     PpmImage image;
     ASSERT_TRUE(readPpm(dir + "/out.ppm", image));

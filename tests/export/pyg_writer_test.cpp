@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "export/pyg_writer.h"
 #include "export/golden.h"
-#include "support/cage_builder.h"
+#include "export/pyg_writer.h"
 #include "io/text/text_out.h"
+#include "support/cage_builder.h"
 
 using namespace cage;
 using fixtures::expectGolden;

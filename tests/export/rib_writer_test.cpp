@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "export/rib_writer.h"
 #include "export/golden.h"
+#include "export/rib_writer.h"
+#include "io/text/text_out.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
-#include "io/text/text_out.h"
 
 using namespace cage;
 using fixtures::expectGolden;

@@ -42,13 +42,16 @@ void addSphere(CQuonDoc& doc)
 struct FormatCase {
     SurfaceMeshFormat format;
     bool keepsNormals;
-    bool keepsName;    // of the mesh
-    bool keepsColour;  // as a material
+    bool keepsName;       // of the mesh
+    bool keepsColour;     // as a material
     bool sharesVertices;  // as read: STL repeats the corners of every triangle, and
                           // assimp's Collada reader does so on reading
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << surfaceMeshFormatInfo(c.format).name; }
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << surfaceMeshFormatInfo(c.format).name;
+}
 
 class SurfaceMeshPeer : public ::testing::TestWithParam<FormatCase> {};
 
@@ -139,16 +142,20 @@ TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
 
     // Debian 12's Blender 3.4 reads glTF with an add-on that still names
     // numpy.bool, which its numpy no longer has: the shim gives it back.
-    const std::string script = "import numpy\n"
-                               "if not hasattr(numpy, 'bool'): numpy.bool = bool\n"
-                               "import bpy, bmesh\n"
-                               "bpy.ops.wm.read_homefile(use_empty=True)\n"
-                               "bpy.ops.import_scene.gltf(filepath='" + path + "')\n"
-                               "m = bpy.data.objects['ball'].data\n"
-                               "b = bmesh.new()\n"
-                               "b.from_mesh(m)\n"
-                               "closed = all(e.is_manifold for e in b.edges)\n"
-                               "open('" + dir.path + "/counts', 'w').write('%d %d %s' % (len(m.vertices), len(m.polygons), closed))\n";
+    const std::string script =
+        "import numpy\n"
+        "if not hasattr(numpy, 'bool'): numpy.bool = bool\n"
+        "import bpy, bmesh\n"
+        "bpy.ops.wm.read_homefile(use_empty=True)\n"
+        "bpy.ops.import_scene.gltf(filepath='" +
+        path +
+        "')\n"
+        "m = bpy.data.objects['ball'].data\n"
+        "b = bmesh.new()\n"
+        "b.from_mesh(m)\n"
+        "closed = all(e.is_manifold for e in b.edges)\n"
+        "open('" +
+        dir.path + "/counts', 'w').write('%d %d %s' % (len(m.vertices), len(m.polygons), closed))\n";
     const pid_t pid = fork();
     if (pid == 0) {
         const int devnull = ::open("/dev/null", O_WRONLY);

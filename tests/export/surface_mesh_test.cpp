@@ -35,9 +35,15 @@ const CSpatchObj& prepared(CSpatchObj& object)
     return object;
 }
 
-const float* at(const std::vector<float>& v, size_t i) { return &v[3 * i]; }
+const float* at(const std::vector<float>& v, size_t i)
+{
+    return &v[3 * i];
+}
 
-double dot(const float* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double dot(const float* a, const double* b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 struct ShapeCase {
     const char* shape;
@@ -46,7 +52,10 @@ struct ShapeCase {
     int euler;  // vertices - edges + triangles: 2 for a closed ball, 1 for a disc
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.shape << " at " << c.steps << " steps"; }
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.shape << " at " << c.steps << " steps";
+}
 
 class SurfaceMeshShapes : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -60,8 +69,8 @@ TEST_P(SurfaceMeshShapes, IsWeldedOrientedAndOutward)
     const meshcheck::EdgeSummary edges = meshcheck::summariseEdges(mesh.indices);
     EXPECT_EQ(edges.degenerate, 0u);
     EXPECT_TRUE(edges.oriented()) << edges.sameWay << " edges run the same way in both their triangles";
-    EXPECT_EQ(edges.closed(), c.closed) << edges.boundary << " edges on one triangle, " << edges.overused
-                                        << " on three or more";
+    EXPECT_EQ(edges.closed(), c.closed)
+        << edges.boundary << " edges on one triangle, " << edges.overused << " on three or more";
     EXPECT_EQ(long(mesh.vertexCount()) - long(edges.edges) + long(mesh.triangleCount()), c.euler);
     if (c.closed) {
         EXPECT_GT(meshcheck::signedVolume(mesh.positions, mesh.indices), 0.0);

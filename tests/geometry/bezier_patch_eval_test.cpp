@@ -21,8 +21,14 @@ Net netOf(const std::array<Point, 16>& points)
     return net;
 }
 
-Point lerp(Point a, Point b, float t) { return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t}; }
-Point add(Point a, Point b, Point c) { return {a[0] + b[0] - c[0], a[1] + b[1] - c[1], a[2] + b[2] - c[2]}; }
+Point lerp(Point a, Point b, float t)
+{
+    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
+}
+Point add(Point a, Point b, Point c)
+{
+    return {a[0] + b[0] - c[0], a[1] + b[1] - c[1], a[2] + b[2] - c[2]};
+}
 
 // A triangle net as the model builds one: column 0 collapses onto the first
 // corner, the inner points are completed as parallelograms.
@@ -56,7 +62,8 @@ Net quadWithHandleOnCorner()
     std::array<Point, 16> p;
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i)
-            p[size_t(4 * j + i)] = {500.0f + float(i), 300.0f + float(j), (i == 1 || i == 2) && (j == 1 || j == 2) ? 0.8f : 0.0f};
+            p[size_t(4 * j + i)] = {500.0f + float(i), 300.0f + float(j),
+                                    (i == 1 || i == 2) && (j == 1 || j == 2) ? 0.8f : 0.0f};
     p[1] = p[0];
     p[4] = p[0];
     return netOf(p);
@@ -74,7 +81,10 @@ Net lens()
     return netOf(p);
 }
 
-float dot(const float* a, const float* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float dot(const float* a, const float* b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 TEST(BezierPatchEval, NormalsAreUnitAndContinueTheInsideAtEveryGridPoint)
 {

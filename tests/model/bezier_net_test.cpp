@@ -152,10 +152,22 @@ TEST(BezierNet, BackwardSideAcrossTheClosingPieceTakesTheHandlesFacingEachOther)
 
     const BezierNet net = q.obj.buildBezierNet(s);
     const float expected[16][2] = {
-        {0, 0},       {0.3f, 0},         {0.7f, 0},         {1, 0},                  // row 0: side 0
-        {0, 0.3f},    {0.3f, 0.3f},      {0.7f - r, 0.5f * r}, {1 - r, 0.5f * r},    // N7: c1's P1 knot, handles[0]
-        {0, 0.7f},    {0.3f, 0.7f},      {0.7f - r, 1 - 0.5f * r}, {1 - r, 1 - 0.5f * r},  // N11: P2 knot, handles[1]
-        {0, 1},       {0.3f, 1},         {0.7f, 1},         {1, 1},                  // row 3: side 2, right to left
+        {0, 0},
+        {0.3f, 0},
+        {0.7f, 0},
+        {1, 0},  // row 0: side 0
+        {0, 0.3f},
+        {0.3f, 0.3f},
+        {0.7f - r, 0.5f * r},
+        {1 - r, 0.5f * r},  // N7: c1's P1 knot, handles[0]
+        {0, 0.7f},
+        {0.3f, 0.7f},
+        {0.7f - r, 1 - 0.5f * r},
+        {1 - r, 1 - 0.5f * r},  // N11: P2 knot, handles[1]
+        {0, 1},
+        {0.3f, 1},
+        {0.7f, 1},
+        {1, 1},  // row 3: side 2, right to left
     };
     for (int k = 0; k < 16; ++k) {
         SCOPED_TRACE(testing::Message() << "N" << k);

@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "model/spatch_obj.h"
 #include "support/cage_builder.h"
 #include "support/cage_checks.h"
-#include "model/spatch_obj.h"
 
 namespace {
 
@@ -45,7 +45,10 @@ void runStep(CSpatchObj& obj, CSpatchObj& scratch, std::mt19937& rng)
     case 7: obj.addWeight(rng() % 2 ? 0.1f : -0.2f); break;
     case 8: obj.setPeak(int(rng() % 2)); break;
     case 9: obj.deleteSelectedVertices(); break;
-    case 10: obj.copySelectionTo(scratch); obj.appendGeometry(scratch); break;
+    case 10:
+        obj.copySelectionTo(scratch);
+        obj.appendGeometry(scratch);
+        break;
     case 11: obj.lathe(2 + int(rng() % 5)); break;
     case 12: obj.extrude(); break;
     case 13: obj.selectInvisibleVertices(); break;

@@ -128,8 +128,8 @@ TEST(Extrude, OpenCurvesEndingOnTheProfileAreExtendedInstead)
     Profile p;
     PatchVertex* below = p.obj.addVertex(0, -5, 0);
     PatchVertex* beyond = p.obj.addVertex(1, 9, 0);
-    SplineCurve* intoFirst = curve(p.obj, {below, p.v[0]});   // ends on v0: appended to
-    SplineCurve* fromLast = curve(p.obj, {p.v[2], beyond});   // starts on v2: grows at the front
+    SplineCurve* intoFirst = curve(p.obj, {below, p.v[0]});        // ends on v0: appended to
+    SplineCurve* fromLast = curve(p.obj, {p.v[2], beyond});        // starts on v2: grows at the front
     SplineCurve* ring = curve(p.obj, {p.v[1], below, beyond}, 1);  // closed: never extended
     ASSERT_TRUE(p.obj.extrude());
     const SplineCurve& copy = *p.obj.curveAt(4);

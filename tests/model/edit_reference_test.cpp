@@ -133,7 +133,10 @@ void append(Cage& target, const Cage& source)
     }
 }
 
-void select(VertexRow& v, int on) { v.selected = v.hidden ? 0 : on; }
+void select(VertexRow& v, int on)
+{
+    v.selected = v.hidden ? 0 : on;
+}
 
 void selectConnected(Cage& cage)
 {

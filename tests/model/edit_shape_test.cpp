@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "model/spatch_obj.h"
 #include "support/cage_builder.h"
 #include "support/cage_checks.h"
-#include "model/spatch_obj.h"
 
 using cage::curve;
 using cage::expectAt;

@@ -87,10 +87,12 @@ private:
         for (size_t id : surfaceLinks_[corners[0]]) {
             const Found& e = found_[id];
             const std::vector<PatchVertex*> existing = cornersOf(e.sides, e.knots);
-            if (sides == 3 && e.sides == 3 && std::set<PatchVertex*>(existing.begin(), existing.end()) == cornerSet)
+            if (sides == 3 && e.sides == 3 &&
+                std::set<PatchVertex*>(existing.begin(), existing.end()) == cornerSet)
                 return;
-            if (sides == 4 && e.sides == 3 &&
-                std::all_of(existing.begin(), existing.end(), [&](PatchVertex* v) { return cornerSet.count(v) > 0; }))
+            if (sides == 4 && e.sides == 3 && std::all_of(existing.begin(), existing.end(), [&](PatchVertex* v) {
+                    return cornerSet.count(v) > 0;
+                }))
                 return;
             if (sides == 4 && e.sides == 4 && sameCycle(existing, corners))
                 return;
@@ -123,7 +125,8 @@ private:
                             for (CurveKnot* k2b : {before(l0.curve, l0.knot), after(l0.curve, l0.knot)}) {
                                 if (!k2b || k2b->vertex != k2->vertex)
                                     continue;
-                                CurveKnot* const knots[8] = {k0.get(), k1, l1.knot, k2, k2b, l0.knot, nullptr, nullptr};
+                                CurveKnot* const knots[8] = {k0.get(), k1,      l1.knot, k2,
+                                                             k2b,      l0.knot, nullptr, nullptr};
                                 SplineCurve* const curves[4] = {c0.get(), l1.curve, l0.curve, nullptr};
                                 offer(3, knots, curves);
                             }
@@ -258,7 +261,8 @@ std::vector<CurveShape> randomCurves(int vertexCount, std::mt19937& rng)
         while (int(shape.vertices.size()) < knots) {
             const int v = int(rng() % unsigned(vertexCount));
             const bool repeatsPrevious = !shape.vertices.empty() && shape.vertices.back() == v;
-            const bool closesOnFirst = shape.closed && int(shape.vertices.size()) == knots - 1 && shape.vertices.front() == v;
+            const bool closesOnFirst =
+                shape.closed && int(shape.vertices.size()) == knots - 1 && shape.vertices.front() == v;
             if (!repeatsPrevious && !closesOnFirst)
                 shape.vertices.push_back(v);
         }
@@ -282,7 +286,7 @@ std::vector<CurveShape> gridCurves(int n, std::mt19937& rng)
         for (size_t i = 0; i + 1 < through.size(); ++i)
             if (rng() % 10 != 0)
                 shapes.push_back(rng() % 2 ? CurveShape{{through[i], through[i + 1]}, 0}
-                                          : CurveShape{{through[i + 1], through[i]}, 0});
+                                           : CurveShape{{through[i + 1], through[i]}, 0});
     };
     for (int r = 0; r < n; ++r) {
         std::vector<int> row, column;
@@ -481,7 +485,8 @@ void ruleNet(const PatchSurface& s, Vector3 n[16])
 bool near(const Vector3& a, const Vector3& b)
 {
     const float tolerance = 1e-4f * (1 + std::fabs(b.x) + std::fabs(b.y) + std::fabs(b.z));
-    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
+           std::fabs(a.z - b.z) <= tolerance;
 }
 
 TEST(SurfaceSearchReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)

@@ -303,8 +303,8 @@ struct OrientedSquare {
 struct SwitchCase {
     const char* name;
     bool c1Along, c2Along, c3Along;
-    int only;            // the one switch that is on
-    int firstCurve;      // -1: no surface; else the curve that carries side 0
+    int only;             // the one switch that is on
+    int firstCurve;       // -1: no surface; else the curve that carries side 0
     const char* corners;  // of the surface found, in order
 };
 
@@ -315,26 +315,16 @@ struct SwitchCase {
 // Against, against, along: s1, s1, s4, s4. Against, along, against: s2 from
 // every start. All along: s7 from every start.
 const SwitchCase kSwitchCases[] = {
-    {"AllAgainst_s0", false, false, false, 0, 0, "ABCD"},
-    {"AllAgainst_s1", false, false, false, 1, -1, ""},
-    {"AllAgainst_s2", false, false, false, 2, -1, ""},
-    {"AllAgainst_s3", false, false, false, 3, 1, "CBAD"},
-    {"AllAgainst_s4", false, false, false, 4, -1, ""},
-    {"AllAgainst_s5", false, false, false, 5, 2, "DCBA"},
-    {"AllAgainst_s6", false, false, false, 6, 3, "ADCB"},
-    {"AllAgainst_s7", false, false, false, 7, -1, ""},
-    {"LastAlong_s0", false, false, true, 0, -1, ""},
-    {"LastAlong_s1", false, false, true, 1, 0, "ABCD"},
-    {"LastAlong_s2", false, false, true, 2, -1, ""},
-    {"LastAlong_s3", false, false, true, 3, -1, ""},
-    {"LastAlong_s4", false, false, true, 4, 2, "DCBA"},
-    {"LastAlong_s5", false, false, true, 5, -1, ""},
-    {"LastAlong_s6", false, false, true, 6, -1, ""},
-    {"LastAlong_s7", false, false, true, 7, -1, ""},
-    {"Alternating_s1", false, true, false, 1, -1, ""},
-    {"Alternating_s2", false, true, false, 2, 0, "ABCD"},
-    {"Alternating_s7", false, true, false, 7, -1, ""},
-    {"AllAlong_s6", true, true, true, 6, -1, ""},
+    {"AllAgainst_s0", false, false, false, 0, 0, "ABCD"}, {"AllAgainst_s1", false, false, false, 1, -1, ""},
+    {"AllAgainst_s2", false, false, false, 2, -1, ""},    {"AllAgainst_s3", false, false, false, 3, 1, "CBAD"},
+    {"AllAgainst_s4", false, false, false, 4, -1, ""},    {"AllAgainst_s5", false, false, false, 5, 2, "DCBA"},
+    {"AllAgainst_s6", false, false, false, 6, 3, "ADCB"}, {"AllAgainst_s7", false, false, false, 7, -1, ""},
+    {"LastAlong_s0", false, false, true, 0, -1, ""},      {"LastAlong_s1", false, false, true, 1, 0, "ABCD"},
+    {"LastAlong_s2", false, false, true, 2, -1, ""},      {"LastAlong_s3", false, false, true, 3, -1, ""},
+    {"LastAlong_s4", false, false, true, 4, 2, "DCBA"},   {"LastAlong_s5", false, false, true, 5, -1, ""},
+    {"LastAlong_s6", false, false, true, 6, -1, ""},      {"LastAlong_s7", false, false, true, 7, -1, ""},
+    {"Alternating_s1", false, true, false, 1, -1, ""},    {"Alternating_s2", false, true, false, 2, 0, "ABCD"},
+    {"Alternating_s7", false, true, false, 7, -1, ""},    {"AllAlong_s6", true, true, true, 6, -1, ""},
     {"AllAlong_s7", true, true, true, 7, 0, "ABCD"},
 };
 
@@ -365,7 +355,9 @@ TEST_P(QuadSwitch, FindsTheSquareOnlyThroughItsTurningPattern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuadSwitch, ::testing::ValuesIn(kSwitchCases),
-                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Every start offers the same square; the later offers, some running round
 // it the other way, are duplicates.
@@ -513,10 +505,10 @@ TEST(SurfaceSearch, DiagonalTrianglesCarryTheOfferedKnots)
     SplineCurve* const* c = sq.sides;
 
     const PatchSurface& first = *sq.obj.surfaces[0];
-    const CurveKnot* firstKnots[6] = {c[0]->knotAt(0), c[0]->knotAt(1), c[1]->knotAt(0),
+    const CurveKnot* firstKnots[6] = {c[0]->knotAt(0), c[0]->knotAt(1),     c[1]->knotAt(0),
                                       c[1]->knotAt(1), diagonal->knotAt(1), diagonal->knotAt(0)};
     const PatchSurface& second = *sq.obj.surfaces[1];
-    const CurveKnot* secondKnots[6] = {c[2]->knotAt(0), c[2]->knotAt(1), c[3]->knotAt(0),
+    const CurveKnot* secondKnots[6] = {c[2]->knotAt(0), c[2]->knotAt(1),     c[3]->knotAt(0),
                                        c[3]->knotAt(1), diagonal->knotAt(0), diagonal->knotAt(1)};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(first.knots[i], firstKnots[i]) << "first, knot " << i;

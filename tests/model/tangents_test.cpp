@@ -18,9 +18,10 @@ struct ThreeKnots {
     SplineCurve* c;
     ThreeKnots(Vector3 p0, Vector3 p1, Vector3 p2, int closed = 0)
     {
-        c = curve(obj, {obj.addVertex(p0.x, p0.y, p0.z), obj.addVertex(p1.x, p1.y, p1.z),
-                        obj.addVertex(p2.x, p2.y, p2.z)},
-                  closed);
+        c = curve(
+            obj,
+            {obj.addVertex(p0.x, p0.y, p0.z), obj.addVertex(p1.x, p1.y, p1.z), obj.addVertex(p2.x, p2.y, p2.z)},
+            closed);
     }
     CurveKnot& knot(int i) { return *c->knotAt(i); }
 };

@@ -29,13 +29,12 @@ const char* const kSamplingAndLibraries =
 
 TEST(PovIni, WholeWindowRender)
 {
-    EXPECT_EQ(povIniText(wholeWindow(400, 300)),
-              std::string("Input_File_Name=/tmp/quonpatch-0/quon_pov.pov\n"
-                          "Width=400\n"
-                          "Height=300\n"
-                          "Display=1\n"
-                          "Output_to_File=0\n") +
-                  kSamplingAndLibraries);
+    EXPECT_EQ(povIniText(wholeWindow(400, 300)), std::string("Input_File_Name=/tmp/quonpatch-0/quon_pov.pov\n"
+                                                             "Width=400\n"
+                                                             "Height=300\n"
+                                                             "Display=1\n"
+                                                             "Output_to_File=0\n") +
+                                                     kSamplingAndLibraries);
 }
 
 TEST(PovIni, RegionLinesComeAfterTheOutputSwitch)
@@ -46,17 +45,16 @@ TEST(PovIni, RegionLinesComeAfterTheOutputSwitch)
     ini.endColumn = 200;
     ini.startRow = 20;
     ini.endRow = 100;
-    EXPECT_EQ(povIniText(ini),
-              std::string("Input_File_Name=/tmp/quonpatch-0/quon_pov.pov\n"
-                          "Width=320\n"
-                          "Height=240\n"
-                          "Display=1\n"
-                          "Output_to_File=0\n"
-                          "Start_Column=10\n"
-                          "Start_Row=20\n"
-                          "End_Column=200\n"
-                          "End_Row=100\n") +
-                  kSamplingAndLibraries);
+    EXPECT_EQ(povIniText(ini), std::string("Input_File_Name=/tmp/quonpatch-0/quon_pov.pov\n"
+                                           "Width=320\n"
+                                           "Height=240\n"
+                                           "Display=1\n"
+                                           "Output_to_File=0\n"
+                                           "Start_Column=10\n"
+                                           "Start_Row=20\n"
+                                           "End_Column=200\n"
+                                           "End_Row=100\n") +
+                                   kSamplingAndLibraries);
 }
 
 TEST(PovIni, PauseWhenDoneIsTheLastLine)

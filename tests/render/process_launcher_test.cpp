@@ -75,8 +75,9 @@ TEST(SpawnProcessLauncher, ReportsHowEachChildEndedWithItsErrorLog)
 {
     const fixtures::ScratchFolder scratch("spawn");
     const std::string script = scratch.path + "/ends";
-    writeWholeFile(script, "#!/bin/sh\necho \"failing $1\" >&2\ncase $1 in\n"
-                           "  crash) kill -SEGV $$ ;;\n  *) exit $1 ;;\nesac\n");
+    writeWholeFile(script,
+                   "#!/bin/sh\necho \"failing $1\" >&2\ncase $1 in\n"
+                   "  crash) kill -SEGV $$ ;;\n  *) exit $1 ;;\nesac\n");
     chmod(script.c_str(), 0755);
 
     SpawnProcessLauncher launcher;

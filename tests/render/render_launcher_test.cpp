@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/cage_builder.h"
 #include "export/megapov_writer.h"
 #include "export/pov_writer.h"
 #include "export/rib_writer.h"
@@ -14,6 +13,7 @@
 #include "render/render_launcher.h"
 #include "render/stand_in.h"
 #include "render/temp_folder.h"
+#include "support/cage_builder.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -104,7 +104,10 @@ protected:
     }
 
     // A launcher's own folder, made by its first render.
-    std::string privateFolder(const RenderLauncher* l = nullptr) const { return (l ? *l : launcher).temporaryFolder(); }
+    std::string privateFolder(const RenderLauncher* l = nullptr) const
+    {
+        return (l ? *l : launcher).temporaryFolder();
+    }
     std::string iniPath(const RenderLauncher* l = nullptr) const { return privateFolder(l) + "/quon_ini.ini"; }
     std::string scenePath(const RenderLauncher* l = nullptr) const { return privateFolder(l) + "/quon_pov.pov"; }
 
@@ -124,11 +127,12 @@ TEST_F(RenderLauncherTest, WholeWindowWithPovRay)
     EXPECT_EQ(processes.calls[0].arguments, std::vector<std::string>{iniPath()});
     EXPECT_TRUE(reporter.messages.empty());
 
-    EXPECT_EQ(readWholeFile(iniPath()),
-              "Input_File_Name=" + scenePath() +
-                  "\nWidth=400\nHeight=300\nDisplay=1\nOutput_to_File=0\n"
-                  "Antialias=0\nSampling_Method=2\nAntialias_Threshold=0.3\nJitter=0\nJitter_Amount=1.0\n"
-                  "Antialias_Depth=1\nLibrary_Path=\nLibrary_Path=\nLibrary_Path=\nLibrary_Path=\nLibrary_Path=\n");
+    EXPECT_EQ(
+        readWholeFile(iniPath()),
+        "Input_File_Name=" + scenePath() +
+            "\nWidth=400\nHeight=300\nDisplay=1\nOutput_to_File=0\n"
+            "Antialias=0\nSampling_Method=2\nAntialias_Threshold=0.3\nJitter=0\nJitter_Amount=1.0\n"
+            "Antialias_Depth=1\nLibrary_Path=\nLibrary_Path=\nLibrary_Path=\nLibrary_Path=\nLibrary_Path=\n");
     const std::string scene = readWholeFile(scenePath());
     EXPECT_EQ(scene, povSceneText(doc, doc.viewCameras[2], PovCameraForm::renderForm(400, 300)).text);
     EXPECT_NE(scene.find("\tright<400/300,0,0>\n"), std::string::npos);
@@ -149,7 +153,8 @@ TEST_F(RenderLauncherTest, RealLauncherStartsTheRendererOnTheIniFile)
     real.pauseWhenDone = false;
     ASSERT_TRUE(real.renderWindow(doc, 2));
     ASSERT_TRUE(fixtures::waitForFile(doc.settings.povRayPath + ".record"));
-    EXPECT_EQ(readWholeFile(doc.settings.povRayPath + ".record"), iniPath(&real) + "\nstdin=/dev/null\nfd37=closed\n");
+    EXPECT_EQ(readWholeFile(doc.settings.povRayPath + ".record"),
+              iniPath(&real) + "\nstdin=/dev/null\nfd37=closed\n");
     EXPECT_TRUE(reporter.messages.empty());
 }
 
@@ -171,12 +176,14 @@ TEST_F(RenderLauncherTest, RealLauncherReportsAMissingRendererByNamePathAndReaso
 std::string writeFailingRenderer(const std::string& dir, int status)
 {
     const std::string path = dir + "/failing-renderer";
-    writeWholeFile(path, "#!/bin/sh\n"
-                         "echo 'Renderer 1.0 banner' >&2\n"
-                         "echo \"File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\" >&2\n"
-                         "echo \" undeclared identifier 'bogus' found instead\" >&2\n"
-                         "echo 'Render failed' >&2\n"
-                         "exit " + std::to_string(status) + "\n");
+    writeWholeFile(path,
+                   "#!/bin/sh\n"
+                   "echo 'Renderer 1.0 banner' >&2\n"
+                   "echo \"File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\" >&2\n"
+                   "echo \" undeclared identifier 'bogus' found instead\" >&2\n"
+                   "echo 'Render failed' >&2\n"
+                   "exit " +
+                       std::to_string(status) + "\n");
     chmod(path.c_str(), 0755);
     return path;
 }
@@ -196,11 +203,11 @@ TEST_F(RenderLauncherTest, RendererThatFailsOnTheSceneIsReportedAndReaped)
     EXPECT_FALSE(real.renderersRunning());
     EXPECT_EQ(spawner.reapFinished(), 0u);
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], "POV-Ray could not render the scene.\nRenderer: POV-Ray\nPath: " +
-                                        doc.settings.povRayPath +
-                                        "\nReason: exit status 3\n"
-                                        "File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\n"
-                                        " undeclared identifier 'bogus' found instead");
+    EXPECT_EQ(reporter.messages[0],
+              "POV-Ray could not render the scene.\nRenderer: POV-Ray\nPath: " + doc.settings.povRayPath +
+                  "\nReason: exit status 3\n"
+                  "File 'scene.pov' line 3: Parse Error: No matching } in 'sphere',\n"
+                  " undeclared identifier 'bogus' found instead");
     // The scene files stay for the user to look at; the error log goes.
     EXPECT_EQ(access(scenePath(&real).c_str(), F_OK), 0);
     EXPECT_EQ(listFolder(privateFolder(&real)), (std::vector<std::string>{"quon_ini.ini", "quon_pov.pov"}));
@@ -225,8 +232,9 @@ TEST_F(RenderLauncherTest, RenderersThatEndWellOrAreStoppedByTheUserAreNotReport
         EXPECT_FALSE(launcher.checkRenderers());
         EXPECT_EQ(reporter.messages.size(), c.reported ? 1u : 0u) << c.renderer << " " << c.status;
         if (c.reported) {
-            EXPECT_NE(reporter.messages[0].find("\nReason: exit status " + std::to_string(c.status) + "\nsome error"),
-                      std::string::npos)
+            EXPECT_NE(
+                reporter.messages[0].find("\nReason: exit status " + std::to_string(c.status) + "\nsome error"),
+                std::string::npos)
                 << reporter.messages[0];
         }
         EXPECT_NE(access(processes.calls[0].errorLog.c_str(), F_OK), 0) << "the log is removed";
@@ -254,10 +262,11 @@ TEST_F(RenderLauncherTest, EitherRendererFailingToStartShowsThePovRayMessageAndI
         reporter.messages.clear();
         EXPECT_FALSE(launcher.renderWindow(doc, 2));
         ASSERT_EQ(reporter.messages.size(), 1u);
-        EXPECT_EQ(reporter.messages[0], renderer == 1 ? "POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
-                                                        "Path: /opt/pov/bin/povray\nReason: No such file or directory"
-                                                      : "POV_Rayを起動できませんでした\nRenderer: MegaPOV\n"
-                                                        "Path: /opt/pov/bin/megapov\nReason: No such file or directory");
+        EXPECT_EQ(reporter.messages[0], renderer == 1
+                                            ? "POV_Rayを起動できませんでした\nRenderer: POV-Ray\n"
+                                              "Path: /opt/pov/bin/povray\nReason: No such file or directory"
+                                            : "POV_Rayを起動できませんでした\nRenderer: MegaPOV\n"
+                                              "Path: /opt/pov/bin/megapov\nReason: No such file or directory");
         // Nothing of the failed start is left behind.
         EXPECT_TRUE(listFolder(privateFolder()).empty());
         EXPECT_FALSE(launcher.renderersRunning());
@@ -269,8 +278,9 @@ TEST_F(RenderLauncherTest, RegionIsOrderedAndClampedToTheWindow)
     // Dragged up and to the left, ending outside the window.
     ASSERT_TRUE(launcher.renderRegion(doc, 2, 350, 120, -30, 500));
     const std::string ini = readWholeFile(iniPath());
-    EXPECT_NE(ini.find("Output_to_File=0\nStart_Column=0\nStart_Row=120\nEnd_Column=350\nEnd_Row=300\nAntialias=0\n"),
-              std::string::npos)
+    EXPECT_NE(
+        ini.find("Output_to_File=0\nStart_Column=0\nStart_Row=120\nEnd_Column=350\nEnd_Row=300\nAntialias=0\n"),
+        std::string::npos)
         << ini;
 }
 
@@ -358,10 +368,10 @@ struct RegionCase {
 TEST(RenderRegionBetween, OrdersAndClamps)
 {
     const RegionCase cases[] = {
-        {30, 40, 30, 40, {30, 40, 30, 40}},     // a click: zero size at the click point
-        {10, 20, 110, 220, {10, 20, 110, 220}}, // down and right
-        {110, 220, 10, 20, {10, 20, 110, 220}}, // up and left: the same region
-        {-5, -7, 900, 800, {0, 0, 400, 300}},   // leaving the window
+        {30, 40, 30, 40, {30, 40, 30, 40}},      // a click: zero size at the click point
+        {10, 20, 110, 220, {10, 20, 110, 220}},  // down and right
+        {110, 220, 10, 20, {10, 20, 110, 220}},  // up and left: the same region
+        {-5, -7, 900, 800, {0, 0, 400, 300}},    // leaving the window
     };
     for (const RegionCase& c : cases) {
         const RenderRegion r = renderRegionBetween(c.x0, c.y0, c.x1, c.y1, 400, 300);
@@ -401,8 +411,9 @@ TEST_F(RenderLauncherTest, BmrtFailuresAreReportedAndNothingStartsWithoutTheFile
     doc.settings.bmrtPath = "/opt/bmrt/bin/rendrib";
     EXPECT_FALSE(launcher.renderBmrt(doc));
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], "レンダリングに失敗しました\nRenderer: rendrib\nPath: /opt/bmrt/bin/rendrib\n"
-                                    "Reason: No such file or directory");
+    EXPECT_EQ(reporter.messages[0],
+              "レンダリングに失敗しました\nRenderer: rendrib\nPath: /opt/bmrt/bin/rendrib\n"
+              "Reason: No such file or directory");
     EXPECT_TRUE(listFolder(privateFolder()).empty()) << "the RIB file of the failed start is removed";
 
     processes.succeed = true;

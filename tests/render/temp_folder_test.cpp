@@ -137,8 +137,13 @@ TEST_F(TempFolderTest, AForeignPerUserFolderIsSkippedForAFreshOne)
         std::function<void()> make;
     } cases[] = {
         {"a symbolic link", false, [&] { ASSERT_EQ(symlink(elsewhere.c_str(), perUser.c_str()), 0); }},
-        {"a folder open to others", false, [&] { ASSERT_EQ(mkdir(perUser.c_str(), 0777), 0); chmod(perUser.c_str(), 0777); }},
-        {"another user's folder", true, [&] {
+        {"a folder open to others", false,
+         [&] {
+             ASSERT_EQ(mkdir(perUser.c_str(), 0777), 0);
+             chmod(perUser.c_str(), 0777);
+         }},
+        {"another user's folder", true,
+         [&] {
              ASSERT_EQ(mkdir(perUser.c_str(), 0700), 0);
              ASSERT_EQ(chown(perUser.c_str(), getuid() + 4321, getgid()), 0);
          }},
@@ -155,7 +160,8 @@ TEST_F(TempFolderTest, AForeignPerUserFolderIsSkippedForAFreshOne)
         EXPECT_EQ(path.rfind(perUser + "-", 0), 0u) << path;
         EXPECT_TRUE(isPrivateFolder(path)) << path;
         writeWholeFile(path + "/" + kRenderPovFileName, "x");
-        EXPECT_NE(access((elsewhere + "/" + kRenderPovFileName).c_str(), F_OK), 0) << "nothing goes through the link";
+        EXPECT_NE(access((elsewhere + "/" + kRenderPovFileName).c_str(), F_OK), 0)
+            << "nothing goes through the link";
         folder.remove();
         EXPECT_NE(access(path.c_str(), F_OK), 0);
         std::filesystem::remove(perUser);

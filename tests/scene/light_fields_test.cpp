@@ -40,7 +40,8 @@ TEST(LightFieldsTest, EnablingTable)
         light.areaSpotlight = c.spotlight;
         light.useFade = c.fade;
         const LightPageEnabling e = lightPageEnabling(light);
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " spotlight " << c.spotlight << " fade " << c.fade);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.kind << " spotlight " << c.spotlight << " fade " << c.fade);
         EXPECT_EQ(e.spot, c.spot);
         EXPECT_EQ(e.area, c.area);
         EXPECT_EQ(e.fade, c.fadeOn);
@@ -118,10 +119,10 @@ TEST(LightFieldsTest, ValuesAreKeptInTheirRanges)
 
 TEST(LightFieldsTest, GlyphChangesOfAShownLightRedrawTheWindows)
 {
-    const LightField redrawing[] = {LightField::PositionY, LightField::LookAtX, LightField::Radius,
-                                    LightField::Falloff, LightField::AreaStepsU, LightField::AreaVZ,
-                                    LightField::Kind, LightField::Color};
-    const LightField quiet[] = {LightField::Tightness, LightField::Adaptive, LightField::FadePower,
+    const LightField redrawing[] = {LightField::PositionY, LightField::LookAtX,    LightField::Radius,
+                                    LightField::Falloff,   LightField::AreaStepsU, LightField::AreaVZ,
+                                    LightField::Kind,      LightField::Color};
+    const LightField quiet[] = {LightField::Tightness,  LightField::Adaptive,         LightField::FadePower,
                                 LightField::Shadowless, LightField::MediaAttenuation, LightField::UseFade};
     for (LightField f : redrawing) {
         SceneLight light;

@@ -38,7 +38,7 @@ TEST(ViewCameraTest, DefaultsAreTheRecordsInitialValues)
 TEST(ViewCameraTest, ViewMatrixPutsTheLookAtPointStraightAheadAtItsDistance)
 {
     const ViewCamera cams[] = {
-        camera({0, 0, -10}, {0, 0, 0}), camera({0, 10, 0}, {0, 0, 0}),  camera({10, 0, 0}, {0, 0, 0}),
+        camera({0, 0, -10}, {0, 0, 0}),   camera({0, 10, 0}, {0, 0, 0}), camera({10, 0, 0}, {0, 0, 0}),
         camera({10, 10, -10}, {0, 0, 0}), camera({3, -4, 2}, {1, 1, 1}),
     };
     for (const ViewCamera& c : cams) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-
 #include <cstring>
 
 #include <filesystem>
@@ -262,7 +261,8 @@ TEST_F(SettingsFileTest, ACutFileGivesEveryValueBeforeTheCut)
         {"cut in the colours", full.substr(0, full.find("grid_color")), true, false, false, false},
         {"cut inside the path section", full.substr(0, full.find("[パス設定]") + 14), true, false, false, false},
         {"cut before the mouse section", full.substr(0, full.find("[マウス設定]")), true, true, false, false},
-        {"cut before the last window's spacing", full.substr(0, full.rfind("グリッド_間隔")), true, true, true, true},
+        {"cut before the last window's spacing", full.substr(0, full.rfind("グリッド_間隔")), true, true, true,
+         true},
         {"cut before the last value", full.substr(0, full.rfind(" 0\n")), true, true, true, true},
     };
     for (const Case& c : cases) {
@@ -387,7 +387,8 @@ TEST_F(SettingsExitSaveTest, AFileThatCouldNotBeReadIsNeverLost)
         const char* message;
         bool keptAsBak;
     } cases[] = {
-        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a regular file", false},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a regular file",
+         false},
         {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file", false},
         {"a huge file",
          [](const std::string& p) {

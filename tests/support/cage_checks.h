@@ -28,7 +28,8 @@ inline ::testing::AssertionResult isConsistent(const CSpatchObj& obj)
             ownKnots.insert(k);
             ++knotCount;
             if (k->index != int(ki))
-                return ::testing::AssertionFailure() << "curve " << ci << " knot " << ki << " numbered " << k->index;
+                return ::testing::AssertionFailure()
+                       << "curve " << ci << " knot " << ki << " numbered " << k->index;
             if (!ownVertices.count(k->vertex))
                 return ::testing::AssertionFailure() << "curve " << ci << " knot " << ki << " on a foreign vertex";
             int matches = 0;

@@ -12,11 +12,11 @@
 namespace meshcheck {
 
 struct EdgeSummary {
-    size_t edges = 0;        // distinct undirected edges
-    size_t boundary = 0;     // used by one triangle
-    size_t overused = 0;     // used by three or more
-    size_t sameWay = 0;      // used twice in the same direction: neighbours disagree on out
-    size_t degenerate = 0;   // triangles with a repeated vertex
+    size_t edges = 0;       // distinct undirected edges
+    size_t boundary = 0;    // used by one triangle
+    size_t overused = 0;    // used by three or more
+    size_t sameWay = 0;     // used twice in the same direction: neighbours disagree on out
+    size_t degenerate = 0;  // triangles with a repeated vertex
 
     bool closed() const { return edges > 0 && boundary == 0 && overused == 0; }
     bool oriented() const { return sameWay == 0; }
@@ -53,7 +53,8 @@ inline EdgeSummary summariseEdges(const std::vector<uint32_t>& indices)
 }
 
 // Triangles renumbered so that corners at bit-identical positions share a number.
-inline std::vector<uint32_t> weldedByPosition(const std::vector<float>& positions, const std::vector<uint32_t>& indices)
+inline std::vector<uint32_t> weldedByPosition(const std::vector<float>& positions,
+                                              const std::vector<uint32_t>& indices)
 {
     std::map<std::array<uint32_t, 3>, uint32_t> ids;
     std::vector<uint32_t> id(positions.size() / 3);

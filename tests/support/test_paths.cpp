@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <ftw.h>
 #include <sstream>
 #include <stdexcept>
-#include <dirent.h>
-#include <ftw.h>
 #include <unistd.h>
 
 std::string testDataPath(const std::string& relative)

@@ -136,11 +136,11 @@ TEST_F(AddPointTest, AnEndPulledAwayExtendsTheCurveAndAClosedCurveWrapsAround)
         int anchor, dx, dy;
         std::vector<int> knots;
     } cases[] = {
-        {0, 2, 3, 20, {0, 1, 2, 3}},    // last knot, away from the curve: appended
-        {0, 0, -20, 0, {3, 0, 1, 2}},   // first knot, away: put in front
-        {0, 2, -3, -20, {0, 1, 3, 2}},  // last knot, back along the curve: before it
-        {1, 0, 20, 20, {3, 0, 1, 2}},   // closed, first knot towards the last: before the first
-        {1, 2, -20, -20, {0, 1, 2, 3}}, // closed, last knot towards the first: after the last
+        {0, 2, 3, 20, {0, 1, 2, 3}},     // last knot, away from the curve: appended
+        {0, 0, -20, 0, {3, 0, 1, 2}},    // first knot, away: put in front
+        {0, 2, -3, -20, {0, 1, 3, 2}},   // last knot, back along the curve: before it
+        {1, 0, 20, 20, {3, 0, 1, 2}},    // closed, first knot towards the last: before the first
+        {1, 2, -20, -20, {0, 1, 2, 3}},  // closed, last knot towards the first: after the last
     };
     for (const auto& c : cases) {
         object->clearVertices();

@@ -14,8 +14,8 @@ namespace {
 using C = ConstructionCommand;
 using tooltest::EditToolsTest;
 
-const C kAllCommands[] = {C::Extrude, C::Lathe, C::Clone, C::DeleteSelectVertex, C::Peak,
-                          C::Round,   C::FlipX, C::FlipY, C::FlipZ,              C::ToggleInvisibility};
+const C kAllCommands[] = {C::Extrude, C::Lathe, C::Clone, C::DeleteSelectVertex, C::Peak, C::Round,
+                          C::FlipX,   C::FlipY, C::FlipZ, C::ToggleInvisibility};
 
 class ConstructionCommandsTest : public EditToolsTest {
 protected:

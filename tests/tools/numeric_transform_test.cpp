@@ -2,10 +2,10 @@
 // the current object's selection: the maps, what moves, what repaints.
 #include <gtest/gtest.h>
 
+#include "tool_drag_fixture.h"
 #include "tools/align_vertices.h"
 #include "tools/numeric_transform.h"
 #include "tools/shift_position.h"
-#include "tool_drag_fixture.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST_F(NumericTransformTest, RotateTurnsAboutTheBoxCentreXThenYThenZ)
     EXPECT_NEAR(turned.x, 0, 1e-6);
     EXPECT_NEAR(turned.z, -1, 1e-6);
     // x first: (0, 1, 0) about x by 90 goes to z, then about z by 90 stays.
-    const Vector3 xz = Vector3(0, 1, 0).transformed(numericTransformMatrix(NumericTransform::Rotate, {90, 0, 90}, {}));
+    const Vector3 xz =
+        Vector3(0, 1, 0).transformed(numericTransformMatrix(NumericTransform::Rotate, {90, 0, 90}, {}));
     EXPECT_NEAR(xz.z, 1, 1e-6);
 
     ASSERT_TRUE(applyNumericTransform(doc, NumericTransform::Rotate, {0, 0, 180}));

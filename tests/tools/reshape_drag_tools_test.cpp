@@ -11,7 +11,10 @@
 
 namespace {
 
-bool same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool same(const Vector3& a, const Vector3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 bool same(const std::vector<Vector3>& a, const std::vector<Vector3>& b)
 {
@@ -63,7 +66,7 @@ TEST_F(ReshapeDragToolsTest, SetWeightAddsAHundredthPerPixelUpToKnotsOnSelectedV
 
 TEST_F(ReshapeDragToolsTest, SetWeightCountsATenthOfTheMoveToTheRight)
 {
-    leftDrag(MouseMode::SetWeight, {{50, 100}, {80, 110}});  // 30 right, 10 down: -10 + 3
+    leftDrag(MouseMode::SetWeight, {{50, 100}, {80, 110}});                   // 30 right, 10 down: -10 + 3
     EXPECT_NEAR(object->curveAt(0)->knotAt(1)->weight, 0.3f - 0.07f, 1e-5f);  // on vertex 1
 }
 

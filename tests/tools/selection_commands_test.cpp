@@ -128,8 +128,9 @@ TEST_F(SelectionCommandsTest, WithoutACurrentObjectTheCommandsSaySoAndChangeNoth
 {
     CSpatchObj& o = addTwoSquares("not current");
     setFlags(o, &PatchVertex::selected, "10000000");
-    for (SelectCommand command : {SelectCommand::All, SelectCommand::None, SelectCommand::Inverse,
-                                  SelectCommand::Invisible, SelectCommand::Connected, SelectCommand::HideSelection}) {
+    for (SelectCommand command :
+         {SelectCommand::All, SelectCommand::None, SelectCommand::Inverse, SelectCommand::Invisible,
+          SelectCommand::Connected, SelectCommand::HideSelection}) {
         SCOPED_TRACE(int(command));
         messages.shown.clear();
         EXPECT_FALSE(runSelectCommand(doc, command, messages));
@@ -194,10 +195,9 @@ TEST_F(SelectionCommandsTest, ShowAllOnAnEmptySceneDoesNothing)
 
 TEST_F(SelectionCommandsTest, EnableRulesFollowTheCurrentObject)
 {
-    const SelectCommand order[] = {SelectCommand::All,       SelectCommand::None,
-                                   SelectCommand::Inverse,   SelectCommand::Invisible,
-                                   SelectCommand::Connected, SelectCommand::HideSelection,
-                                   SelectCommand::ShowAll};
+    const SelectCommand order[] = {
+        SelectCommand::All,       SelectCommand::None,          SelectCommand::Inverse, SelectCommand::Invisible,
+        SelectCommand::Connected, SelectCommand::HideSelection, SelectCommand::ShowAll};
     auto states = [&] {
         std::string s;
         for (SelectCommand c : order)

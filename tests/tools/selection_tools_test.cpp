@@ -2,9 +2,9 @@
 // through the mouse controller of an editing window.
 #include <gtest/gtest.h>
 
+#include "tool_drag_fixture.h"
 #include "tools/pick_vertex.h"
 #include "tools/select_rope_tool.h"
-#include "tool_drag_fixture.h"
 
 namespace {
 
@@ -72,7 +72,10 @@ TEST_F(SelectRectTest, OptionsSelectUnselectInvert)
         const char* before;
         const char* after;
     } cases[] = {
-        {0, "011", "111"}, {1, "011", "001"}, {2, "011", "101"}, {7, "011", "011"},
+        {0, "011", "111"},
+        {1, "011", "001"},
+        {2, "011", "101"},
+        {7, "011", "011"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
@@ -153,7 +156,8 @@ TEST_F(SelectRopeTest, SelectsInsideTheOutlineAndForgetsIt)
     const PixelPoint m = screenOf(1);
     doc.settings.vertexSelectOption = 0;
     resetRecords();
-    leftDrag(MouseMode::SelectRope, {{m.x - 5, m.y - 5}, {m.x + 5, m.y - 5}, {m.x + 5, m.y + 5}, {m.x - 5, m.y + 5}});
+    leftDrag(MouseMode::SelectRope,
+             {{m.x - 5, m.y - 5}, {m.x + 5, m.y - 5}, {m.x + 5, m.y + 5}, {m.x - 5, m.y + 5}});
     EXPECT_EQ(selection(), "010");
     // One white line per move, and the closing one at the release.
     ASSERT_EQ(window->lassoLines.size(), 4u);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "document/quon_doc.h"
-#include "tools/patch_tool_set.h"
 #include "support/fake_viewport_window.h"
+#include "tools/patch_tool_set.h"
 #include "view/mouse_controller.h"
 #include "view/mouse_modes.h"
 #include "view/vertex_projection.h"

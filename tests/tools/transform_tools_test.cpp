@@ -2,8 +2,8 @@
 // pick rules, displacement, axis switches, grid locks, exact returns.
 #include <gtest/gtest.h>
 
-#include "tools/scale_tool.h"
 #include "tool_drag_fixture.h"
+#include "tools/scale_tool.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Camera commands of the window menus and F1-F4, and the camera dialog values.
 #include <gtest/gtest.h>
 
-#include "document/quon_doc.h"
 #include "document/doc_window.h"
+#include "document/quon_doc.h"
 #include "support/fake_viewport_window.h"
 #include "view/camera_commands.h"
 #include "view/show_commands.h"
@@ -165,7 +165,8 @@ TEST_F(CameraCommandsTest, CameraDialogValuesAreClampedToTheirRanges)
 
 class CameraCommandRoutingTest : public CameraCommandsTest {
 protected:
-    FakeViewportWindow windows[4] = {FakeViewportWindow(0), FakeViewportWindow(1), FakeViewportWindow(2), FakeViewportWindow(3)};
+    FakeViewportWindow windows[4] = {FakeViewportWindow(0), FakeViewportWindow(1), FakeViewportWindow(2),
+                                     FakeViewportWindow(3)};
     void SetUp() override
     {
         CameraCommandsTest::SetUp();

@@ -100,7 +100,7 @@ TEST(CurveStrips, SegmentPointsFollowTheStepCount)
     xyz.clear();
     appendSegmentPoints(p0, p1, p2, p3, 4, xyz);
     ASSERT_EQ(xyz.size(), 6u * 3);
-    EXPECT_FLOAT_EQ(xyz[2 * 3], 1.5f);                 // t = 0.5: x
+    EXPECT_FLOAT_EQ(xyz[2 * 3], 1.5f);                // t = 0.5: x
     EXPECT_FLOAT_EQ(xyz[2 * 3 + 2], -3.0f * 0.125f);  // t = 0.5: z = 3 t^3
 
     // Three steps: t = 1/3 + 1/3 + 1/3 in single precision still reaches 1.

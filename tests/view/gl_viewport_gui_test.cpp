@@ -19,7 +19,10 @@ namespace {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
-QRgb rgbOf(uint32_t packed) { return qRgb(colourRed(packed), colourGreen(packed), colourBlue(packed)); }
+QRgb rgbOf(uint32_t packed)
+{
+    return qRgb(colourRed(packed), colourGreen(packed), colourBlue(packed));
+}
 
 // A closed square outline of straight segments at height y, corners +-half.
 CSpatchObj* addSquare(CQuonDoc& doc, float half, float y, int current)
@@ -136,8 +139,8 @@ private slots:
 
     void drawsBackgroundGridAndCurvesWhereExpected()
     {
-        addSquare(*doc, 2.5f, 1.0f, 1);   // current: select_obj_color
-        addSquare(*doc, 1.5f, 1.0f, 0);   // not current: unselect_obj_color
+        addSquare(*doc, 2.5f, 1.0f, 1);  // current: select_obj_color
+        addSquare(*doc, 1.5f, 1.0f, 0);  // not current: unselect_obj_color
         doc->settings.showVertices[0] = 0;
         const QImage img = grab();
         QCOMPARE(img.width(), kWidth);
@@ -177,9 +180,7 @@ private slots:
         doc->settings.showVertices[0] = 0;
         const QRgb curve = rgbOf(doc->settings.select_obj_color);
         const QImage top = grab();
-        auto onCurve = [&](QPoint p) {
-            return colourNear(top, p.x(), p.y(), curve, 1);
-        };
+        auto onCurve = [&](QPoint p) { return colourNear(top, p.x(), p.y(), curve, 1); };
         int broken = 0;
         for (float t = -1.5f; t <= 1.5f; t += 0.01f)
             broken += !onCurve(pixelOf(t, -2.0f)) + !onCurve(pixelOf(-2.0f, t));

@@ -16,14 +16,18 @@ TEST(ShowCommands, EachToggleFlipsItsSwitchForTheGivenWindowOnly)
         ViewRedraw whenOn;
     };
     const Case cases[] = {
-        {ShowCommandId::Vertex, [](CQuonDoc& d, int w) { return &d.settings.showVertices[w]; }, ViewRedraw::Vertices},
+        {ShowCommandId::Vertex, [](CQuonDoc& d, int w) { return &d.settings.showVertices[w]; },
+         ViewRedraw::Vertices},
         {ShowCommandId::Curve, [](CQuonDoc& d, int w) { return &d.settings.showCurves[w]; }, ViewRedraw::Curves},
         {ShowCommandId::Surface, [](CQuonDoc& d, int w) { return &d.settings.showSurfaces[w]; }, ViewRedraw::Full},
         {ShowCommandId::Axis, [](CQuonDoc& d, int w) { return &d.viewSwitches.showAxis[w]; }, ViewRedraw::Axis},
         {ShowCommandId::Grid, [](CQuonDoc& d, int w) { return &d.viewSwitches.showGrid[w]; }, ViewRedraw::Grid},
-        {ShowCommandId::GridXY, [](CQuonDoc& d, int w) { return &d.viewSwitches.gridPlaneXY[w]; }, ViewRedraw::Grid},
-        {ShowCommandId::GridXZ, [](CQuonDoc& d, int w) { return &d.viewSwitches.gridPlaneXZ[w]; }, ViewRedraw::Grid},
-        {ShowCommandId::GridYZ, [](CQuonDoc& d, int w) { return &d.viewSwitches.gridPlaneYZ[w]; }, ViewRedraw::Grid},
+        {ShowCommandId::GridXY, [](CQuonDoc& d, int w) { return &d.viewSwitches.gridPlaneXY[w]; },
+         ViewRedraw::Grid},
+        {ShowCommandId::GridXZ, [](CQuonDoc& d, int w) { return &d.viewSwitches.gridPlaneXZ[w]; },
+         ViewRedraw::Grid},
+        {ShowCommandId::GridYZ, [](CQuonDoc& d, int w) { return &d.viewSwitches.gridPlaneYZ[w]; },
+         ViewRedraw::Grid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -21,7 +21,10 @@ std::vector<float> flatNet(float lift = 0.0f)
     return net;
 }
 
-const float* vertex(const SurfaceMeshCache& c, uint32_t k) { return &c.positions()[3 * k]; }
+const float* vertex(const SurfaceMeshCache& c, uint32_t k)
+{
+    return &c.positions()[3 * k];
+}
 
 TEST(SurfaceMeshCache, EvaluatesBothSidesOnTheEvaluatorGrid)
 {
@@ -52,7 +55,7 @@ TEST(SurfaceMeshCache, EvaluatesBothSidesOnTheEvaluatorGrid)
     const float* b = vertex(cache, idx[1]);
     const float* c = vertex(cache, idx[2]);
     const float cross = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
-    EXPECT_LT(cross, 0.0f);  // clockwise, with the normal at +z
+    EXPECT_LT(cross, 0.0f);                    // clockwise, with the normal at +z
     const float* a2 = vertex(cache, idx[96]);  // first triangle of the mirrored half
     const float* b2 = vertex(cache, idx[97]);
     const float* c2 = vertex(cache, idx[98]);

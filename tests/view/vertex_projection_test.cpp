@@ -54,8 +54,8 @@ TEST_F(Projection, KnownPointsInBothProjections)
         {0, {-1, -1, -5}, 118, 232},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.projection << ": " << c.point.x << " " << c.point.y << " "
-                                        << c.point.z);
+        SCOPED_TRACE(testing::Message()
+                     << c.projection << ": " << c.point.x << " " << c.point.y << " " << c.point.z);
         cam.projection = c.projection;
         PatchVertex* v = project(c.point.x, c.point.y, c.point.z);
         EXPECT_EQ(v->screenX, c.x);

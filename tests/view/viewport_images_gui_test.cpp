@@ -106,7 +106,8 @@ private slots:
         QVERIFY(doc);
         QVERIFY(!doc->objects.empty());
         const QImage picture = renderViewport(*doc, window, kPictureSize);
-        QUON_COMPARE_IMAGE(picture, QStringLiteral("view/baselines/imported_scene_%1.png").arg(QChar('a' + window)));
+        QUON_COMPARE_IMAGE(picture,
+                           QStringLiteral("view/baselines/imported_scene_%1.png").arg(QChar('a' + window)));
     }
 
     // Collapsed corners (the sphere's poles, the cone's tip ring) must not

@@ -29,7 +29,7 @@ protected:
     bool visible(int id) { return control(id).visible; }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PageFixture, AttachUpToTheNextGroupAndPlaceTheHeaderAcrossThePage)
 {

@@ -37,7 +37,8 @@ protected:
         edit->LinkMeter(meter);
         edit->SetIntRange(0, 10);
         edit->SetIntValue(4);
-        for (QObject* w : {static_cast<QObject*>(edit), static_cast<QObject*>(spin), static_cast<QObject*>(meter)}) {
+        for (QObject* w :
+             {static_cast<QObject*>(edit), static_cast<QObject*>(spin), static_cast<QObject*>(meter)}) {
             auto record = [this](int id) { notices.push_back(id); };
             if (auto* e = qobject_cast<CMyEdit*>(w))
                 QObject::connect(e, &CMyEdit::notified, record);
@@ -50,7 +51,7 @@ protected:
     void drainPosted() { QApplication::processEvents(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(LinkedControls, SettingTheEditReachesSpinAndMeterWithoutNotices)
 {

@@ -12,10 +12,20 @@ TEST(NumericEditParse, ReadsTheLeadingNumberLikeAtoiAndAtof)
         float asFloat;
     };
     const Case cases[] = {
-        {"250", 250, 250.0f},   {"-17", -17, -17.0f},  {"12abc", 12, 12.0f}, {"abc", 0, 0.0f},
-        {"", 0, 0.0f},          {"-", 0, 0.0f},        {"--5", 0, 0.0f},     {"5-3", 5, 5.0f},
-        {"2.75", 2, 2.75f},     {".5", 0, 0.5f},       {"-.25", 0, -0.25f},  {"1.2.3", 1, 1.2f},
-        {"99999999999", INT_MAX, 99999999999.0f},      {"-99999999999", INT_MIN, -99999999999.0f},
+        {"250", 250, 250.0f},
+        {"-17", -17, -17.0f},
+        {"12abc", 12, 12.0f},
+        {"abc", 0, 0.0f},
+        {"", 0, 0.0f},
+        {"-", 0, 0.0f},
+        {"--5", 0, 0.0f},
+        {"5-3", 5, 5.0f},
+        {"2.75", 2, 2.75f},
+        {".5", 0, 0.5f},
+        {"-.25", 0, -0.25f},
+        {"1.2.3", 1, 1.2f},
+        {"99999999999", INT_MAX, 99999999999.0f},
+        {"-99999999999", INT_MIN, -99999999999.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseLeadingInt(c.text), c.asInt) << c.text;
@@ -76,7 +86,7 @@ TEST_F(NumericEditFocus, LeavingWithTheSameValueSendsNothing)
     EXPECT_FALSE(edit.loseFocus("050"));  // retyped, same number
     EXPECT_EQ(edit.shownText, "50");
     EXPECT_TRUE(edit.loseFocus("51"));
-    EXPECT_FALSE(edit.loseFocus("51"));   // the new value is the previous one now
+    EXPECT_FALSE(edit.loseFocus("51"));  // the new value is the previous one now
 }
 
 TEST(NumericEditFloat, UntouchedTextKeepsItsExactValueAndIsNoChange)

@@ -25,7 +25,7 @@ QLabel* label(QWidget* page, int id, int y)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 TEST(GroupWidget, ClickCollapsesMovingTheControlsBelowAndNotifies)
 {

@@ -12,7 +12,7 @@ ScrollPageModel page(int content, int client)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ScrollPage, ContentShorterThanThePageCannotBeDragged)
 {
@@ -32,7 +32,7 @@ TEST(ScrollPage, DragIsLimitedToTheContent)
     EXPECT_EQ(m.drag(-100), -150);  // asks for -300, gets what is left
     EXPECT_EQ(m.offset, -200);
     EXPECT_EQ(m.drag(-150), 0);
-    EXPECT_EQ(m.drag(100), 200);   // 250 down, but only 200 to the top
+    EXPECT_EQ(m.drag(100), 200);  // 250 down, but only 200 to the top
     EXPECT_EQ(m.offset, 0);
     m.release();
     EXPECT_EQ(m.drag(0), 0);  // no drag after the release

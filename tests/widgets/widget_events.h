@@ -19,8 +19,14 @@ inline void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton but
     QApplication::sendEvent(w, &e);
 }
 
-inline void press(QWidget* w, QPoint pos) { mouse(w, QEvent::MouseButtonPress, pos); }
-inline void move(QWidget* w, QPoint pos) { mouse(w, QEvent::MouseMove, pos, Qt::NoButton); }
+inline void press(QWidget* w, QPoint pos)
+{
+    mouse(w, QEvent::MouseButtonPress, pos);
+}
+inline void move(QWidget* w, QPoint pos)
+{
+    mouse(w, QEvent::MouseMove, pos, Qt::NoButton);
+}
 inline void release(QWidget* w, QPoint pos)
 {
     mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
@@ -54,4 +60,4 @@ inline void wait(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-} // namespace test_events
+}  // namespace test_events

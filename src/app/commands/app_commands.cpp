@@ -88,14 +88,14 @@ void addAppCommands(std::vector<CommandEntry>& t)
                          runSaveAs(*c.doc, *c.ui, c.frame);
                  },
                  nullptr, "", false});
-    t.push_back({CmdFileRecent, L::App, "Recent File", "", "Open this document", openRecent<0>, showRecent<0>,
-                 "", false});
-    t.push_back({CmdFileRecent2, L::App, "Recent File", "", "Open this document", openRecent<1>, showRecent<1>,
-                 "", false});
-    t.push_back({CmdFileRecent3, L::App, "Recent File", "", "Open this document", openRecent<2>, showRecent<2>,
-                 "", false});
-    t.push_back({CmdFileRecent4, L::App, "Recent File", "", "Open this document", openRecent<3>, showRecent<3>,
-                 "", false});
+    t.push_back(
+        {CmdFileRecent, L::App, "Recent File", "", "Open this document", openRecent<0>, showRecent<0>, "", false});
+    t.push_back({CmdFileRecent2, L::App, "Recent File", "", "Open this document", openRecent<1>, showRecent<1>, "",
+                 false});
+    t.push_back({CmdFileRecent3, L::App, "Recent File", "", "Open this document", openRecent<2>, showRecent<2>, "",
+                 false});
+    t.push_back({CmdFileRecent4, L::App, "Recent File", "", "Open this document", openRecent<3>, showRecent<3>, "",
+                 false});
     t.push_back({CmdAppExit, L::App, "E&xit", "", "Quit the application",
                  [](CommandContext& c) {
                      if (c.frame)

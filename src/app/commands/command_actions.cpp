@@ -106,11 +106,8 @@ bool CommandActions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::WindowActivate:
-    case QEvent::FocusIn:
-        scheduleRefresh();
-        break;
-    default:
-        break;
+    case QEvent::FocusIn: scheduleRefresh(); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

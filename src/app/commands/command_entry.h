@@ -54,11 +54,11 @@ using CommandUpdateRule = void (*)(CommandContext&, CommandState&);
 struct CommandEntry {
     int id = 0;
     CommandLevel level = CommandLevel::App;
-    const char* text = "";       // menu text, "&" marks the mnemonic
-    const char* shortcuts = "";  // accelerator keys, comma separated ("Ctrl+C, Ctrl+Ins")
-    const char* tip = "";        // tool tip and status bar prompt
-    CommandHandler run = nullptr;         // null: nobody handles it, always disabled
-    CommandUpdateRule update = nullptr;   // null: enabled whenever handled
+    const char* text = "";               // menu text, "&" marks the mnemonic
+    const char* shortcuts = "";          // accelerator keys, comma separated ("Ctrl+C, Ctrl+Ins")
+    const char* tip = "";                // tool tip and status bar prompt
+    CommandHandler run = nullptr;        // null: nobody handles it, always disabled
+    CommandUpdateRule update = nullptr;  // null: enabled whenever handled
     // The toolbar image of a command that has a button: the name of its
     // drawing data/icons/NAME.svg, built in as the resource ":/icons/NAME.svg".
     const char* icon = "";

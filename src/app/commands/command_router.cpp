@@ -16,8 +16,8 @@ bool CommandRouter::targetPresent(CommandLevel level) const
 
 const CommandEntry* CommandRouter::route(int id) const
 {
-    static const CommandLevel chain[] = {CommandLevel::View, CommandLevel::Document,
-                                         CommandLevel::Frame, CommandLevel::App};
+    static const CommandLevel chain[] = {CommandLevel::View, CommandLevel::Document, CommandLevel::Frame,
+                                         CommandLevel::App};
     const CommandEntry* entry = findCommand(id);
     if (!entry || !entry->run)
         return nullptr;

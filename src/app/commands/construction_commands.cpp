@@ -1,12 +1,12 @@
 // Commands of the editing view that build and reshape the cage: Extrude,
 // Lathe, Clone, Delete Select Vertex, Peak, Round on the Patch toolbar set,
 // Flip X/Y/Z and Toggle Invisibility in the Model menu.
+#include "tools/construction_commands.h"
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/mouse_mode_setters.h"
 #include "app/ui/ui_user_messages.h"
 #include "app/widget_window.h"
-#include "tools/construction_commands.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ void addViewConstructionCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdDeleteSelectVertex, L::View, "Delete Select Vertex", "", "Delete Select Vertex",
                  run<C::DeleteSelectVertex>, enable<C::DeleteSelectVertex>, "delete-vertex"});
     // Deleting curves is not offered: nobody handles it, so it stays disabled.
-    t.push_back({CmdDeleteSelectCurve, L::View, "Delete Select Curve", "", "Delete Select Curve", nullptr,
-                 nullptr, "delete-curve"});
+    t.push_back({CmdDeleteSelectCurve, L::View, "Delete Select Curve", "", "Delete Select Curve", nullptr, nullptr,
+                 "delete-curve"});
     t.push_back({CmdPeak, L::View, "Peak", "", "Peak", run<C::Peak>, enable<C::Peak>, "peak"});
     t.push_back({CmdRound, L::View, "Round", "", "Round", run<C::Round>, enable<C::Round>, "round"});
 }

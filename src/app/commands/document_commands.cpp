@@ -5,8 +5,8 @@
 #include "app/scene/export_command.h"
 #include "app/scene/help_command.h"
 #include "app/scene/import_command.h"
-#include "app/widget_window.h"
 #include "app/ui/ui_user_messages.h"
+#include "app/widget_window.h"
 #include "document/quon_doc.h"
 
 namespace {
@@ -50,12 +50,14 @@ void addDocumentCommands(std::vector<CommandEntry>& t)
                  runExportOf<ExportFormat::Spatch>, enableExportOf<ExportFormat::Spatch>});
     t.push_back({CmdExportMeshGlb, L::Document, "glTF 2.0 binary(*.glb)", "", "Export the smooth surfaces as glTF",
                  runExportOf<ExportFormat::MeshGlb>, enableExportOf<ExportFormat::MeshGlb>});
-    t.push_back({CmdExportMeshStl, L::Document, "STL(*.stl)", "", "Export the smooth surfaces as STL for 3D printing",
-                 runExportOf<ExportFormat::MeshStl>, enableExportOf<ExportFormat::MeshStl>});
+    t.push_back({CmdExportMeshStl, L::Document, "STL(*.stl)", "",
+                 "Export the smooth surfaces as STL for 3D printing", runExportOf<ExportFormat::MeshStl>,
+                 enableExportOf<ExportFormat::MeshStl>});
     t.push_back({CmdExportMeshPly, L::Document, "PLY(*.ply)", "", "Export the smooth surfaces as PLY",
                  runExportOf<ExportFormat::MeshPly>, enableExportOf<ExportFormat::MeshPly>});
-    t.push_back({CmdExportMesh3mf, L::Document, "3MF(*.3mf)", "", "Export the smooth surfaces as 3MF for 3D printing",
-                 runExportOf<ExportFormat::Mesh3mf>, enableExportOf<ExportFormat::Mesh3mf>});
+    t.push_back({CmdExportMesh3mf, L::Document, "3MF(*.3mf)", "",
+                 "Export the smooth surfaces as 3MF for 3D printing", runExportOf<ExportFormat::Mesh3mf>,
+                 enableExportOf<ExportFormat::Mesh3mf>});
     t.push_back({CmdExportMeshDae, L::Document, "Collada(*.dae)", "", "Export the smooth surfaces as Collada",
                  runExportOf<ExportFormat::MeshDae>, enableExportOf<ExportFormat::MeshDae>});
 
@@ -74,6 +76,6 @@ void addDocumentCommands(std::vector<CommandEntry>& t)
                  },
                  [](C& c, S& s) { s.enable(c.doc->canPaste()); }, "paste"});
 
-    t.push_back({CmdHelp, L::Document, "Help", "", "Help",
-                 [](C& c) { openHelp(*c.doc, *c.ui, c.frame); }, nullptr});
+    t.push_back(
+        {CmdHelp, L::Document, "Help", "", "Help", [](C& c) { openHelp(*c.doc, *c.ui, c.frame); }, nullptr});
 }

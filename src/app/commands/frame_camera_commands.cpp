@@ -44,7 +44,10 @@ void cameraCheck(C& c, S& s)
 }
 
 template <int Slot>
-void memoSave(C& c) { saveMemoCamera(*c.doc, c.doc->activeWindow, Slot); }
+void memoSave(C& c)
+{
+    saveMemoCamera(*c.doc, c.doc->activeWindow, Slot);
+}
 
 template <int Slot>
 void memoLoad(C& c)
@@ -54,7 +57,10 @@ void memoLoad(C& c)
         redrawWindow(*c.doc, w, ViewRedraw::Full);
 }
 
-void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
+void enableWithoutCapture(C& c, S& s)
+{
+    s.enable(!c.mouseCaptured());
+}
 
 template <int Id>
 void showToggle(C& c)
@@ -97,8 +103,8 @@ void addFrameCameraCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdKeyTop, L::Frame, "top", "F1", "", camera<presetTop>, enableWithoutCapture});
     t.push_back({CmdKeyFront, L::Frame, "front", "F2", "", camera<presetFront>, enableWithoutCapture});
     t.push_back({CmdKeyRight, L::Frame, "right", "F3", "", camera<presetRight>, enableWithoutCapture});
-    t.push_back({CmdKeyPerspective, L::Frame, "perspective", "F4", "", camera<toggleProjection>,
-                 enableWithoutCapture});
+    t.push_back(
+        {CmdKeyPerspective, L::Frame, "perspective", "F4", "", camera<toggleProjection>, enableWithoutCapture});
     t.push_back({CmdWindowSizeMax, L::Frame, "Window Size Max", "", "Window Size Max",
                  [](C& c) {
                      toggleWindowSizeMax(*c.doc);
@@ -111,8 +117,8 @@ void addFrameCameraCommands(std::vector<CommandEntry>& t)
                      s.setCheck(windowSizeMaxChecked(*c.doc));
                  }});
 
-    t.push_back({CmdShowVertex, L::Frame, "Vertex", "", "Vertex", showToggle<CmdShowVertex>,
-                 showCheck<CmdShowVertex>});
+    t.push_back(
+        {CmdShowVertex, L::Frame, "Vertex", "", "Vertex", showToggle<CmdShowVertex>, showCheck<CmdShowVertex>});
     t.push_back({CmdShowCurve, L::Frame, "Curve", "", "Curve", showToggle<CmdShowCurve>, showCheck<CmdShowCurve>});
     t.push_back({CmdShowSurface, L::Frame, "Surface", "", "Surface", showToggle<CmdShowSurface>,
                  showCheck<CmdShowSurface>});

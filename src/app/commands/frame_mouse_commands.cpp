@@ -15,13 +15,22 @@ using C = CommandContext;
 using S = CommandState;
 namespace M = MouseMode;
 
-void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
+void enableWithoutCapture(C& c, S& s)
+{
+    s.enable(!c.mouseCaptured());
+}
 
 // A command that sets the left mode and is checked while the mode holds.
 template <int Mode>
-void setLeft(C&) { SetLeftMouseMode(Mode); }
+void setLeft(C&)
+{
+    SetLeftMouseMode(Mode);
+}
 template <int Mode>
-void checkLeft(C& c, S& s) { s.setCheck(c.doc->settings.leftMode == Mode); }
+void checkLeft(C& c, S& s)
+{
+    s.setCheck(c.doc->settings.leftMode == Mode);
+}
 
 // A button of the Camera toolbar set; its text doubles as its tip.
 template <int Mode>
@@ -57,31 +66,31 @@ void addFrameMouseCommands(std::vector<CommandEntry>& t)
     t.push_back(leftModeCommand<M::SetLookAtZ>(CmdModeLookAtZ, "Set look_at Z", "look-at-z"));
 
     t.push_back({CmdKeySelect, L::Frame, "select", "G", "select", setLeft<M::Select>, enableWithoutCapture});
-    t.push_back({CmdKeyTranslate, L::Frame, "translate", "T", "translate", setLeft<M::Translate>,
-                 enableWithoutCapture});
+    t.push_back(
+        {CmdKeyTranslate, L::Frame, "translate", "T", "translate", setLeft<M::Translate>, enableWithoutCapture});
     t.push_back({CmdKeyScale, L::Frame, "scale", "S", "scale", setLeft<M::Scale>, enableWithoutCapture});
     t.push_back({CmdKeyRotate, L::Frame, "rotate", "R", "rotate", setLeft<M::Rotate>, enableWithoutCapture});
-    t.push_back({CmdKeyAddPoint, L::Frame, "add point", "A", "add point", setLeft<M::AddPoint>,
-                 enableWithoutCapture});
+    t.push_back(
+        {CmdKeyAddPoint, L::Frame, "add point", "A", "add point", setLeft<M::AddPoint>, enableWithoutCapture});
     t.push_back({CmdKeySelectConnected, L::Frame, "select connect point", "C", "select connect point",
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::SelectConnected); },
                  enableWithoutCapture});
     t.push_back({CmdKeyUnselectAll, L::Frame, "unselect all point", "Return, Enter", "unselect all point",
-                 [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::UnselectAll); },
-                 enableWithoutCapture});
+                 [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::UnselectAll); }, enableWithoutCapture});
     t.push_back({CmdKeyDeletePoint, L::Frame, "delete select point", "Del", "delete select point",
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::DeleteSelected); },
                  enableWithoutCapture});
     // Tab is enabled like the other tool keys but selects nothing: the curve
     // selection it names was never made.
-    t.push_back({CmdKeySelectCurve, L::Frame, "select curve", "Tab", "select curve", [](C&) {},
-                 enableWithoutCapture});
+    t.push_back(
+        {CmdKeySelectCurve, L::Frame, "select curve", "Tab", "select curve", [](C&) {}, enableWithoutCapture});
 
     t.push_back({CmdKeyRightRotate1, L::Frame, "right button Rotate1", "Ctrl+R", "", keyRight<M::Rotate1>,
                  enableWithoutCapture});
-    t.push_back({CmdKeyRightPan, L::Frame, "right button Pan", "Ctrl+T", "", keyRight<M::Pan>, enableWithoutCapture});
-    t.push_back({CmdKeyRightZoom, L::Frame, "right button Zoom", "Ctrl+Z", "", keyRight<M::Zoom>,
-                 enableWithoutCapture});
+    t.push_back(
+        {CmdKeyRightPan, L::Frame, "right button Pan", "Ctrl+T", "", keyRight<M::Pan>, enableWithoutCapture});
+    t.push_back(
+        {CmdKeyRightZoom, L::Frame, "right button Zoom", "Ctrl+Z", "", keyRight<M::Zoom>, enableWithoutCapture});
     t.push_back({CmdKeyRightAngle, L::Frame, "right button angle", "Ctrl+A", "", keyRight<M::SetAngle>,
                  enableWithoutCapture});
 }

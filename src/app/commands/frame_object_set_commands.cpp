@@ -11,7 +11,10 @@ using L = CommandLevel;
 using C = CommandContext;
 using S = CommandState;
 
-void enableObjectSet(C& c, S& s) { s.enable(objectSetEnabled(*c.doc)); }
+void enableObjectSet(C& c, S& s)
+{
+    s.enable(objectSetEnabled(*c.doc));
+}
 
 // The object page's check boxes show the new flags.
 template <ObjectSetCommand Command>

@@ -15,10 +15,12 @@ void addFrameRenderCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdRenderUnused1, L::Frame, "", "", "", nullptr, nullptr, "unused"});
     t.push_back({CmdRenderSelectPart, L::Frame, "Rendering Select Part", "", "Rendering Select Part",
                  [](C&) { SetLeftMouseMode(MouseMode::RenderRegion); },
-                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderRegion); }, "render-part"});
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderRegion); },
+                 "render-part"});
     t.push_back({CmdRenderSelectWindow, L::Frame, "Rendering Select Window", "", "Rendering Select Window",
                  [](C&) { SetLeftMouseMode(MouseMode::RenderWindow); },
-                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderWindow); }, "render-window"});
+                 [](C& c, S& s) { s.setCheck(c.doc->settings.leftMode == MouseMode::RenderWindow); },
+                 "render-window"});
     t.push_back({CmdRenderSet, L::Frame, "Set", "", "Set", nullptr, nullptr, "render-set"});
     t.push_back({CmdRendererPov, L::Frame, "Set normal render POV-Ray", "", "Set normal render POV-Ray",
                  [](C& c) { c.doc->settings.defaultRenderer = 1; },
@@ -31,8 +33,10 @@ void addFrameRenderCommands(std::vector<CommandEntry>& t)
                      if (c.renderer)
                          c.renderer->renderBmrt(*c.doc);
                  },
-                 [](C& c, S& s) { s.enable(c.renderer && RenderLauncher::canRenderBmrt(*c.doc)); }, "render-bmrt"});
+                 [](C& c, S& s) { s.enable(c.renderer && RenderLauncher::canRenderBmrt(*c.doc)); },
+                 "render-bmrt"});
     t.push_back({CmdRenderUnused2, L::Frame, "", "", "", nullptr, nullptr, "unused"});
-    t.push_back({CmdRenderLightflow, L::Frame, "Rendering Lightflow", "", "Rendering Lightflow", nullptr, nullptr, "render-lightflow"});
+    t.push_back({CmdRenderLightflow, L::Frame, "Rendering Lightflow", "", "Rendering Lightflow", nullptr, nullptr,
+                 "render-lightflow"});
     t.push_back({CmdRenderUnused3, L::Frame, "", "", "", nullptr, nullptr, "unused"});
 }

@@ -17,41 +17,68 @@ using C = CommandContext;
 using S = CommandState;
 
 template <int Mode>
-void setLeft(C&) { SetLeftMouseMode(Mode); }
+void setLeft(C&)
+{
+    SetLeftMouseMode(Mode);
+}
 template <int Mode>
-void checkLeft(C& c, S& s) { s.setCheck(c.doc->settings.leftMode == Mode); }
+void checkLeft(C& c, S& s)
+{
+    s.setCheck(c.doc->settings.leftMode == Mode);
+}
 
 template <Axis A>
-void toggle(C& c) { toggleAxisLock(*c.doc, A); }
+void toggle(C& c)
+{
+    toggleAxisLock(*c.doc, A);
+}
 template <Axis A>
-void checkAxis(C& c, S& s) { s.setCheck(axisLock(*c.doc, A) != 0); }
+void checkAxis(C& c, S& s)
+{
+    s.setCheck(axisLock(*c.doc, A) != 0);
+}
 // The keys flip a switch only while no drag is under way, so that a drag
 // never changes its rules halfway.
-void enableWithoutCapture(C& c, S& s) { s.enable(!c.mouseCaptured()); }
+void enableWithoutCapture(C& c, S& s)
+{
+    s.enable(!c.mouseCaptured());
+}
 
 template <NumericTransform Kind>
-void typedTransform(C& c) { runNumericTransformDialog(*c.doc, Kind, c.frame); }
-void enableWithSelection(C& c, S& s) { s.enable(selectedVerticesExist(*c.doc)); }
+void typedTransform(C& c)
+{
+    runNumericTransformDialog(*c.doc, Kind, c.frame);
+}
+void enableWithSelection(C& c, S& s)
+{
+    s.enable(selectedVerticesExist(*c.doc));
+}
 
 }  // namespace
 
 void addToolCommands(std::vector<CommandEntry>& t)
 {
     using namespace MouseMode;
-    t.push_back({CmdToolTranslate, L::View, "Translate", "", "Translate", setLeft<Translate>, checkLeft<Translate>, "translate"});
+    t.push_back({CmdToolTranslate, L::View, "Translate", "", "Translate", setLeft<Translate>, checkLeft<Translate>,
+                 "translate"});
     t.push_back({CmdToolScale, L::View, "Scale", "", "Scale", setLeft<Scale>, checkLeft<Scale>, "scale"});
     t.push_back({CmdToolRotate, L::View, "Rotate", "", "Rotate", setLeft<Rotate>, checkLeft<Rotate>, "rotate"});
     t.push_back({CmdToolSelectVertex, L::View, "Select Vertex", "", "Select Vertex", setLeft<Select>,
                  checkLeft<Select>, "select"});
     t.push_back({CmdToolSelectRope, L::View, "Select with rope(freehand)", "", "Select with rope(freehand)",
                  setLeft<SelectRope>, checkLeft<SelectRope>, "select-rope"});
-    t.push_back({CmdToolAddPoint, L::View, "Add Point", "", "Add Point", setLeft<AddPoint>, checkLeft<AddPoint>, "add-point"});
-    t.push_back({CmdToolSetWeight, L::View, "Set Weit", "", "Set Weit", setLeft<SetWeight>, checkLeft<SetWeight>, "set-weight"});
+    t.push_back({CmdToolAddPoint, L::View, "Add Point", "", "Add Point", setLeft<AddPoint>, checkLeft<AddPoint>,
+                 "add-point"});
+    t.push_back({CmdToolSetWeight, L::View, "Set Weit", "", "Set Weit", setLeft<SetWeight>, checkLeft<SetWeight>,
+                 "set-weight"});
     t.push_back({CmdToolNoise, L::View, "Noise", "", "Noise", setLeft<Noise>, checkLeft<Noise>, "noise"});
 
-    t.push_back({CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "axis-x"});
-    t.push_back({CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "axis-y"});
-    t.push_back({CmdAxisLockZ, L::View, "Z on/off", "", "Z on/off", toggle<Axis::Z>, checkAxis<Axis::Z>, "axis-z"});
+    t.push_back(
+        {CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "axis-x"});
+    t.push_back(
+        {CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "axis-y"});
+    t.push_back(
+        {CmdAxisLockZ, L::View, "Z on/off", "", "Z on/off", toggle<Axis::Z>, checkAxis<Axis::Z>, "axis-z"});
     t.push_back({CmdKeyAxisX, L::View, "x", "X", "", toggle<Axis::X>, enableWithoutCapture});
     t.push_back({CmdKeyAxisY, L::View, "y", "Y", "", toggle<Axis::Y>, enableWithoutCapture});
     t.push_back({CmdKeyAxisZ, L::View, "z", "Z", "", toggle<Axis::Z>, enableWithoutCapture});

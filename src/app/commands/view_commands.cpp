@@ -16,7 +16,10 @@ void insert(CommandContext& c)
     insertShape(*c.doc, *c.ui, c.frame, Shape);
 }
 
-void enableInsert(CommandContext& c, CommandState& s) { s.enable(shapeInsertEnabled(*c.doc)); }
+void enableInsert(CommandContext& c, CommandState& s)
+{
+    s.enable(shapeInsertEnabled(*c.doc));
+}
 
 template <SelectCommand Command>
 void select(CommandContext& c)
@@ -36,8 +39,8 @@ void enableSelect(CommandContext& c, CommandState& s)
 void addViewCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
-    t.push_back({CmdInsertSphere, L::View, "Sphere", "", "Insert a sphere", insert<LibraryShape::Sphere>,
-                 enableInsert});
+    t.push_back(
+        {CmdInsertSphere, L::View, "Sphere", "", "Insert a sphere", insert<LibraryShape::Sphere>, enableInsert});
     t.push_back({CmdInsertCylinder, L::View, "Cylinder", "", "Insert a cylinder", insert<LibraryShape::Cylinder>,
                  enableInsert});
     t.push_back({CmdInsertCone, L::View, "Cone", "", "Insert a cone", insert<LibraryShape::Cone>, enableInsert});
@@ -47,14 +50,15 @@ void addViewCommands(std::vector<CommandEntry>& t)
                  insert<LibraryShape::Circle8>, enableInsert});
     t.push_back({CmdInsertBox, L::View, "Box", "", "Insert a box", insert<LibraryShape::Box>, enableInsert});
     t.push_back({CmdInsertGrid, L::View, "Grid", "", "Insert a grid", insert<LibraryShape::Grid>, enableInsert});
-    t.push_back({CmdInsertSquare, L::View, "Square", "", "Insert a square", insert<LibraryShape::Square>,
-                 enableInsert});
+    t.push_back(
+        {CmdInsertSquare, L::View, "Square", "", "Insert a square", insert<LibraryShape::Square>, enableInsert});
     // The star has no shape file: always disabled.
     t.push_back({CmdInsertStar, L::View, "Star", "", "Insert a star", nullptr, nullptr});
 
     using S = SelectCommand;
     t.push_back({CmdSelectAll, L::View, "All", "", "Select all points", select<S::All>, enableSelect<S::All>});
-    t.push_back({CmdSelectNone, L::View, "None", "", "Unselect all points", select<S::None>, enableSelect<S::None>});
+    t.push_back(
+        {CmdSelectNone, L::View, "None", "", "Unselect all points", select<S::None>, enableSelect<S::None>});
     t.push_back({CmdSelectInverse, L::View, "Inverse", "", "Invert the selection", select<S::Inverse>,
                  enableSelect<S::Inverse>});
     t.push_back({CmdSelectInvisible, L::View, "Invisible", "", "Select the invisible points", select<S::Invisible>,

@@ -213,7 +213,10 @@ QMenu* CMainFrame::paneMenu(int index) const
     return index >= 0 && index < PaneMenuCount ? paneMenus_[size_t(index)] : nullptr;
 }
 
-bool CMainFrame::toolWindowVisible() const { return !toolSelectorBar_->isHidden(); }
+bool CMainFrame::toolWindowVisible() const
+{
+    return !toolSelectorBar_->isHidden();
+}
 
 void CMainFrame::toggleToolWindow()
 {
@@ -222,13 +225,34 @@ void CMainFrame::toggleToolWindow()
     toolbar_->setVisible(show);
 }
 
-bool CMainFrame::dialogWindowVisible() const { return !treeBar_->isHidden(); }
-void CMainFrame::toggleDialogWindow() { treeBar_->setVisible(!dialogWindowVisible()); }
-bool CMainFrame::statusWindowVisible() const { return !mouseStatusBar_->isHidden(); }
-void CMainFrame::toggleStatusWindow() { mouseStatusBar_->setVisible(!statusWindowVisible()); }
-bool CMainFrame::statusBarVisible() const { return !statusBar()->isHidden(); }
-void CMainFrame::toggleStatusBar() { statusBar()->setVisible(!statusBarVisible()); }
-bool CMainFrame::menuBarPresent() const { return !menuBar()->isHidden(); }
+bool CMainFrame::dialogWindowVisible() const
+{
+    return !treeBar_->isHidden();
+}
+void CMainFrame::toggleDialogWindow()
+{
+    treeBar_->setVisible(!dialogWindowVisible());
+}
+bool CMainFrame::statusWindowVisible() const
+{
+    return !mouseStatusBar_->isHidden();
+}
+void CMainFrame::toggleStatusWindow()
+{
+    mouseStatusBar_->setVisible(!statusWindowVisible());
+}
+bool CMainFrame::statusBarVisible() const
+{
+    return !statusBar()->isHidden();
+}
+void CMainFrame::toggleStatusBar()
+{
+    statusBar()->setVisible(!statusBarVisible());
+}
+bool CMainFrame::menuBarPresent() const
+{
+    return !menuBar()->isHidden();
+}
 
 void CMainFrame::toggleMenuBar()
 {
@@ -343,7 +367,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        const bool typing = !key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backtab;
+        const bool typing =
+            !key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backtab;
         if (widget && plain && typing && treeBar_->isAncestorOf(widget)) {
             event->accept();
             return true;

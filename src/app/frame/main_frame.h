@@ -28,8 +28,7 @@ class CMainFrame : public QMainWindow {
 public:
     // Builds the frame in its order: view, status bar, tree dialog bar,
     // mouse status bar, tool selector bar, toolbar; then the menu bar.
-    CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks = {},
-               QWidget* parent = nullptr);
+    CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks = {}, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CQuonView* view() const { return view_; }

@@ -8,23 +8,30 @@
 
 // The Window items, shown in the main menu and again in the editing
 // windows' menus so that they stay reachable without a menu bar.
-#define WINDOW_ITEMS(d)                                                                      \
-    {d, nullptr, CmdToolWindow}, {d, nullptr, CmdDialogWindow}, {d, nullptr, CmdStatusWindow}, \
-        {d, nullptr, CmdStatusBar}, {d, nullptr, kSeparator}, {d, nullptr, CmdMenuBar},        \
-        {d, nullptr, CmdFullScreen}
+#define WINDOW_ITEMS(d)                                                                                           \
+    {d, nullptr, CmdToolWindow}, {d, nullptr, CmdDialogWindow}, {d, nullptr, CmdStatusWindow},                    \
+        {d, nullptr, CmdStatusBar}, {d, nullptr, kSeparator}, {d, nullptr, CmdMenuBar},                           \
+    {                                                                                                             \
+        d, nullptr, CmdFullScreen                                                                                 \
+    }
 
-#define CAMERA_ITEMS(d)                                                                     \
-    {d, nullptr, CmdOrthographic}, {d, nullptr, CmdPerspective}, {d, nullptr, kSeparator},    \
-        {d, nullptr, CmdViewTop}, {d, nullptr, CmdViewFront}, {d, nullptr, CmdViewRight},     \
-        {d, nullptr, kSeparator}, {d, nullptr, CmdCameraSetting}
+#define CAMERA_ITEMS(d)                                                                                           \
+    {d, nullptr, CmdOrthographic}, {d, nullptr, CmdPerspective}, {d, nullptr, kSeparator},                        \
+        {d, nullptr, CmdViewTop}, {d, nullptr, CmdViewFront}, {d, nullptr, CmdViewRight},                         \
+        {d, nullptr, kSeparator},                                                                                 \
+    {                                                                                                             \
+        d, nullptr, CmdCameraSetting                                                                              \
+    }
 
-#define SHOW_ITEMS(d)                                                                       \
-    {d, nullptr, CmdShowVertex}, {d, nullptr, CmdShowCurve}, {d, nullptr, CmdShowSurface},    \
-        {d, nullptr, kSeparator}, {d, nullptr, CmdShowAxis}, {d, nullptr, CmdShowGrid},       \
-        {d, nullptr, CmdGridXY}, {d, nullptr, CmdGridXZ}, {d, nullptr, CmdGridYZ},            \
-        {d, nullptr, CmdGridSetting}, {d, nullptr, kSeparator},                               \
-        {d, nullptr, CmdSetCurveSmoothness}, {d, nullptr, CmdSetSurfaceSmoothness},           \
-        {d, nullptr, kSeparator}, {d, nullptr, CmdWindowSizeMax}, {d, nullptr, CmdDocument}
+#define SHOW_ITEMS(d)                                                                                             \
+    {d, nullptr, CmdShowVertex}, {d, nullptr, CmdShowCurve}, {d, nullptr, CmdShowSurface},                        \
+        {d, nullptr, kSeparator}, {d, nullptr, CmdShowAxis}, {d, nullptr, CmdShowGrid}, {d, nullptr, CmdGridXY},  \
+        {d, nullptr, CmdGridXZ}, {d, nullptr, CmdGridYZ}, {d, nullptr, CmdGridSetting}, {d, nullptr, kSeparator}, \
+        {d, nullptr, CmdSetCurveSmoothness}, {d, nullptr, CmdSetSurfaceSmoothness}, {d, nullptr, kSeparator},     \
+        {d, nullptr, CmdWindowSizeMax},                                                                           \
+    {                                                                                                             \
+        d, nullptr, CmdDocument                                                                                   \
+    }
 
 const std::vector<MenuLine>& mainMenuLayout()
 {
@@ -176,15 +183,9 @@ const std::vector<MenuLine>& paneMenuLayout(int index)
     };
     static const std::vector<MenuLine> light = {{0, nullptr, CmdPreviewLight}};
     static const std::vector<MenuLine> objectEtc = {
-        {0, nullptr, CmdShowOnlySelected},
-        {0, nullptr, CmdShowAllObjects},
-        {0, nullptr, kSeparator},
-        {0, nullptr, CmdEditOnlySelected},
-        {0, nullptr, CmdEditAllObjects},
-        {0, nullptr, kSeparator},
-        {0, nullptr, CmdExportOnlySelected},
-        {0, nullptr, CmdExportAllObjects},
-        {0, nullptr, kSeparator},
+        {0, nullptr, CmdShowOnlySelected},   {0, nullptr, CmdShowAllObjects},   {0, nullptr, kSeparator},
+        {0, nullptr, CmdEditOnlySelected},   {0, nullptr, CmdEditAllObjects},   {0, nullptr, kSeparator},
+        {0, nullptr, CmdExportOnlySelected}, {0, nullptr, CmdExportAllObjects}, {0, nullptr, kSeparator},
         {0, nullptr, CmdBlendAllObjects},
     };
     static const std::vector<MenuLine> none;
@@ -200,8 +201,7 @@ const std::vector<MenuLine>& paneMenuLayout(int index)
 
 const char* paneMenuName(int index)
 {
-    static const char* names[PaneMenuCount] = {"glView", "glMenu_view", "glMenu_show",
-                                               "glMenu_shade", "obj_etc"};
+    static const char* names[PaneMenuCount] = {"glView", "glMenu_view", "glMenu_show", "glMenu_shade", "obj_etc"};
     return index >= 0 && index < PaneMenuCount ? names[index] : "";
 }
 

@@ -21,8 +21,14 @@ constexpr int kSeparator = -1;
 const std::vector<MenuLine>& mainMenuLayout();
 
 // Submenus of menu 141, by index.
-enum PaneMenuIndex { PaneMenuView = 0, PaneMenuCamera = 1, PaneMenuShow = 2, PaneMenuLight = 3,
-                     PaneMenuObjectEtc = 4, PaneMenuCount = 5 };
+enum PaneMenuIndex {
+    PaneMenuView = 0,
+    PaneMenuCamera = 1,
+    PaneMenuShow = 2,
+    PaneMenuLight = 3,
+    PaneMenuObjectEtc = 4,
+    PaneMenuCount = 5
+};
 const std::vector<MenuLine>& paneMenuLayout(int index);
 const char* paneMenuName(int index);
 

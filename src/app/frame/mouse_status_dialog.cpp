@@ -30,18 +30,36 @@ MouseStatusDialog::MouseStatusDialog(QWidget* parent) : QWidget(parent)
     setMinimumHeight(24);
 }
 
-void MouseStatusDialog::showLeftMode(int mode) { left_->setText(modeText(" L : ", mode)); }
-void MouseStatusDialog::showMiddleMode(int mode) { middle_->setText(modeText(" M : ", mode)); }
-void MouseStatusDialog::showRightMode(int mode) { right_->setText(modeText(" R : ", mode)); }
+void MouseStatusDialog::showLeftMode(int mode)
+{
+    left_->setText(modeText(" L : ", mode));
+}
+void MouseStatusDialog::showMiddleMode(int mode)
+{
+    middle_->setText(modeText(" M : ", mode));
+}
+void MouseStatusDialog::showRightMode(int mode)
+{
+    right_->setText(modeText(" R : ", mode));
+}
 
-QString MouseStatusDialog::leftText() const { return left_->text(); }
-QString MouseStatusDialog::middleText() const { return middle_->text(); }
-QString MouseStatusDialog::rightText() const { return right_->text(); }
+QString MouseStatusDialog::leftText() const
+{
+    return left_->text();
+}
+QString MouseStatusDialog::middleText() const
+{
+    return middle_->text();
+}
+QString MouseStatusDialog::rightText() const
+{
+    return right_->text();
+}
 
 void MouseStatusDialog::resizeEvent(QResizeEvent*)
 {
     const MouseStatusLayout layout = mouseStatusLayout(width(), height());
-    for (const auto& [edit, r] : {std::pair{left_, layout.left}, std::pair{middle_, layout.middle},
-                                  std::pair{right_, layout.right}})
+    for (const auto& [edit, r] :
+         {std::pair{left_, layout.left}, std::pair{middle_, layout.middle}, std::pair{right_, layout.right}})
         edit->setGeometry(r.x, r.y, r.width, r.height);
 }

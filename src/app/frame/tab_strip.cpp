@@ -7,8 +7,8 @@
 
 #include "widgets/ui_font.h"
 
-void layoutTabStrip(std::vector<TabStripTab>& tabs, const std::vector<int>& textWidths, int mode,
-                    int leftMargin, int stripWidth)
+void layoutTabStrip(std::vector<TabStripTab>& tabs, const std::vector<int>& textWidths, int mode, int leftMargin,
+                    int stripWidth)
 {
     const int n = int(tabs.size());
     if (n == 0)
@@ -121,8 +121,7 @@ void CTabStrip::paintEvent(QPaintEvent*)
             p.drawPath(outline);
         }
         p.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::WindowText));
-        p.drawText(QRect(t.x + 10, top + 3, t.width, height() - top - 3), Qt::AlignLeft | Qt::AlignTop,
-                   t.text);
+        p.drawText(QRect(t.x + 10, top + 3, t.width, height() - top - 3), Qt::AlignLeft | Qt::AlignTop, t.text);
     }
 }
 

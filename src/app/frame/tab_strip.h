@@ -16,8 +16,8 @@ struct TabStripTab {
 // Tab positions. Mode 1: from the text widths (each tab is its text plus
 // 20 wide, 10 pixels between tabs); mode 0: equal shares of the width
 // between the two margins.
-void layoutTabStrip(std::vector<TabStripTab>& tabs, const std::vector<int>& textWidths, int mode,
-                    int leftMargin, int stripWidth);
+void layoutTabStrip(std::vector<TabStripTab>& tabs, const std::vector<int>& textWidths, int mode, int leftMargin,
+                    int stripWidth);
 
 // The index of the tab under x, or -1.
 int tabStripHit(const std::vector<TabStripTab>& tabs, int x);

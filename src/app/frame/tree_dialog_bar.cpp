@@ -57,7 +57,10 @@ TreeTabDialog::TreeTabDialog(CQuonDoc& doc, WidgetRegistrations& registrations, 
 
 TreeTabDialog::~TreeTabDialog() = default;
 
-int TreeTabDialog::currentTab() const { return tabControl_->currentIndex(); }
+int TreeTabDialog::currentTab() const
+{
+    return tabControl_->currentIndex();
+}
 
 void TreeTabDialog::selectTab(int tab)
 {

@@ -1,7 +1,7 @@
 #include "app/panels/color_setting_page.h"
 
-#include "view/colour_redraw.h"
 #include "document/quon_doc.h"
+#include "view/colour_redraw.h"
 #include "widgets/color_button.h"
 #include "widgets/control_id.h"
 

@@ -45,9 +45,10 @@ void LightPage::addCaption(const char* text, int x, int width, LightEnabling rul
 void LightPage::addEdit(LightField field, int x, int width)
 {
     const LightFieldRule& rule = lightFieldRule(field);
-    controls_[size_t(field)] = rule.control == LightControl::IntEdit
-                                   ? addIntEdit(rule.controlId, x, width, int(rule.min), int(rule.max))
-                                   : addFloatEdit(rule.controlId, x, width, rule.min, rule.max, kLightFloatDecimals);
+    controls_[size_t(field)] =
+        rule.control == LightControl::IntEdit
+            ? addIntEdit(rule.controlId, x, width, int(rule.min), int(rule.max))
+            : addFloatEdit(rule.controlId, x, width, rule.min, rule.max, kLightFloatDecimals);
 }
 
 void LightPage::addEditRow(LightField field, const char* label, int labelWidth, int editWidth, bool spinAndMeter)

@@ -154,8 +154,8 @@ void LightPanel::changeName()
     SceneLight* light = env.doc.currentLight();
     if (!light)
         return;
-    ChangeNameDialog dialog(light->name, [this](const std::string& name) { return isNameAcceptable(env.doc, name); },
-                            this);
+    ChangeNameDialog dialog(
+        light->name, [this](const std::string& name) { return isNameAcceptable(env.doc, name); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::string oldName = light->name;

@@ -56,7 +56,8 @@ MouseSettingPage::MouseSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc
         }
         for (int row = 0; row < kRowsPerColumn; ++row)
             nextRow();
-        connect(buttons, &QButtonGroup::idClicked, this, [this, group = g.group](int index) { choose(group, index); });
+        connect(buttons, &QButtonGroup::idClicked, this,
+                [this, group = g.group](int index) { choose(group, index); });
     }
     finishLayout();
 }

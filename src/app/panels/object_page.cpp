@@ -49,7 +49,12 @@ ObjectPage::ObjectPage(CQuonDoc& doc, QWidget* parent) : CQuonScroll(parent), do
     colour_ = placed(new CColorButton(this), ColourButton, 60, 50, 60, 20);
 
     group(1, "Option", OptionGroup, 80);
-    const struct { ObjectBox box; const char* text; int id; int y; } boxes[] = {
+    const struct {
+        ObjectBox box;
+        const char* text;
+        int id;
+        int y;
+    } boxes[] = {
         {ObjectBox::Show, "Show", ShowBox, 105},
         {ObjectBox::Export, "Export", ExportBox, 125},
         {ObjectBox::NoShadow, "no_shadow", NoShadowBox, 145},
@@ -127,8 +132,8 @@ void ObjectPage::changeName()
     CSpatchObj* object = doc_.currentObject();
     if (!object)
         return;
-    ChangeNameDialog dialog(object->name, [this](const std::string& name) { return isNameAcceptable(doc_, name); },
-                            this);
+    ChangeNameDialog dialog(
+        object->name, [this](const std::string& name) { return isNameAcceptable(doc_, name); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString oldName = QString::fromStdString(object->name);

@@ -23,9 +23,21 @@ class ObjectPage : public CQuonScroll, public DocWindow {
 public:
     // Control ids of the page.
     enum Id {
-        NameEdit = 1101, ChangeNameButton, ColourButton, ShowBox, ExportBox, NoShadowBox, DisableEditBox,
-        UseMotionBlurBox, MotionBlurEdit, MotionBlurSetButton,
-        NameColourGroup = 1121, OptionGroup, MaterialGroup, MegaPovGroup, MotionBlurGroup,
+        NameEdit = 1101,
+        ChangeNameButton,
+        ColourButton,
+        ShowBox,
+        ExportBox,
+        NoShadowBox,
+        DisableEditBox,
+        UseMotionBlurBox,
+        MotionBlurEdit,
+        MotionBlurSetButton,
+        NameColourGroup = 1121,
+        OptionGroup,
+        MaterialGroup,
+        MegaPovGroup,
+        MotionBlurGroup,
     };
 
     ObjectPage(CQuonDoc& doc, QWidget* parent);

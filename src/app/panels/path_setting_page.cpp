@@ -77,8 +77,8 @@ void PathSettingPage::choosePath(Renderer renderer)
     const std::string candidate = chosen.toStdString();
     const std::string problem = rendererProgramProblem(candidate, path);
     if (!problem.empty()) {
-        ui->message(this, QString::fromStdString(problem), QString::fromLatin1(entry().caption), MessageButtons::Ok,
-                    MessageIcon::Warning);
+        ui->message(this, QString::fromStdString(problem), QString::fromLatin1(entry().caption),
+                    MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     path = candidate;

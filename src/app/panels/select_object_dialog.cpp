@@ -5,8 +5,7 @@
 
 #include "widgets/control_id.h"
 
-SelectObjectDialog::SelectObjectDialog(const std::vector<ObjectChoice>& choices, QWidget* parent)
-    : QDialog(parent)
+SelectObjectDialog::SelectObjectDialog(const std::vector<ObjectChoice>& choices, QWidget* parent) : QDialog(parent)
 {
     setControlId(this, 145);
     setWindowTitle(QStringLiteral("Select Object"));

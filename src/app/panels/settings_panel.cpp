@@ -54,7 +54,8 @@ SettingsPanel::SettingsPanel(PanelEnv& env, QWidget* parent) : TreePanel(env, pa
         case SettingsPageKind::Mouse: page = new MouseSettingPage(entry, env.doc, this); break;
         case SettingsPageKind::Etc: page = new EtcSettingPage(entry, env.doc, this); break;
         case SettingsPageKind::Path:
-            page = new PathSettingPage(entry, env.doc, [&env] { return env.ui(); }, this);
+            page = new PathSettingPage(
+                entry, env.doc, [&env] { return env.ui(); }, this);
             break;
         case SettingsPageKind::MegaPov: page = new MegaPovSettingPage(entry, env.doc, this); break;
         }

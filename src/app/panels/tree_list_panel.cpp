@@ -16,7 +16,10 @@ TreeListPanel::TreeListPanel(PanelEnv& env, QWidget* parent, const Ids& ids) : T
     tree_ = new NameTree(this);
     setControlId(tree_, ids.tree);
     tree_->installEventFilter(this);
-    const struct { const char* text; int id; } buttons[4] = {
+    const struct {
+        const char* text;
+        int id;
+    } buttons[4] = {
         {"New", ids.newButton}, {"Copy", ids.copyButton}, {"Delete", ids.deleteButton}, {"etc.", ids.etcButton}};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(buttons[i].text), this);

@@ -7,7 +7,10 @@
 #include "app/commands/command_entry.h"
 #include "app/frame/main_frame.h"
 
-UiServices* PanelEnv::ui() const { return context.ui; }
+UiServices* PanelEnv::ui() const
+{
+    return context.ui;
+}
 
 QMenu* PanelEnv::paneMenu(int index) const
 {

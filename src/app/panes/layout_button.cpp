@@ -21,7 +21,7 @@ QRect outline(const IconBox& b)
     return QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1));
 }
 
-} // namespace
+}  // namespace
 
 void CLayoutButton::paintEvent(QPaintEvent*)
 {

@@ -12,7 +12,10 @@
 namespace {
 // Window B, the one that can show the render frame, wears a one-pixel
 // border; its editing area is the rectangle inside it.
-int borderOf(int windowIndex) { return windowIndex == 1 ? 1 : 0; }
+int borderOf(int windowIndex)
+{
+    return windowIndex == 1 ? 1 : 0;
+}
 }  // namespace
 
 CPaneBody::CPaneBody(int windowIndex, QWidget* parent)

@@ -39,12 +39,8 @@ LayoutIconBoxes layoutIconBoxes(LayoutIcon icon, int w, int h)
 {
     LayoutIconBoxes boxes;
     switch (icon) {
-    case IconTall:
-        boxes.front = {w / 3, 2, 2 * w / 3, h - 2};
-        break;
-    case IconWide:
-        boxes.front = {2, h / 3, w - 2, 2 * h / 3};
-        break;
+    case IconTall: boxes.front = {w / 3, 2, 2 * w / 3, h - 2}; break;
+    case IconWide: boxes.front = {2, h / 3, w - 2, 2 * h / 3}; break;
     case IconFull:
         boxes.front = {2, h / 2, 3 * w / 4, h - 2};
         boxes.back = {w / 4, 2, w - 2, 3 * h / 4};

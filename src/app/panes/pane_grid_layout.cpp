@@ -19,7 +19,7 @@ PaneRect fromCorners(int left, int top, int right, int bottom)
     return {left, top, right - left, bottom - top};
 }
 
-} // namespace
+}  // namespace
 
 DividerAt dividerAt(int width, int height, float fx, float fy)
 {

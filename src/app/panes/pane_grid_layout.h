@@ -12,8 +12,14 @@ enum PaneState { PaneQuarter = 0, PaneTall = 1, PaneWide = 2, PaneFull = 3 };
 // Panes A, B, C, D are 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
 using PaneStates = std::array<PaneState, 4>;
 
-inline int columnPartner(int pane) { return pane ^ 2; }  // A-C, B-D
-inline int rowPartner(int pane) { return pane ^ 1; }     // A-B, C-D
+inline int columnPartner(int pane)
+{
+    return pane ^ 2;
+}  // A-C, B-D
+inline int rowPartner(int pane)
+{
+    return pane ^ 1;
+}  // A-B, C-D
 
 struct PaneRect {
     int x = 0;

@@ -17,7 +17,7 @@ QRect toQRect(const PaneRect& r)
     return QRect(r.x, r.y, std::max(0, r.width), std::max(0, r.height));
 }
 
-} // namespace
+}  // namespace
 
 CPaneHeader::CPaneHeader(int windowIndex, QWidget* parent) : QWidget(parent), index(windowIndex)
 {
@@ -51,8 +51,7 @@ CPaneHeader::CPaneHeader(int windowIndex, QWidget* parent) : QWidget(parent), in
         {tallButton, tallId}, {wideButton, wideId}, {fullButton, fullId}};
     for (auto [button, id] : layouts) {
         setControlId(button, id);
-        connect(button, &CLayoutButton::clicked, this,
-                [this, id = id] { emit layoutButtonClicked(id, index); });
+        connect(button, &CLayoutButton::clicked, this, [this, id = id] { emit layoutButtonClicked(id, index); });
     }
 }
 

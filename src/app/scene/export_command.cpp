@@ -111,9 +111,8 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
     const QString path = ui.chooseSaveFile(parent, exportChooser(format));
     if (path.isEmpty())
         return false;
-    if (QFileInfo::exists(path) &&
-        ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
-                   MessageIcon::Question) != MessageAnswer::Yes)
+    if (QFileInfo::exists(path) && ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"),
+                                              MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     std::string message, note;
     // Tessellating a big scene takes seconds; the cage writers are quick.

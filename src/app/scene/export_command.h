@@ -8,9 +8,22 @@ class QWidget;
 class UiServices;
 struct FileChooserRequest;
 
-enum class ExportFormat { Pov, MegaPov, Rib, Lightflow, Obj, Mqo, Pyg, Spatch,
-                          // the smooth surfaces, tessellated (Surface Mesh)
-                          MeshGlb, MeshStl, MeshPly, Mesh3mf, MeshDae };
+enum class ExportFormat {
+    Pov,
+    MegaPov,
+    Rib,
+    Lightflow,
+    Obj,
+    Mqo,
+    Pyg,
+    Spatch,
+    // the smooth surfaces, tessellated (Surface Mesh)
+    MeshGlb,
+    MeshStl,
+    MeshPly,
+    Mesh3mf,
+    MeshDae
+};
 
 // The save dialog of a format: default extension, initial name, filter.
 FileChooserRequest exportChooser(ExportFormat format);

@@ -34,7 +34,7 @@ bool runImport(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     if (!ui.askImportSetting(parent, values))
         return false;
     const FileChooserRequest chooser{QStringLiteral("spt"), QStringLiteral("*.spt"),
-                                  QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
+                                     QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
     const QString path = ui.chooseOpenFile(parent, chooser);
     if (path.isEmpty())
         return false;
@@ -74,8 +74,7 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     std::string error;
     SpatchReadResult read;
     SpatchPathFault fault = SpatchPathFault::None;
-    if (!readSpatchPath(path.toStdString(), 2, read, error, &fault,
-                        stage(reading, 0.0, kReadEnds))) {
+    if (!readSpatchPath(path.toStdString(), 2, read, error, &fault, stage(reading, 0.0, kReadEnds))) {
         progress.reset();
         ui.setWaitCursor(false);
         if (fault == SpatchPathFault::Cancelled)
@@ -98,8 +97,9 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     options.searchBudget.progress =
         stage(QStringLiteral("Finding the surfaces of %1 ...").arg(file), kTangentsEnd, 1.0);
     SurfaceSearchOutcome outcome = SurfaceSearchOutcome::Complete;
-    auto objects = importSpatchLayers(read, spatchFileTitle(path.toStdString()), options,
-                                      [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
+    auto objects = importSpatchLayers(
+        read, spatchFileTitle(path.toStdString()), options,
+        [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
     progress.reset();
     if (outcome != SurfaceSearchOutcome::Complete) {
         ui.setWaitCursor(false);

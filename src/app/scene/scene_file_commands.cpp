@@ -15,9 +15,8 @@ namespace {
 
 const FileChooserRequest kSceneChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
                                        QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
-const FileChooserRequest kOpenChooser{
-    QStringLiteral("qps"), QStringLiteral("*.qps"),
-    QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+const FileChooserRequest kOpenChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
+                                      QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
 
 void report(UiServices& ui, QWidget* parent, const QString& what, const std::string& error)
 {

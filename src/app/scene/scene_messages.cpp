@@ -8,4 +8,3 @@ void showNoObjectMessage(UiServices& ui, QWidget* parent)
     ui.message(parent, QString::fromUtf8(kNoObjectSelectedText), QString::fromUtf8(kErrorCaption),
                MessageButtons::Ok, MessageIcon::Warning);
 }
-

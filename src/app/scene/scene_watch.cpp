@@ -79,15 +79,16 @@ bool SceneWatch::offerRecovery(UiServices& ui)
     const QString question = QStringLiteral(
         "quonPatch did not end properly last time, and unsaved changes were kept.\n"
         "Open the recovered scene?");
-    if (ui.message(&window_, question, QStringLiteral("quonPatch"), MessageButtons::YesNo, MessageIcon::Question) !=
-        MessageAnswer::Yes) {
+    if (ui.message(&window_, question, QStringLiteral("quonPatch"), MessageButtons::YesNo,
+                   MessageIcon::Question) != MessageAnswer::Yes) {
         QFile::remove(path);
         return false;
     }
     SceneFileContents contents;
     std::string error;
     if (!readSceneFilePath(path.toStdString(), contents, error)) {
-        ui.message(&window_, QStringLiteral("The recovered scene could not be read.\n") + QString::fromStdString(error),
+        ui.message(&window_,
+                   QStringLiteral("The recovered scene could not be read.\n") + QString::fromStdString(error),
                    QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Error);
         QFile::remove(path);
         return false;

@@ -14,8 +14,8 @@ public:
     // File dialogs open in `startFolder` until one of their kind was used.
     explicit QtUiServices(const QString& startFolder = QDir::currentPath()) : folders_(startFolder) {}
 
-    MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
-                          MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer message(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
+                          MessageIcon icon) override;
     QString chooseOpenFile(QWidget* parent, const FileChooserRequest& request) override;
     QString chooseSaveFile(QWidget* parent, const FileChooserRequest& request) override;
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;

@@ -20,9 +20,7 @@ private:
 };
 
 CQuonView::CQuonView(CQuonDoc& doc, PaneMenuProvider menus, const EditWindowHooks& hooks, QWidget* parent)
-    : QWidget(parent),
-      doc_(doc),
-      cameras_(std::make_unique<Cameras>(doc)),
+    : QWidget(parent), doc_(doc), cameras_(std::make_unique<Cameras>(doc)),
       registrations_(std::make_unique<WidgetRegistrations>(doc))
 {
     setObjectName(QStringLiteral("view"));

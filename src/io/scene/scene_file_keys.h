@@ -42,8 +42,10 @@ inline constexpr IntKey<SceneLight> kLightIntKeys[] = {
     {"current", &SceneLight::current, 0, 1},
 };
 inline constexpr FloatKey<SceneLight> kLightFloatKeys[] = {
-    {"radius", &SceneLight::radius},         {"falloff", &SceneLight::falloff},
-    {"fadeDistance", &SceneLight::fadeDistance}, {"fadePower", &SceneLight::fadePower},
+    {"radius", &SceneLight::radius},
+    {"falloff", &SceneLight::falloff},
+    {"fadeDistance", &SceneLight::fadeDistance},
+    {"fadePower", &SceneLight::fadePower},
     {"tightness", &SceneLight::tightness},
 };
 inline constexpr VectorKey<SceneLight> kLightVectorKeys[] = {

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <exception>
 #include <limits>
+#include <memory>
 
 #include "document/quon_doc.h"
 #include "io/scene/scene_file.h"
@@ -299,41 +299,61 @@ struct Reader {
             sj::value v = f.value();
             seen.push_back(key);
             const long long lastObject = (long long)objectCount - 1;
-            if (key == "name") o->name = text(v);
-            else if (key == "colour") o->colour = uint32_t(integer(v, 0, 0xFFFFFF));
-            else if (key == "export") o->exportEnabled = int(integer(v, 0, 1));
-            else if (key == "shown") o->shown = int(integer(v, 0, 1));
-            else if (key == "noShadow") o->noShadow = int(integer(v, 0, 1));
-            else if (key == "editable") o->editable = int(integer(v, 0, 1));
-            else if (key == "current") o->current = int(integer(v, 0, 1));
-            else if (key == "useMotionBlur") o->useMotionBlur = int(integer(v, 0, 1));
+            if (key == "name")
+                o->name = text(v);
+            else if (key == "colour")
+                o->colour = uint32_t(integer(v, 0, 0xFFFFFF));
+            else if (key == "export")
+                o->exportEnabled = int(integer(v, 0, 1));
+            else if (key == "shown")
+                o->shown = int(integer(v, 0, 1));
+            else if (key == "noShadow")
+                o->noShadow = int(integer(v, 0, 1));
+            else if (key == "editable")
+                o->editable = int(integer(v, 0, 1));
+            else if (key == "current")
+                o->current = int(integer(v, 0, 1));
+            else if (key == "useMotionBlur")
+                o->useMotionBlur = int(integer(v, 0, 1));
             else if (key == "motionBlurTarget") {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
-            } else if (key == "vertices") coordinates = positions(v, chunks);
-            else if (key == "vertexStates") integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
-            else if (key == "curveClosed") integers(v, t->curveClosed, 0, 1);
-            else if (key == "curveKnots") integers(v, curveKnots, 1, std::numeric_limits<int32_t>::max());
-            else if (key == "knotVertex") integers(v, t->knotVertex, 0, std::numeric_limits<int32_t>::max());
-            else if (key == "knotPeak") integers(v, t->knotPeak, 0, 1);
-            else if (key == "knotWeight") numbers(v, t->knotWeight);
-            else if (key == "vertexLinks") integers(v, vertexLinks, 0, std::numeric_limits<int32_t>::max());
-            else if (key == "linkKnot") integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
-            else fault("is not a field of an object");
+            } else if (key == "vertices")
+                coordinates = positions(v, chunks);
+            else if (key == "vertexStates")
+                integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
+            else if (key == "curveClosed")
+                integers(v, t->curveClosed, 0, 1);
+            else if (key == "curveKnots")
+                integers(v, curveKnots, 1, std::numeric_limits<int32_t>::max());
+            else if (key == "knotVertex")
+                integers(v, t->knotVertex, 0, std::numeric_limits<int32_t>::max());
+            else if (key == "knotPeak")
+                integers(v, t->knotPeak, 0, 1);
+            else if (key == "knotWeight")
+                numbers(v, t->knotWeight);
+            else if (key == "vertexLinks")
+                integers(v, vertexLinks, 0, std::numeric_limits<int32_t>::max());
+            else if (key == "linkKnot")
+                integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
+            else
+                fault("is not a field of an object");
         }
         requireAll(seen, {"name", "colour", "export", "shown", "noShadow", "editable", "current", "useMotionBlur",
-                          "motionBlurTarget", "vertices", "vertexStates", "curveClosed", "curveKnots", "knotVertex",
-                          "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
+                          "motionBlurTarget", "vertices", "vertexStates", "curveClosed", "curveKnots",
+                          "knotVertex", "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
         if (coordinates % 3 != 0)
             fault("has " + std::to_string(coordinates) + " vertex coordinates, not three per vertex");
         const size_t n = coordinates / 3;
         if (states.size() != n)
-            fault("has " + std::to_string(states.size()) + " vertex states for " + std::to_string(n) + " vertices");
+            fault("has " + std::to_string(states.size()) + " vertex states for " + std::to_string(n) +
+                  " vertices");
         if (curveKnots.size() != t->curveClosed.size())
             fault("has " + std::to_string(curveKnots.size()) + " knot counts for " +
                   std::to_string(t->curveClosed.size()) + " curves");
         if (vertexLinks.size() != n)
-            fault("has " + std::to_string(vertexLinks.size()) + " link counts for " + std::to_string(n) + " vertices");
+            fault("has " + std::to_string(vertexLinks.size()) + " link counts for " + std::to_string(n) +
+                  " vertices");
         t->curveFirstKnot = firsts(curveKnots);
         t->vertexFirstLink = firsts(vertexLinks);
         const std::string cage = checkTopology(*t, n);
@@ -368,9 +388,12 @@ struct Reader {
                 fault("is not a field of a light");
         }
         std::vector<const char*> all = {kLightNameKey, kLightColourKey};
-        for (const auto& k : kLightIntKeys) all.push_back(k.key);
-        for (const auto& k : kLightFloatKeys) all.push_back(k.key);
-        for (const auto& k : kLightVectorKeys) all.push_back(k.key);
+        for (const auto& k : kLightIntKeys)
+            all.push_back(k.key);
+        for (const auto& k : kLightFloatKeys)
+            all.push_back(k.key);
+        for (const auto& k : kLightVectorKeys)
+            all.push_back(k.key);
         for (const char* key : all)
             if (std::find(seen.begin(), seen.end(), key) == seen.end())
                 fault(std::string("lacks its \"") + key + "\"");
@@ -543,8 +566,8 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    return readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING), contents,
-                      error);
+    return readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING),
+                      contents, error);
 }
 
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)

@@ -198,9 +198,14 @@ struct Writer {
         if (!name(o.name, what))
             return false;
         const std::pair<const char*, long long> flags[] = {
-            {"colour", o.colour},   {"export", o.exportEnabled},       {"shown", o.shown},
-            {"noShadow", o.noShadow}, {"editable", o.editable},        {"current", o.current},
-            {"useMotionBlur", o.useMotionBlur}, {"motionBlurTarget", targetPosition},
+            {"colour", o.colour},
+            {"export", o.exportEnabled},
+            {"shown", o.shown},
+            {"noShadow", o.noShadow},
+            {"editable", o.editable},
+            {"current", o.current},
+            {"useMotionBlur", o.useMotionBlur},
+            {"motionBlurTarget", targetPosition},
         };
         for (const auto& [key, value] : flags) {
             j.raw(",\n");
@@ -366,10 +371,13 @@ bool sceneFileText(const SceneFileContents& contents, std::string& text, std::st
 {
     std::string piece;
     text.clear();
-    return writeSceneText(contents, piece, [&text](std::string& p) {
-        text += p;
-        p.clear();
-    }, error);
+    return writeSceneText(
+        contents, piece,
+        [&text](std::string& p) {
+            text += p;
+            p.clear();
+        },
+        error);
 }
 
 bool writeSceneFile(const std::string& path, CQuonDoc& doc, std::string& error)

@@ -23,7 +23,10 @@ constexpr size_t kMinCurveBytes = 4;     // knots closed
 constexpr size_t kMinKnotBytes = 6;      // point smooth weight
 constexpr size_t kMinLinkBytes = 4;      // curve knot
 
-std::string str(long long v) { return std::to_string(v); }
+std::string str(long long v)
+{
+    return std::to_string(v);
+}
 
 bool looksLikeNumber(std::string_view token)
 {
@@ -128,8 +131,7 @@ bool SpatchParser::tokenFail(const std::string& field)
         return false;
     case SpatchTokenizer::Status::OutOfRange:
         return fail("\"" + tok_.lastToken() + "\" is out of range for " + field);
-    default:
-        return fail("\"" + tok_.lastToken() + "\" is not a number (" + field + ")");
+    default: return fail("\"" + tok_.lastToken() + "\" is not a number (" + field + ")");
     }
 }
 
@@ -334,7 +336,8 @@ bool SpatchParser::readCurves()
                     " is less than the curve records");
     // The whole marker: a file cut inside it is a cut file.
     if (marker != "end_patches")
-        return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: the end marker is cut short or damaged");
+        return fail("\"" + tok_.lastToken() +
+                    "\" where \"end_patches\" belongs: the end marker is cut short or damaged");
     return true;
 }
 
@@ -368,21 +371,23 @@ bool SpatchParser::attachLinks()
             const FileLink fl = links_[next++];
             const int where = linkCountToken + 1 + 2 * j;
             if (fl.curve < 0 || fl.curve >= curveCount)
-                return failAtPoint(int(p), where, "link " + str(j) + ": curve " + str(fl.curve) +
-                                                      " is out of range (the file has " + str(curveCount) +
-                                                      " curves)");
+                return failAtPoint(int(p), where,
+                                   "link " + str(j) + ": curve " + str(fl.curve) +
+                                       " is out of range (the file has " + str(curveCount) + " curves)");
             const FileCurve& fc = curves_[size_t(fl.curve)];
             if (fl.knot < 0 || fl.knot >= fc.knotCount)
-                return failAtPoint(int(p), where + 1, "link " + str(j) + ": knot " + str(fl.knot) +
-                                                          " is out of range for curve " + str(fl.curve) +
-                                                          ", which has " + str(fc.knotCount) + " knots");
+                return failAtPoint(int(p), where + 1,
+                                   "link " + str(j) + ": knot " + str(fl.knot) + " is out of range for curve " +
+                                       str(fl.curve) + ", which has " + str(fc.knotCount) + " knots");
             FileKnot& fk = knots_[fc.firstKnot + size_t(fl.knot)];
             if (fk.point != int(p))
-                return failAtPoint(int(p), where, "link " + str(j) + ": knot " + str(fl.knot) + " of curve " +
-                                                      str(fl.curve) + " does not lie on this point");
+                return failAtPoint(int(p), where,
+                                   "link " + str(j) + ": knot " + str(fl.knot) + " of curve " + str(fl.curve) +
+                                       " does not lie on this point");
             if (fk.linked)
-                return failAtPoint(int(p), where, "link " + str(j) + ": knot " + str(fl.knot) + " of curve " +
-                                                      str(fl.curve) + " is linked twice");
+                return failAtPoint(int(p), where,
+                                   "link " + str(j) + ": knot " + str(fl.knot) + " of curve " + str(fl.curve) +
+                                       " is linked twice");
             fk.linked = 1;
             VertexCurveLink& link = owner->addCurveLink(v);
             link.curve = fc.curve;
@@ -398,8 +403,9 @@ bool SpatchParser::attachLinks()
         for (int k = 0; k < fc.knotCount; ++k) {
             const FileKnot& fk = knots_[fc.firstKnot + size_t(k)];
             if (!fk.linked)
-                return failAtPoint(fk.point, linkCountToken, "knot " + str(k) + " of curve " + str(c) +
-                                                                 " lies on this point, but the point has no link to it");
+                return failAtPoint(fk.point, linkCountToken,
+                                   "knot " + str(k) + " of curve " + str(c) +
+                                       " lies on this point, but the point has no link to it");
         }
     }
     return true;
@@ -462,7 +468,8 @@ bool spatchStartLooksRight(std::string_view start, bool whole, std::string& erro
     const bool fits = wordComplete ? word == kMagic : kMagic.substr(0, word.size()) == word;
     if (fits)
         return true;
-    error = "line " + str(tok.lastLine()) + ": \"" + tok.lastToken() + "\" is not \"sPatches\": not an sPatch file";
+    error =
+        "line " + str(tok.lastLine()) + ": \"" + tok.lastToken() + "\" is not \"sPatches\": not an sPatch file";
     return false;
 }
 
@@ -482,8 +489,13 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
         why = SpatchPathFault::NotSpatch;
         return false;
     };
-    bool ok = readRegularFile(path, kMaxSpatchFileBytes, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); },
-                              size, startOk, error);
+    bool ok = readRegularFile(
+        path, kMaxSpatchFileBytes,
+        [&bytes](size_t n) {
+            bytes.resize(n);
+            return bytes.data();
+        },
+        size, startOk, error);
     if (ok) {
         why = SpatchPathFault::NotSpatch;
         ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error, progress);

@@ -115,7 +115,7 @@ private:
     // anything unusual) is left to from_chars.
     bool plainDecimal(float& value)
     {
-        static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const char* q = p_;
         const bool negative = *q == '-';
@@ -176,8 +176,7 @@ private:
             p_ = stop;
             return true;
         }
-        status_ = (ec == std::errc::result_out_of_range && wholeToken) ? Status::OutOfRange
-                                                                       : Status::NotNumber;
+        status_ = (ec == std::errc::result_out_of_range && wholeToken) ? Status::OutOfRange : Status::NotNumber;
         while (p_ < end_ && !isSpace(*p_))
             ++p_;
         return false;

@@ -27,7 +27,11 @@ public:
     ~RecordBuffer() { flush(); }
 
     // Room for the next record: the longest line below is three numbers.
-    void makeRoom() { if (size_t(buf_ + sizeof buf_ - p_) < kRecordRoom) flush(); }
+    void makeRoom()
+    {
+        if (size_t(buf_ + sizeof buf_ - p_) < kRecordRoom)
+            flush();
+    }
     void flush()
     {
         out_.text.append(buf_, size_t(p_ - buf_));
@@ -43,8 +47,16 @@ public:
         p_ += N - 1;
         return *this;
     }
-    RecordBuffer& integer(long long v) { p_ = TextOut::putInteger(p_, v); return *this; }
-    RecordBuffer& fixed6(float v) { p_ = TextOut::putFixed(p_, double(v), 6); return *this; }
+    RecordBuffer& integer(long long v)
+    {
+        p_ = TextOut::putInteger(p_, v);
+        return *this;
+    }
+    RecordBuffer& fixed6(float v)
+    {
+        p_ = TextOut::putFixed(p_, double(v), 6);
+        return *this;
+    }
 
 private:
     static constexpr size_t kRecordRoom = 3 * TextOut::kMaxFixedChars + 16;
@@ -82,7 +94,7 @@ void writeSpatchRecords(TextOut& out, const std::vector<const CSpatchObj*>& obje
     }
     if (!stream)
         out.text.reserve(out.text.size() + 64 + pointTotal * kPointBytesGuess + knotTotal * kLinkBytesGuess +
-                     curveTotal * kCurveBytesGuess + knotTotal * kKnotBytesGuess);
+                         curveTotal * kCurveBytesGuess + knotTotal * kKnotBytesGuess);
 
     RecordBuffer rec(out, stream);
     rec.lit("sPatches\nversion 2\nvisibility FALSE\nselection FALSE\n");
@@ -101,7 +113,11 @@ void writeSpatchRecords(TextOut& out, const std::vector<const CSpatchObj*>& obje
             rec.lit("\n\t\t").integer((long long)v->links.size()).lit("\n");
             for (const VertexCurveLink& link : v->links) {
                 rec.makeRoom();
-                rec.lit("\t\t").integer(curveBase + link.curve->index).lit(" ").integer(link.knot->index).lit("\n");
+                rec.lit("\t\t")
+                    .integer(curveBase + link.curve->index)
+                    .lit(" ")
+                    .integer(link.knot->index)
+                    .lit("\n");
             }
         }
         curveBase += (long long)obj.curves.size();

@@ -76,7 +76,10 @@ bool resolveTarget(const std::string& path, std::string& target, std::string& er
 
 }  // namespace
 
-AtomicFileWriter::~AtomicFileWriter() { discard(); }
+AtomicFileWriter::~AtomicFileWriter()
+{
+    discard();
+}
 
 void AtomicFileWriter::discard()
 {

@@ -112,7 +112,12 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& err
 {
     size_t size = 0;
     return readRegularFile(
-        path, maxBytes, [&bytes](size_t n) { bytes.resize(n); return bytes.data(); }, size, nullptr, error);
+        path, maxBytes,
+        [&bytes](size_t n) {
+            bytes.resize(n);
+            return bytes.data();
+        },
+        size, nullptr, error);
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string& error)

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr uint64_t kPowersOfTen[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
-                                     1000000ull, 10000000ull, 100000000ull, 1000000000ull};
+constexpr uint64_t kPowersOfTen[] = {1ull,      10ull,      100ull,      1000ull,      10000ull,
+                                     100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull};
 
 // "%.<precision>f" by integer arithmetic on the double's binary value
 // mantissa * 2^exponent, rounded half to even as printf rounds. Handles

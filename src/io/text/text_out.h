@@ -54,8 +54,16 @@ public:
         sinkChunk_ = chunkBytes;
     }
 
-    TextOut& str(std::string_view s) { text.append(s); return *this; }
-    TextOut& ch(char c) { text.push_back(c); return *this; }
+    TextOut& str(std::string_view s)
+    {
+        text.append(s);
+        return *this;
+    }
+    TextOut& ch(char c)
+    {
+        text.push_back(c);
+        return *this;
+    }
     TextOut& integer(long long v);
     TextOut& unsignedInt(unsigned long long v);
     // As "%0.<precision>f" of the value widened to double.

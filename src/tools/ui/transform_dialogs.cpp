@@ -22,9 +22,15 @@ constexpr float kValueMax = 10000.0f;
 constexpr int kDigits = 3;
 const char* const kAxisNames[3] = {"X", "Y", "Z"};
 
-QString jp(const char* utf8) { return QString::fromUtf8(utf8); }
+QString jp(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-float component(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float component(const Vector3& v, int axis)
+{
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
 QLabel* numberLabel(float value, QWidget* parent)
 {
@@ -103,7 +109,7 @@ ShiftPositionDialog::ShiftPositionDialog(const SelectionExtent& e, QWidget* pare
 ShiftPositionChoice ShiftPositionDialog::choice() const
 {
     ShiftPositionChoice c;
-    c.anchor = anchors[1]->isChecked() ? ShiftAnchor::Minimum
+    c.anchor = anchors[1]->isChecked()   ? ShiftAnchor::Minimum
                : anchors[2]->isChecked() ? ShiftAnchor::Maximum
                                          : ShiftAnchor::Centre;
     for (int a = 0; a < 3; ++a)

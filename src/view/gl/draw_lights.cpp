@@ -16,7 +16,10 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr int kCircleSegments = 30;
 
-float tanDegrees(float d) { return std::tan(d * kPi / 180.0f); }
+float tanDegrees(float d)
+{
+    return std::tan(d * kPi / 180.0f);
+}
 
 // Line segments in glyph coordinates, mapped to the model by `place`.
 class GlyphLines {
@@ -90,9 +93,9 @@ void lampBody(GlyphLines& g)
     for (int q = 0; q < 4; ++q) {
         Matrix4 turn;
         turn.rotateZ(90.0f * float(q));
-        std::vector<Vector3> fin = {Vector3(0.1f, 0.1f, 0).transformed(turn), Vector3(0.1f, -0.1f, 0).transformed(turn),
-                                    Vector3(0.2f, -0.1f, 0.1f).transformed(turn),
-                                    Vector3(0.2f, 0.1f, 0.1f).transformed(turn)};
+        std::vector<Vector3> fin = {
+            Vector3(0.1f, 0.1f, 0).transformed(turn), Vector3(0.1f, -0.1f, 0).transformed(turn),
+            Vector3(0.2f, -0.1f, 0.1f).transformed(turn), Vector3(0.2f, 0.1f, 0.1f).transformed(turn)};
         g.loop(fin);
     }
 }

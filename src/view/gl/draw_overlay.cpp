@@ -20,7 +20,10 @@ void beginPixelSpace(int width, int height)
 }
 
 // Pixel column x, rows y0..y1 inclusive, and the like: each pixel once.
-void fillPixels(int x0, int y0, int x1, int y1) { glRecti(x0, y0, x1 + 1, y1 + 1); }
+void fillPixels(int x0, int y0, int x1, int y1)
+{
+    glRecti(x0, y0, x1 + 1, y1 + 1);
+}
 
 }  // namespace
 

@@ -76,8 +76,9 @@ void GlViewport::initializeGL()
 {
     // A context made anew (the window moved to another top-level window)
     // must not be handed the old one's buffers.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { painter_.releaseGl(); },
-            Qt::DirectConnection);
+    connect(
+        context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { painter_.releaseGl(); },
+        Qt::DirectConnection);
 }
 
 void GlViewport::resizeGL(int, int)
@@ -177,7 +178,10 @@ void GlViewport::redrawAxis()
     drawOverImage([this] { painter_.drawAxisLayer(pixelRatio()); });
 }
 
-void GlViewport::captureMouse() { grabMouse(); }
+void GlViewport::captureMouse()
+{
+    grabMouse();
+}
 
 void GlViewport::releaseMouse()
 {
@@ -194,7 +198,10 @@ void GlViewport::focusMainFrame()
         frame->setFocus(Qt::OtherFocusReason);
 }
 
-void GlViewport::openWindowMenu(int screenX, int screenY) { emit windowMenuRequested(index_, QPoint(screenX, screenY)); }
+void GlViewport::openWindowMenu(int screenX, int screenY)
+{
+    emit windowMenuRequested(index_, QPoint(screenX, screenY));
+}
 
 void GlViewport::drawDragRect(const PixelRect* current, const PixelRect* previous)
 {

@@ -8,7 +8,10 @@
 
 namespace {
 
-QOpenGLFunctions& gl() { return *QOpenGLContext::currentContext()->functions(); }
+QOpenGLFunctions& gl()
+{
+    return *QOpenGLContext::currentContext()->functions();
+}
 
 constexpr size_t kVertexBytes = 3 * sizeof(float);
 

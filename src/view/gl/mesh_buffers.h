@@ -23,7 +23,7 @@ public:
     void draw(bool lit) const;
 
 private:
-    void* context_;  // the QOpenGLContext the buffers belong to
+    void* context_;          // the QOpenGLContext the buffers belong to
     unsigned vertices_ = 0;  // positions, then normals
     unsigned indices_ = 0;
     size_t vertexCount_ = 0;

@@ -40,5 +40,11 @@ void NumericField::build()
     row->addWidget(spin_);
 }
 
-int NumericField::intValue() const { return edit_->GetIntValue(); }
-float NumericField::floatValue() const { return edit_->GetFloatValue(); }
+int NumericField::intValue() const
+{
+    return edit_->GetIntValue();
+}
+float NumericField::floatValue() const
+{
+    return edit_->GetFloatValue();
+}

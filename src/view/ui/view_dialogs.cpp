@@ -88,7 +88,10 @@ void SubdivisionDialog::done(int result)
     QDialog::done(result);
 }
 
-int SubdivisionDialog::value() const { return field->intValue(); }
+int SubdivisionDialog::value() const
+{
+    return field->intValue();
+}
 
 CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* parent) : QDialog(parent)
 {

@@ -18,8 +18,8 @@
 #include "app/panels/light_panel.h"
 #include "app/panels/name_tree.h"
 #include "app/support/app_harness.h"
-#include "panel_input.h"
 #include "app/widget_window.h"
+#include "panel_input.h"
 #include "support/cage_builder.h"
 #include "widgets/my_edit.h"
 #include "widgets/scroll_indicator.h"
@@ -283,8 +283,7 @@ private slots:
         p->page()->commit(LightField::PositionZ, 0);
         p->page()->commit(LightField::Color, double(packColour(255, 0, 0)));
         const QRgb withRedLight = centre();
-        QVERIFY2(qRed(withRedLight) > qGreen(withRedLight) + 60,
-                 qPrintable(QString::number(withRedLight, 16)));
+        QVERIFY2(qRed(withRedLight) > qGreen(withRedLight) + 60, qPrintable(QString::number(withRedLight, 16)));
 
         fixtures::ScratchFolder out("light-export");
         h.ui.savePath = QDir(QString::fromStdString(out.path)).filePath(QStringLiteral("scene.pov"));

@@ -30,7 +30,10 @@
 
 namespace {
 
-QString fixture() { return QString::fromStdString(testDataPath("app/fixtures/two_layers.spt")); }
+QString fixture()
+{
+    return QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
+}
 
 // Runs `act` on the next modal dialog once it is up.
 void onNextModal(std::function<void(QWidget*)> act)
@@ -364,8 +367,11 @@ private slots:
         QTRY_VERIFY(!shownAt.isNull());
         QPushButton* etc = p->button(TreeListPanel::EtcButton);
         const QPoint corner = etc->mapToGlobal(QPoint(etc->width(), etc->height()));
-        QVERIFY2((shownAt - corner).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(shownAt.x()).arg(shownAt.y()).arg(corner.x()).arg(corner.y())));
+        QVERIFY2((shownAt - corner).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                                                                           .arg(shownAt.x())
+                                                                           .arg(shownAt.y())
+                                                                           .arg(corner.x())
+                                                                           .arg(corner.y())));
     }
 
     void objectSetCommandsBlendAllAndNewReachThePanel()

@@ -22,9 +22,9 @@
 #include "app/panels/path_setting_page.h"
 #include "app/panels/settings_panel.h"
 #include "app/support/app_harness.h"
-#include "panel_input.h"
 #include "app/widget_window.h"
 #include "io/text/shift_jis.h"
+#include "panel_input.h"
 #include "settings/settings_file.h"
 #include "support/test_paths.h"
 #include "widgets/color_button.h"
@@ -56,7 +56,8 @@ private slots:
         SettingsPanel* p = panel(h);
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->tree()->topLevelItemCount(), 2);
-        for (const char* item : {"Color Setting", "Path Setting", "Mouse Setting", "MegaPov Setting", "Etc. Setting"}) {
+        for (const char* item :
+             {"Color Setting", "Path Setting", "Mouse Setting", "MegaPov Setting", "Etc. Setting"}) {
             QVERIFY(p->selectItem(QString::fromLatin1(item)));
             QVERIFY(p->shownPage());
             QCOMPARE(QString::fromLatin1(p->shownPage()->entry().caption), QString::fromLatin1(item));
@@ -123,8 +124,10 @@ private slots:
         QCOMPARE(h.doc().settings.bothMode, 10);
 
         // The Ctrl keys of the right button move its radios.
-        const struct { int command; int index; } keys[] = {
-            {CmdKeyRightPan, 3}, {CmdKeyRightZoom, 4}, {CmdKeyRightAngle, 5}, {CmdKeyRightRotate1, 1}};
+        const struct {
+            int command;
+            int index;
+        } keys[] = {{CmdKeyRightPan, 3}, {CmdKeyRightZoom, 4}, {CmdKeyRightAngle, 5}, {CmdKeyRightRotate1, 1}};
         for (const auto& k : keys) {
             QVERIFY(h.trigger(k.command));
             QCOMPARE(h.doc().settings.rightMode, k.index - 1);

@@ -89,18 +89,18 @@ public:
 };
 
 // Qt Test's main for the GUI tests: the OpenGL format before the application.
-#define QUON_GUI_TEST_MAIN(TestClass)                                   \
-    int main(int argc, char** argv)                                     \
-    {                                                                   \
-        const std::string userFolders = makeScratchDir("user");         \
-        isolateUserFolders(userFolders);                                \
-        QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());  \
-        QApplication application(argc, argv);                           \
-        int result = 0;                                                 \
-        {                                                               \
-            TestClass test;                                             \
-            result = QTest::qExec(&test, argc, argv);                   \
-        }                                                               \
-        removeTree(userFolders);                                        \
-        return result;                                                  \
+#define QUON_GUI_TEST_MAIN(TestClass)                                                                             \
+    int main(int argc, char** argv)                                                                               \
+    {                                                                                                             \
+        const std::string userFolders = makeScratchDir("user");                                                   \
+        isolateUserFolders(userFolders);                                                                          \
+        QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());                                            \
+        QApplication application(argc, argv);                                                                     \
+        int result = 0;                                                                                           \
+        {                                                                                                         \
+            TestClass test;                                                                                       \
+            result = QTest::qExec(&test, argc, argv);                                                             \
+        }                                                                                                         \
+        removeTree(userFolders);                                                                                  \
+        return result;                                                                                            \
     }

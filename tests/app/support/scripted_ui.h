@@ -101,7 +101,8 @@ public:
         bool update(double) override
         {
             ++ui_.progressUpdates;
-            return ui_.cancelProgressDuring.isEmpty() || !ui_.progressLabels.back().contains(ui_.cancelProgressDuring);
+            return ui_.cancelProgressDuring.isEmpty() ||
+                   !ui_.progressLabels.back().contains(ui_.cancelProgressDuring);
         }
         void setLabel(const QString& label) override { ui_.progressLabels.push_back(label); }
 

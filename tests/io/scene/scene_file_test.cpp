@@ -55,8 +55,10 @@ TEST_P(RoundTrip, ReadingAndWritingAgainGivesTheSameBytesAndTheSameScene)
         ASSERT_EQ(a.vertices.size(), b.vertices.size());
         for (size_t v = 0; v < a.vertices.size(); ++v)
             for (float Vector3::*c : {&Vector3::x, &Vector3::y, &Vector3::z})
-                EXPECT_EQ(std::memcmp(&((*a.vertices[v]).*c), &((*b.vertices[v]).*c), sizeof(float)), 0) << i << " " << v;
-        EXPECT_EQ(a.motionBlurTarget ? a.motionBlurTarget->name : "", b.motionBlurTarget ? b.motionBlurTarget->name : "");
+                EXPECT_EQ(std::memcmp(&((*a.vertices[v]).*c), &((*b.vertices[v]).*c), sizeof(float)), 0)
+                    << i << " " << v;
+        EXPECT_EQ(a.motionBlurTarget ? a.motionBlurTarget->name : "",
+                  b.motionBlurTarget ? b.motionBlurTarget->name : "");
     }
     for (int w = 0; w < kWindowCount; ++w)
         EXPECT_TRUE(copy.viewCameras[w].location.sameComponents(doc.viewCameras[w].location));
@@ -220,21 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NewerVersion",
                    [](const std::string& s) { return replaced(s, "\"version\": 1", "\"version\": 2"); },
                    "newer quonPatch"},
-        BrokenCase{"NoVersionFirst",
-                   [](const std::string& s) { return replaced(s, "\"version\": 1,", ""); }, "format and version"},
+        BrokenCase{"NoVersionFirst", [](const std::string& s) { return replaced(s, "\"version\": 1,", ""); },
+                   "format and version"},
         BrokenCase{"MissingField", [](const std::string& s) { return replaced(s, "\"noShadow\": 0,", ""); },
                    "objects[0] lacks its \"noShadow\""},
-        BrokenCase{"UnknownField",
-                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"noShade\""); },
+        BrokenCase{"UnknownField", [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"noShade\""); },
                    "objects[0].noShade is not a field"},
-        BrokenCase{"WrongKind", [](const std::string& s) { return replaced(s, "\"shown\": 1", "\"shown\": \"yes\""); },
+        BrokenCase{"WrongKind",
+                   [](const std::string& s) { return replaced(s, "\"shown\": 1", "\"shown\": \"yes\""); },
                    "objects[0].shown must be a whole number"},
         BrokenCase{"FlagOutOfRange",
                    [](const std::string& s) { return replaced(s, "\"editable\": 1", "\"editable\": 2"); },
                    "objects[0].editable must lie between 0 and 1"},
-        BrokenCase{"TargetOutOfRange",
-                   [](const std::string& s) { return replaced(s, "\"motionBlurTarget\": 0", "\"motionBlurTarget\": 2"); },
-                   "motionBlurTarget must lie between -1 and 1"},
+        BrokenCase{
+            "TargetOutOfRange",
+            [](const std::string& s) { return replaced(s, "\"motionBlurTarget\": 0", "\"motionBlurTarget\": 2"); },
+            "motionBlurTarget must lie between -1 and 1"},
         BrokenCase{"VertexCoordinateMissing",
                    [](const std::string& s) { return replaced(s, "\"vertices\": [0,", "\"vertices\": ["); },
                    "not three per vertex"},
@@ -244,9 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"KnotOnAMissingVertex",
                    [](const std::string& s) { return replaced(s, "\"knotVertex\": [0,", "\"knotVertex\": [9,"); },
                    "broken cage"},
-        BrokenCase{"StatesMissing",
-                   [](const std::string& s) { return replaced(s, "\"vertexStates\": [1,", "\"vertexStates\": ["); },
-                   "vertex states for 4 vertices"},
+        BrokenCase{
+            "StatesMissing",
+            [](const std::string& s) { return replaced(s, "\"vertexStates\": [1,", "\"vertexStates\": ["); },
+            "vertex states for 4 vertices"},
         BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
                    "lights[0].kind must lie between 0 and 3"},
         BrokenCase{"ThreeCameras",

@@ -12,7 +12,10 @@
 
 namespace {
 
-std::string fixture(const std::string& name) { return readWholeFile(testDataPath("io/spatch/fixtures/" + name)); }
+std::string fixture(const std::string& name)
+{
+    return readWholeFile(testDataPath("io/spatch/fixtures/" + name));
+}
 
 NameInUse takenFrom(const std::set<std::string>& names)
 {
@@ -98,14 +101,15 @@ TEST(SpatchImport, ComputesTangentsAndSurfaces)
 TEST(SpatchImport, ShiftCenterMovesTheBoxCentreToTheOrigin)
 {
     // File x from 2 to 4, y from 1 to 5, z from 2 to 4, over two layers.
-    const std::string text = "sPatches version 2 visibility FALSE selection FALSE\n"
-                             "num_points 3\n"
-                             "2 1 2 0 0 1 0 0\n"
-                             "4 5 3 0 0 1 0 1\n"
-                             "3 3 4 1 0 0\n"
-                             "num_curves 1\n"
-                             "2 0 0 1 0.3 1 1 0.3\n"
-                             "end_patches";
+    const std::string text =
+        "sPatches version 2 visibility FALSE selection FALSE\n"
+        "num_points 3\n"
+        "2 1 2 0 0 1 0 0\n"
+        "4 5 3 0 0 1 0 1\n"
+        "3 3 4 1 0 0\n"
+        "num_curves 1\n"
+        "2 0 0 1 0.3 1 1 0.3\n"
+        "end_patches";
     SpatchImportOptions options;
     options.shiftCenter = true;
     const auto objects = import(text, options);
@@ -141,10 +145,18 @@ std::string squareFile(int layer, int invisible)
     const std::string l = std::to_string(layer);
     return "sPatches version 2 visibility FALSE selection FALSE\n"
            "num_points 4\n"
-           "0 0 0 " + l + " 0 2 0 0 3 1\n"
-           "1 0 0 " + l + " 0 2 0 1 1 0\n"
-           "1 1 0 " + l + " " + std::to_string(invisible) + " 2 1 1 2 0\n"
-           "0 1 0 " + l + " 0 2 2 1 3 0\n"
+           "0 0 0 " +
+           l +
+           " 0 2 0 0 3 1\n"
+           "1 0 0 " +
+           l +
+           " 0 2 0 1 1 0\n"
+           "1 1 0 " +
+           l + " " + std::to_string(invisible) +
+           " 2 1 1 2 0\n"
+           "0 1 0 " +
+           l +
+           " 0 2 2 1 3 0\n"
            "num_curves 4\n"
            "2 0 0 1 0.3 1 1 0.3\n"
            "2 0 1 1 0.3 2 1 0.3\n"

@@ -14,7 +14,10 @@
 
 namespace {
 
-std::string fixture(const std::string& name) { return readWholeFile(testDataPath("io/spatch/fixtures/" + name)); }
+std::string fixture(const std::string& name)
+{
+    return readWholeFile(testDataPath("io/spatch/fixtures/" + name));
+}
 
 // Every knot's vertex is in the knot's object and carries exactly one link
 // back to it; no other links exist.
@@ -209,7 +212,7 @@ constexpr size_t kWhole = std::string::npos;
 struct Malformed {
     const char* name;
     std::vector<std::pair<int, std::string>> edits;  // 1-based line -> new text
-    size_t keepBytes;                                  // bytes kept of the edited text
+    size_t keepBytes;                                // bytes kept of the edited text
     const char* message;
 };
 
@@ -252,63 +255,116 @@ const Malformed kMalformed[] = {
     {"HeaderCutShort", {}, 20, "the file ends early (line 3): the header is missing"},
     {"LayerTooLarge", {{7, "\t\t8"}}, kWhole, "line 7: point 0: layer 8 is outside 0..7"},
     {"LayerNegative", {{22, "\t\t-1"}}, kWhole, "line 22: point 3: layer -1 is outside 0..7"},
-    {"LayerOverflows", {{7, "\t\t99999999999"}}, kWhole,
+    {"LayerOverflows",
+     {{7, "\t\t99999999999"}},
+     kWhole,
      "line 7: \"99999999999\" is out of range for the layer of point 0"},
-    {"CoordinateNotANumber", {{11, "\t1.000000 abc 2.500000"}}, kWhole,
+    {"CoordinateNotANumber",
+     {{11, "\t1.000000 abc 2.500000"}},
+     kWhole,
      "line 11: \"abc\" is not a number (the y of point 1)"},
-    {"CoordinateWithTrailingJunk", {{6, "\t0.000000 0.000000 2.5x"}}, kWhole,
+    {"CoordinateWithTrailingJunk",
+     {{6, "\t0.000000 0.000000 2.5x"}},
+     kWhole,
      "line 6: \"2.5x\" is not a number (the z of point 0)"},
-    {"CoordinateNaN", {{6, "\tnan 0.000000 2.500000"}}, kWhole, "line 6: \"nan\" is not a number (the x of point 0)"},
-    {"CoordinateHuge", {{6, "\t1e999 0.000000 2.500000"}}, kWhole,
+    {"CoordinateNaN",
+     {{6, "\tnan 0.000000 2.500000"}},
+     kWhole,
+     "line 6: \"nan\" is not a number (the x of point 0)"},
+    {"CoordinateHuge",
+     {{6, "\t1e999 0.000000 2.500000"}},
+     kWhole,
      "line 6: \"1e999\" is out of range for the x of point 0"},
-    {"AbsurdPointCount", {{5, "num_points 2000000000"}}, kWhole,
+    {"AbsurdPointCount",
+     {{5, "num_points 2000000000"}},
+     kWhole,
      "line 5: num_points 2000000000 is more than the rest of the file can hold"},
     {"NegativePointCount", {{5, "num_points -1"}}, kWhole, "line 5: num_points -1 is negative"},
-    {"PointCountTooLarge", {{5, "num_points 6"}}, kWhole,
+    {"PointCountTooLarge",
+     {{5, "num_points 6"}},
+     kWhole,
      "line 32: num_points says 6, but only 5 point records come before \"num_curves\""},
-    {"PointCountTooSmall", {{5, "num_points 4"}}, kWhole,
+    {"PointCountTooSmall",
+     {{5, "num_points 4"}},
+     kWhole,
      "line 26: \"-2.000000\" where \"num_curves\" belongs: num_points 4 is less than the point records"},
-    {"AbsurdLinkCount", {{9, "\t\t2000000000"}}, kWhole,
+    {"AbsurdLinkCount",
+     {{9, "\t\t2000000000"}},
+     kWhole,
      "line 9: point 0: link count 2000000000 is more than the rest of the file can hold"},
     {"NegativeLinkCount", {{9, "\t\t-2"}}, kWhole, "line 9: point 0: link count -2 is negative"},
-    {"CurveCountTooLarge", {{32, "num_curves 3"}}, kWhole,
+    {"CurveCountTooLarge",
+     {{32, "num_curves 3"}},
+     kWhole,
      "line 40: num_curves says 3, but only 2 curve records come before \"end_patches\""},
-    {"CurveCountTooSmall", {{32, "num_curves 1"}}, kWhole,
+    {"CurveCountTooSmall",
+     {{32, "num_curves 1"}},
+     kWhole,
      "line 37: \"2\" where \"end_patches\" belongs: num_curves 1 is less than the curve records"},
-    {"AbsurdKnotCount", {{33, "\t2000000000 1"}}, kWhole,
+    {"AbsurdKnotCount",
+     {{33, "\t2000000000 1"}},
+     kWhole,
      "line 33: curve 0: knot count 2000000000 is more than the rest of the file can hold"},
-    {"KnotPointOutOfRange", {{39, "\t\t5 1 0.100000"}}, kWhole,
+    {"KnotPointOutOfRange",
+     {{39, "\t\t5 1 0.100000"}},
+     kWhole,
      "line 39: curve 1, knot 1: point 5 is out of range (the file has 5 points)"},
-    {"KnotPointNegative", {{34, "\t\t-1 1 0.300000"}}, kWhole,
+    {"KnotPointNegative",
+     {{34, "\t\t-1 1 0.300000"}},
+     kWhole,
      "line 34: curve 0, knot 0: point -1 is out of range (the file has 5 points)"},
-    {"CurveAcrossLayers", {{39, "\t\t2 1 0.100000"}}, kWhole,
+    {"CurveAcrossLayers",
+     {{39, "\t\t2 1 0.100000"}},
+     kWhole,
      "line 39: curve 1, knot 1: point 2 is in layer 0, but the curve starts in layer 2"},
-    {"WeightNotANumber", {{35, "\t\t1 0 0.55.0"}}, kWhole,
+    {"WeightNotANumber",
+     {{35, "\t\t1 0 0.55.0"}},
+     kWhole,
      "line 35: \"0.55.0\" is not a number (the weight of knot 1 of curve 0)"},
-    {"LinkCurveOutOfRange", {{10, "\t\t2 0"}}, kWhole,
+    {"LinkCurveOutOfRange",
+     {{10, "\t\t2 0"}},
+     kWhole,
      "line 10: point 0: link 0: curve 2 is out of range (the file has 2 curves)"},
-    {"LinkKnotOutOfRange", {{15, "\t\t0 3"}}, kWhole,
+    {"LinkKnotOutOfRange",
+     {{15, "\t\t0 3"}},
+     kWhole,
      "line 15: point 1: link 0: knot 3 is out of range for curve 0, which has 3 knots"},
-    {"LinkToAnotherPointsKnot", {{10, "\t\t0 1"}}, kWhole,
+    {"LinkToAnotherPointsKnot",
+     {{10, "\t\t0 1"}},
+     kWhole,
      "line 10: point 0: link 0: knot 1 of curve 0 does not lie on this point"},
-    {"LinkIntoAnotherLayer", {{25, "\t\t0 0"}}, kWhole,
+    {"LinkIntoAnotherLayer",
+     {{25, "\t\t0 0"}},
+     kWhole,
      "line 25: point 3: link 0: knot 0 of curve 0 does not lie on this point"},
-    {"LinkTwice", {{14, "\t\t2"}, {15, "\t\t0 1\n\t\t0 1"}}, kWhole,
+    {"LinkTwice",
+     {{14, "\t\t2"}, {15, "\t\t0 1\n\t\t0 1"}},
+     kWhole,
      "line 16: point 1: link 1: knot 1 of curve 0 is linked twice"},
-    {"LinkMissing", {{19, "\t\t0"}, {20, kDropLine}}, kWhole,
+    {"LinkMissing",
+     {{19, "\t\t0"}, {20, kDropLine}},
+     kWhole,
      "line 19: point 2: knot 2 of curve 0 lies on this point, but the point has no link to it"},
     {"CutInAKnot", {}, 388, "the file ends early (line 39): the weight of knot 1 of curve 1 is missing"},
-    {"CutBeforeTheEndMarker", {{40, kDropLine}}, kWhole,
+    {"CutBeforeTheEndMarker",
+     {{40, kDropLine}},
+     kWhole,
      "the file ends early (line 40): the end marker \"end_patches\" is missing"},
     {"CutInAPoint", {}, 262, "the file ends early (line 26): the y of point 4 is missing"},
-    {"CutInsideTheEndMarker", {{40, "end_pat"}}, kWhole,
+    {"CutInsideTheEndMarker",
+     {{40, "end_pat"}},
+     kWhole,
      "line 40: \"end_pat\" where \"end_patches\" belongs: the end marker is cut short or damaged"},
-    {"AnotherWordForTheEndMarker", {{40, "end_patchesX"}}, kWhole,
+    {"AnotherWordForTheEndMarker",
+     {{40, "end_patchesX"}},
+     kWhole,
      "line 40: \"end_patchesX\" where \"end_patches\" belongs: the end marker is cut short or damaged"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedSpatch, ::testing::ValuesIn(kMalformed),
-                         [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Malformed>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SpatchReader, RefusesBinaryGarbageWithoutCrashing)
 {
@@ -358,7 +414,7 @@ TEST(SpatchReader, InterleavedLayersKeepFileOrderWithinEachLayer)
 
     const CSpatchObj& zero = *r.layers[0];
     ASSERT_EQ(zero.vertices.size(), 2u);
-    expectVertex(*zero.vertexAt(0), 4, 5, -6, 0);  // p1: any non-zero invisible flag
+    expectVertex(*zero.vertexAt(0), 4, 5, -6, 0);   // p1: any non-zero invisible flag
     expectVertex(*zero.vertexAt(1), -1, -2, 3, 1);  // p3
     ASSERT_EQ(zero.curves.size(), 2u);
     const SplineCurve& c0 = *zero.curveAt(0);

@@ -49,8 +49,9 @@ TEST(SpatchTokenizer, FloatsAreRoundedExactlyAsFromCharsRoundsThem)
         expectSameAsFromChars(d);
     }
     // Exactly halfway between two floats, and very close to it.
-    for (const char* t : {"16777217", "16777219", "1.00000005960464477539", "0.000000000000000000000000000000000000011754942",
-                          "-0.000000", "0.5", ".5", "5.", "0.1", "3.4028234", "123456789012345", "1e-3"})
+    for (const char* t :
+         {"16777217", "16777219", "1.00000005960464477539", "0.000000000000000000000000000000000000011754942",
+          "-0.000000", "0.5", ".5", "5.", "0.1", "3.4028234", "123456789012345", "1e-3"})
         expectSameAsFromChars(t);
 }
 

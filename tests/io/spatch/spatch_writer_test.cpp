@@ -92,9 +92,9 @@ TEST(SpatchWriter, NumbersPointsAndCurvesAcrossLayersAndStopsAtEight)
 TEST(SpatchWriter, RoundTripsFixturesByteForByte)
 {
     // The shipped sample too: the writer wrote it.
-    for (const std::string& path : {testDataPath("io/spatch/fixtures/two_layers.spt"),
-                                    testDataPath("io/spatch/fixtures/square.spt"),
-                                    std::string(QUON_DATA_DIR) + "/samples/sample.spt"}) {
+    for (const std::string& path :
+         {testDataPath("io/spatch/fixtures/two_layers.spt"), testDataPath("io/spatch/fixtures/square.spt"),
+          std::string(QUON_DATA_DIR) + "/samples/sample.spt"}) {
         const std::string original = readWholeFile(path);
         const std::string& name = path;
         ASSERT_FALSE(original.empty()) << name;

@@ -208,25 +208,34 @@ TEST_F(FileIoTest, BoundedReadingRefusesWhatIsNoRegularFileOrTooLarge)
         uint64_t limit;
         const char* message;
     } cases[] = {
-        {fifo, 1 << 20, "is not a regular file"},
-        {dir, 1 << 20, "is not a regular file"},
-        {"/dev/null", 1 << 20, "is not a regular file"},
-        {big, 4096, "is larger than 4 KiB"},
+        {fifo, 1 << 20, "is not a regular file"},        {dir, 1 << 20, "is not a regular file"},
+        {"/dev/null", 1 << 20, "is not a regular file"}, {big, 4096, "is larger than 4 KiB"},
         {dir + "/missing", 1 << 20, "Cannot open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string bytes = "old", error;
         size_t size = 99;
-        EXPECT_FALSE(readRegularFile(c.path, c.limit, [&](size_t n) { bytes.resize(n); return bytes.data(); },
-                                     size, nullptr, error));
+        EXPECT_FALSE(readRegularFile(
+            c.path, c.limit,
+            [&](size_t n) {
+                bytes.resize(n);
+                return bytes.data();
+            },
+            size, nullptr, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_EQ(size, 0u);
     }
     std::string bytes, error;
     size_t size = 0;
-    ASSERT_TRUE(readRegularFile(big, 5000, [&](size_t n) { bytes.resize(n); return bytes.data(); }, size, nullptr,
-                                error)) << error;
+    ASSERT_TRUE(readRegularFile(
+        big, 5000,
+        [&](size_t n) {
+            bytes.resize(n);
+            return bytes.data();
+        },
+        size, nullptr, error))
+        << error;
     EXPECT_EQ(size, 5000u);
     EXPECT_EQ(bytes.substr(0, 5), "start");
 }
@@ -253,7 +262,12 @@ TEST_F(FileIoTest, TheStartOfAFileIsCheckedBeforeTheRest)
         size_t size = 0, seen = 0, calls = 0;
         bool whole = false;
         const bool read = readRegularFile(
-            path, uint64_t(1) << 30, [&](size_t n) { bytes.resize(n); return bytes.data(); }, size,
+            path, uint64_t(1) << 30,
+            [&](size_t n) {
+                bytes.resize(n);
+                return bytes.data();
+            },
+            size,
             [&](std::string_view start, bool isWhole, std::string& message) {
                 ++calls;
                 seen = start.size();
@@ -287,14 +301,18 @@ TEST_F(FileIoTest, TextIsShiftJisOnDiskAndUtf8Inside)
 
 TEST(ShiftJis, UnmappableAndInvalidBytesBecomeQuestionMarks)
 {
-    EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no CP932 form
-    EXPECT_EQ(shiftJisToUtf8("a\x81" ), "a?");                  // a lead byte with no trail
+    EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80"
+                             "b"),
+              "a?b");                          // an emoji has no CP932 form
+    EXPECT_EQ(shiftJisToUtf8("a\x81"), "a?");  // a lead byte with no trail
     EXPECT_EQ(shiftJisToUtf8("plain"), "plain");
     // A lead byte without its trail byte costs one character, not the next.
     EXPECT_EQ(shiftJisToUtf8("x\x88\ny"), "x?\ny");
     EXPECT_EQ(shiftJisToUtf8("\x88 \x96\xbc"), "? 名");
-    EXPECT_EQ(shiftJisToUtf8("a\xff\x41"), "a?A");        // 0xFF is no lead byte
-    EXPECT_EQ(shiftJisToUtf8("a\xeb\x40" "b"), "a?b");    // a lead and trail pair the table lacks
+    EXPECT_EQ(shiftJisToUtf8("a\xff\x41"), "a?A");  // 0xFF is no lead byte
+    EXPECT_EQ(shiftJisToUtf8("a\xeb\x40"
+                             "b"),
+              "a?b");  // a lead and trail pair the table lacks
 }
 
 }  // namespace

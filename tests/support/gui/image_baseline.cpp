@@ -132,7 +132,8 @@ QString compareWithBaseline(const QImage& actualImage, const QString& baseline, 
         difference.save(stem + "-diff.png", "PNG");
         written += ", " + stem + "-diff.png";
     }
-    return QStringLiteral("picture differs from %1: %2\n  written: %3\n  refresh with QUON_UPDATE_BASELINES=1 if the "
-                          "change is intended")
+    return QStringLiteral(
+               "picture differs from %1: %2\n  written: %3\n  refresh with QUON_UPDATE_BASELINES=1 if the "
+               "change is intended")
         .arg(path, problem, written);
 }

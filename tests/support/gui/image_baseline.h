@@ -39,10 +39,10 @@ QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size);
 QString compareWithBaseline(const QImage& actual, const QString& baseline, ImageTolerance tolerance = {});
 
 // For Qt Test functions: fails the running test when the picture differs.
-#define QUON_COMPARE_IMAGE_WITHIN(image, baseline, tolerance)                          \
-    do {                                                                             \
-        const QString quonImageMismatch_ = compareWithBaseline((image), (baseline), (tolerance)); \
-        if (!quonImageMismatch_.isEmpty())                                           \
-            QFAIL(qPrintable(quonImageMismatch_));                                   \
+#define QUON_COMPARE_IMAGE_WITHIN(image, baseline, tolerance)                                                     \
+    do {                                                                                                          \
+        const QString quonImageMismatch_ = compareWithBaseline((image), (baseline), (tolerance));                 \
+        if (!quonImageMismatch_.isEmpty())                                                                        \
+            QFAIL(qPrintable(quonImageMismatch_));                                                                \
     } while (false)
 #define QUON_COMPARE_IMAGE(image, baseline) QUON_COMPARE_IMAGE_WITHIN(image, baseline, ImageTolerance())
