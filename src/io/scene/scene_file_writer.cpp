@@ -197,21 +197,15 @@ struct Writer {
         j.key("name", in);
         if (!name(o.name, what))
             return false;
-        const std::pair<const char*, long long> flags[] = {
-            {"colour", o.colour},
-            {"export", o.exportEnabled},
-            {"shown", o.shown},
-            {"noShadow", o.noShadow},
-            {"editable", o.editable},
-            {"current", o.current},
-            {"useMotionBlur", o.useMotionBlur},
-            {"motionBlurTarget", targetPosition},
-        };
-        for (const auto& [key, value] : flags) {
+        const auto putField = [&](const char* key, long long value) {
             j.raw(",\n");
             j.key(key, in);
             j.integer(value);
-        }
+        };
+        putField("colour", o.colour);
+        for (const auto& k : kObjectFlagKeys)
+            putField(k.key, o.*k.field);
+        putField("motionBlurTarget", targetPosition);
         j.raw(",\n");
         j.key("vertices", in);
         j.raw("[");
@@ -243,31 +237,23 @@ struct Writer {
         j.raw("]");
 
         const CageTopology& t = *o.topology;
-        const auto putInt = [this](int32_t v) { j.integer(v); };
-        j.raw(",\n");
-        j.key("curveClosed", in);
-        array(j, t.curveClosed, putInt);
-        j.raw(",\n");
-        j.key("curveKnots", in);
-        array(j, runLengths(t.curveFirstKnot), putInt);
-        j.raw(",\n");
-        j.key("knotVertex", in);
-        array(j, t.knotVertex, putInt);
-        j.raw(",\n");
-        j.key("knotPeak", in);
-        array(j, t.knotPeak, putInt);
+        const auto putInts = [&](const char* key, const auto& values) {
+            j.raw(",\n");
+            j.key(key, in);
+            array(j, values, [this](int32_t v) { j.integer(v); });
+        };
+        putInts("curveClosed", t.curveClosed);
+        putInts("curveKnots", runLengths(t.curveFirstKnot));
+        putInts("knotVertex", t.knotVertex);
+        putInts("knotPeak", t.knotPeak);
         j.raw(",\n");
         j.key("knotWeight", in);
         bool weightsFinite = true;
         array(j, t.knotWeight, [&](float w) { weightsFinite &= j.number(w); });
         if (!weightsFinite)
             return fail(what + " \"" + o.name + "\" has a knot weight that is not a finite number");
-        j.raw(",\n");
-        j.key("vertexLinks", in);
-        array(j, runLengths(t.vertexFirstLink), putInt);
-        j.raw(",\n");
-        j.key("linkKnot", in);
-        array(j, t.linkKnot, putInt);
+        putInts("vertexLinks", runLengths(t.vertexFirstLink));
+        putInts("linkKnot", t.linkKnot);
         return true;
     }
 
