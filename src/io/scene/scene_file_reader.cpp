@@ -284,7 +284,7 @@ struct Reader {
     }
 
     // Every key of `expected` must have been seen.
-    void requireAll(const std::vector<std::string>& seen, std::initializer_list<const char*> expected)
+    void requireAll(const std::vector<std::string>& seen, const std::vector<const char*>& expected)
     {
         for (const char* key : expected)
             if (std::find(seen.begin(), seen.end(), key) == seen.end())
@@ -390,9 +390,7 @@ struct Reader {
             all.push_back(k.key);
         for (const auto& k : kLightVectorKeys)
             all.push_back(k.key);
-        for (const char* key : all)
-            if (std::find(seen.begin(), seen.end(), key) == seen.end())
-                fault(std::string("lacks its \"") + key + "\"");
+        requireAll(seen, all);
         return l;
     }
 

@@ -146,6 +146,13 @@ struct Writer {
         return false;
     }
 
+    // Every field but an object's first follows a comma.
+    void nextKey(std::string_view key, std::string_view indent)
+    {
+        j.raw(",\n");
+        j.key(key, indent);
+    }
+
     bool name(const std::string& text, const std::string& what)
     {
         if (!simdjson::validate_utf8(text.data(), text.size()))
@@ -171,19 +178,16 @@ struct Writer {
                 const VectorKey<Record> (&vectors)[NV], const char* indent, const std::string& what)
     {
         for (const auto& k : vectors) {
-            j.raw(",\n");
-            j.key(k.key, indent);
+            nextKey(k.key, indent);
             if (!vector(r.*k.field))
                 return fail(what + ": " + k.key + " is not a finite number");
         }
         for (const auto& k : ints) {
-            j.raw(",\n");
-            j.key(k.key, indent);
+            nextKey(k.key, indent);
             j.integer(r.*k.field);
         }
         for (const auto& k : floats) {
-            j.raw(",\n");
-            j.key(k.key, indent);
+            nextKey(k.key, indent);
             if (!j.number(r.*k.field))
                 return fail(what + ": " + k.key + " is not a finite number");
         }
@@ -198,16 +202,14 @@ struct Writer {
         if (!name(o.name, what))
             return false;
         const auto putField = [&](const char* key, long long value) {
-            j.raw(",\n");
-            j.key(key, in);
+            nextKey(key, in);
             j.integer(value);
         };
         putField("colour", o.colour);
         for (const auto& k : kObjectFlagKeys)
             putField(k.key, o.*k.field);
         putField("motionBlurTarget", targetPosition);
-        j.raw(",\n");
-        j.key("vertices", in);
+        nextKey("vertices", in);
         j.raw("[");
         bool first = true;
         for (const auto& chunk : o.chunks) {
@@ -221,8 +223,7 @@ struct Writer {
             j.maybeHandOut();
         }
         j.raw("]");
-        j.raw(",\n");
-        j.key("vertexStates", in);
+        nextKey("vertexStates", in);
         j.raw("[");
         first = true;
         for (const auto& chunk : o.chunks) {
@@ -238,16 +239,14 @@ struct Writer {
 
         const CageTopology& t = *o.topology;
         const auto putInts = [&](const char* key, const auto& values) {
-            j.raw(",\n");
-            j.key(key, in);
+            nextKey(key, in);
             array(j, values, [this](int32_t v) { j.integer(v); });
         };
         putInts("curveClosed", t.curveClosed);
         putInts("curveKnots", runLengths(t.curveFirstKnot));
         putInts("knotVertex", t.knotVertex);
         putInts("knotPeak", t.knotPeak);
-        j.raw(",\n");
-        j.key("knotWeight", in);
+        nextKey("knotWeight", in);
         bool weightsFinite = true;
         array(j, t.knotWeight, [&](float w) { weightsFinite &= j.number(w); });
         if (!weightsFinite)
@@ -262,15 +261,13 @@ struct Writer {
         j.raw("{\n");
         j.key("format", "  ");
         j.string(kSceneFormatName);
-        j.raw(",\n");
-        j.key("version", "  ");
+        nextKey("version", "  ");
         j.integer(kSceneFormatVersion);
 
         std::unordered_map<int, int> positionOf;
         for (size_t i = 0; i < c.image.objects.size(); ++i)
             positionOf[c.image.objects[i]->id] = int(i);
-        j.raw(",\n");
-        j.key("objects", "  ");
+        nextKey("objects", "  ");
         j.raw("[");
         for (size_t i = 0; i < c.image.objects.size(); ++i) {
             const ObjectImage& o = *c.image.objects[i];
@@ -283,8 +280,7 @@ struct Writer {
         }
         j.raw(c.image.objects.empty() ? "]" : "\n  ]");
 
-        j.raw(",\n");
-        j.key("lights", "  ");
+        nextKey("lights", "  ");
         j.raw("[");
         const LightImages none;
         const LightImages& lights = c.image.lights ? *c.image.lights : none;
@@ -295,8 +291,7 @@ struct Writer {
             j.key(kLightNameKey, "      ");
             if (!name(l.name, what))
                 return false;
-            j.raw(",\n");
-            j.key(kLightColourKey, "      ");
+            nextKey(kLightColourKey, "      ");
             j.integer(l.color);
             if (!fields(l, kLightIntKeys, kLightFloatKeys, kLightVectorKeys, "      ", what))
                 return false;
@@ -304,8 +299,7 @@ struct Writer {
         }
         j.raw(lights.empty() ? "]" : "\n  ]");
 
-        j.raw(",\n");
-        j.key("materials", "  ");
+        nextKey("materials", "  ");
         j.raw("[");
         const MaterialNames noNames;
         const MaterialNames& materials = c.image.materials ? *c.image.materials : noNames;
@@ -316,8 +310,7 @@ struct Writer {
         }
         j.raw("]");
 
-        j.raw(",\n");
-        j.key("cameras", "  ");
+        nextKey("cameras", "  ");
         j.raw("[");
         for (int w = 0; w < kWindowCount; ++w) {
             j.raw(w ? ",\n    {\n" : "\n    {\n");
