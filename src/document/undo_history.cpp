@@ -86,18 +86,23 @@ void UndoHistory::restore(CQuonDoc& doc, const SceneImage& target)
     restoreScene(doc, now, target, ids_);
 }
 
+void UndoHistory::arriveAt(CQuonDoc& doc, const SceneImage& end, uint64_t state)
+{
+    restore(doc, end);
+    present_ = end;
+    anchor_ = end;
+    presentState_ = state;
+}
+
 bool UndoHistory::undo(CQuonDoc& doc)
 {
     if (!canUndo())
         return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    restore(doc, step.before);
     // A selection made after the step is not kept: Redo brings back the
     // step's own end.
-    present_ = step.before;
-    anchor_ = step.before;
-    presentState_ = step.beforeState;
+    arriveAt(doc, step.before, step.beforeState);
     redo_.push_back(std::move(step));
     return true;
 }
@@ -108,10 +113,7 @@ bool UndoHistory::redo(CQuonDoc& doc)
         return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
-    restore(doc, step.after);
-    present_ = step.after;
-    anchor_ = step.after;
-    presentState_ = step.afterState;
+    arriveAt(doc, step.after, step.afterState);
     undo_.push_back(std::move(step));
     return true;
 }

@@ -95,6 +95,9 @@ private:
     };
 
     void restore(CQuonDoc& doc, const SceneImage& target);
+    // Undo and Redo land on one end of a step: the scene, the present and
+    // the anchor become `end`, and the state is that end's.
+    void arriveAt(CQuonDoc& doc, const SceneImage& end, uint64_t state);
     void dropOldest();
     void clearRedo();
 

@@ -15,7 +15,7 @@
 #include "app/widget_window.h"
 #include "io/scene/scene_file.h"
 #include "support/cage_builder.h"
-#include "view/vertex_projection.h"
+#include "support/gui/front_view_gui_test.h"
 
 namespace {
 
@@ -27,28 +27,8 @@ bool sameBits(const Vector3& a, const Vector3& b)
 
 }  // namespace
 
-class SceneFileGuiTest : public QObject {
+class SceneFileGuiTest : public FrontViewGuiTest {
     Q_OBJECT
-
-    std::unique_ptr<AppHarness> h;
-    CSpatchObj* object = nullptr;
-
-    GlViewport* windowA() { return h->viewport(0); }
-    QImage grab() { return windowA()->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
-
-    QPoint screenOf(int i)
-    {
-        computeScreenPositions(*object, h->doc().viewCameras[0], h->doc().nearDistance);
-        return {object->vertexAt(i)->screenX, object->vertexAt(i)->screenY};
-    }
-
-    void drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(windowA(), Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(windowA(), from + (to - from) * i / 4);
-        QTest::mouseRelease(windowA(), Qt::LeftButton, Qt::NoModifier, to);
-    }
 
     // A 3 x 3 grid in window A's front view, taken into a fresh history.
     void buildScene()
@@ -58,10 +38,7 @@ class SceneFileGuiTest : public QObject {
         cage::buildGrid(o, 3, 3, -1, -1, 0, 1);
         o.current = 1;
         object = &o;
-        ViewCamera& c = doc.viewCameras[0];
-        c.projection = 1;
-        c.location = {0, 0, -10};
-        c.look_at = {0, 0, 0};
+        lookFromFront();
         doc.settings.showSurfaces[0] = 1;
         doc.history.reset(doc);
         doc.showReplacedScene();

@@ -1,10 +1,11 @@
-// The keys of the scene file's lights and cameras with the fields they
-// name, in the order they are written; the writer and the reader both walk
+// The keys of the scene file's lights, cameras and object flags with the
+// fields they name, in the order they are written; the writer and the reader both walk
 // these tables, so a field is named in one place.
 #pragma once
 
 #include <cstdint>
 
+#include "document/scene_image.h"
 #include "geometry/vector3.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
@@ -70,4 +71,12 @@ inline constexpr FloatKey<ViewCamera> kCameraFloatKeys[] = {
 inline constexpr VectorKey<ViewCamera> kCameraVectorKeys[] = {
     {"location", &ViewCamera::location},
     {"lookAt", &ViewCamera::look_at},
+};
+
+// The object's on/off flags, written between its colour and its motion
+// blur target.
+inline constexpr IntKey<ObjectImage> kObjectFlagKeys[] = {
+    {"export", &ObjectImage::exportEnabled, 0, 1}, {"shown", &ObjectImage::shown, 0, 1},
+    {"noShadow", &ObjectImage::noShadow, 0, 1},    {"editable", &ObjectImage::editable, 0, 1},
+    {"current", &ObjectImage::current, 0, 1},      {"useMotionBlur", &ObjectImage::useMotionBlur, 0, 1},
 };

@@ -253,15 +253,23 @@ struct Reader {
         return first;
     }
 
-    template <class Record, size_t NI, size_t NF, size_t NV>
-    bool field(Record& r, std::string_view key, sj::value v, const IntKey<Record> (&ints)[NI],
-               const FloatKey<Record> (&floats)[NF], const VectorKey<Record> (&vectors)[NV])
+    template <class Record, size_t NI>
+    bool intField(Record& r, std::string_view key, sj::value v, const IntKey<Record> (&ints)[NI])
     {
         for (const auto& k : ints)
             if (key == k.key) {
                 r.*k.field = int(integer(v, k.min, k.max));
                 return true;
             }
+        return false;
+    }
+
+    template <class Record, size_t NI, size_t NF, size_t NV>
+    bool field(Record& r, std::string_view key, sj::value v, const IntKey<Record> (&ints)[NI],
+               const FloatKey<Record> (&floats)[NF], const VectorKey<Record> (&vectors)[NV])
+    {
+        if (intField(r, key, v, ints))
+            return true;
         for (const auto& k : floats)
             if (key == k.key) {
                 r.*k.field = number(v);
@@ -276,7 +284,7 @@ struct Reader {
     }
 
     // Every key of `expected` must have been seen.
-    void requireAll(const std::vector<std::string>& seen, std::initializer_list<const char*> expected)
+    void requireAll(const std::vector<std::string>& seen, const std::vector<const char*>& expected)
     {
         for (const char* key : expected)
             if (std::find(seen.begin(), seen.end(), key) == seen.end())
@@ -303,18 +311,6 @@ struct Reader {
                 o->name = text(v);
             else if (key == "colour")
                 o->colour = uint32_t(integer(v, 0, 0xFFFFFF));
-            else if (key == "export")
-                o->exportEnabled = int(integer(v, 0, 1));
-            else if (key == "shown")
-                o->shown = int(integer(v, 0, 1));
-            else if (key == "noShadow")
-                o->noShadow = int(integer(v, 0, 1));
-            else if (key == "editable")
-                o->editable = int(integer(v, 0, 1));
-            else if (key == "current")
-                o->current = int(integer(v, 0, 1));
-            else if (key == "useMotionBlur")
-                o->useMotionBlur = int(integer(v, 0, 1));
             else if (key == "motionBlurTarget") {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
@@ -336,7 +332,7 @@ struct Reader {
                 integers(v, vertexLinks, 0, std::numeric_limits<int32_t>::max());
             else if (key == "linkKnot")
                 integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
-            else
+            else if (!intField(*o, key, v, kObjectFlagKeys))
                 fault("is not a field of an object");
         }
         requireAll(seen, {"name", "colour", "export", "shown", "noShadow", "editable", "current", "useMotionBlur",
@@ -394,9 +390,7 @@ struct Reader {
             all.push_back(k.key);
         for (const auto& k : kLightVectorKeys)
             all.push_back(k.key);
-        for (const char* key : all)
-            if (std::find(seen.begin(), seen.end(), key) == seen.end())
-                fault(std::string("lacks its \"") + key + "\"");
+        requireAll(seen, all);
         return l;
     }
 

@@ -146,6 +146,13 @@ struct Writer {
         return false;
     }
 
+    // Every field but an object's first follows a comma.
+    void nextKey(std::string_view key, std::string_view indent)
+    {
+        j.raw(",\n");
+        j.key(key, indent);
+    }
+
     bool name(const std::string& text, const std::string& what)
     {
         if (!simdjson::validate_utf8(text.data(), text.size()))
@@ -171,19 +178,16 @@ struct Writer {
                 const VectorKey<Record> (&vectors)[NV], const char* indent, const std::string& what)
     {
         for (const auto& k : vectors) {
-            j.raw(",\n");
-            j.key(k.key, indent);
+            nextKey(k.key, indent);
             if (!vector(r.*k.field))
                 return fail(what + ": " + k.key + " is not a finite number");
         }
         for (const auto& k : ints) {
-            j.raw(",\n");
-            j.key(k.key, indent);
+            nextKey(k.key, indent);
             j.integer(r.*k.field);
         }
         for (const auto& k : floats) {
-            j.raw(",\n");
-            j.key(k.key, indent);
+            nextKey(k.key, indent);
             if (!j.number(r.*k.field))
                 return fail(what + ": " + k.key + " is not a finite number");
         }
@@ -197,23 +201,15 @@ struct Writer {
         j.key("name", in);
         if (!name(o.name, what))
             return false;
-        const std::pair<const char*, long long> flags[] = {
-            {"colour", o.colour},
-            {"export", o.exportEnabled},
-            {"shown", o.shown},
-            {"noShadow", o.noShadow},
-            {"editable", o.editable},
-            {"current", o.current},
-            {"useMotionBlur", o.useMotionBlur},
-            {"motionBlurTarget", targetPosition},
-        };
-        for (const auto& [key, value] : flags) {
-            j.raw(",\n");
-            j.key(key, in);
+        const auto putField = [&](const char* key, long long value) {
+            nextKey(key, in);
             j.integer(value);
-        }
-        j.raw(",\n");
-        j.key("vertices", in);
+        };
+        putField("colour", o.colour);
+        for (const auto& k : kObjectFlagKeys)
+            putField(k.key, o.*k.field);
+        putField("motionBlurTarget", targetPosition);
+        nextKey("vertices", in);
         j.raw("[");
         bool first = true;
         for (const auto& chunk : o.chunks) {
@@ -227,8 +223,7 @@ struct Writer {
             j.maybeHandOut();
         }
         j.raw("]");
-        j.raw(",\n");
-        j.key("vertexStates", in);
+        nextKey("vertexStates", in);
         j.raw("[");
         first = true;
         for (const auto& chunk : o.chunks) {
@@ -243,31 +238,21 @@ struct Writer {
         j.raw("]");
 
         const CageTopology& t = *o.topology;
-        const auto putInt = [this](int32_t v) { j.integer(v); };
-        j.raw(",\n");
-        j.key("curveClosed", in);
-        array(j, t.curveClosed, putInt);
-        j.raw(",\n");
-        j.key("curveKnots", in);
-        array(j, runLengths(t.curveFirstKnot), putInt);
-        j.raw(",\n");
-        j.key("knotVertex", in);
-        array(j, t.knotVertex, putInt);
-        j.raw(",\n");
-        j.key("knotPeak", in);
-        array(j, t.knotPeak, putInt);
-        j.raw(",\n");
-        j.key("knotWeight", in);
+        const auto putInts = [&](const char* key, const auto& values) {
+            nextKey(key, in);
+            array(j, values, [this](int32_t v) { j.integer(v); });
+        };
+        putInts("curveClosed", t.curveClosed);
+        putInts("curveKnots", runLengths(t.curveFirstKnot));
+        putInts("knotVertex", t.knotVertex);
+        putInts("knotPeak", t.knotPeak);
+        nextKey("knotWeight", in);
         bool weightsFinite = true;
         array(j, t.knotWeight, [&](float w) { weightsFinite &= j.number(w); });
         if (!weightsFinite)
             return fail(what + " \"" + o.name + "\" has a knot weight that is not a finite number");
-        j.raw(",\n");
-        j.key("vertexLinks", in);
-        array(j, runLengths(t.vertexFirstLink), putInt);
-        j.raw(",\n");
-        j.key("linkKnot", in);
-        array(j, t.linkKnot, putInt);
+        putInts("vertexLinks", runLengths(t.vertexFirstLink));
+        putInts("linkKnot", t.linkKnot);
         return true;
     }
 
@@ -276,15 +261,13 @@ struct Writer {
         j.raw("{\n");
         j.key("format", "  ");
         j.string(kSceneFormatName);
-        j.raw(",\n");
-        j.key("version", "  ");
+        nextKey("version", "  ");
         j.integer(kSceneFormatVersion);
 
         std::unordered_map<int, int> positionOf;
         for (size_t i = 0; i < c.image.objects.size(); ++i)
             positionOf[c.image.objects[i]->id] = int(i);
-        j.raw(",\n");
-        j.key("objects", "  ");
+        nextKey("objects", "  ");
         j.raw("[");
         for (size_t i = 0; i < c.image.objects.size(); ++i) {
             const ObjectImage& o = *c.image.objects[i];
@@ -297,8 +280,7 @@ struct Writer {
         }
         j.raw(c.image.objects.empty() ? "]" : "\n  ]");
 
-        j.raw(",\n");
-        j.key("lights", "  ");
+        nextKey("lights", "  ");
         j.raw("[");
         const LightImages none;
         const LightImages& lights = c.image.lights ? *c.image.lights : none;
@@ -309,8 +291,7 @@ struct Writer {
             j.key(kLightNameKey, "      ");
             if (!name(l.name, what))
                 return false;
-            j.raw(",\n");
-            j.key(kLightColourKey, "      ");
+            nextKey(kLightColourKey, "      ");
             j.integer(l.color);
             if (!fields(l, kLightIntKeys, kLightFloatKeys, kLightVectorKeys, "      ", what))
                 return false;
@@ -318,8 +299,7 @@ struct Writer {
         }
         j.raw(lights.empty() ? "]" : "\n  ]");
 
-        j.raw(",\n");
-        j.key("materials", "  ");
+        nextKey("materials", "  ");
         j.raw("[");
         const MaterialNames noNames;
         const MaterialNames& materials = c.image.materials ? *c.image.materials : noNames;
@@ -330,8 +310,7 @@ struct Writer {
         }
         j.raw("]");
 
-        j.raw(",\n");
-        j.key("cameras", "  ");
+        nextKey("cameras", "  ");
         j.raw("[");
         for (int w = 0; w < kWindowCount; ++w) {
             j.raw(w ? ",\n    {\n" : "\n    {\n");
