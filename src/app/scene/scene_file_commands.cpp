@@ -67,6 +67,17 @@ bool mayDiscardScene(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     }
 }
 
+void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::string& filePath)
+{
+    applySceneFile(doc, contents);
+    doc.history.reset(doc);
+    doc.sceneFilePath = filePath;
+    doc.showReplacedScene();
+    // Window B's render frame may have come or gone with its camera.
+    if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
+        view->relayoutBody(kRenderFrameWindow);
+}
+
 bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
 {
     if (!isSceneFilePath(path.toStdString())) {
@@ -86,13 +97,7 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     if (!mayDiscardScene(doc, ui, parent))
         return false;
     ui.setWaitCursor(true);
-    applySceneFile(doc, contents);
-    doc.history.reset(doc);
-    doc.sceneFilePath = path.toStdString();
-    doc.showReplacedScene();
-    // Window B's render frame may have come or gone with its camera.
-    if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
-        view->relayoutBody(kRenderFrameWindow);
+    replaceScene(doc, contents, path.toStdString());
     ui.setWaitCursor(false);
     rememberRecentFile(path);
     return true;

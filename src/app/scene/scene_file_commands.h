@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <string>
+
 class CQuonDoc;
+struct SceneFileContents;
 class QWidget;
 class UiServices;
 
@@ -14,6 +17,10 @@ QString sceneDisplayName(const CQuonDoc& doc);
 // "NAME[*] - quonPatch": Qt shows the mark while the window is modified.
 QString sceneWindowTitle(const CQuonDoc& doc);
 
+// Puts the read contents in place of the scene, with a fresh undo history
+// and filePath ("" for none) as the scene's file, and shows the new scene in
+// every panel and window.
+void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::string& filePath);
 // Opens a scene file in place of the scene (after the unsaved-changes
 // question), or imports an sPatch file as File > Import does. A file that
 // cannot be read is refused with a message and changes nothing.

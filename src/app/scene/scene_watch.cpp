@@ -93,11 +93,8 @@ bool SceneWatch::offerRecovery(UiServices& ui)
         QFile::remove(path);
         return false;
     }
-    applySceneFile(doc_, contents);
-    doc_.history.reset(doc_);
+    replaceScene(doc_, contents, std::string());
     doc_.history.markUnsaved();  // nowhere saved yet: the next close asks
-    doc_.sceneFilePath.clear();
-    doc_.showReplacedScene();
     // The file stays until the scene is saved or discarded.
     wroteRecovery_ = true;
     recoveredState_ = doc_.history.presentState();
