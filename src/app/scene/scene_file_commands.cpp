@@ -103,6 +103,13 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     return true;
 }
 
+bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path)
+{
+    return !QFileInfo::exists(path) ||
+           ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
+                      MessageIcon::Question) == MessageAnswer::Yes;
+}
+
 bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     const QString path = ui.chooseOpenFile(parent, kOpenChooser);
@@ -126,9 +133,7 @@ bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
         return false;
     if (!isSceneFilePath(path.toStdString()))
         path += QStringLiteral(".qps");
-    if (QFileInfo::exists(path) && path.toStdString() != doc.sceneFilePath &&
-        ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
-                   MessageIcon::Question) != MessageAnswer::Yes)
+    if (path.toStdString() != doc.sceneFilePath && !mayWriteOver(ui, parent, path))
         return false;
     return saveTo(doc, ui, parent, path);
 }

@@ -31,6 +31,10 @@ bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent);
 bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent);
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent);
 
+// "Save As OK？" when path names a file that exists: true when it does not,
+// or the user agrees to write over it.
+bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path);
+
 // "Save changes to NAME?" when the scene has unsaved changes. True when the
 // scene may go: nothing to save, saved, or discarded; false on Cancel or
 // when the save failed or was cancelled.
