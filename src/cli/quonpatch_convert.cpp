@@ -48,6 +48,13 @@ bool hasSpatchExtension(const std::string& path)
            path.compare(dot, std::string::npos, ".spt") == 0;
 }
 
+// The one line both kinds of input give when the surface search hits its budget.
+std::string searchStoppedMessage(const ConvertOptions& options)
+{
+    return options.input + ": the surface search examined more than " + std::to_string(options.maxSearch) +
+           " candidate loops and was stopped (see --max-search); nothing was written";
+}
+
 bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& message)
 {
     // A scene file is the whole scene: its cameras and lights replace the
@@ -66,9 +73,7 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
         for (auto& obj : doc.objects)
             if (obj->surfacesDirty &&
                 obj->rebuildSurfaces(doc.quadSearchSwitches, budget) != SurfaceSearchOutcome::Complete) {
-                message = options.input + ": the surface search examined more than " +
-                          std::to_string(options.maxSearch) +
-                          " candidate loops and was stopped (see --max-search); nothing was written";
+                message = searchStoppedMessage(options);
                 return false;
             }
         return true;
@@ -92,8 +97,7 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
         read, spatchFileTitle(options.input), importOptions,
         [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
     if (outcome != SurfaceSearchOutcome::Complete) {
-        message = options.input + ": the surface search examined more than " + std::to_string(options.maxSearch) +
-                  " candidate loops and was stopped (see --max-search); nothing was written";
+        message = searchStoppedMessage(options);
         return false;
     }
     for (auto& obj : imported)
