@@ -153,9 +153,16 @@ void weldVertexOnto(CSpatchObj& object, PatchVertex* s, PatchVertex* t)
     for (size_t i = 0; i < s->links.size();) {
         bool draggedLinkGone = false;
         for (size_t j = 0; j < t->links.size() && !draggedLinkGone;) {
+            const size_t targetLinks = t->links.size();
             switch (join(object, s, s->links[i], t, t->links[j])) {
             case Join::Nothing: ++j; break;
-            case Join::TargetLink: break;
+            // The join used the target's link up, so j already names the next
+            // one; should it ever leave the list as it was, move on rather
+            // than try the same pair for ever.
+            case Join::TargetLink:
+                if (t->links.size() >= targetLinks)
+                    ++j;
+                break;
             case Join::BothLinks: draggedLinkGone = true; break;
             }
         }
