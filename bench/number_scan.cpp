@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "number_scan.h"
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -24,25 +26,7 @@ int main(int argc, char** argv)
     const size_t got = std::fread(buf, 1, size_t(size), f);
     std::fclose(f);
     buf[got] = '\0';
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    double sum = 0;
-    const char* p = buf;
-    const char* end = buf + got;
-    while (p < end) {
-        while (p < end && space(*p))
-            ++p;
-        if (p == end)
-            break;
-        char* stop = nullptr;
-        const float v = std::strtof(p, &stop);
-        if (stop == p) {
-            while (p < end && !space(*p))
-                ++p;
-        } else {
-            sum += v;
-            p = stop;
-        }
-    }
+    const double sum = sumNumbersIn(buf, got);
     std::free(buf);
     std::printf("%g\n", sum);
     return 0;

@@ -22,6 +22,7 @@
 #include "io/spatch/spatch_reader.h"
 #include "io/spatch/spatch_writer.h"
 #include "io/text/file_io.h"
+#include "number_scan.h"
 
 extern char** environ;
 
@@ -79,24 +80,7 @@ double baselineRead(const std::string& path)
     const size_t got = std::fread(buf, 1, size_t(size), f);
     std::fclose(f);
     buf[got] = '\0';
-    double sum = 0;
-    const char* p = buf;
-    const char* end = buf + got;
-    while (p < end) {
-        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
-            ++p;
-        if (p == end)
-            break;
-        char* stop = nullptr;
-        const float v = std::strtof(p, &stop);
-        if (stop == p) {
-            while (p < end && !(*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
-                ++p;
-        } else {
-            sum += v;
-            p = stop;
-        }
-    }
+    const double sum = sumNumbersIn(buf, got);
     std::free(buf);
     return sum;
 }

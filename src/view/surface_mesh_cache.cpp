@@ -31,6 +31,13 @@ bool movedAsWhole(const float* was, const float* now, float offset[3])
     return true;
 }
 
+// Both sides of one net, appended to `mesh`.
+void appendNet(const float* net, int steps, PatchMesh& mesh)
+{
+    appendBezierPatch(net, steps, NetRows::AsBuilt, mesh);
+    appendBezierPatch(net, steps, NetRows::Reversed, mesh);
+}
+
 }  // namespace
 
 void SurfaceMeshCache::appendBothSides(const std::vector<float>& nets, int steps, PatchMesh& mesh)
@@ -41,10 +48,8 @@ void SurfaceMeshCache::appendBothSides(const std::vector<float>& nets, int steps
     mesh.positions.reserve(3 * vertices);
     mesh.normals.reserve(3 * vertices);
     mesh.indices.reserve(mesh.indices.size() + 2 * count * size_t(steps) * size_t(steps) * 6);
-    for (size_t k = 0; k + kNetFloats <= nets.size(); k += kNetFloats) {
-        appendBezierPatch(&nets[k], steps, NetRows::AsBuilt, mesh);
-        appendBezierPatch(&nets[k], steps, NetRows::Reversed, mesh);
-    }
+    for (size_t k = 0; k + kNetFloats <= nets.size(); k += kNetFloats)
+        appendNet(&nets[k], steps, mesh);
 }
 
 void SurfaceMeshCache::rebuild(const std::vector<float>& nets, int steps)
@@ -78,9 +83,8 @@ void SurfaceMeshCache::markCopied()
 void SurfaceMeshCache::evaluateInPlace(size_t net, const float* points)
 {
     scratch_.clear();
-    appendBezierPatch(points, steps_, NetRows::AsBuilt, scratch_);
-    appendBezierPatch(points, steps_, NetRows::Reversed, scratch_);
-    const size_t first = 3 * 2 * verticesPerSide(steps_) * net;
+    appendNet(points, steps_, scratch_);
+    const size_t first = 3 * verticesPerNet() * net;
     std::copy(scratch_.positions.begin(), scratch_.positions.end(), mesh_.positions.begin() + ptrdiff_t(first));
     std::copy(scratch_.normals.begin(), scratch_.normals.end(), mesh_.normals.begin() + ptrdiff_t(first));
     shifts_[net] = 0;
@@ -90,7 +94,7 @@ void SurfaceMeshCache::evaluateInPlace(size_t net, const float* points)
 
 void SurfaceMeshCache::shiftInPlace(size_t net, const float offset[3])
 {
-    const size_t floats = 3 * 2 * verticesPerSide(steps_);
+    const size_t floats = 3 * verticesPerNet();
     float* p = mesh_.positions.data() + floats * net;
     for (size_t k = 0; k < floats; k += 3) {
         p[k] += offset[0];

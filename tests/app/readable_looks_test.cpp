@@ -109,19 +109,31 @@ std::vector<Theme> themes()
 // WCAG's least contrast for graphics and large text.
 constexpr double kReadable = 3.0;
 
+// A pane header in `theme`, wide enough to show all its buttons.
+void setUpHeader(CPaneHeader& header, const Theme& theme)
+{
+    header.setPalette(theme.palette);
+    header.resize(400, 15);
+}
+
+// A lit button draws its text in the highlighted-text colour.
+void expectHighlightedTextReadable(QWidget& button, const Theme& theme)
+{
+    const QImage img = button.grab().toImage();
+    EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable) << theme.name;
+}
+
 TEST(ReadableLooks, HoveredPaneHeaderLabel)
 {
     for (const Theme& theme : themes()) {
         CPaneHeader header(0);
-        header.setPalette(theme.palette);
-        header.resize(400, 15);
+        setUpHeader(header, theme);
         CMenuButton* view = header.menuButton(CPaneHeader::viewMenuId);
         const QPointF at(5, 5);
         QEnterEvent enter(at, at, view->mapToGlobal(at));
         QApplication::sendEvent(view, &enter);
         ASSERT_TRUE(view->isHot());
-        const QImage img = view->grab().toImage();
-        EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable) << theme.name;
+        expectHighlightedTextReadable(*view, theme);
     }
 }
 
@@ -129,14 +141,12 @@ TEST(ReadableLooks, PressedLayoutButton)
 {
     for (const Theme& theme : themes()) {
         CPaneHeader header(0);
-        header.setPalette(theme.palette);
-        header.resize(400, 15);
+        setUpHeader(header, theme);
         CLayoutButton* full = header.layoutButton(CPaneHeader::fullId);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), full->mapToGlobal(QPointF(3, 3)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(full, &press);
-        const QImage img = full->grab().toImage();
-        EXPECT_GE(inkContrast(img, theme.palette.color(QPalette::HighlightedText).rgb()), kReadable) << theme.name;
+        expectHighlightedTextReadable(*full, theme);
     }
 }
 

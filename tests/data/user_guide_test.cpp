@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "support/test_paths.h"
 
-std::string guideText()
-{
-    std::ifstream in(std::string(QUON_DATA_DIR) + "/help.html");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace {
 
 std::set<std::string> matches(const std::string& text, const std::string& pattern)
 {
@@ -30,7 +22,7 @@ std::set<std::string> matches(const std::string& text, const std::string& patter
 
 TEST(UserGuide, LinksLeadToItsHeadingsAndPicturesExist)
 {
-    const std::string guide = guideText();
+    const std::string guide = readWholeFile(std::string(QUON_DATA_DIR) + "/help.html");
     ASSERT_FALSE(guide.empty());
     const std::set<std::string> ids = matches(guide, "id=\"([^\"]+)\"");
     const std::set<std::string> links = matches(guide, "href=\"#([^\"]+)\"");

@@ -91,11 +91,14 @@ TEST_F(WeldTest, TwoOpenCurvesMeetingEndToEndBecomeOne)
         const SplineCurve* merged = object->curveAt(0);
         EXPECT_EQ(knotVertices(merged), c.knots) << c.dragged << " onto " << c.onto;
         EXPECT_EQ(merged->closed, 0);
+        int carried = 0;
         for (const auto& k : merged->knots)
             if (k->vertex == v[3]) {
+                ++carried;
                 EXPECT_FLOAT_EQ(k->weight, 0.7f) << "the weight goes along";
                 EXPECT_EQ(k->peak, 0) << "the peak does not";
             }
+        EXPECT_EQ(carried, 1) << "B's middle knot is in the merged curve once";
         EXPECT_TRUE(cage::isConsistent(*object));
     }
 }
@@ -203,6 +206,8 @@ TEST(WeldRandom, AnyVertexWeldedOntoAnyOtherLeavesAConsistentCage)
             const int s = int(rng() % unsigned(n));
             const int t = (s + 1 + int(rng() % unsigned(n - 1))) % n;
             weldVertexOnto(obj, obj.vertexAt(s), obj.vertexAt(t));
+            // The target goes each time, so this loop ends.
+            ASSERT_EQ(obj.vertices.size(), size_t(n - 1)) << "seed " << seed;
             ASSERT_TRUE(cage::isConsistent(obj)) << "seed " << seed;
             obj.ensureSurfaces();
             for (const auto& surface : obj.surfaces)

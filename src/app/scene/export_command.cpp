@@ -1,9 +1,8 @@
 #include "app/scene/export_command.h"
 
-#include <QFileInfo>
-
 #include <string>
 
+#include "app/scene/scene_file_commands.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
 #include "export/lightflow_writer.h"
@@ -111,8 +110,7 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
     const QString path = ui.chooseSaveFile(parent, exportChooser(format));
     if (path.isEmpty())
         return false;
-    if (QFileInfo::exists(path) && ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"),
-                                              MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+    if (!mayWriteOver(ui, parent, path))
         return false;
     std::string message, note;
     // Tessellating a big scene takes seconds; the cage writers are quick.

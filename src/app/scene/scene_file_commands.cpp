@@ -67,6 +67,17 @@ bool mayDiscardScene(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     }
 }
 
+void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::string& filePath)
+{
+    applySceneFile(doc, contents);
+    doc.history.reset(doc);
+    doc.sceneFilePath = filePath;
+    doc.showReplacedScene();
+    // Window B's render frame may have come or gone with its camera.
+    if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
+        view->relayoutBody(kRenderFrameWindow);
+}
+
 bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
 {
     if (!isSceneFilePath(path.toStdString())) {
@@ -86,16 +97,17 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     if (!mayDiscardScene(doc, ui, parent))
         return false;
     ui.setWaitCursor(true);
-    applySceneFile(doc, contents);
-    doc.history.reset(doc);
-    doc.sceneFilePath = path.toStdString();
-    doc.showReplacedScene();
-    // Window B's render frame may have come or gone with its camera.
-    if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
-        view->relayoutBody(kRenderFrameWindow);
+    replaceScene(doc, contents, path.toStdString());
     ui.setWaitCursor(false);
     rememberRecentFile(path);
     return true;
+}
+
+bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path)
+{
+    return !QFileInfo::exists(path) ||
+           ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
+                      MessageIcon::Question) == MessageAnswer::Yes;
 }
 
 bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
@@ -121,9 +133,7 @@ bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
         return false;
     if (!isSceneFilePath(path.toStdString()))
         path += QStringLiteral(".qps");
-    if (QFileInfo::exists(path) && path.toStdString() != doc.sceneFilePath &&
-        ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
-                   MessageIcon::Question) != MessageAnswer::Yes)
+    if (path.toStdString() != doc.sceneFilePath && !mayWriteOver(ui, parent, path))
         return false;
     return saveTo(doc, ui, parent, path);
 }

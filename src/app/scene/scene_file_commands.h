@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <string>
+
 class CQuonDoc;
+struct SceneFileContents;
 class QWidget;
 class UiServices;
 
@@ -14,6 +17,10 @@ QString sceneDisplayName(const CQuonDoc& doc);
 // "NAME[*] - quonPatch": Qt shows the mark while the window is modified.
 QString sceneWindowTitle(const CQuonDoc& doc);
 
+// Puts the read contents in place of the scene, with a fresh undo history
+// and filePath ("" for none) as the scene's file, and shows the new scene in
+// every panel and window.
+void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::string& filePath);
 // Opens a scene file in place of the scene (after the unsaved-changes
 // question), or imports an sPatch file as File > Import does. A file that
 // cannot be read is refused with a message and changes nothing.
@@ -23,6 +30,10 @@ bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent);
 // Save: to the scene's file, or as Save As when it has none.
 bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent);
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent);
+
+// "Save As OK？" when path names a file that exists: true when it does not,
+// or the user agrees to write over it.
+bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path);
 
 // "Save changes to NAME?" when the scene has unsaved changes. True when the
 // scene may go: nothing to save, saved, or discarded; false on Cancel or

@@ -60,15 +60,11 @@ void SceneWatch::check()
     const QString path = recoveryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     std::string error;
-    if (writeSceneFile(path.toStdString(), doc_, error)) {
-        wroteRecovery_ = true;
-        recoveredState_ = state;
-    } else {
-        // Not worth a box in the user's way; tried again after the next change.
+    // A failure is not worth a box in the user's way; tried again after the next change.
+    if (!writeSceneFile(path.toStdString(), doc_, error))
         std::cerr << "quonPatch: the recovery file could not be written: " << error << '\n';
-        recoveredState_ = state;
-        wroteRecovery_ = true;
-    }
+    wroteRecovery_ = true;
+    recoveredState_ = state;
 }
 
 bool SceneWatch::offerRecovery(UiServices& ui)
@@ -93,11 +89,8 @@ bool SceneWatch::offerRecovery(UiServices& ui)
         QFile::remove(path);
         return false;
     }
-    applySceneFile(doc_, contents);
-    doc_.history.reset(doc_);
+    replaceScene(doc_, contents, std::string());
     doc_.history.markUnsaved();  // nowhere saved yet: the next close asks
-    doc_.sceneFilePath.clear();
-    doc_.showReplacedScene();
     // The file stays until the scene is saved or discarded.
     wroteRecovery_ = true;
     recoveredState_ = doc_.history.presentState();

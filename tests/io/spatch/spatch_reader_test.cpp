@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "io/spatch/spatch_reader.h"
@@ -184,9 +183,7 @@ TEST(SpatchReader, ReportsProgressAndStopsWhenCancelled)
 
     fixtures::ScratchFolder temp("reader-progress");
     const std::string path = temp.path + "/grid.spt";
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    writeWholeFile(path, text);
     for (size_t cancelAt : {size_t(1), shares.size() / 2, shares.size()}) {
         SCOPED_TRACE(cancelAt);
         size_t calls = 0;
