@@ -291,6 +291,28 @@ struct Reader {
                 fault(std::string("lacks its \"") + key + "\"");
     }
 
+    // Walks a record's fields with the path standing on each key, then
+    // checks that every key of `required` was there.
+    template <class Each>
+    void fields(sj::value value, const std::vector<const char*>& required, Each&& each)
+    {
+        std::vector<std::string> seen;
+        for (auto f : value.get_object()) {
+            const std::string key(f.unescaped_key().value());
+            Scope s(path, key);
+            seen.push_back(key);
+            each(key, f.value());
+        }
+        requireAll(seen, required);
+    }
+
+    template <class Key, size_t N>
+    static void addKeys(std::vector<const char*>& out, const Key (&keys)[N])
+    {
+        for (const Key& k : keys)
+            out.push_back(k.key);
+    }
+
     std::shared_ptr<const ObjectImage> object(sj::value value, int id, size_t objectCount)
     {
         auto o = std::make_shared<ObjectImage>();
@@ -300,13 +322,13 @@ struct Reader {
         size_t coordinates = 0;
         std::vector<uint8_t> states;
         std::vector<int32_t> curveKnots, vertexLinks;
-        std::vector<std::string> seen;
-        for (auto f : value.get_object()) {
-            const std::string key(f.unescaped_key().value());
-            Scope s(path, key);
-            sj::value v = f.value();
-            seen.push_back(key);
-            const long long lastObject = (long long)objectCount - 1;
+        const long long lastObject = (long long)objectCount - 1;
+        std::vector<const char*> required = {"name", "colour"};
+        addKeys(required, kObjectFlagKeys);
+        required.insert(required.end(),
+                        {"motionBlurTarget", "vertices", "vertexStates", "curveClosed", "curveKnots", "knotVertex",
+                         "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
+        fields(value, required, [&](const std::string& key, sj::value v) {
             if (key == "name")
                 o->name = text(v);
             else if (key == "colour")
@@ -334,10 +356,7 @@ struct Reader {
                 integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
             else if (!intField(*o, key, v, kObjectFlagKeys))
                 fault("is not a field of an object");
-        }
-        requireAll(seen, {"name", "colour", "export", "shown", "noShadow", "editable", "current", "useMotionBlur",
-                          "motionBlurTarget", "vertices", "vertexStates", "curveClosed", "curveKnots",
-                          "knotVertex", "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
+        });
         if (coordinates % 3 != 0)
             fault("has " + std::to_string(coordinates) + " vertex coordinates, not three per vertex");
         const size_t n = coordinates / 3;
@@ -370,46 +389,35 @@ struct Reader {
     SceneLight light(sj::value value)
     {
         SceneLight l;
-        std::vector<std::string> seen;
-        for (auto f : value.get_object()) {
-            const std::string key(f.unescaped_key().value());
-            Scope s(path, key);
-            sj::value v = f.value();
-            seen.push_back(key);
+        std::vector<const char*> required = {kLightNameKey, kLightColourKey};
+        addKeys(required, kLightIntKeys);
+        addKeys(required, kLightFloatKeys);
+        addKeys(required, kLightVectorKeys);
+        fields(value, required, [&](const std::string& key, sj::value v) {
             if (key == kLightNameKey)
                 l.name = text(v);
             else if (key == kLightColourKey)
                 l.color = uint32_t(integer(v, 0, 0xFFFFFF));
             else if (!field(l, key, v, kLightIntKeys, kLightFloatKeys, kLightVectorKeys))
                 fault("is not a field of a light");
-        }
-        std::vector<const char*> all = {kLightNameKey, kLightColourKey};
-        for (const auto& k : kLightIntKeys)
-            all.push_back(k.key);
-        for (const auto& k : kLightFloatKeys)
-            all.push_back(k.key);
-        for (const auto& k : kLightVectorKeys)
-            all.push_back(k.key);
-        requireAll(seen, all);
+        });
         return l;
     }
 
     void camera(sj::value value, ViewCamera& c, int window)
     {
-        std::vector<std::string> seen;
-        for (auto f : value.get_object()) {
-            const std::string key(f.unescaped_key().value());
-            Scope s(path, key);
-            sj::value v = f.value();
-            seen.push_back(key);
+        std::vector<const char*> required = {"window"};
+        addKeys(required, kCameraIntKeys);
+        addKeys(required, kCameraFloatKeys);
+        addKeys(required, kCameraVectorKeys);
+        fields(value, required, [&](const std::string& key, sj::value v) {
             if (key == "window") {
                 if (text(v) != std::string(1, char('A' + window)))
                     fault(std::string("must be \"") + char('A' + window) + "\"");
             } else if (!field(c, key, v, kCameraIntKeys, kCameraFloatKeys, kCameraVectorKeys)) {
                 fault("is not a field of a camera");
             }
-        }
-        requireAll(seen, {"window", "projection", "fixedAspect", "angle", "roll", "aspect", "location", "lookAt"});
+        });
     }
 
     void scene(sj::document& doc, SceneFileContents& c)
