@@ -24,7 +24,6 @@ public:
     // Frees the buffers now, with the window's context current (before the
     // context goes away).
     void releaseGl() { caches_.clear(); }
-    bool surfaceCaching() const { return caching_; }
 
     // Clear, camera, content, orientation indicator.
     void paintFull(float pixelRatio);
