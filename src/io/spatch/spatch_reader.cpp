@@ -481,7 +481,7 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
     result = SpatchReadResult();
     SpatchPathFault why = SpatchPathFault::CannotRead;
     // Big files are read into huge-page backed memory: far fewer page faults.
-    LargeVector<char> bytes;
+    LargeByteBuffer bytes;
     size_t size = 0;
     const auto startOk = [&why](std::string_view start, bool whole, std::string& message) {
         if (spatchStartLooksRight(start, whole, message))
@@ -491,10 +491,7 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
     };
     bool ok = readRegularFile(
         path, kMaxSpatchFileBytes,
-        [&bytes](size_t n) {
-            bytes.resize(n);
-            return bytes.data();
-        },
+        [&bytes](size_t n) { return bytes.resize(n); },
         size, startOk, error);
     if (ok) {
         why = SpatchPathFault::NotSpatch;
