@@ -1,18 +1,33 @@
 // export_bench: exports the n x n grid cage (the wave of spatch_grid_gen,
 // rows and columns as two-knot curves) to POV-Ray, next to a printf
-// baseline that produces the same bytes in the same run.
+// baseline that produces the same bytes in the same run; then the writer
+// rates: every text writer's whole export step to a file, in turns, against
+// the sPatch writer's on the same cage.
 //
-//   export_bench [N] [FOLDER]     N defaults to 1000, FOLDER to $TMPDIR or /tmp
+//   export_bench [N] [FOLDER] [--long] [--rates-only] [--rounds R] [--formats F ...]
+//     N defaults to 1000, FOLDER to $TMPDIR or /tmp; --long builds the grid
+//     of long curves (one curve per row and column) for both parts.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "export/lightflow_writer.h"
+#include "export/megapov_writer.h"
+#include "export/mqo_writer.h"
+#include "export/obj_writer.h"
 #include "export/pov_writer.h"
+#include "export/pyg_writer.h"
+#include "export/rib_writer.h"
+#include "io/spatch/spatch_writer.h"
 #include "io/text/text_out.h"
 #include "wave_grid.h"
 
@@ -113,24 +128,147 @@ bool sameFileContents(const std::string& a, const std::string& b)
     return same;
 }
 
+// Every text writer's export step as File > Export (and the converter) runs
+// it, by the name the converter knows it by.
+struct WriterStep {
+    const char* name;
+    const char* extension;
+    std::function<bool(CQuonDoc&, const std::string&, std::string&)> write;
+};
+
+std::vector<WriterStep> writerSteps()
+{
+    return {
+        {"spt", "spt", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportSpatchFile(p, d, m); }},
+        {"pov", "pov", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportPovFile(d, p, m); }},
+        {"megapov", "pov",
+         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportMegaPovFile(d, p, m); }},
+        {"rib", "rib", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportRibFile(p, d, m); }},
+        {"lightflow", "py",
+         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportLightflowFile(p, d, m); }},
+        {"obj", "obj",
+         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportObjFile(p, d, ExportSetOptions{}, m); }},
+        {"mqo", "mqo", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportMqoFile(p, d, m); }},
+        {"pyg", "pyg",
+         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportPygFile(p, d, ExportSetOptions{}, m); }},
+    };
+}
+
+double seconds(const timespec& t)
+{
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return seconds(t);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+// The writers in turn, `rounds` times, each starting from the state an
+// import leaves (surfaces current and numbered, as the converter has them):
+// minimum and median wall time, the rate of the minimum, and that rate over
+// the sPatch writer's of the same run.
+bool printWriterRates(CQuonDoc& doc, const std::string& folder, int rounds, const std::vector<std::string>& only)
+{
+    std::vector<WriterStep> steps;
+    for (WriterStep& step : writerSteps())
+        if (only.empty() || step.name == std::string("spt") ||
+            std::find(only.begin(), only.end(), step.name) != only.end())
+            steps.push_back(std::move(step));
+    std::vector<std::vector<double>> wall(steps.size()), cpu(steps.size());
+    std::vector<double> bytes(steps.size(), 0.0);
+    bool ok = true;
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            for (const auto& object : doc.objects)
+                object->prepareForReading(doc.quadSearchSwitches);
+            const std::string path = folder + "/export_bench_rate." + steps[i].extension;
+            std::string message;
+            const double cpu0 = processCpuSeconds();
+            const Clock::time_point t = Clock::now();
+            const bool written = steps[i].write(doc, path, message);
+            wall[i].push_back(secondsSince(t));
+            cpu[i].push_back(processCpuSeconds() - cpu0);
+            struct stat st {};
+            if (!written || ::stat(path.c_str(), &st) != 0) {
+                std::fprintf(stderr, "export_bench: %s: %s\n", steps[i].name, message.c_str());
+                ok = false;
+            }
+            bytes[i] = double(st.st_size);
+            std::remove(path.c_str());
+        }
+    }
+    const auto rate = [&](size_t i) { return bytes[i] / 1e6 / *std::min_element(wall[i].begin(), wall[i].end()); };
+    const auto cpuRate = [&](size_t i) { return bytes[i] / 1e6 / *std::min_element(cpu[i].begin(), cpu[i].end()); };
+    std::printf("  writer rates, best of %d in turns (wall; cpu in brackets)\n", rounds);
+    std::printf("  %-10s%9s%9s%10s%9s%9s%13s\n", "writer", "MB", "min s", "median s", "MB/s", "vs spt", "cpu vs spt");
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const double vs = rate(i) / rate(0), cpuVs = cpuRate(i) / cpuRate(0);
+        std::printf("  %-10s%9.1f%9.3f%10.3f%9.0f%8.2fx%12.2fx  %s\n", steps[i].name, bytes[i] / 1e6,
+                    *std::min_element(wall[i].begin(), wall[i].end()), median(wall[i]), rate(i), vs, cpuVs,
+                    i == 0 ? "" : (vs >= 0.999 ? "ok (>= 1)" : "MISSED (>= 1)"));
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
+    std::vector<std::string> positional, formats;
+    bool longCurves = false, ratesOnly = false, inFormats = false;
+    int rounds = 3;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--long") {
+            longCurves = true;
+        } else if (arg == "--rates-only") {
+            ratesOnly = true;
+        } else if (arg == "--rounds" && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--formats") {
+            inFormats = true;
+            continue;
+        } else if (inFormats && arg.rfind("--", 0) != 0) {
+            formats.push_back(arg);
+            continue;
+        } else {
+            positional.push_back(arg);
+        }
+        inFormats = false;
+    }
+    const int n = !positional.empty() ? std::atoi(positional[0].c_str()) : 1000;
     const char* tmp = std::getenv("TMPDIR");
-    const std::string folder = argc > 2 ? argv[2] : (tmp && *tmp ? tmp : "/tmp");
+    const std::string folder = positional.size() > 1 ? positional[1] : (tmp && *tmp ? tmp : "/tmp");
     if (n < 2) {
-        std::fprintf(stderr, "usage: export_bench [N >= 2] [FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: export_bench [N >= 2] [FOLDER] [--long] [--rates-only] [--rounds R] [--formats F ...]\n");
         return 1;
     }
 
     CQuonDoc doc(DocumentMode::Batch);
-    CSpatchObj& grid = addWaveGrid(doc, n);
+    doc.onNewDocument();
+    doc.objects.push_back(std::make_unique<CSpatchObj>());
+    CSpatchObj& grid = *doc.objects.back();
+    grid.current = 1;  // the cage writers write the current object
+    buildWaveGrid(grid, n, longCurves);
     Clock::time_point t = Clock::now();
     grid.rebuildSurfaces(doc.quadSearchSwitches);
     const double rebuild = secondsSince(t);
     prepareExportedNets(doc);  // what the export step does first
+    if (ratesOnly) {
+        std::printf("%s grid, n = %d: %zu patches (rebuildSurfaces %.3f s)\n", longCurves ? "long-curve" : "two-knot",
+                    n, grid.surfaces.size(), rebuild);
+        return printWriterRates(doc, folder, rounds, formats) ? 0 : 1;
+    }
 
     // In memory: the writer's text against snprintf of the same lines.
     t = Clock::now();
@@ -166,5 +304,6 @@ int main(int argc, char** argv)
                 printfFile, printfFile / oursFile, sameFile ? "yes" : "NO");
     if (!oursWritten)
         std::fprintf(stderr, "export_bench: %s\n", message.c_str());
-    return sameText && sameFile ? 0 : 1;
+    const bool ratesOk = printWriterRates(doc, folder, rounds, formats);
+    return sameText && sameFile && ratesOk ? 0 : 1;
 }

@@ -1,8 +1,12 @@
 #include "export/export_file.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "document/quon_doc.h"
 #include "io/text/atomic_file_writer.h"
 #include "io/text/text_out.h"
+#include "model/writable_numbers.h"
 
 bool canExportScene(const CQuonDoc& doc)
 {
@@ -27,6 +31,29 @@ void prepareExportedNets(CQuonDoc& doc)
 
 namespace {
 
+// A quarter of the largest float (exactly: a power of two apart): the sum
+// of two such numbers minus a third stays below three quarters of it,
+// whatever the rounding. NaN fails the test too.
+bool withinQuarter(const Vector3& p)
+{
+    constexpr float kQuarter = FLT_MAX / 4.0f;
+    return std::fabs(p.x) <= kQuarter && std::fabs(p.y) <= kQuarter && std::fabs(p.z) <= kQuarter;
+}
+
+bool netInputsWithinQuarter(const CSpatchObj& object)
+{
+    for (const auto& vertex : object.vertices)
+        if (!withinQuarter(*vertex))
+            return false;
+    for (const auto& curve : object.curves)
+        for (int i = 0; i < curve->knotCount(); ++i) {
+            const CurveKnot& knot = *curve->knotAt(i);
+            if (!withinQuarter(knot.handles[0]) || !withinQuarter(knot.handles[1]))
+                return false;
+        }
+    return true;
+}
+
 bool writeFailure(const std::string& error, std::string& message)
 {
     message = "The file could not be written.\n" + error;
@@ -34,6 +61,14 @@ bool writeFailure(const std::string& error, std::string& message)
 }
 
 }  // namespace
+
+bool checkPatchNetsWritable(const std::vector<const CSpatchObj*>& objects, std::string& message)
+{
+    for (const CSpatchObj* object : objects)
+        if (!netInputsWithinQuarter(*object))
+            return checkWritableNumbers(objects, WrittenGeometry::PatchNets, message);
+    return true;
+}
 
 bool streamExportFile(const std::string& path, const ExportTextProducer& produce, std::string& message)
 {

@@ -35,6 +35,14 @@ std::vector<const CSpatchObj*> exportedObjects(const CQuonDoc& doc);
 // (POV-Ray, MegaPOV, RenderMan, Lightflow).
 void prepareExportedNets(CQuonDoc& doc);
 
+// What checkWritableNumbers decides for the patch writers' nets (false with
+// its message), without building every net when it need not: a net's
+// points are vertices and handles, or one plus another minus a third, so
+// while no vertex or handle lies beyond a quarter of the largest float none
+// of them can overflow. Only a cage with numbers that far out has its nets
+// built and checked one by one.
+bool checkPatchNetsWritable(const std::vector<const CSpatchObj*>& objects, std::string& message);
+
 // Writes the UTF-8 text that `produce` writes to `path` as Shift-JIS,
 // streamed: it goes on to the file in chunks of whole lines as it grows
 // (writers call out.flushLines() between records), so an export never holds

@@ -7,7 +7,6 @@
 #include "export/export_file.h"
 #include "geometry/angles.h"
 #include "io/text/text_out.h"
-#include "model/writable_numbers.h"
 
 namespace {
 
@@ -150,17 +149,28 @@ void writeLightflowObject(TextOut& out, const CSpatchObj& object)
     out.str("p = vector3array()\n");
     out.str("p.setSize( 4 * 4 )\n");
     // One point array per object, refilled for each surface.
+    // Each surface assembled in one record: 16 lines
+    // "p.set(k,vector3(x, y, -z))", then the object line.
+    static constexpr char kObjectLine[] =
+        "s.addObject( s.newObject( \"bspline\",[\"size\",4,4,\"step\",BezierStep(), BezierStep(), "
+        "\"basis\",BezierBasis(), BezierBasis(), \"points\",p,\"subdivision\",2,2] ) )\n\n";
+    char record[sizeof kObjectLine + 16 * (24 + 3 * TextOut::kMaxFloatFixedChars)];
     for (const auto& surface : object.surfaces) {
         const BezierNet net = object.buildBezierNet(*surface);
+        char* p = record;
         for (int k = 0; k < 16; ++k) {
-            out.str("p.set(").integer(k).str(",vector3(");
-            writeFlipped(out, net.point(k));
-            out.str("))\n");
+            p = TextOut::putLiteral(p, "p.set(");
+            p = TextOut::putInteger(p, k);
+            p = TextOut::putLiteral(p, ",vector3(");
+            p = TextOut::putFloatFixed<3>(p, net.p[3 * k]);
+            p = TextOut::putLiteral(p, ", ");
+            p = TextOut::putFloatFixed<3>(p, net.p[3 * k + 1]);
+            p = TextOut::putLiteral(p, ", ");
+            p = TextOut::putFloatFixed<3>(p, -net.p[3 * k + 2]);
+            p = TextOut::putLiteral(p, "))\n");
         }
-        out.str(
-            "s.addObject( s.newObject( \"bspline\",[\"size\",4,4,\"step\",BezierStep(), BezierStep(), "
-            "\"basis\",BezierBasis(), BezierBasis(), \"points\",p,\"subdivision\",2,2] ) )\n");
-        out.str("\n");
+        p = TextOut::putLiteral(p, kObjectLine);
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
     out.str("del p\n");
@@ -215,7 +225,7 @@ std::string lightflowImageTitle(const std::string& scriptPath)
 bool exportLightflowFile(const std::string& path, CQuonDoc& doc, std::string& message)
 {
     prepareExportedNets(doc);
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+    if (!checkPatchNetsWritable(exportedObjects(doc), message))
         return false;
     const std::string imageTitle = lightflowImageTitle(path);
     return streamExportFile(

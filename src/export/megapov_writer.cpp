@@ -2,21 +2,33 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "model/writable_numbers.h"
 
 namespace {
 
+// The longest record of a patch: its opening lines, four rows of four
+// points of three "a+(d*clock)" coordinates, the closing line.
+constexpr size_t kMovingCoordinateChars = 2 * TextOut::kMaxFloatFixedChars + 9;
+constexpr size_t kMaxPatchChars = 64 + 4 * (2 + 4 * (1 + 3 * kMovingCoordinateChars + 2 * 2 + 2) + 1);
+static_assert(kMaxPatchChars >= 64 + kMaxPatchRowsChars, "a static patch fits as well");
+
+constexpr char kPatchOpening[] = "\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n";
+
 void writeStaticPatch(TextOut& out, const CSpatchObj& object, const PatchSurface& surface)
 {
-    out.str("\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n");
-    writePatchRows(out, object.buildBezierNet(surface));
-    out.str("\t}\n");
+    char record[kMaxPatchChars];
+    char* p = TextOut::putLiteral(record, kPatchOpening);
+    p = putPatchRows(p, object.buildBezierNet(surface));
+    p = TextOut::putLiteral(p, "\t}\n");
+    out.str(std::string_view(record, size_t(p - record)));
 }
 
 // "a+((b - a)*clock)" for one coordinate, the difference taken in single precision.
-void writeMovingCoordinate(TextOut& out, float from, float to)
+char* putMovingCoordinate(char* out, float from, float to)
 {
-    out.fixed(double(from), 3).str("+(").fixed(double(to - from), 3).str("*clock)");
+    out = TextOut::putFloatFixed<3>(out, from);
+    out = TextOut::putLiteral(out, "+(");
+    out = TextOut::putFloatFixed<3>(out, to - from);
+    return TextOut::putLiteral(out, "*clock)");
 }
 
 void writeMovingPatch(TextOut& out, const CSpatchObj& object, const PatchSurface& surface,
@@ -25,22 +37,24 @@ void writeMovingPatch(TextOut& out, const CSpatchObj& object, const PatchSurface
     const BezierNet from = object.buildBezierNet(surface);
     const BezierNet to = target.buildBezierNet(targetSurface);
 
-    out.str("\tbezier_patch {\n\t\t4,4\n\t\taccuracy 0.01\n");
+    char record[kMaxPatchChars];
+    char* p = TextOut::putLiteral(record, kPatchOpening);
     for (int row = 0; row < 4; ++row) {
-        out.str("\t\t");
+        p = TextOut::putLiteral(p, "\t\t");
         for (int column = 0; column < 4; ++column) {
             const int i = 3 * (4 * row + column);
-            out.ch('<');
-            writeMovingCoordinate(out, from.p[i], to.p[i]);
-            out.str(", ");
-            writeMovingCoordinate(out, from.p[i + 1], to.p[i + 1]);
-            out.str(", ");
-            writeMovingCoordinate(out, from.p[i + 2], to.p[i + 2]);
-            out.str("> ");
+            *p++ = '<';
+            p = putMovingCoordinate(p, from.p[i], to.p[i]);
+            p = TextOut::putLiteral(p, ", ");
+            p = putMovingCoordinate(p, from.p[i + 1], to.p[i + 1]);
+            p = TextOut::putLiteral(p, ", ");
+            p = putMovingCoordinate(p, from.p[i + 2], to.p[i + 2]);
+            p = TextOut::putLiteral(p, "> ");
         }
-        out.ch('\n');
+        *p++ = '\n';
     }
-    out.str("\t}\n");
+    p = TextOut::putLiteral(p, "\t}\n");
+    out.str(std::string_view(record, size_t(p - record)));
 }
 
 }  // namespace
@@ -112,7 +126,7 @@ TextOut megaPovSceneText(const CQuonDoc& doc, const ViewCamera& camera, const Po
 bool exportMegaPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
     prepareMegaPovScene(doc);
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+    if (!checkPatchNetsWritable(exportedObjects(doc), message))
         return false;
     return streamExportFile(
         path,

@@ -47,10 +47,20 @@ void prefetchFaceCorners(const CSpatchObj& object, size_t surface)
     }
 }
 
-void writeMeshPosition(TextOut& out, const Vector3& p)
+char* putMeshPosition(char* out, const Vector3& p)
 {
     const float x = 10.0f * p.x;
     const float y = 10.0f * p.y;
     const float z = -10.0f * p.z;
-    out.fixed(x, 4).ch(' ').fixed(y, 4).ch(' ').fixed(z, 4);
+    out = TextOut::putFloatFixed<4>(out, x);
+    *out++ = ' ';
+    out = TextOut::putFloatFixed<4>(out, y);
+    *out++ = ' ';
+    return TextOut::putFloatFixed<4>(out, z);
+}
+
+void writeMeshPosition(TextOut& out, const Vector3& p)
+{
+    char record[kMaxMeshPositionChars];
+    out.str(std::string_view(record, size_t(putMeshPosition(record, p) - record)));
 }

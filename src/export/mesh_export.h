@@ -8,11 +8,11 @@
 
 #include "document/user_messages.h"  // kNoObjectSelectedText, the no-current-object message
 #include "geometry/vector3.h"
+#include "io/text/text_out.h"
 #include "model/writable_numbers.h"
 
 class CQuonDoc;
 class CSpatchObj;
-class TextOut;
 
 // The choices of the export-set dialog.
 struct ExportSetOptions {
@@ -44,3 +44,6 @@ void prefetchFaceCorners(const CSpatchObj& object, size_t surface);
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
 // (10 x, 10 y, -10 z), computed in single precision.
 void writeMeshPosition(TextOut& out, const Vector3& p);
+// The same assembled at `out` (room for kMaxMeshPositionChars); returns its end.
+constexpr size_t kMaxMeshPositionChars = 3 * TextOut::kMaxFloatFixedChars + 2;
+char* putMeshPosition(char* out, const Vector3& p);

@@ -28,10 +28,12 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
     out.str("Object \"").str(object.name).str("\" {\n");
     out.str("\tpatch 0\n\tsegment 4\n\tshading 1\n\tfacet 59.5\n");
     out.str("\tvertex ").integer(static_cast<long long>(object.vertices.size())).str(" {\n");
+    char record[8 + kMaxMeshPositionChars + 4 * (1 + TextOut::kMaxIntegerChars)];
     for (const auto& v : object.vertices) {
-        out.str("\t\t");
-        writeMeshPosition(out, *v);
-        out.ch('\n');
+        char* p = TextOut::putLiteral(record, "\t\t");
+        p = putMeshPosition(p, *v);
+        *p++ = '\n';
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
     out.str("\t}\n");
@@ -39,13 +41,16 @@ void writeMqoObject(TextOut& out, const CSpatchObj& object)
     for (size_t k = 0; k < object.surfaces.size(); ++k) {
         prefetchFaceCorners(object, k);
         const PatchSurface* s = object.surfaces[k].get();
-        out.str("\t\t").integer(s->sides).str(" V(");
+        char* p = TextOut::putLiteral(record, "\t\t");
+        p = TextOut::putInteger(p, s->sides);
+        p = TextOut::putLiteral(p, " V(");
         for (int i = 0; i < s->sides; ++i) {
             if (i > 0)
-                out.ch(' ');
-            out.integer(s->corner(i)->index);
+                *p++ = ' ';
+            p = TextOut::putInteger(p, s->corner(i)->index);
         }
-        out.str(")\n");
+        p = TextOut::putLiteral(p, ")\n");
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
     out.str("\t}\n}\n");

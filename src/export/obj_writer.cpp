@@ -4,25 +4,32 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "export/mesh_export.h"
 #include "io/text/text_out.h"
 
 void writeObjObject(TextOut& out, const CSpatchObj& object)
 {
     out.str("o ").str(object.name).ch('\n');
+    char record[8 + kMaxMeshPositionChars + 4 * (1 + TextOut::kMaxIntegerChars)];
     for (const auto& v : object.vertices) {
-        out.str("v ");
-        writeMeshPosition(out, *v);
-        out.ch('\n');
+        char* p = TextOut::putLiteral(record, "v ");
+        p = putMeshPosition(p, *v);
+        *p++ = '\n';
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
     out.str("g mesh_").str(object.name).ch('\n');
     for (size_t k = 0; k < object.surfaces.size(); ++k) {
         prefetchFaceCorners(object, k);
         const PatchSurface* s = object.surfaces[k].get();
-        out.ch('f');
-        for (int i = 0; i < s->sides; ++i)
-            out.ch(' ').integer(s->corner(i)->index + 1);
-        out.ch('\n');
+        char* p = record;
+        *p++ = 'f';
+        for (int i = 0; i < s->sides; ++i) {
+            *p++ = ' ';
+            p = TextOut::putInteger(p, s->corner(i)->index + 1);
+        }
+        *p++ = '\n';
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
 }

@@ -4,7 +4,6 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "model/writable_numbers.h"
 
 namespace {
 
@@ -136,22 +135,29 @@ void writePovLights(TextOut& out, const CQuonDoc& doc)
     out.str("\n");
 }
 
-void writePatchRows(TextOut& out, const BezierNet& net)
+char* putPatchRows(char* out, const BezierNet& net)
 {
     const float* p = net.p;
     for (int row = 0; row < 4; ++row) {
-        out.str("\t\t");
+        out = TextOut::putLiteral(out, "\t\t");
         for (int column = 0; column < 4; ++column, p += 3) {
-            out.ch('<');
-            num(out, p[0]);
-            out.str(", ");
-            num(out, p[1]);
-            out.str(", ");
-            num(out, p[2]);
-            out.str("> ");
+            *out++ = '<';
+            out = TextOut::putFloatFixed<3>(out, p[0]);
+            out = TextOut::putLiteral(out, ", ");
+            out = TextOut::putFloatFixed<3>(out, p[1]);
+            out = TextOut::putLiteral(out, ", ");
+            out = TextOut::putFloatFixed<3>(out, p[2]);
+            out = TextOut::putLiteral(out, "> ");
         }
-        out.ch('\n');
+        *out++ = '\n';
     }
+    return out;
+}
+
+void writePatchRows(TextOut& out, const BezierNet& net)
+{
+    char record[kMaxPatchRowsChars];
+    out.str(std::string_view(record, size_t(putPatchRows(record, net) - record)));
 }
 
 void writeColourTexture(TextOut& out, const CBaseObj& object)
@@ -167,10 +173,12 @@ void writePovObject(TextOut& out, const CSpatchObj& object)
     if (!isExported(object))
         return;
     out.str("union{\n");
+    char record[kMaxPatchRowsChars + 128];
     for (const auto& surface : object.surfaces) {
-        out.str("\tbicubic_patch {\n\t\ttype 1\n\t\tflatness 0\n\t\tu_steps 3\n\t\tv_steps 3\n");
-        writePatchRows(out, object.buildBezierNet(*surface));
-        out.str("\t}\n");
+        char* p = TextOut::putLiteral(record, "\tbicubic_patch {\n\t\ttype 1\n\t\tflatness 0\n\t\tu_steps 3\n\t\tv_steps 3\n");
+        p = putPatchRows(p, object.buildBezierNet(*surface));
+        p = TextOut::putLiteral(p, "\t}\n");
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
     writeColourTexture(out, object);
@@ -197,7 +205,7 @@ TextOut povSceneText(const CQuonDoc& doc, const ViewCamera& camera, const PovCam
 bool exportPovFile(CQuonDoc& doc, const std::string& path, std::string& message)
 {
     prepareExportedNets(doc);
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+    if (!checkPatchNetsWritable(exportedObjects(doc), message))
         return false;
     return streamExportFile(
         path,

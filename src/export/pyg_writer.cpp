@@ -1,6 +1,7 @@
 #include "export/pyg_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -82,43 +83,91 @@ bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot)
 }
 
 // The surfaces at each corner, by vertex number, in surface order (the
-// order in which surface detection files them). One flat table with each
-// vertex's run in it: a list per vertex cost more than the cage itself.
+// order in which surface detection files them), and each surface's corners
+// by vertex number. Flat tables, filled in one walk over the surfaces: a
+// list per vertex cost more than the cage itself, and the segment lines
+// compare corner numbers here instead of walking from every surface at a
+// vertex to its knots and their vertices again.
 class CornerSurfaces {
 public:
+    // Positions of surfaces in the object's list.
     struct Run {
-        const PatchSurface* const* first;
-        const PatchSurface* const* last;
-        const PatchSurface* const* begin() const { return first; }
-        const PatchSurface* const* end() const { return last; }
+        const uint32_t* first;
+        const uint32_t* last;
+        const uint32_t* begin() const { return first; }
+        const uint32_t* end() const { return last; }
         size_t size() const { return size_t(last - first); }
     };
 
-    explicit CornerSurfaces(const CSpatchObj& object) : start_(object.vertices.size() + 1, 0)
+    explicit CornerSurfaces(const CSpatchObj& object)
+        : start_(object.vertices.size() + 1, 0),
+          corners_(4 * object.surfaces.size()),
+          sides_(object.surfaces.size()),
+          index_(object.surfaces.size())
     {
-        for (const auto& surface : object.surfaces)
-            for (int i = 0; i < surface->sides; ++i)
-                ++start_[size_t(surface->corner(i)->index) + 1];
+        for (size_t k = 0; k < object.surfaces.size(); ++k) {
+            prefetchFaceCorners(object, k);
+            const PatchSurface& surface = *object.surfaces[k];
+            sides_[k] = uint8_t(surface.sides);
+            index_[k] = surface.index;
+            for (int i = 0; i < surface.sides; ++i) {
+                const int corner = surface.corner(i)->index;
+                corners_[4 * k + size_t(i)] = corner;
+                ++start_[size_t(corner) + 1];
+            }
+        }
         for (size_t v = 1; v < start_.size(); ++v)
             start_[v] += start_[v - 1];
         surfaces_.resize(start_.back());
         std::vector<size_t> next(start_.begin(), start_.end() - 1);
-        for (const auto& surface : object.surfaces)
-            for (int i = 0; i < surface->sides; ++i)
-                surfaces_[next[size_t(surface->corner(i)->index)]++] = surface.get();
+        for (size_t k = 0; k < sides_.size(); ++k)
+            for (int i = 0; i < sides_[k]; ++i)
+                surfaces_[next[size_t(corners_[4 * k + size_t(i)])]++] = uint32_t(k);
     }
     Run at(const PatchVertex& v) const
     {
-        const PatchSurface* const* base = surfaces_.data();
+        const uint32_t* base = surfaces_.data();
         return {base + start_[size_t(v.index)], base + start_[size_t(v.index) + 1]};
     }
+    int sides(uint32_t surface) const { return sides_[surface]; }
+    // The vertex number of corner i (the start of side i).
+    int corner(uint32_t surface, int i) const { return corners_[4 * size_t(surface) + size_t(i)]; }
+    int index(uint32_t surface) const { return index_[surface]; }
 
 private:
     std::vector<size_t> start_;  // vertex v's surfaces are [start_[v], start_[v + 1])
-    std::vector<const PatchSurface*> surfaces_;
+    std::vector<uint32_t> surfaces_;
+    std::vector<int> corners_;  // four per surface
+    std::vector<uint8_t> sides_;
+    std::vector<int> index_;  // the surfaces' numbers, as written
 };
 
-void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segments, const CornerSurfaces& corners)
+// Room for one record, grown to the longest record so far: a vertex's or
+// a segment's line lists as many numbers as it has curves or surfaces.
+class RecordRoom {
+public:
+    char* take(size_t bytes)
+    {
+        if (room_.size() < bytes)
+            room_.resize(bytes);
+        return room_.data();
+    }
+
+private:
+    std::vector<char> room_;
+};
+
+constexpr size_t kNumberChars = TextOut::kMaxIntegerChars + 1;  // "%d "
+
+char* putNumber(char* out, long long n)
+{
+    out = TextOut::putInteger(out, n);
+    *out++ = ' ';
+    return out;
+}
+
+void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segments, const CornerSurfaces& corners,
+                 RecordRoom& room)
 {
     const CornerSurfaces::Run surfaces = corners.at(v);
     int segmentCount = 0;
@@ -126,63 +175,83 @@ void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segme
         const bool end = isFirstKnot(*link.knot) || isLastKnot(*link.curve, *link.knot);
         segmentCount += (end && !link.curve->closed) ? 1 : 2;
     }
-    out.fixed(v.x, 6).ch(' ').fixed(v.y, 6).ch(' ').fixed(-v.z, 6).ch(' ');
-    out.integer(segmentCount).ch(' ').integer(static_cast<long long>(surfaces.size())).str(" 0.500000\n");
+    char* const record =
+        room.take(3 * (TextOut::kMaxFloatFixedChars + 1) + 2 * kNumberChars + 16 +
+                  (2 * v.links.size() + surfaces.size()) * kNumberChars + 1);
+    char* p = record;
+    p = TextOut::putFloatFixed<6>(p, v.x);
+    *p++ = ' ';
+    p = TextOut::putFloatFixed<6>(p, v.y);
+    *p++ = ' ';
+    p = TextOut::putFloatFixed<6>(p, -v.z);
+    *p++ = ' ';
+    p = putNumber(p, segmentCount);
+    p = TextOut::putInteger(p, static_cast<long long>(surfaces.size()));
+    p = TextOut::putLiteral(p, " 0.500000\n");
 
     for (const VertexCurveLink& link : v.links) {
         const SplineCurve& c = *link.curve;
         const CurveKnot& k = *link.knot;
         if (isLastKnot(c, k)) {
             if (c.closed)
-                out.integer(segments.of(c, k)).ch(' ');
-            out.integer(segments.ofKnotBefore(c, k)).ch(' ');
+                p = putNumber(p, segments.of(c, k));
+            p = putNumber(p, segments.ofKnotBefore(c, k));
         } else if (isFirstKnot(k)) {
             if (c.closed)
-                out.integer(segments.of(c, *c.knotAt(c.knotCount() - 1))).ch(' ');
-            out.integer(segments.of(c, k)).ch(' ');
+                p = putNumber(p, segments.of(c, *c.knotAt(c.knotCount() - 1)));
+            p = putNumber(p, segments.of(c, k));
         } else {
-            out.integer(segments.of(c, k)).ch(' ');
-            out.integer(segments.ofKnotBefore(c, k)).ch(' ');
+            p = putNumber(p, segments.of(c, k));
+            p = putNumber(p, segments.ofKnotBefore(c, k));
         }
     }
-    for (const PatchSurface* surface : surfaces)
-        out.integer(surface->index).ch(' ');
-    out.ch('\n');
+    for (const uint32_t surface : surfaces)
+        p = putNumber(p, corners.index(surface));
+    *p++ = '\n';
+    out.str(std::string_view(record, size_t(p - record)));
 }
 
 // One segment from a to b: the sides, among the surfaces at a, that start on b.
-void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b, const CornerSurfaces& corners)
+void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b, const CornerSurfaces& corners,
+                  RecordRoom& room)
 {
     // Counted first, then written: no list per segment.
     auto forEachSide = [&](auto&& visit) {
-        for (const PatchSurface* surface : corners.at(a))
-            for (int i = 0; i < surface->sides; ++i)
-                if (surface->knots[2 * i]->vertex == &b)
-                    visit(surface->index);
+        for (const uint32_t surface : corners.at(a))
+            for (int i = 0; i < corners.sides(surface); ++i)
+                if (corners.corner(surface, i) == b.index)
+                    visit(corners.index(surface));
     };
     long long count = 0;
     forEachSide([&count](int) { ++count; });
-    out.integer(a.index).ch(' ').integer(b.index).ch(' ').integer(count);
-    out.str(" 0.500000\n");
-    forEachSide([&out](int index) { out.integer(index).ch(' '); });
-    out.ch('\n');
+    char* const record = room.take(3 * kNumberChars + 16 + size_t(count) * kNumberChars + 1);
+    char* p = record;
+    p = putNumber(p, a.index);
+    p = putNumber(p, b.index);
+    p = TextOut::putInteger(p, count);
+    p = TextOut::putLiteral(p, " 0.500000\n");
+    forEachSide([&p](int index) { p = putNumber(p, index); });
+    *p++ = '\n';
+    out.str(std::string_view(record, size_t(p - record)));
 }
 
 void writeSurface(TextOut& out, const PatchSurface& s, const SegmentNumbers& segments)
 {
-    out.str(s.sides == 3 ? "0 3\n" : "0 4\n");
+    char record[8 + 8 * kNumberChars];
+    char* p = s.sides == 3 ? TextOut::putLiteral(record, "0 3\n") : TextOut::putLiteral(record, "0 4\n");
     for (int i = 0; i < s.sides; ++i) {
         if (i > 0)
-            out.ch(' ');
-        out.integer(segments.ofSide(s, i));
+            *p++ = ' ';
+        p = TextOut::putInteger(p, segments.ofSide(s, i));
     }
-    out.ch('\n');
+    *p++ = '\n';
     for (int i = 0; i < s.sides; ++i) {
         if (i > 0)
-            out.ch(' ');
-        out.integer(s.corner(i)->index);
+            *p++ = ' ';
+        p = TextOut::putInteger(p, s.corner(i)->index);
     }
-    out.ch('\n');
+    *p++ = '\n';
+    out.str(std::string_view(record, size_t(p - record)));
 }
 
 }  // namespace
@@ -197,8 +266,9 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
     out.integer(static_cast<long long>(object.surfaces.size())).str(" 4 0\n");
     out.str(kPygCameras);
 
+    RecordRoom room;
     for (const auto& v : object.vertices) {
-        writeVertex(out, *v, segments, corners);
+        writeVertex(out, *v, segments, corners, room);
         out.flushLines();
     }
 
@@ -206,9 +276,9 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
         const int n = curve->knotCount();
         for (int i = 0; i < n; ++i) {
             if (i + 1 < n)
-                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(i + 1)->vertex, corners);
+                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(i + 1)->vertex, corners, room);
             else if (curve->closed)
-                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex, corners);
+                writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex, corners, room);
         }
         out.flushLines();
     }
@@ -222,8 +292,25 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
 
 namespace {
 
-// Chooses the object, detects its surfaces afresh, hands it to `write` and
-// marks the surfaces stale again.
+// After the file, however it ends: the surfaces are stale again and the
+// next search looks for the usual loops only.
+class SearchForThisFileOnly {
+public:
+    explicit SearchForThisFileOnly(CSpatchObj& object) : object_(object) {}
+    SearchForThisFileOnly(const SearchForThisFileOnly&) = delete;
+    SearchForThisFileOnly& operator=(const SearchForThisFileOnly&) = delete;
+    ~SearchForThisFileOnly()
+    {
+        object_.surfacesDirty = 1;
+        object_.createAllSurfaces = 0;
+    }
+
+private:
+    CSpatchObj& object_;
+};
+
+// Chooses the object, detects its surfaces for the file, hands it to
+// `write` and marks the surfaces stale again.
 bool pygExport(CQuonDoc& doc, const ExportSetOptions& options, std::string& message,
                const std::function<bool(const CSpatchObj&)>& write)
 {
@@ -231,16 +318,20 @@ bool pygExport(CQuonDoc& doc, const ExportSetOptions& options, std::string& mess
     CSpatchObj* written = meshExportObject(doc, options, WrittenGeometry::Vertices, merged, message);
     if (!written)
         return false;
-    // The object's surfaces are detected afresh for the file.
+    // The file wants the surfaces a search of the cage finds now. Current
+    // surfaces are exactly those: the search reads nothing but the cage
+    // (vertices, their visibility, curves, links) and the document's
+    // switches, and every change to the cage marks them stale. A search
+    // for every loop is never left standing, so only that one is run
+    // afresh here, besides stale surfaces (a merged object's always are).
     CSpatchObj& object = *written;
+    const SearchForThisFileOnly restore(object);
     if (options.createAllSurfaces)
         object.createAllSurfaces = 1;
-    object.surfacesDirty = 1;
+    if (object.createAllSurfaces)
+        object.surfacesDirty = 1;
     object.prepareForReading(doc.quadSearchSwitches);
-    const bool done = write(object);
-    object.surfacesDirty = 1;
-    object.createAllSurfaces = 0;
-    return done;
+    return write(object);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "export/export_file.h"
 #include "geometry/angles.h"
 #include "io/text/text_out.h"
-#include "model/writable_numbers.h"
 #include "scene/view_camera.h"
 
 namespace {
@@ -88,15 +87,17 @@ void writeRibObject(TextOut& out, const CSpatchObj& object)
     out.str("Surface \"plastic\" \"Ka\" [0.5 ] \"Kd\" [0.5 ] \"Ks\" [2 ]\n");
     out.str("TransformBegin\n");
     out.str("Basis \"bezier\" 3 \"bezier\" 3\n");
+    // Each patch assembled in one record: 16 points of "x y z ".
+    char record[32 + 48 * (TextOut::kMaxFloatFixedChars + 1)];
     for (const auto& surface : object.surfaces) {
         const BezierNet net = object.buildBezierNet(*surface);
-        out.str("Patch \"bicubic\" \"P\" [");
-        for (int k = 0; k < 16; ++k) {
-            const float* p = &net.p[3 * k];
-            writeTriple(out, p[0], p[1], p[2]);
-            out.ch(' ');
+        char* p = TextOut::putLiteral(record, "Patch \"bicubic\" \"P\" [");
+        for (const float v : net.p) {
+            p = TextOut::putFloatFixed<3>(p, v);
+            *p++ = ' ';
         }
-        out.str("]\n");
+        p = TextOut::putLiteral(p, "]\n");
+        out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
     out.str("TransformEnd\n");
@@ -141,7 +142,7 @@ std::string ribSceneText(const CQuonDoc& doc, int width, int height)
 bool exportRibFile(const std::string& path, CQuonDoc& doc, std::string& message, int width, int height)
 {
     prepareExportedNets(doc);
-    if (!checkWritableNumbers(exportedObjects(doc), WrittenGeometry::PatchNets, message))
+    if (!checkPatchNetsWritable(exportedObjects(doc), message))
         return false;
     return streamExportFile(
         path, [&doc, width, height](TextOut& out) { writeRibScene(out, doc, width, height); }, message);

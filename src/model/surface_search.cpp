@@ -20,10 +20,6 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
     const bool watched = budget_.maxCandidates > 0 || budget_.progress;
     nextBudgetLook_ = watched ? 0 : UINT64_MAX;
     object_.surfaces.clear();
-    object_.surfaces.reserve(spareSurfaces_.size());
-    // About one surface per vertex in a grid. Room reserved and never
-    // touched costs no memory; growing the table copied it each time.
-    acceptedCorners_.reserve(std::max(spareSurfaces_.size(), object_.vertices.size()));
     flattenCurves();
     flattenVertices();
     vertexCorners_.resize(object_.vertices.size());
@@ -37,20 +33,18 @@ void SurfaceSearch::flattenCurves()
     const size_t curveCount = object_.curves.size();
     curveStart_.resize(curveCount + 1);
     curveClosed_.resize(curveCount);
-    knotRecord_.clear();
-    knotRecord_.reserve(2 * curveCount);  // every curve has two knots or more
+    int knots = 0;
     for (size_t c = 0; c < curveCount; ++c) {
         SplineCurve& curve = *object_.curves[c];
         curve.index = int(c);
-        curveStart_[c] = int(knotRecord_.size());
+        curveStart_[c] = knots;
         curveClosed_[c] = curve.closed ? 1 : 0;
         int position = 0;
-        for (const auto& knot : curve.knots) {
+        for (const auto& knot : curve.knots)
             knot->index = position++;
-            knotRecord_.push_back(knot.get());
-        }
+        knots += position;
     }
-    curveStart_[curveCount] = int(knotRecord_.size());
+    curveStart_[curveCount] = knots;
 }
 
 // Copies every vertex's links in order; a knot's vertex is the vertex whose
@@ -59,11 +53,12 @@ void SurfaceSearch::flattenCurves()
 void SurfaceSearch::flattenVertices()
 {
     const size_t vertexCount = object_.vertices.size();
-    knotVertex_.assign(knotRecord_.size(), kNone);
+    const size_t knotCount = size_t(curveStart_.back());
+    knotVertex_.assign(knotCount, kNone);
     linkStart_.resize(vertexCount + 1);
     vertexVisible_.resize(vertexCount);
     links_.clear();
-    links_.reserve(knotRecord_.size());  // one link per knot
+    links_.reserve(knotCount);  // one link per knot
     for (size_t i = 0; i < vertexCount; ++i) {
         // The links' curves and knots lie anywhere in memory; asking for them
         // a few vertices ahead lets the misses overlap.
@@ -88,9 +83,12 @@ void SurfaceSearch::flattenVertices()
     linkStart_[vertexCount] = int(links_.size());
     // A knot that some reader forgot to link still has a vertex; the walk
     // just cannot step onto it from there.
-    for (size_t k = 0; k < knotVertex_.size(); ++k)
-        if (knotVertex_[k] == kNone)
-            knotVertex_[k] = knotRecord_[k]->vertex->index;
+    for (size_t k = 0; k < knotCount; ++k)
+        if (knotVertex_[k] == kNone) {
+            const size_t c = size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), int(k)) -
+                                    curveStart_.begin()) - 1;
+            knotVertex_[k] = object_.curves[c]->knotAt(int(k) - curveStart_[c])->vertex->index;
+        }
     const size_t linkCount = links_.size();
     for (size_t e = 0; e < linkCount; ++e) {
         if (e + kPrefetchLinks < linkCount) {
@@ -143,7 +141,7 @@ bool SurfaceSearch::lookAtBudget()
         return false;
     }
     if (budget_.progress) {
-        const double pieces = double(std::max<size_t>(knotRecord_.size(), 1));
+        const double pieces = double(std::max(curveStart_.back(), 1));
         const double done = (pass_ + std::min(1.0, double(segmentsDone_) / pieces)) / 2;
         if (!budget_.progress(done)) {
             outcome_ = SurfaceSearchOutcome::Cancelled;
@@ -370,20 +368,76 @@ bool SurfaceSearch::accepts(int sides, const int curves[4], const Corners& corne
 
 void SurfaceSearch::addSurface(int sides, const int knots[8], const int curves[4], const Corners& corners)
 {
-    acceptedCorners_.push_back(corners);
     if (sides == 3 && (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]))
         ++triangleWithRepeatedCorner_;
     if (dense_)
         addCornerKey(sides, corners);
-    PatchSurface* surface = newSurfaceRecord();
-    surface->sides = sides;
-    for (int i = 0; i < 8; ++i)
-        surface->knots[i] = i < 2 * sides ? knotRecord_[size_t(knots[i])] : nullptr;
-    for (int i = 0; i < 4; ++i)
-        surface->curves[i] = i < sides ? object_.curves[size_t(curves[i])].get() : nullptr;
-    surface->index = int(object_.surfaces.size()) - 1;
+    if (pending_.empty() || pending_.back().size() == pending_.back().capacity()) {
+        // Small cages keep small chunks; big ones end on whole huge pages.
+        const size_t capacity = pending_.empty() ? 64 : std::min(2 * pending_.back().capacity(), kPendingChunk);
+        pending_.emplace_back();
+        pending_.back().reserve(capacity);
+    }
+    PendingSurface& p = pending_.back().emplace_back();
+    for (int i = 0; i < 4; ++i) {
+        p.curves[i] = i < sides ? curves[i] : kNone;
+        const int first = i < sides ? curveStart_[size_t(curves[i])] : 0;
+        p.positions[2 * i] = i < sides ? knots[2 * i] - first : kNone;
+        p.positions[2 * i + 1] = i < sides ? knots[2 * i + 1] - first : kNone;
+    }
+    ++pendingCount_;
     for (int i = 0; i < sides; ++i)
         linkCorner(corners, i, sides);
+}
+
+namespace {
+
+// Gives the table's memory back (assigning {} would keep its capacity).
+template <typename Table>
+void drop(Table& table)
+{
+    Table().swap(table);
+}
+
+}  // namespace
+
+void SurfaceSearch::releaseTables()
+{
+    drop(curveStart_);
+    drop(curveClosed_);
+    drop(knotVertex_);
+    drop(linkStart_);
+    drop(links_);
+    drop(vertexVisible_);
+    drop(neighbourMask_);
+    drop(vertexCorners_);
+    drop(overflowCorners_);
+    cornerKeys_ = CornerKeySet();
+}
+
+void SurfaceSearch::makeSurfaceRecords()
+{
+    releaseTables();
+    if (outcome_ != SurfaceSearchOutcome::Complete) {
+        pending_.clear();
+        return;
+    }
+    object_.surfaces.reserve(pendingCount_);
+    for (LargeVector<PendingSurface>& chunk : pending_) {
+        for (const PendingSurface& p : chunk) {
+            PatchSurface* surface = newSurfaceRecord();
+            surface->sides = p.curves[3] == kNone ? 3 : 4;
+            for (int i = 0; i < 4; ++i) {
+                SplineCurve* curve = p.curves[i] == kNone ? nullptr : object_.curves[size_t(p.curves[i])].get();
+                surface->curves[i] = curve;
+                surface->knots[2 * i] = curve ? curve->knotAt(p.positions[2 * i]) : nullptr;
+                surface->knots[2 * i + 1] = curve ? curve->knotAt(p.positions[2 * i + 1]) : nullptr;
+            }
+            surface->index = int(object_.surfaces.size()) - 1;
+        }
+        drop(chunk);
+    }
+    pending_.clear();
 }
 
 PatchSurface* SurfaceSearch::newSurfaceRecord()
@@ -518,11 +572,21 @@ void SurfaceSearch::addCornerKey(int sides, const Corners& corners)
         cornerKeys_.insert(CornerKeySet::quadKey(corners));
 }
 
+// Every surface accepted so far is filed under one of its corners at least,
+// and a key does not depend on the corner a cycle starts from.
 void SurfaceSearch::turnDense()
 {
     dense_ = true;
-    for (size_t i = 0; i < acceptedCorners_.size(); ++i)
-        addCornerKey(acceptedCorners_[i][3] == kNone ? 3 : 4, acceptedCorners_[i]);
+    auto addKey = [this](int vertex, const OtherCorners& others) {
+        addCornerKey(others[2] == kNone ? 3 : 4, {vertex, others[0], others[1], others[2]});
+    };
+    for (size_t v = 0; v < vertexCorners_.size(); ++v) {
+        const VertexCorners& at = vertexCorners_[v];
+        for (int i = 0; i < std::min(at.count, 4); ++i)
+            addKey(int(v), at.inlined[i]);
+        for (int e = at.overflow; e != kNone; e = overflowCorners_[size_t(e)].next)
+            addKey(int(v), overflowCorners_[size_t(e)].others);
+    }
 }
 
 // Files the surface under its corner number `cornerNumber`.
@@ -557,6 +621,7 @@ SurfaceSearchOutcome CSpatchObj::rebuildSurfaces(const QuadSearchSwitches& switc
         SurfaceSearch search(*this, switches, budget);
         search.findTriangles();
         search.findQuads();
+        search.makeSurfaceRecords();
         outcome = search.outcome();
     }
     if (outcome != SurfaceSearchOutcome::Complete) {

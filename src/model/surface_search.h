@@ -7,6 +7,10 @@
 // a few linear passes: on big cages chasing the records' pointers for every
 // step of every loop would cost far more than the search itself.
 //
+// Accepted surfaces wait in a compact list (curve and knot numbers) until
+// the search is over; their records are made once the flat tables are gone,
+// so that the tables and the records are never in memory together.
+//
 // Dense cages (a vertex cornering dozens of surfaces) switch the duplicate
 // rule over to a hash set of the accepted corners, which also lets the quad
 // walk drop a whole third side at once when its first three corners already
@@ -33,6 +37,9 @@ public:
     // Each returns at once when the budget stopped the search.
     void findTriangles();
     void findQuads();
+    // Drops the flat tables and, when the search was complete, makes the
+    // surface records in search order. Nothing else may follow it.
+    void makeSurfaceRecords();
     SurfaceSearchOutcome outcome() const { return outcome_; }
 
 private:
@@ -64,7 +71,7 @@ private:
     // (the last kNone for a triangle). A vertex of a regular cage has up to
     // four, which fill one cache line; more go to a chain.
     using OtherCorners = std::array<int, 3>;
-    struct alignas(64) VertexCorners {
+    struct VertexCorners {
         int count = 0;
         int overflow = kNone;  // first OverflowCorners entry
         OtherCorners inlined[4];
@@ -73,6 +80,16 @@ private:
         OtherCorners others;
         int next;
     };
+    // An accepted surface until its record is made: the curve of each side
+    // (the last kNone for a triangle) and each side's two knots as positions
+    // on that curve.
+    struct PendingSurface {
+        int curves[4];
+        int positions[8];
+    };
+    // The largest chunk: whole huge pages, a mapping of its own that goes
+    // back to the system as soon as it is dropped.
+    static constexpr size_t kPendingChunk = (size_t(6) << 20) / sizeof(PendingSurface);
 
     void flattenCurves();
     void flattenVertices();
@@ -104,6 +121,7 @@ private:
     bool thirdCornerClosesTriangle(int v2) const;
     void addCornerKey(int sides, const Corners& corners);
     void turnDense();
+    void releaseTables();
     // Counts one candidate; false once the budget has stopped the search.
     bool examine()
     {
@@ -126,8 +144,7 @@ private:
     // Flat cage.
     LargeVector<int> curveStart_;  // per curve, first global knot number; one extra at the end
     LargeVector<char> curveClosed_;
-    LargeVector<CurveKnot*> knotRecord_;  // per global knot number
-    LargeVector<int> knotVertex_;
+    LargeVector<int> knotVertex_;  // per global knot number
     LargeVector<int> linkStart_;  // per vertex, first Link; one extra at the end
     LargeVector<Link> links_;
     LargeVector<char> vertexVisible_;
@@ -141,10 +158,12 @@ private:
     // Accepted surfaces, for the duplicate rule.
     LargeVector<VertexCorners> vertexCorners_;
     LargeVector<OverflowCorners> overflowCorners_;
-    LargeVector<Corners> acceptedCorners_;
     size_t triangleWithRepeatedCorner_ = 0;
     bool dense_ = false;
     CornerKeySet cornerKeys_;  // filled once dense_ is set
+
+    std::vector<LargeVector<PendingSurface>> pending_;
+    size_t pendingCount_ = 0;
 
     // The records of the previous search, handed out again before new ones
     // are allocated; whatever is left over goes with the search.

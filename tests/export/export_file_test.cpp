@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <cfloat>
+#include <cmath>
+
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "io/text/text_out.h"
+#include "model/writable_numbers.h"
+#include "support/cage_builder.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
@@ -99,6 +104,52 @@ TEST(ExportFile, ExportNeedsAnObjectEvenIfNoneIsExported)
     doc.objects.push_back(std::make_unique<CSpatchObj>());
     doc.objects.back()->exportEnabled = 0;
     EXPECT_TRUE(canExportScene(doc));
+}
+
+// The patch writers' check skips building the nets while every vertex and
+// handle is small enough; it must decide as building them all does, with
+// the same message, right at that bound and beyond it.
+TEST(ExportFile, PatchNetCheckDecidesAsBuildingEveryNet)
+{
+    const float quarter = FLT_MAX / 4.0f;
+    struct Case {
+        const char* what;
+        float x;              // the second vertex of the second object's square moves to x
+        float handle = 0.0f;  // or else every handle of that square takes this x
+        bool writable;
+    };
+    const Case cases[] = {
+        {"ordinary", 2.0f, 0.0f, true},
+        {"at a quarter of the range", quarter, 0.0f, true},
+        {"just past it, nets still finite", std::nextafter(quarter, FLT_MAX), 0.0f, true},
+        {"half the range", FLT_MAX / 2.0f, 0.0f, true},
+        {"nets overflow", FLT_MAX, 0.0f, false},
+        {"vertex overflows", INFINITY, 0.0f, false},
+        {"not a number", NAN, 0.0f, false},
+        {"handles far out, nets still finite", 2.0f, FLT_MAX / 2.0f, true},
+        {"handles overflow the inner points", 2.0f, FLT_MAX, false},
+        {"handles not a number", 2.0f, NAN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQuonDoc doc(DocumentMode::Batch);
+        cage::addSquareObject(doc, "first");
+        CSpatchObj& second = cage::addSquareObject(doc, "second");
+        for (const auto& object : doc.objects)
+            object->prepareForReading();
+        second.vertexAt(1)->x = c.x;
+        second.updateTangents();
+        if (c.handle != 0.0f)
+            for (const auto& curve : second.curves)
+                for (int i = 0; i < curve->knotCount(); ++i)
+                    curve->knotAt(i)->handles[0].x = curve->knotAt(i)->handles[1].x = c.handle;
+        const std::vector<const CSpatchObj*> objects = exportedObjects(doc);
+        std::string fast = "untouched", full = "untouched";
+        const bool fastAnswer = checkPatchNetsWritable(objects, fast);
+        EXPECT_EQ(fastAnswer, checkWritableNumbers(objects, WrittenGeometry::PatchNets, full));
+        EXPECT_EQ(fastAnswer, c.writable);
+        EXPECT_EQ(fast, full);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,30 @@ TEST(PygWriter, CreateAllSurfacesForThisExportOnly)
     EXPECT_TRUE(o.surfaces.empty());
 }
 
+// An object whose surfaces are current is written without searching them
+// again: the text is the one a fresh search gives, whatever numbers the
+// records were left with, and the surfaces are stale afterwards as always.
+TEST(PygWriter, CurrentSurfacesWriteAsAFreshSearch)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    CSpatchObj& o = addBoxObject(doc);  // a triangle, a quad, an invisible lone vertex
+    buildGrid(o, 4, 3, 5, 0, 0, 1);
+    curve(o, {o.vertexAt(6), o.vertexAt(9), o.vertexAt(10)});  // a three-knot curve across the grid
+    o.updateTangents();
+    o.current = 1;
+    const std::string fresh = pygOf(doc);
+    ASSERT_EQ(o.surfacesDirty, 1);
+
+    o.rebuildSurfaces();
+    ASSERT_GE(o.surfaces.size(), 8u);
+    for (const auto& v : o.vertices)
+        v->index = 0;
+    for (const auto& surface : o.surfaces)
+        surface->index = 3;
+    EXPECT_EQ(pygOf(doc), fresh);
+    EXPECT_EQ(o.surfacesDirty, 1);
+}
+
 // Knot indices stay as the curve numbering left them, so the cage still
 // walks correctly after an export.
 TEST(PygWriter, LeavesKnotIndicesAlone)

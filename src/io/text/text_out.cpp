@@ -70,6 +70,19 @@ char* putFixedExact(char* out, double v, int precision)
 
 }  // namespace
 
+const char TextOut::kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* TextOut::putFloatFixedRare(char* out, float v, int precision)
+{
+    char buf[kMaxFixedChars];
+    const size_t n = size_t(putFixed(buf, double(v), precision) - buf);
+    std::memcpy(out, buf, n);
+    return out + n;
+}
+
 TextOut& TextOut::integer(long long v)
 {
     char buf[24];
@@ -114,6 +127,27 @@ TextOut& TextOut::fixed(double v, int precision)
         return *this;
     }
     return printf("%0.*f", precision, v);
+}
+
+TextOut& TextOut::fixed(float v, int precision)
+{
+    char buf[kMaxFloatFixedChars];
+    char* end;
+    switch (precision) {
+    case 0: end = putFloatFixed<0>(buf, v); break;
+    case 1: end = putFloatFixed<1>(buf, v); break;
+    case 2: end = putFloatFixed<2>(buf, v); break;
+    case 3: end = putFloatFixed<3>(buf, v); break;
+    case 4: end = putFloatFixed<4>(buf, v); break;
+    case 5: end = putFloatFixed<5>(buf, v); break;
+    case 6: end = putFloatFixed<6>(buf, v); break;
+    case 7: end = putFloatFixed<7>(buf, v); break;
+    case 8: end = putFloatFixed<8>(buf, v); break;
+    case 9: end = putFloatFixed<9>(buf, v); break;
+    default: return fixed(double(v), precision);
+    }
+    text.append(buf, size_t(end - buf));
+    return *this;
 }
 
 TextOut& TextOut::general(double v)

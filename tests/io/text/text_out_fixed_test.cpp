@@ -84,6 +84,89 @@ TEST(TextOutFixed, RandomFloatsMatchPrintf)
     }
 }
 
+std::string floatViaTextOut(float v, int precision)
+{
+    TextOut out;
+    out.fixed(v, precision);
+    return out.text;
+}
+
+// The float formatting the writers use, at each of its seams: signs and
+// zeros, ties (a sixteenth is exactly 62.5 thousandths), carries into a new
+// digit, the smallest and largest floats, and the ends of the 64-bit range
+// it works in (2^39 and 2^40, a shift of 54 and 55 bits).
+TEST(TextOutFixed, FloatSeamsMatchPrintf)
+{
+    const float values[] = {
+        0.0f,
+        -0.0f,
+        0.0625f,
+        0.1875f,
+        -0.0625f,
+        0.5f,
+        1.5f,
+        2.5f,
+        -2.5f,
+        0.0005f,
+        -0.0004f,
+        9.9995f,
+        9.99949f,
+        99.9995f,
+        99.99951f,
+        999.9995f,
+        0.3f,
+        -0.7f,
+        1.33333f,
+        51.7741f,
+        123456.789f,
+        16777216.0f,
+        16777217.0f,
+        549755813888.0f,        // 2^39
+        1099511627776.0f,       // 2^40
+        9223372036854775808.0f, // 2^63
+        std::ldexp(1.0f, 62),
+        std::ldexp(16777215.0f, 39),
+        std::ldexp(16777215.0f, 40),
+        std::ldexp(16777215.0f, -54),
+        std::ldexp(16777215.0f, -55),
+        std::ldexp(8388609.0f, -23),
+        std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::denorm_min(),
+        -std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN(),
+        -std::numeric_limits<float>::quiet_NaN(),
+    };
+    for (const float v : values)
+        for (int precision = 0; precision <= 12; ++precision)
+            EXPECT_EQ(floatViaTextOut(v, precision), viaPrintf(double(v), precision)) << v << " with " << precision;
+}
+
+// Bit patterns of every exponent, and numbers of the size coordinates take,
+// at every precision (bench/float_format_check compares all 2^32 patterns).
+TEST(TextOutFixed, RandomFloatPatternsMatchPrintf)
+{
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<float> coordinate(-120.0f, 120.0f);
+    for (int i = 0; i < 400000; ++i) {
+        const uint32_t bits = uint32_t(random());
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (i % 2)
+            f = coordinate(random);
+        const int precision = i % 10;
+        ASSERT_EQ(floatViaTextOut(f, precision), viaPrintf(double(f), precision)) << f << " with " << precision;
+        char record[TextOut::kMaxFloatFixedChars];
+        if (precision == 3) {
+            const std::string direct(record, size_t(TextOut::putFloatFixed<3>(record, f) - record));
+            ASSERT_EQ(direct, viaPrintf(double(f), 3)) << f;
+        }
+    }
+}
+
 TEST(TextOutFixed, RandomDoublesMatchPrintf)
 {
     std::mt19937_64 random(777);
