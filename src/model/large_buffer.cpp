@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sys/mman.h>
 
 namespace {
@@ -56,4 +57,24 @@ void releaseLargeBuffer(void* p, size_t bytes) noexcept
         std::free(p);
     else
         ::munmap(p, mappedBytes(bytes));
+}
+
+char* LargeByteBuffer::resize(size_t n)
+{
+    if (n == 0) {
+        releaseLargeBuffer(data_, capacity_);
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+        return nullptr;
+    }
+    if (n > capacity_) {
+        char* bigger = static_cast<char*>(allocateLargeBuffer(n, 1));
+        if (size_ > 0)
+            std::memcpy(bigger, data_, size_);
+        releaseLargeBuffer(data_, capacity_);
+        data_ = bigger;
+        capacity_ = n;
+    }
+    size_ = n;
+    return data_;
 }

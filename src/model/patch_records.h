@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "geometry/vector3.h"
 #include "model/inline_vector.h"
 #include "model/record_pool.h"
+#include "model/slim_vector.h"
 
 class PatchVertex;
 struct SplineCurve;
@@ -40,11 +40,12 @@ struct VertexSurfaceLink {
 };
 
 // The records' lists. Most curves of big cages join two neighbours, so two
-// knots stay inside the curve record; surface links are empty outside the
-// search, so their list costs little while empty.
+// knots stay inside the curve record. A vertex's links (two to four, as a
+// rule) are one pointer in the record; its surface links, empty outside the
+// search, the same.
 using CurveKnotList = InlineVector<KnotPtr, 2>;
-using VertexSurfaceLinkList = InlineVector<VertexSurfaceLink, 1>;
-using VertexLinkList = std::vector<VertexCurveLink>;
+using VertexLinkList = SlimVector<VertexCurveLink>;
+using VertexSurfaceLinkList = SlimVector<VertexSurfaceLink>;
 
 class PatchVertex : public Vector3 {
 public:

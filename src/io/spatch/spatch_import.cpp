@@ -95,7 +95,8 @@ std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& re
     for (size_t i = 0; i < imported.size(); ++i) {
         if (options.tangentProgress && !options.tangentProgress(share(knotsBefore, knots[i], 0)))
             return stop(SurfaceSearchOutcome::Cancelled);
-        imported[i]->updateTangents();
+        if (options.tangents)
+            imported[i]->updateTangents();
         knotsBefore += knots[i];
     }
     if (options.tangentProgress && !options.tangentProgress(1.0))

@@ -98,6 +98,19 @@ TEST(SpatchImport, ComputesTangentsAndSurfaces)
     EXPECT_FLOAT_EQ(k.handles[1].y, 0.0f);
 }
 
+// Left out for a summary: the same surfaces, the handles as the reader
+// left them.
+TEST(SpatchImport, TangentsCanBeLeftOutWithoutChangingTheSurfaces)
+{
+    SpatchImportOptions options;
+    options.tangents = false;
+    const auto objects = import(fixture("square.spt"), options);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->surfaces.size(), 1u);
+    EXPECT_EQ(objects[1]->surfaces.size(), 2u);
+    EXPECT_FLOAT_EQ(objects[0]->curveAt(0)->knotAt(0)->handles[1].x, 0.0f);
+}
+
 TEST(SpatchImport, ShiftCenterMovesTheBoxCentreToTheOrigin)
 {
     // File x from 2 to 4, y from 1 to 5, z from 2 to 4, over two layers.
