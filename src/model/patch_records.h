@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "geometry/vector3.h"
 #include "model/inline_vector.h"
 #include "model/record_pool.h"
+#include "model/slim_vector.h"
 
 class PatchVertex;
 struct SplineCurve;
@@ -40,11 +40,12 @@ struct VertexSurfaceLink {
 };
 
 // The records' lists. Most curves of big cages join two neighbours, so two
-// knots stay inside the curve record; surface links are empty outside the
-// search, so their list costs little while empty.
+// knots stay inside the curve record. A vertex's links (two to four, as a
+// rule) are one pointer in the record; its surface links, empty outside the
+// search, the same.
 using CurveKnotList = InlineVector<KnotPtr, 2>;
-using VertexSurfaceLinkList = InlineVector<VertexSurfaceLink, 1>;
-using VertexLinkList = std::vector<VertexCurveLink>;
+using VertexLinkList = SlimVector<VertexCurveLink>;
+using VertexSurfaceLinkList = SlimVector<VertexSurfaceLink>;
 
 class PatchVertex : public Vector3 {
 public:
@@ -79,10 +80,12 @@ struct CurveKnot {
     int index = 0;  // position in its curve, valid after numberCurves
 };
 
+// A big cage has millions of each record: the ints sit side by side, ahead
+// of the pointers, so that no padding splits them (32 bytes, not 40).
 struct SplineCurve {
     int closed = 0;
-    CurveKnotList knots;
     int index = 0;  // valid after numberCurves
+    CurveKnotList knots;
 
     int knotCount() const { return int(knots.size()); }
     CurveKnot* knotAt(int i) const { return knots[size_t(i)].get(); }
@@ -91,11 +94,12 @@ struct SplineCurve {
     CurveKnot* knotAfter(const CurveKnot* k) const;
 };
 
+// The same for the surface: 104 bytes, not 112.
 struct PatchSurface {
     int sides = 4;
+    int index = 0;                // valid after numberSurfaces
     CurveKnot* knots[8] = {};     // knots[2i] starts side i, knots[2i+1] ends it
     SplineCurve* curves[4] = {};  // curves[i] carries side i
-    int index = 0;                // valid after numberSurfaces
 
     // Corner i is the vertex of knots[2i].
     PatchVertex* corner(int i) const { return knots[2 * i]->vertex; }

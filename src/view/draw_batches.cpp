@@ -37,7 +37,36 @@ void appendSegmentPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2
 void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
                        CurveStrips& out)
 {
-    for (const auto& curve : object.curves) {
+    appendCurveStrips(object, isCurrent, smoothness, settings, 0, object.curves.size(), out);
+}
+
+void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out)
+{
+    out.clear();
+    size_t floats = 0, strips = 0;
+    for (const CurveStrips& p : parts) {
+        floats += p.xyz.size();
+        strips += p.first.size();
+    }
+    out.xyz.reserve(floats);
+    out.first.reserve(strips);
+    out.count.reserve(strips);
+    out.colours.reserve(strips);
+    for (const CurveStrips& p : parts) {
+        const int shift = int(out.xyz.size() / 3);
+        out.xyz.insert(out.xyz.end(), p.xyz.begin(), p.xyz.end());
+        for (int first : p.first)
+            out.first.push_back(first + shift);
+        out.count.insert(out.count.end(), p.count.begin(), p.count.end());
+        out.colours.insert(out.colours.end(), p.colours.begin(), p.colours.end());
+    }
+}
+
+void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
+                       size_t firstCurve, size_t endCurve, CurveStrips& out)
+{
+    for (size_t c = firstCurve; c < endCurve && c < object.curves.size(); ++c) {
+        const auto& curve = object.curves[c];
         const int n = curve->knotCount();
         for (int k = 0; k < n; ++k) {
             const CurveKnot* a = curve->knotAt(k);

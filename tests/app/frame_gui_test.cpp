@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -57,6 +58,16 @@ class FrameGuiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Starting prints nothing on the console: every part of the frame has
+    // a size its layout can take.
+    void startsWithoutWarnings()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        AppHarness h;
+        QVERIFY(h.initialised && h.exposed);
+        QApplication::processEvents();
+    }
+
     void startsWithFourEditingWindows()
     {
         AppHarness h;

@@ -107,7 +107,12 @@ void CMainFrame::createTreeDialogBar()
     treeBar_ = new QDockWidget(this);
     setControlId(treeBar_, 135);
     treeBar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    treeBar_->setTitleBarWidget(new QWidget(treeBar_));
+    // No title: an empty bar in its place. It needs a layout, or it has no
+    // size hint and the dock takes -1 pixels for the title's height.
+    auto* noTitle = new QWidget(treeBar_);
+    auto* noTitleLayout = new QHBoxLayout(noTitle);
+    noTitleLayout->setContentsMargins(0, 0, 0, 0);
+    treeBar_->setTitleBarWidget(noTitle);
     auto* tabs = new TreeTabDialog(doc_, *registrations_, router_.context(), treeBar_);
     treeBar_->setWidget(tabs);
     registrations_->add(tabs, kRoleTabDialog);

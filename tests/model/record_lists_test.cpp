@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/inline_vector.h"
+#include "model/patch_records.h"
+#include "model/slim_vector.h"
 
 namespace {
 
@@ -33,12 +35,26 @@ std::vector<int> valuesOf(const List& list)
     return v;
 }
 
+// The two list types of the records, with move-only elements and with
+// copyable ones.
+template <typename Lists>
+class RecordList : public ::testing::Test {};
+template <template <typename> class ListOf>
+struct Lists {
+    template <typename T>
+    using Of = ListOf<T>;
+};
+template <typename T>
+using TwoInline = InlineVector<T, 2>;
+using ListKinds = ::testing::Types<Lists<TwoInline>, Lists<SlimVector>>;
+TYPED_TEST_SUITE(RecordList, ListKinds);
+
 // Each edit on the list and on a std::vector side by side, inline and
-// beyond it, with move-only elements.
-TEST(InlineVector, FollowsAStdVectorThroughGrowthInsertAndErase)
+// beyond it.
+TYPED_TEST(RecordList, FollowsAStdVectorThroughGrowthInsertAndErase)
 {
     {
-        InlineVector<Tracked, 2> list;
+        typename TypeParam::template Of<Tracked> list;
         std::vector<int> expected;
         auto same = [&](const char* step) {
             SCOPED_TRACE(step);
@@ -51,8 +67,7 @@ TEST(InlineVector, FollowsAStdVectorThroughGrowthInsertAndErase)
         list.emplace_back(1);
         list.push_back(Tracked(2));
         expected = {1, 2};
-        same("inline, full");
-        EXPECT_EQ(list.capacity(), 2u);
+        same("two");
         list.emplace_back(3);
         expected = {1, 2, 3};
         same("grown past the inline room");
@@ -86,22 +101,23 @@ TEST(InlineVector, FollowsAStdVectorThroughGrowthInsertAndErase)
     EXPECT_EQ(Tracked::alive, 0);
 }
 
-TEST(InlineVector, MovesInlineAndHeapListsAndLeavesTheSourceEmpty)
+TYPED_TEST(RecordList, MovesShortAndLongListsAndLeavesTheSourceEmpty)
 {
+    using List = typename TypeParam::template Of<Tracked>;
     {
         for (int count : {0, 1, 2, 3, 7}) {
             SCOPED_TRACE(count);
-            InlineVector<Tracked, 2> source;
+            List source;
             std::vector<int> expected;
             for (int i = 0; i < count; ++i) {
                 source.emplace_back(i);
                 expected.push_back(i);
             }
-            InlineVector<Tracked, 2> moved(std::move(source));
+            List moved(std::move(source));
             EXPECT_EQ(valuesOf(moved), expected);
             EXPECT_TRUE(source.empty());
             source.emplace_back(42);  // still usable
-            InlineVector<Tracked, 2> assigned;
+            List assigned;
             assigned.emplace_back(-1);
             assigned.emplace_back(-2);
             assigned.emplace_back(-3);
@@ -114,11 +130,12 @@ TEST(InlineVector, MovesInlineAndHeapListsAndLeavesTheSourceEmpty)
     EXPECT_EQ(Tracked::alive, 0);
 }
 
-TEST(InlineVector, ReserveKeepsTheElementsAndCopiesAreIndependent)
+TYPED_TEST(RecordList, ReserveKeepsTheElementsAndCopiesAreIndependent)
 {
-    InlineVector<std::string, 2> list{"a", "b"};
+    using List = typename TypeParam::template Of<std::string>;
+    List list{"a", "b"};
     list.reserve(1);
-    EXPECT_EQ(list.capacity(), 2u);
+    EXPECT_GE(list.capacity(), 2u);
     list.reserve(10);
     EXPECT_EQ(list.capacity(), 10u);
     EXPECT_EQ(list.size(), 2u);
@@ -129,12 +146,42 @@ TEST(InlineVector, ReserveKeepsTheElementsAndCopiesAreIndependent)
     // An element of the list itself, appended while the list grows.
     list.push_back(list[0]);
     EXPECT_EQ(list.back(), "a");
-    InlineVector<std::string, 2> copy = list;
+    List copy = list;
     copy[0] = "changed";
     EXPECT_EQ(list[0], "a");
     EXPECT_TRUE(copy != list);
     copy[0] = "a";
     EXPECT_TRUE(copy == list);
+    list = copy;
+    EXPECT_EQ(list.size(), 11u);
+}
+
+TEST(RecordList, InlineRoomAndSizes)
+{
+    InlineVector<std::string, 2> two;
+    EXPECT_EQ(two.capacity(), 2u);
+    two.push_back("a");
+    two.push_back("b");
+    EXPECT_EQ(two.capacity(), 2u);  // still inside
+    two.push_back("c");
+    EXPECT_GT(two.capacity(), 2u);
+    static_assert(sizeof(SlimVector<std::string>) == sizeof(void*), "a slim list is one pointer");
+    SlimVector<std::string> slim;
+    EXPECT_EQ(slim.capacity(), 0u);
+    EXPECT_EQ(slim.begin(), slim.end());
+}
+
+// A million-vertex cage has millions of each record, so a field that
+// reopens a padding hole costs megabytes without failing anything else.
+TEST(RecordList, RecordsKeepTheirCompactSizes)
+{
+    if (sizeof(void*) != 8)
+        GTEST_SKIP() << "sizes counted for 64-bit pointers";
+    EXPECT_EQ(sizeof(PatchVertex), 80u);
+    EXPECT_EQ(sizeof(CurveKnot), 72u);
+    EXPECT_EQ(sizeof(SplineCurve), 32u);
+    EXPECT_EQ(sizeof(PatchSurface), 104u);
+    EXPECT_EQ(sizeof(VertexCurveLink), 24u);
 }
 
 }  // namespace
