@@ -260,6 +260,8 @@ void ScenePainter::paintFull(float pixelRatio)
         findChunkRows(*workers);
         const std::vector<int> edges = bandEdges(viewport[3], workers->workerCount() + 1);
         if (edges.size() > 2) {
+            // The buffers refreshed above are read by the bands' contexts.
+            glFlush();
             workers->drawBands(viewport[2], viewport[3], edges, [&](int b) {
                 const RowBand band{edges[size_t(b)], edges[size_t(b) + 1]};
                 drawFrame(pixelRatio, &band);
