@@ -80,10 +80,12 @@ struct CurveKnot {
     int index = 0;  // position in its curve, valid after numberCurves
 };
 
+// A big cage has millions of each record: the ints sit side by side, ahead
+// of the pointers, so that no padding splits them (32 bytes, not 40).
 struct SplineCurve {
     int closed = 0;
-    CurveKnotList knots;
     int index = 0;  // valid after numberCurves
+    CurveKnotList knots;
 
     int knotCount() const { return int(knots.size()); }
     CurveKnot* knotAt(int i) const { return knots[size_t(i)].get(); }
@@ -92,11 +94,12 @@ struct SplineCurve {
     CurveKnot* knotAfter(const CurveKnot* k) const;
 };
 
+// The same for the surface: 104 bytes, not 112.
 struct PatchSurface {
     int sides = 4;
+    int index = 0;                // valid after numberSurfaces
     CurveKnot* knots[8] = {};     // knots[2i] starts side i, knots[2i+1] ends it
     SplineCurve* curves[4] = {};  // curves[i] carries side i
-    int index = 0;                // valid after numberSurfaces
 
     // Corner i is the vertex of knots[2i].
     PatchVertex* corner(int i) const { return knots[2 * i]->vertex; }

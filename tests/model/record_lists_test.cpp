@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/inline_vector.h"
+#include "model/patch_records.h"
 #include "model/slim_vector.h"
 
 namespace {
@@ -168,6 +169,19 @@ TEST(RecordList, InlineRoomAndSizes)
     SlimVector<std::string> slim;
     EXPECT_EQ(slim.capacity(), 0u);
     EXPECT_EQ(slim.begin(), slim.end());
+}
+
+// A million-vertex cage has millions of each record, so a field that
+// reopens a padding hole costs megabytes without failing anything else.
+TEST(RecordList, RecordsKeepTheirCompactSizes)
+{
+    if (sizeof(void*) != 8)
+        GTEST_SKIP() << "sizes counted for 64-bit pointers";
+    EXPECT_EQ(sizeof(PatchVertex), 80u);
+    EXPECT_EQ(sizeof(CurveKnot), 72u);
+    EXPECT_EQ(sizeof(SplineCurve), 32u);
+    EXPECT_EQ(sizeof(PatchSurface), 104u);
+    EXPECT_EQ(sizeof(VertexCurveLink), 24u);
 }
 
 }  // namespace

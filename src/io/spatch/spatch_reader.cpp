@@ -63,7 +63,8 @@ private:
 
     // Building the cage from the records, in file order.
     void makeLayers();
-    void reservePoints(int count, size_t bytesLeft);
+    void reservePoints(int count);
+    void reserveLinks(int count, size_t bytesLeft);
     void addPoint(int index, const SpatchPointRecord& point);
     void reserveCurves(int count);
     void beginCurve(const SpatchCurveRecord& curve);
@@ -102,6 +103,12 @@ private:
     LargeVector<unsigned char> pointLayer_;
     LargeVector<int> pointLinkCount_;
     LargeVector<SpatchLink> links_;  // all points' links, in file order
+    // Where attachLinks finds them: links_, or the runs' own lists.
+    struct LinkRun {
+        const SpatchLink* links;
+        size_t count;
+    };
+    std::vector<LinkRun> linkRuns_;
 
     // Per file curve: the curve (null for a curve without knots) and where
     // its knots start in knots_. Per knot of the file: the knot, its point
@@ -209,11 +216,15 @@ void SpatchParser::makeLayers()
         layers_.push_back(std::make_unique<CSpatchObj>());
 }
 
-void SpatchParser::reservePoints(int count, size_t bytesLeft)
+void SpatchParser::reservePoints(int count)
 {
     pointVertex_.reserve(size_t(count));
     pointLayer_.reserve(size_t(count));
     pointLinkCount_.reserve(size_t(count));
+}
+
+void SpatchParser::reserveLinks(int count, size_t bytesLeft)
+{
     // A guess that saves regrowing the table for ordinary cages (a point on
     // two to four curves), as far as the rest of the file can back it; the
     // points' link counts decide in the end.
@@ -273,7 +284,8 @@ bool SpatchParser::readPoints()
     int count = 0;
     if (!readCount("num_points", version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1, count))
         return false;
-    reservePoints(count, tok_.bytesLeft());
+    reservePoints(count);
+    reserveLinks(count, tok_.bytesLeft());
     const auto addLink = [this](const SpatchLink& link) { links_.push_back(link); };
     for (int i = 0; i < count; ++i) {
         if (!goOn(i, offset()))
@@ -284,6 +296,7 @@ bool SpatchParser::readPoints()
             return pointFault(i, count, fault);
         addPoint(i, point);
     }
+    linkRuns_.push_back({links_.data(), links_.size()});
     return true;
 }
 
@@ -291,7 +304,10 @@ void SpatchParser::reserveCurves(int count)
 {
     curves_.reserve(size_t(count));
     // Every knot has one link back from its point, in a file that is sound.
-    knots_.reserve(std::min(links_.size(), tok_.bytesLeft() / kMinKnotBytes + 1));
+    size_t links = 0;
+    for (const LinkRun& run : linkRuns_)
+        links += run.count;
+    knots_.reserve(std::min(links, tok_.bytesLeft() / kMinKnotBytes + 1));
 }
 
 void SpatchParser::beginCurve(const SpatchCurveRecord& curve)
@@ -425,12 +441,16 @@ bool SpatchParser::attachLinks()
 {
     const int curveCount = int(curves_.size());
     const int linkCountToken = pointRecordFixedTokens() - 1;
-    size_t next = 0;
+    size_t next = 0, run = 0, inRun = 0;
     for (size_t p = 0; p < pointVertex_.size(); ++p) {
         PatchVertex* v = pointVertex_[p];
         CSpatchObj* owner = layers_[pointLayer_[p]].get();
-        for (int j = 0; j < pointLinkCount_[p]; ++j) {
-            const SpatchLink fl = links_[next++];
+        for (int j = 0; j < pointLinkCount_[p]; ++j, ++next) {
+            while (inRun == linkRuns_[run].count) {
+                ++run;
+                inRun = 0;
+            }
+            const SpatchLink fl = linkRuns_[run].links[inRun++];
             const int where = linkCountToken + 1 + 2 * j;
             if (fl.curve < 0 || fl.curve >= curveCount)
                 return failAtPoint(int(p), where,
@@ -514,7 +534,6 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
         !readCount("num_points", version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1, pointCount))
         return Chunked::NotTried;
     const size_t pointsFrom = offset();
-    const size_t bytesLeftAtPoints = tok_.bytesLeft();
 
     // The point records hold numbers only: the first 'n' after them is
     // where "num_curves" begins.
@@ -557,20 +576,21 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
         error = error_;
         return Chunked::Failed;
     };
-    reservePoints(pointCount, bytesLeftAtPoints);
+    reservePoints(pointCount);
     int point = 0;
     for (size_t c = 0; c < pointChunks; ++c) {
         parser.waitFor(c);
         SpatchChunk& chunk = chunks[c];
         if (!chunk.ok || chunk.points.size() > size_t(pointCount - point))
             return Chunked::NotTried;
-        links_.insert(links_.end(), chunk.links.begin(), chunk.links.end());
+        // The links stay in the run's own list until they are attached.
+        linkRuns_.push_back({chunk.links.data(), chunk.links.size()});
         for (size_t r = 0; r < chunk.points.size(); ++r, ++point) {
             if (!goOn(point, offsetInChunk(chunk, r, chunk.points.size())))
                 return cancelled();
             addPoint(point, chunk.points[r]);
         }
-        chunk.release();
+        std::vector<SpatchPointRecord>().swap(chunk.points);
     }
     if (point != pointCount)
         return Chunked::NotTried;
