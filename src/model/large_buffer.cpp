@@ -26,7 +26,7 @@ size_t mappedBytes(size_t bytes)
 void populateInParallel(char* p, size_t bytes)
 {
 #ifdef MADV_POPULATE_WRITE
-    constexpr size_t kPartBytes = 2 * kLargeBytes;
+    constexpr size_t kPartBytes = kLargeBytes;
     constexpr unsigned kMaxThreads = 8;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t parts = std::min<size_t>(std::min(cores, kMaxThreads), bytes / kPartBytes);

@@ -1,5 +1,8 @@
 #include "view/draw_batches.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "model/spatch_obj.h"
 #include "settings/app_settings.h"
 
@@ -40,26 +43,37 @@ void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness,
     appendCurveStrips(object, isCurrent, smoothness, settings, 0, object.curves.size(), out);
 }
 
+std::vector<StripsPlace> placeCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out)
+{
+    std::vector<StripsPlace> places;
+    places.reserve(parts.size());
+    StripsPlace end;
+    for (const CurveStrips& p : parts) {
+        places.push_back(end);
+        end.point += p.xyz.size() / 3;
+        end.strip += p.first.size();
+    }
+    out.xyz.resize(3 * end.point);
+    out.first.resize(end.strip);
+    out.count.resize(end.strip);
+    out.colours.resize(end.strip);
+    return places;
+}
+
+void copyCurveStrips(const CurveStrips& part, StripsPlace at, CurveStrips& out)
+{
+    std::copy(part.xyz.begin(), part.xyz.end(), out.xyz.begin() + std::ptrdiff_t(3 * at.point));
+    for (size_t i = 0; i < part.first.size(); ++i)
+        out.first[at.strip + i] = part.first[i] + int(at.point);
+    std::copy(part.count.begin(), part.count.end(), out.count.begin() + std::ptrdiff_t(at.strip));
+    std::copy(part.colours.begin(), part.colours.end(), out.colours.begin() + std::ptrdiff_t(at.strip));
+}
+
 void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out)
 {
-    out.clear();
-    size_t floats = 0, strips = 0;
-    for (const CurveStrips& p : parts) {
-        floats += p.xyz.size();
-        strips += p.first.size();
-    }
-    out.xyz.reserve(floats);
-    out.first.reserve(strips);
-    out.count.reserve(strips);
-    out.colours.reserve(strips);
-    for (const CurveStrips& p : parts) {
-        const int shift = int(out.xyz.size() / 3);
-        out.xyz.insert(out.xyz.end(), p.xyz.begin(), p.xyz.end());
-        for (int first : p.first)
-            out.first.push_back(first + shift);
-        out.count.insert(out.count.end(), p.count.begin(), p.count.end());
-        out.colours.insert(out.colours.end(), p.colours.begin(), p.colours.end());
-    }
+    const std::vector<StripsPlace> places = placeCurveStrips(parts, out);
+    for (size_t k = 0; k < parts.size(); ++k)
+        copyCurveStrips(parts[k], places[k], out);
 }
 
 void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,

@@ -45,6 +45,15 @@ void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness,
 // Strips made apart, one after another in `out` as one call would have
 // appended them.
 void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out);
+// The same in steps that may run at once: `out` sized for all the parts,
+// where each part goes (its first point and first strip), then each part
+// copied to its place.
+struct StripsPlace {
+    size_t point = 0;
+    size_t strip = 0;
+};
+std::vector<StripsPlace> placeCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out);
+void copyCurveStrips(const CurveStrips& part, StripsPlace at, CurveStrips& out);
 
 struct PointBatch {
     std::vector<float> xyz;

@@ -149,26 +149,31 @@ private slots:
     // A window that keeps its surfaces between repaints redraws an edited
     // cage as a new window draws it: nothing stale is left of the old
     // surfaces, neither where a patch was re-evaluated nor where one was
-    // shifted whole. (A shifted patch may round differently by a hair, so
+    // shifted whole, whether drawn in bands or not. (A shifted patch may round differently by a hair, so
     // a few pixels may differ.)
     void editedCageRedrawnLikeANewWindow_data()
     {
         QTest::addColumn<bool>("wholeObject");
         QTest::addColumn<int>("previewLight");
-        QTest::newRow("one vertex raised") << false << 0;
-        QTest::newRow("one vertex raised, lit") << false << 1;
-        QTest::newRow("the object moved whole") << true << 0;
-        QTest::newRow("the object moved whole, lit") << true << 1;
+        QTest::addColumn<int>("bands");
+        QTest::newRow("one vertex raised") << false << 0 << 1;
+        QTest::newRow("one vertex raised, lit") << false << 1 << 1;
+        QTest::newRow("the object moved whole") << true << 0 << 1;
+        QTest::newRow("the object moved whole, lit") << true << 1 << 1;
+        QTest::newRow("one vertex raised, in bands") << false << 0 << 4;
+        QTest::newRow("the object moved whole, lit, in bands") << true << 1 << 3;
     }
 
     void editedCageRedrawnLikeANewWindow()
     {
         QFETCH(bool, wholeObject);
         QFETCH(int, previewLight);
+        QFETCH(int, bands);
         auto doc = importedScene("sample_scene.spt");
         QVERIFY(doc);
         doc->settings.previewLight[1] = previewLight;
         GlViewport view(*doc, 1);
+        view.painter().setBands(bands);
         view.setFixedSize(kPictureSize);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -182,6 +187,7 @@ private slots:
                 object.vertices[k]->y += 1.5f;
         object.updateTangents();
         const QImage after = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(view.painter().lastBandCount(), bands);
         QVERIFY(differingPixels(before, after) > 50);
         QVERIFY(differingPixels(after, renderViewport(*doc, 1, kPictureSize)) <= 4);
     }

@@ -1,7 +1,7 @@
 #include "io/spatch/spatch_chunks.h"
 
 #include <cstring>
-#include <new>
+#include <exception>
 #include <system_error>
 
 void SpatchChunk::release()
@@ -85,7 +85,9 @@ void SpatchChunkParser::work()
             return;
         try {
             parse(chunks_[i]);
-        } catch (const std::bad_alloc&) {
+        } catch (const std::exception&) {
+            // Out of memory: the run fails, and the reading on one thread
+            // reports what it finds.
             chunks_[i].ok = false;
             chunks_[i].release();
         }

@@ -139,7 +139,10 @@ void ScenePainter::gatherFrame(BandWorkers* workers)
                 appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s,
                                   curves * size_t(p) / parts, curves * size_t(p + 1) / parts, part);
             });
-            joinCurveStrips(curveParts_, f.curves);
+            const std::vector<StripsPlace> places = placeCurveStrips(curveParts_, f.curves);
+            workers->parallelFor(int(parts), [&](int p) {
+                copyCurveStrips(curveParts_[size_t(p)], places[size_t(p)], f.curves);
+            });
         } else if (s.showCurves[window_]) {
             appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s, f.curves);
         }
@@ -257,6 +260,8 @@ void ScenePainter::paintFull(float pixelRatio)
         findChunkRows(*workers);
         const std::vector<int> edges = bandEdges(viewport[3], workers->workerCount() + 1);
         if (edges.size() > 2) {
+            // The buffers refreshed above are read by the bands' contexts.
+            glFlush();
             workers->drawBands(viewport[2], viewport[3], edges, [&](int b) {
                 const RowBand band{edges[size_t(b)], edges[size_t(b) + 1]};
                 drawFrame(pixelRatio, &band);
