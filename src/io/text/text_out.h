@@ -4,6 +4,7 @@
 // format string for every number.
 #pragma once
 
+#include <charconv>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -83,7 +84,8 @@ public:
     // that assemble whole records before one append: each writes at `out`
     // and returns the end of what it wrote.
     static constexpr size_t kMaxIntegerChars = 20;
-    static char* putInteger(char* out, long long v);
+    // Inline: the cage writers' lines are mostly numbers of records.
+    static char* putInteger(char* out, long long v) { return std::to_chars(out, out + kMaxIntegerChars, v).ptr; }
     // Precision 0..kMaxPutPrecision; needs room for kMaxFixedChars.
     static constexpr int kMaxPutPrecision = 9;
     static constexpr size_t kMaxFixedChars = 330;
