@@ -121,10 +121,14 @@ public:
         for (size_t v = 1; v < start_.size(); ++v)
             start_[v] += start_[v - 1];
         surfaces_.resize(start_.back());
-        std::vector<size_t> next(start_.begin(), start_.end() - 1);
+        // Each vertex's start serves as its cursor while the runs fill,
+        // ending as the next vertex's start; shifted back afterwards.
         for (size_t k = 0; k < sides_.size(); ++k)
             for (int i = 0; i < sides_[k]; ++i)
-                surfaces_[next[size_t(corners_[4 * k + size_t(i)])]++] = uint32_t(k);
+                surfaces_[start_[size_t(corners_[4 * k + size_t(i)])]++] = uint32_t(k);
+        for (size_t v = start_.size() - 1; v > 0; --v)
+            start_[v] = start_[v - 1];
+        start_[0] = 0;
     }
     Run at(const PatchVertex& v) const
     {
