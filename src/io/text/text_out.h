@@ -99,7 +99,7 @@ public:
     // float, point and nine decimals.
     static constexpr size_t kMaxFloatFixedChars = 50;
     template <int Precision>
-    static char* putFloatFixed(char* out, float v);
+    static inline __attribute__((always_inline)) char* putFloatFixed(char* out, float v);
     // Literal text into a record being assembled.
     template <size_t N>
     static char* putLiteral(char* out, const char (&s)[N])
@@ -118,7 +118,7 @@ private:
 };
 
 template <int Precision>
-char* TextOut::putFloatFixed(char* out, float v)
+inline char* TextOut::putFloatFixed(char* out, float v)
 {
     static_assert(Precision >= 0 && Precision <= kMaxPutPrecision, "nine decimals at most");
     constexpr uint64_t unit = [] {
