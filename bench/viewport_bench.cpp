@@ -5,8 +5,10 @@
 // a translate drag step (move, tangents, surface update, repaint) with 25
 // and with all vertices selected, next to the camera drag's step.
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" viewport_bench [n ...]
-// (default: 50 and 100, that is 2,500 and 10,000 patches)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" viewport_bench [--camera-only] [--bands B] [n ...]
+// (default: 50 and 100, that is 2,500 and 10,000 patches; --camera-only
+// leaves out the translate drags; --bands 1 draws every repaint in one
+// context, B >= 2 in B bands, 0 or none as the window chooses)
 #include <GL/gl.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "document/quon_doc.h"
@@ -213,7 +216,7 @@ double timeInContext(GlViewport& view, int runs, Draw draw)
     return ms;
 }
 
-void runCage(QApplication& app, int n)
+void runCage(QApplication& app, int n, bool cameraOnly, int bands)
 {
     CQuonDoc doc(DocumentMode::Batch);
     ViewCamera& cam = doc.viewCameras[1];
@@ -231,6 +234,7 @@ void runCage(QApplication& app, int n)
     const double buildMs = millisecondsOf(build);
 
     GlViewport view(doc, 1);
+    view.painter().setBands(bands);
     view.resize(kWidth, kHeight);
     view.show();
     QElapsedTimer wait;
@@ -319,14 +323,16 @@ void runCage(QApplication& app, int n)
     std::printf("  full repaint, evaluating on every repaint:    %8.2f ms\n", evaluatorMs);
     std::printf("  baseline, same triangles from one array:      %8.2f ms\n", baselineMs);
     std::printf("  ratio full repaint / baseline:                %8.2f\n", fullMs / baselineMs);
-    std::printf("  camera drag: %d repaints in %.0f ms = %.1f repaints/s", repaints, dragMs, perSecond);
+    std::printf("  camera drag: %d repaints in %.0f ms = %.1f repaints/s (%d bands)", repaints, dragMs, perSecond,
+                view.painter().lastBandCount());
     if (int(cage->surfaces.size()) <= kTargetPatches)
         std::printf(" (target %.0f: %s)", kTargetRepaintsPerSecond,
                     perSecond >= kTargetRepaintsPerSecond ? "met" : "NOT met");
     std::printf("\n");
     const double cameraStepMs = dragMs / kDragSteps;
     std::printf("  camera drag step (repaint):                   %8.2f ms\n", cameraStepMs);
-    reportTranslateDrags(app, view, doc, *cage, n, cameraStepMs);
+    if (!cameraOnly)
+        reportTranslateDrags(app, view, doc, *cage, n, cameraStepMs);
     std::fflush(stdout);
 }
 
@@ -337,12 +343,18 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());
     QApplication app(argc, argv);
     std::vector<int> sizes;
+    bool cameraOnly = false;
+    int bands = 0;
     for (int i = 1; i < argc; ++i)
-        if (std::atoi(argv[i]) > 0)
+        if (std::string(argv[i]) == "--camera-only")
+            cameraOnly = true;
+        else if (std::string(argv[i]) == "--bands" && i + 1 < argc)
+            bands = std::atoi(argv[++i]);
+        else if (std::atoi(argv[i]) > 0)
             sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {50, 100};
     for (int n : sizes)
-        runCage(app, n);
+        runCage(app, n, cameraOnly, bands);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the sPatch reader as version 2 and version 1.
 // A refused file must come with a one-line message and nothing built; an
 // accepted one must hold sound links, import without trouble, and write out
-// as text that reads back to the same text.
+// as text that reads back to the same text. The reading in runs on several
+// threads must give the same answer: the same message, or the same cage.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -51,14 +52,22 @@ std::string textOf(const std::vector<std::unique_ptr<CSpatchObj>>& objects)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    SpatchReadTuning runs;
+    runs.parallelFrom = 0;
+    runs.chunkBytes = 1 + size % 61;
+    runs.threads = 2;
     for (int version : {2, 1}) {
-        SpatchReadResult read;
-        std::string error;
-        if (!readSpatchFile(bytes, version, read, error)) {
+        SpatchReadResult read, inRuns;
+        std::string error, runsError;
+        const bool ok = readSpatchFile(bytes, version, read, error);
+        require(readSpatchFile(bytes, version, inRuns, runsError, {}, runs) == ok);
+        if (!ok) {
             require(!error.empty() && error.find('\n') == std::string::npos);
-            require(read.layers.empty());
+            require(read.layers.empty() && inRuns.layers.empty());
+            require(runsError == error);
             continue;
         }
+        require(textOf(inRuns.layers) == textOf(read.layers));
         int knots = 0;
         for (const auto& o : read.layers) {
             checkLinks(*o);

@@ -90,6 +90,8 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
     SpatchImportOptions importOptions;
     importOptions.shiftCenter = options.shiftCenter;
     importOptions.quadSearchSwitches = doc.quadSearchSwitches;
+    // Only a written file shows the tangents; the summary counts records.
+    importOptions.tangents = !options.output.empty();
     importOptions.makeFirstCurrent = doc.currentObject() == nullptr;
     importOptions.searchBudget.maxCandidates = options.maxSearch;
     SurfaceSearchOutcome outcome;

@@ -33,7 +33,7 @@ void CSpatchObj::appendGeometry(CSpatchObj& source)
     // The links follow the source's link order on each vertex.
     for (size_t i = 0; i < sourceVertices; ++i) {
         PatchVertex* to = vertices[vertexBase + i].get();
-        const std::vector<VertexCurveLink>& fromLinks = source.vertices[i]->links;
+        const VertexLinkList& fromLinks = source.vertices[i]->links;
         to->links.reserve(fromLinks.size());
         for (const VertexCurveLink& fromLink : fromLinks) {
             SplineCurve* curve = curves[curveBase + size_t(fromLink.curve->index)].get();

@@ -6,8 +6,8 @@
 
 namespace {
 
-template <typename T, typename Pred>
-void eraseWhere(std::vector<T>& list, Pred pred)
+template <typename List, typename Pred>
+void eraseWhere(List& list, Pred pred)
 {
     list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
 }

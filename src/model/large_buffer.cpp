@@ -1,8 +1,13 @@
 #include "model/large_buffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sys/mman.h>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -12,6 +17,43 @@ constexpr size_t kLargeBytes = 2 * kHugePageBytes;
 size_t mappedBytes(size_t bytes)
 {
     return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+}
+
+// Faults a fresh table's pages in on several threads at once. The kernel
+// zeroes each page as it is first touched, and for tables of tens of
+// megabytes that otherwise holds up the one thread that fills them; here
+// the zeroing spreads over the cores before the table is handed out.
+void populateInParallel(char* p, size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    constexpr size_t kPartBytes = kLargeBytes;
+    constexpr unsigned kMaxThreads = 8;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = std::min<size_t>(std::min(cores, kMaxThreads), bytes / kPartBytes);
+    if (parts < 2)
+        return;  // one thread gains nothing over faulting as the table fills
+    const size_t per = (bytes / parts + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    const auto populate = [p, bytes, per](size_t i) {
+        const size_t from = std::min(bytes, i * per);
+        const size_t to = std::min(bytes, from + per);
+        if (to > from)
+            ::madvise(p + from, to - from, MADV_POPULATE_WRITE);  // a kernel without it: faulted as used
+    };
+    std::vector<std::thread> threads;
+    try {
+        for (size_t i = 1; i < parts; ++i)
+            threads.emplace_back(populate, i);
+    } catch (const std::system_error&) {
+        for (size_t i = threads.size() + 1; i < parts; ++i)
+            populate(i);
+    }
+    populate(0);
+    for (std::thread& t : threads)
+        t.join();
+#else
+    (void)p;
+    (void)bytes;
+#endif
 }
 
 }  // namespace
@@ -45,6 +87,7 @@ void* allocateLargeBuffer(size_t bytes, size_t alignment)
 #ifdef MADV_HUGEPAGE
     ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
 #endif
+    populateInParallel(reinterpret_cast<char*>(aligned), bytes);
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -56,4 +99,24 @@ void releaseLargeBuffer(void* p, size_t bytes) noexcept
         std::free(p);
     else
         ::munmap(p, mappedBytes(bytes));
+}
+
+char* LargeByteBuffer::resize(size_t n)
+{
+    if (n == 0) {
+        releaseLargeBuffer(data_, capacity_);
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+        return nullptr;
+    }
+    if (n > capacity_) {
+        char* bigger = static_cast<char*>(allocateLargeBuffer(n, 1));
+        if (size_ > 0)
+            std::memcpy(bigger, data_, size_);
+        releaseLargeBuffer(data_, capacity_);
+        data_ = bigger;
+        capacity_ = n;
+    }
+    size_ = n;
+    return data_;
 }

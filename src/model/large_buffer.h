@@ -45,3 +45,25 @@ struct LargeBufferAllocator {
 
 template <typename T>
 using LargeVector = std::vector<T, LargeBufferAllocator<T>>;
+
+// Bytes for a big read: unlike a LargeVector<char>, growing it does not
+// first set the new bytes to zero, which the read overwrites anyway.
+class LargeByteBuffer {
+public:
+    LargeByteBuffer() = default;
+    ~LargeByteBuffer() { releaseLargeBuffer(data_, capacity_); }
+    LargeByteBuffer(const LargeByteBuffer&) = delete;
+    LargeByteBuffer& operator=(const LargeByteBuffer&) = delete;
+
+    // Holds n bytes, the first ones kept; the new ones are undefined.
+    // Zero gives the memory back.
+    char* resize(size_t n);
+    char* data() { return data_; }
+    const char* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};

@@ -3,11 +3,13 @@
 // non-owning pointers inside one object; ownership follows the containers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "geometry/vector3.h"
+#include "model/inline_vector.h"
 #include "model/record_pool.h"
+#include "model/slim_vector.h"
 
 class PatchVertex;
 struct SplineCurve;
@@ -37,17 +39,26 @@ struct VertexSurfaceLink {
     PatchSurface* surface = nullptr;
 };
 
+// The records' lists. Most curves of big cages join two neighbours, so two
+// knots stay inside the curve record. A vertex's links (two to four, as a
+// rule) are one pointer in the record; its surface links, empty outside the
+// search, the same.
+using CurveKnotList = InlineVector<KnotPtr, 2>;
+using VertexLinkList = SlimVector<VertexCurveLink>;
+using VertexSurfaceLinkList = SlimVector<VertexSurfaceLink>;
+
 class PatchVertex : public Vector3 {
 public:
     int selected = 0;
-    int hidden = 0;
-    int visible = 1;
+    // 0 or 1 (a byte each: a big cage has millions of vertices).
+    std::uint8_t hidden = 0;
+    std::uint8_t visible = 1;
     int index = 0;  // valid after numberVertices
-    std::vector<VertexCurveLink> links;
+    VertexLinkList links;
     Vector3 viewPosition;
     int screenX = 0;
     int screenY = 0;
-    std::vector<VertexSurfaceLink> surfaceLinks;  // see VertexSurfaceLink
+    VertexSurfaceLinkList surfaceLinks;  // see VertexSurfaceLink
 
     PatchVertex() = default;
     PatchVertex(float x_, float y_, float z_) : Vector3(x_, y_, z_) {}
@@ -69,10 +80,12 @@ struct CurveKnot {
     int index = 0;  // position in its curve, valid after numberCurves
 };
 
+// A big cage has millions of each record: the ints sit side by side, ahead
+// of the pointers, so that no padding splits them (32 bytes, not 40).
 struct SplineCurve {
     int closed = 0;
-    std::vector<KnotPtr> knots;
     int index = 0;  // valid after numberCurves
+    CurveKnotList knots;
 
     int knotCount() const { return int(knots.size()); }
     CurveKnot* knotAt(int i) const { return knots[size_t(i)].get(); }
@@ -81,11 +94,12 @@ struct SplineCurve {
     CurveKnot* knotAfter(const CurveKnot* k) const;
 };
 
+// The same for the surface: 104 bytes, not 112.
 struct PatchSurface {
     int sides = 4;
+    int index = 0;                // valid after numberSurfaces
     CurveKnot* knots[8] = {};     // knots[2i] starts side i, knots[2i+1] ends it
     SplineCurve* curves[4] = {};  // curves[i] carries side i
-    int index = 0;                // valid after numberSurfaces
 
     // Corner i is the vertex of knots[2i].
     PatchVertex* corner(int i) const { return knots[2 * i]->vertex; }

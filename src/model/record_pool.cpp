@@ -16,17 +16,17 @@
 
 namespace {
 
-// Blocks grow from a few pages to 4 MiB, plain malloc blocks so that the
-// heap reuses them as it reuses anything else (over-aligned blocks left it
-// fragmented, growing with every file read). The kernel is asked to back the
-// whole huge pages (2 MiB) inside big blocks as such, which turns 512 page
-// faults on fresh memory into one.
-constexpr size_t kFirstBlockBytes = 4 * 1024;
+// Blocks grow from one page to 4 MiB, plain malloc blocks (aligned to a
+// page) so that the heap reuses them as it reuses anything else
+// (blocks aligned to huge pages left it fragmented, growing with every file
+// read). The kernel is asked to back the whole huge pages (2 MiB) inside big
+// blocks as such, which turns 512 page faults on fresh memory into one.
 constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
 constexpr size_t kBigBlockBytes = 2 * kHugePageBytes;
 
 }  // namespace
 
+// The bookkeeping of one block, on its first page after the header.
 struct RecordPool::Block {
     RecordPool* owner;  // null once the pool is gone
     Block* next;
@@ -40,11 +40,19 @@ constexpr size_t roundUp(size_t n, size_t to)
     return (n + to - 1) / to * to;
 }
 
+char* pageOf(const void* p)
+{
+    return reinterpret_cast<char*>(uintptr_t(p) / RecordPool::kPageBytes * RecordPool::kPageBytes);
+}
+
+void freeBlock(void* block) noexcept
+{
+    std::free(static_cast<char*>(block) - RecordPool::kPageHeaderBytes);
+}
+
 }  // namespace
 
-RecordPool::RecordPool(size_t objectBytes)
-    : slotBytes_(roundUp(kHeaderBytes + std::max(objectBytes, sizeof(char*)), alignof(void*))),
-      nextBlockSlots_(kFirstBlockBytes / slotBytes_)
+RecordPool::RecordPool(size_t objectBytes) : slotBytes_(roundUp(std::max(objectBytes, sizeof(char*)), alignof(void*)))
 {
 }
 
@@ -53,23 +61,21 @@ RecordPool::~RecordPool()
     Block* b = blocks_;
     while (b) {
         Block* next = b->next;
-        if (b->live == 0)
-            std::free(b);
-        else
+        if (b->live == 0) {
+            freeBlock(b);
+        } else {
             b->owner = nullptr;  // its last record frees it
+        }
         b = next;
     }
 }
 
 void RecordPool::addBlock()
 {
-    const size_t header = roundUp(sizeof(Block), alignof(void*));
-    size_t bytes = header + nextBlockSlots_ * slotBytes_;
-    if (bytes >= kBigBlockBytes)
-        bytes = kBigBlockBytes;
-    else
-        nextBlockSlots_ *= 2;
-    void* memory = std::malloc(bytes);
+    const size_t bytes = nextBlockPages_ * kPageBytes;
+    if (bytes < kBigBlockBytes)
+        nextBlockPages_ *= 2;
+    char* memory = static_cast<char*>(std::aligned_alloc(kPageBytes, bytes));
     if (!memory)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
@@ -80,49 +86,57 @@ void RecordPool::addBlock()
             ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     }
 #endif
-    Block* b = new (memory) Block{this, blocks_, 0};
-    blocks_ = b;
-    bump_ = static_cast<char*>(memory) + header;
-    bumpEnd_ = bump_ + (bytes - header) / slotBytes_ * slotBytes_;
-    QUON_POISON(bump_, size_t(bumpEnd_ - bump_));
+    blocks_ = new (memory + kPageHeaderBytes) Block{this, blocks_, 0};
+    nextPage_ = memory;
+    blockEnd_ = memory + bytes;
 }
 
-// A slot holds its block's address, then the object; a free slot keeps the
-// block's address and links to the next free slot where the object was.
+void RecordPool::startPage()
+{
+    if (nextPage_ == blockEnd_)
+        addBlock();
+    char* page = nextPage_;
+    nextPage_ += kPageBytes;
+    *reinterpret_cast<Block**>(page) = blocks_;
+    bump_ = page + kPageHeaderBytes;
+    if (page + kPageHeaderBytes == reinterpret_cast<char*>(blocks_))
+        bump_ += roundUp(sizeof(Block), alignof(void*));
+    pageEnd_ = bump_ + size_t(page + kPageBytes - bump_) / slotBytes_ * slotBytes_;
+    QUON_POISON(bump_, size_t(pageEnd_ - bump_));
+}
+
+// A free slot links to the next free slot where the object was.
 void* RecordPool::allocate()
 {
     char* slot;
-    Block* block;
     if (freeSlots_) {
         slot = freeSlots_;
         QUON_UNPOISON(slot, slotBytes_);
-        freeSlots_ = *reinterpret_cast<char**>(slot + kHeaderBytes);
-        block = *reinterpret_cast<Block**>(slot);
+        freeSlots_ = *reinterpret_cast<char**>(slot);
     } else {
-        if (bump_ == bumpEnd_)
-            addBlock();
+        if (bump_ == pageEnd_)
+            startPage();
         slot = bump_;
         bump_ += slotBytes_;
         QUON_UNPOISON(slot, slotBytes_);
-        block = blocks_;
-        *reinterpret_cast<Block**>(slot) = block;
     }
+    Block* block = *reinterpret_cast<Block**>(pageOf(slot));
     ++block->live;
-    return slot + kHeaderBytes;
+    return slot;
 }
 
 void RecordPool::release(void* object) noexcept
 {
-    char* slot = static_cast<char*>(object) - kHeaderBytes;
-    Block* block = *reinterpret_cast<Block**>(slot);
+    char* slot = static_cast<char*>(object);
+    Block* block = *reinterpret_cast<Block**>(pageOf(slot));
     --block->live;
     RecordPool* pool = block->owner;
     if (!pool) {
         if (block->live == 0)
-            std::free(block);
+            freeBlock(block);
         return;
     }
-    *reinterpret_cast<char**>(slot + kHeaderBytes) = pool->freeSlots_;
+    *reinterpret_cast<char**>(slot) = pool->freeSlots_;
     pool->freeSlots_ = slot;
     QUON_POISON(slot, pool->slotBytes_);
 }

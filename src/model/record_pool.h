@@ -4,10 +4,12 @@
 // cache. A RecordPool hands out fixed-size slots from large blocks, in
 // allocation order, and takes freed slots back for reuse.
 //
-// Each slot starts with a pointer to its block, so a record can be freed
-// without knowing its pool: PooledPtr's deleter is empty and the pointer
-// stays one word. A block outlives its pool while records in it are alive
-// (say, moved to another object); the last one frees it.
+// Blocks are made of pages, and each page starts with the address of its
+// block, so a record can be freed without knowing its pool: the page it
+// lies on names the block. PooledPtr's deleter is empty and the pointer
+// stays one word, and a record costs no word of its own (slots never cross
+// a page). A block outlives its pool while records in it are alive (say,
+// moved to another object); the last one frees it.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,12 @@
 
 class RecordPool {
 public:
+    // The page size of the blocks. A block's first page also holds its
+    // bookkeeping; any slot of kLargestObjectBytes still fits beside it.
+    static constexpr size_t kPageBytes = 4096;
+    static constexpr size_t kPageHeaderBytes = sizeof(void*);
+    static constexpr size_t kLargestObjectBytes = kPageBytes - 64;
+
     // Slots of `objectBytes` for objects aligned to at most a pointer.
     explicit RecordPool(size_t objectBytes);
     RecordPool(const RecordPool&) = delete;
@@ -30,16 +38,18 @@ public:
 
 private:
     struct Block;
-    static constexpr size_t kHeaderBytes = sizeof(void*);
 
     void addBlock();
+    void startPage();
 
     size_t slotBytes_;
-    size_t nextBlockSlots_;
-    Block* blocks_ = nullptr;  // newest first
-    char* bump_ = nullptr;     // the unused rest of the newest block
-    char* bumpEnd_ = nullptr;
-    char* freeSlots_ = nullptr;  // see allocate()
+    size_t nextBlockPages_ = 1;
+    Block* blocks_ = nullptr;       // newest first
+    char* nextPage_ = nullptr;      // the unused pages of the newest block
+    char* blockEnd_ = nullptr;
+    char* bump_ = nullptr;          // the unused rest of the current page
+    char* pageEnd_ = nullptr;
+    char* freeSlots_ = nullptr;     // see allocate()
 };
 
 template <typename T>
@@ -59,6 +69,7 @@ using PooledPtr = std::unique_ptr<T, PooledDelete<T>>;
 template <typename T>
 class TypedRecordPool {
     static_assert(alignof(T) <= alignof(void*), "pooled records are aligned to a pointer at most");
+    static_assert(sizeof(T) <= RecordPool::kLargestObjectBytes, "a record fits in a page");
 
 public:
     TypedRecordPool() : pool_(sizeof(T)) {}

@@ -11,6 +11,20 @@ namespace {
 constexpr size_t kPrefetchVertices = 4;
 constexpr size_t kPrefetchLinks = 16;
 
+// The position before (direction 0) or after (1) `position` on a curve of
+// `count` knots; -1 where an open curve ends.
+int stepPosition(int position, int count, bool closed, int direction)
+{
+    if (direction == 0) {
+        if (position > 0)
+            return position - 1;
+        return closed ? count - 1 : -1;
+    }
+    if (position + 1 < count)
+        return position + 1;
+    return closed ? 0 : -1;
+}
+
 }  // namespace
 
 SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches,
@@ -379,11 +393,20 @@ void SurfaceSearch::addSurface(int sides, const int knots[8], const int curves[4
         pending_.back().reserve(capacity);
     }
     PendingSurface& p = pending_.back().emplace_back();
+    p.forward = 0;
     for (int i = 0; i < 4; ++i) {
-        p.curves[i] = i < sides ? curves[i] : kNone;
-        const int first = i < sides ? curveStart_[size_t(curves[i])] : 0;
-        p.positions[2 * i] = i < sides ? knots[2 * i] - first : kNone;
-        p.positions[2 * i + 1] = i < sides ? knots[2 * i + 1] - first : kNone;
+        p.curves[i] = kNone;
+        p.positions[i] = kNone;
+        if (i >= sides)
+            continue;
+        const size_t c = size_t(curves[i]);
+        const int start = knots[2 * i] - curveStart_[c];
+        const int count = curveStart_[c + 1] - curveStart_[c];
+        p.curves[i] = curves[i];
+        p.positions[i] = start;
+        // Both directions reach the same knot on a closed curve of two.
+        if (stepPosition(start, count, curveClosed_[c] != 0, 1) == knots[2 * i + 1] - curveStart_[c])
+            p.forward = uint8_t(p.forward | (1u << i));
     }
     ++pendingCount_;
     for (int i = 0; i < sides; ++i)
@@ -430,8 +453,14 @@ void SurfaceSearch::makeSurfaceRecords()
             for (int i = 0; i < 4; ++i) {
                 SplineCurve* curve = p.curves[i] == kNone ? nullptr : object_.curves[size_t(p.curves[i])].get();
                 surface->curves[i] = curve;
-                surface->knots[2 * i] = curve ? curve->knotAt(p.positions[2 * i]) : nullptr;
-                surface->knots[2 * i + 1] = curve ? curve->knotAt(p.positions[2 * i + 1]) : nullptr;
+                surface->knots[2 * i] = nullptr;
+                surface->knots[2 * i + 1] = nullptr;
+                if (!curve)
+                    continue;
+                const int direction = (p.forward >> i) & 1;
+                surface->knots[2 * i] = curve->knotAt(p.positions[i]);
+                surface->knots[2 * i + 1] = curve->knotAt(
+                    stepPosition(p.positions[i], curve->knotCount(), curve->closed != 0, direction));
             }
             surface->index = int(object_.surfaces.size()) - 1;
         }

@@ -81,14 +81,16 @@ private:
         int next;
     };
     // An accepted surface until its record is made: the curve of each side
-    // (the last kNone for a triangle) and each side's two knots as positions
-    // on that curve.
+    // (the last kNone for a triangle), the position on it of the knot the
+    // side starts from, and whether the side runs forward along the curve
+    // (bit i for side i), which gives the knot it ends on.
     struct PendingSurface {
         int curves[4];
-        int positions[8];
+        int positions[4];
+        uint8_t forward;
     };
-    // The largest chunk: whole huge pages, a mapping of its own that goes
-    // back to the system as soon as it is dropped.
+    // The largest chunk: three huge pages (less a few bytes), a mapping of
+    // its own that goes back to the system as soon as it is dropped.
     static constexpr size_t kPendingChunk = (size_t(6) << 20) / sizeof(PendingSurface);
 
     void flattenCurves();

@@ -148,7 +148,6 @@ void AddPointTool::press(MouseController& controller, PixelPoint p)
     PatchVertex* first = object->addVertex(at.x, at.y, at.z);
     PatchVertex* second = startCurveFrom(*object, first);
     object->selectVertex(second, 1);
-    object->numberCurves();
     object->surfacesDirty = 1;
     object->updateTangents();
     handOverToTranslate(controller, depth);

@@ -22,11 +22,16 @@ int pickVertex(const CQuonDoc& doc, int windowIndex, PixelPoint at, int limit)
         return -1;
     computeScreenPositions(*object, doc.viewCameras[windowIndex], doc.nearDistance);
     object->numberVertices();
+    const PatchVertex* best = nearestVertexOnScreen(doc, *object, at, limit);
+    return best ? best->index : -1;
+}
 
-    const PatchVertex* best = nullptr;
+PatchVertex* nearestVertexOnScreen(const CQuonDoc& doc, const CSpatchObj& object, PixelPoint at, int limit)
+{
+    PatchVertex* best = nullptr;
     int bestDistance = limit == kNoPickLimit ? kUnlimitedDistance : limit;
     float bestDepth = kFarthestDepth;
-    for (const auto& v : object->vertices) {
+    for (const auto& v : object.vertices) {
         if (v->hidden || v->selected || !inFrontOfCamera(doc, *v))
             continue;
         const int distance = std::abs(v->screenX - at.x) + std::abs(v->screenY - at.y);
@@ -39,7 +44,7 @@ int pickVertex(const CQuonDoc& doc, int windowIndex, PixelPoint at, int limit)
             bestDepth = depth;
         }
     }
-    return best ? best->index : -1;
+    return best;
 }
 
 void applySelectOption(const CQuonDoc& doc, CSpatchObj& object, PatchVertex& v)

@@ -17,6 +17,9 @@ constexpr int kNoPickLimit = -1;
 // a tie in both to the earlier one. Leaves the screen positions and the
 // vertex numbers of the object current for the window.
 int pickVertex(const CQuonDoc& doc, int windowIndex, PixelPoint at, int limit);
+// The same choice among `object`'s vertices as their screen positions
+// already stand (computeScreenPositions for the window): the vertex, or null.
+PatchVertex* nearestVertexOnScreen(const CQuonDoc& doc, const CSpatchObj& object, PixelPoint at, int limit);
 
 // Selects, unselects or inverts `v` as the settings' vertexSelectOption says.
 void applySelectOption(const CQuonDoc& doc, CSpatchObj& object, PatchVertex& v);

@@ -133,12 +133,14 @@ bool weldDraggedVertex(MouseController& controller, PixelPoint)
     PatchVertex* dragged = object ? onlySelectedVertex(*object) : nullptr;
     if (!dragged)
         return false;
+    // One projection serves both: the dragged vertex's place and the pick
+    // of the vertex under it.
     computeScreenPositions(*object, controller.camera(), doc.nearDistance);
     const PixelPoint at{dragged->screenX, dragged->screenY};
-    const int target = pickVertex(doc, controller.windowIndex, at, kWeldPickLimit);
-    if (target < 0)
+    PatchVertex* target = nearestVertexOnScreen(doc, *object, at, kWeldPickLimit);
+    if (!target)
         return false;
-    weldVertexOnto(*object, dragged, object->vertexAt(target));
+    weldVertexOnto(*object, dragged, target);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "view/draw_batches.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "model/spatch_obj.h"
 #include "settings/app_settings.h"
 
@@ -37,7 +40,47 @@ void appendSegmentPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2
 void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
                        CurveStrips& out)
 {
-    for (const auto& curve : object.curves) {
+    appendCurveStrips(object, isCurrent, smoothness, settings, 0, object.curves.size(), out);
+}
+
+std::vector<StripsPlace> placeCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out)
+{
+    std::vector<StripsPlace> places;
+    places.reserve(parts.size());
+    StripsPlace end;
+    for (const CurveStrips& p : parts) {
+        places.push_back(end);
+        end.point += p.xyz.size() / 3;
+        end.strip += p.first.size();
+    }
+    out.xyz.resize(3 * end.point);
+    out.first.resize(end.strip);
+    out.count.resize(end.strip);
+    out.colours.resize(end.strip);
+    return places;
+}
+
+void copyCurveStrips(const CurveStrips& part, StripsPlace at, CurveStrips& out)
+{
+    std::copy(part.xyz.begin(), part.xyz.end(), out.xyz.begin() + std::ptrdiff_t(3 * at.point));
+    for (size_t i = 0; i < part.first.size(); ++i)
+        out.first[at.strip + i] = part.first[i] + int(at.point);
+    std::copy(part.count.begin(), part.count.end(), out.count.begin() + std::ptrdiff_t(at.strip));
+    std::copy(part.colours.begin(), part.colours.end(), out.colours.begin() + std::ptrdiff_t(at.strip));
+}
+
+void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out)
+{
+    const std::vector<StripsPlace> places = placeCurveStrips(parts, out);
+    for (size_t k = 0; k < parts.size(); ++k)
+        copyCurveStrips(parts[k], places[k], out);
+}
+
+void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
+                       size_t firstCurve, size_t endCurve, CurveStrips& out)
+{
+    for (size_t c = firstCurve; c < endCurve && c < object.curves.size(); ++c) {
+        const auto& curve = object.curves[c];
         const int n = curve->knotCount();
         for (int k = 0; k < n; ++k) {
             const CurveKnot* a = curve->knotAt(k);

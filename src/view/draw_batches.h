@@ -2,6 +2,7 @@
 // x y z triples in drawing coordinates (model z negated) with packed colours.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,21 @@ void appendSegmentPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2
 // hidden vertex are skipped.
 void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
                        CurveStrips& out);
+// The same for the curves firstCurve up to endCurve (not included) alone.
+void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
+                       size_t firstCurve, size_t endCurve, CurveStrips& out);
+// Strips made apart, one after another in `out` as one call would have
+// appended them.
+void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out);
+// The same in steps that may run at once: `out` sized for all the parts,
+// where each part goes (its first point and first strip), then each part
+// copied to its place.
+struct StripsPlace {
+    size_t point = 0;
+    size_t strip = 0;
+};
+std::vector<StripsPlace> placeCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out);
+void copyCurveStrips(const CurveStrips& part, StripsPlace at, CurveStrips& out);
 
 struct PointBatch {
     std::vector<float> xyz;

@@ -31,6 +31,7 @@ public:
     void clear();
 
     const PatchMesh& mesh() const { return mesh_; }
+    const std::vector<float>& nets() const { return nets_; }                 // as last given to update
     const std::vector<float>& positions() const { return mesh_.positions; }  // x y z per vertex
     const std::vector<float>& normals() const { return mesh_.normals; }      // unit, per vertex
     const std::vector<uint32_t>& indices() const { return mesh_.indices; }   // triangles

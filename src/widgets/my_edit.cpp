@@ -155,11 +155,14 @@ void CMyEdit::lostFocus()
 
 void CMyEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Enter takes the typed value as leaving the edit would, and stays.
+    // Enter takes the typed value as leaving the edit would, and stays. The
+    // key then goes on to the parent: in a dialog it presses the default
+    // button, on a panel nobody takes it.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         lostFocus();
         selectAll();
+        event->ignore();
         return;
     }
     const QString typed = event->text();

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -57,6 +59,16 @@ class FrameGuiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Starting prints nothing on the console: every part of the frame has
+    // a size its layout can take.
+    void startsWithoutWarnings()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        AppHarness h;
+        QVERIFY(h.initialised && h.exposed);
+        QApplication::processEvents();
+    }
+
     void startsWithFourEditingWindows()
     {
         AppHarness h;
@@ -189,6 +201,40 @@ private slots:
         h.doc().settings.rightMode = MouseMode::Zoom;
         QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(h.doc().settings.rightMode, MouseMode::Rotate1);
+    }
+
+    // A click on a panel button or in the object list leaves the focus
+    // there, but nothing is typed into them: the one-key accelerators work
+    // at once (the guide's first steps: New, Insert > Box, Enter).
+    void afterAPanelButtonTheOneKeyAcceleratorsWork()
+    {
+        AppHarness h;
+        QWidget* panel = findWidget(h.doc(), kRoleObjectPanel);
+        QVERIFY(panel);
+        QPushButton* newButton = nullptr;
+        for (auto* b : panel->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("New"))
+                newButton = b;
+        QVERIFY(newButton);
+        h.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
+        QTest::mouseClick(newButton, Qt::LeftButton);
+        QTRY_VERIFY(newButton->hasFocus());
+        CSpatchObj* object = h.doc().currentObject();
+        QVERIFY(object);
+        object->selectVertex(object->addVertex(0, 0, 0), 1);
+
+        h.doc().settings.leftMode = MouseMode::Rotate1;
+        QTest::keyClick(newButton, Qt::Key_T);
+        QCOMPARE(h.doc().settings.leftMode, MouseMode::Translate);
+        QTest::keyClick(newButton, Qt::Key_Return);
+        QCOMPARE(object->countSelected(), 0);
+        QCOMPARE(h.doc().objects.size(), size_t(1));  // Enter does not press the button
+
+        // Tab still walks the panel.
+        QTest::keyClick(newButton, Qt::Key_Tab);
+        QVERIFY(!newButton->hasFocus());
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
     }
 
     void fullScreenEndsWhenTheWindowIsRestored()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,48 @@ TEST(RecordPool, RecordsLieInOrderAndFreedSlotsComeBack)
     records.clear();
     again.reset();
     EXPECT_EQ(Counted::alive, 0);
+}
+
+// Records carry no header of their own: they never cross a page, never
+// cover a page's first word (which names the block), and are all freed
+// whichever order they go in.
+TEST(RecordPool, RecordsOfAnySizeStayWithinTheirPages)
+{
+    struct Odd {
+        char bytes[120];
+    };
+    struct Big {
+        char bytes[RecordPool::kLargestObjectBytes];
+    };
+    TypedRecordPool<Odd> odd;
+    TypedRecordPool<Big> big;
+    std::vector<PooledPtr<Odd>> odds;
+    std::vector<PooledPtr<Big>> bigs;
+    for (int i = 0; i < 20000; ++i)
+        odds.push_back(odd.make());
+    for (int i = 0; i < 40; ++i)
+        bigs.push_back(big.make());
+    auto checkWithinPage = [](const void* p, size_t bytes) {
+        const size_t offset = reinterpret_cast<uintptr_t>(p) % RecordPool::kPageBytes;
+        EXPECT_GE(offset, RecordPool::kPageHeaderBytes);
+        EXPECT_LE(offset + bytes, RecordPool::kPageBytes);
+    };
+    for (const auto& r : odds)
+        checkWithinPage(r.get(), sizeof(Odd));
+    for (const auto& r : bigs)
+        checkWithinPage(r.get(), sizeof(Big));
+    // Every other one first, then the rest from the back; a freed slot is
+    // the next one handed out.
+    Odd* lastFreed = nullptr;
+    for (size_t i = 0; i < odds.size(); i += 2) {
+        lastFreed = odds[i].get();
+        odds[i].reset();
+    }
+    auto reused = odd.make();
+    EXPECT_EQ(reused.get(), lastFreed);
+    while (!odds.empty())
+        odds.pop_back();
+    bigs.clear();
 }
 
 TEST(RecordPool, ARecordMovedToAnotherObjectOutlivesItsPool)

@@ -4,6 +4,10 @@
 // drag it hands over to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "support/cage_checks.h"
 #include "tools/construction_drag_fixture.h"
 #include "tools/screen_directions.h"
@@ -175,6 +179,45 @@ TEST_F(AddPointTest, ALockedObjectOrAPressWithoutMovingChangesNoCurves)
     controller->leftButtonDown({5, 5});
     EXPECT_EQ(object->vertices.size(), 2u) << "no new curve in empty space either";
     EXPECT_EQ(selection(), "10");
+}
+
+// A new curve in empty space is numbered as appending numbers it; the rest
+// of the cage is numbered again by whoever reads it next, so the surfaces
+// that the windows and the writers get from a cage whose old numbers had
+// gone stale are those of a freshly numbered one.
+TEST_F(AddPointTest, ANewCurveIsNumberedAndStaleNumbersNeverReachTheSurfaces)
+{
+    cage::buildGrid(*object, 3, 3, -1, -1, 0, 1);
+    for (const auto& curve : object->curves) {
+        curve->index = 99;
+        for (const auto& knot : curve->knots)
+            knot->index = 7 - knot->index;
+    }
+    doc.settings.leftMode = MouseMode::AddPoint;
+    controller->leftButtonDown({5, 5});
+    controller->leftButtonUp({5, 5});
+    ASSERT_EQ(object->curves.size(), 13u);
+    const SplineCurve& added = *object->curves.back();
+    EXPECT_EQ(added.index, 12);
+    EXPECT_EQ(added.knots[0]->index, 0);
+    EXPECT_EQ(added.knots[1]->index, 1);
+
+    object->prepareNets(doc.quadSearchSwitches);
+    std::vector<BezierNet> got;
+    for (const auto& surface : object->surfaces)
+        got.push_back(object->buildBezierNet(*surface));
+
+    CSpatchObj fresh;
+    fresh.appendGeometry(*object);
+    fresh.surfacesDirty = 1;
+    fresh.prepareNets(doc.quadSearchSwitches);
+    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(fresh.surfaces.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const BezierNet want = fresh.buildBezierNet(*fresh.surfaces[i]);
+        EXPECT_TRUE(std::equal(std::begin(want.p), std::end(want.p), std::begin(got[i].p))) << "surface " << i;
+    }
+    EXPECT_TRUE(cage::isConsistent(*object));
 }
 
 }  // namespace

@@ -106,6 +106,30 @@ private slots:
         QCOMPARE(start, QString("1"));
         QCOMPARE(object->vertexAt(4)->x, 0.5f);
     }
+
+    // Typing a value and pressing Enter is OK, as in every dialog.
+    void enterInAFieldTakesTheValueAndPressesOk()
+    {
+        object->selectVertex(object->vertexAt(4), 1);
+        bool stillOpen = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<NumericTransformDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            CMyEdit* x = dialog->fields[0]->edit();
+            x->setFocus();
+            x->selectAll();
+            QTest::keyClicks(x, "1.5");
+            QTest::keyClick(x, Qt::Key_Return);
+            stillOpen = dialog->isVisible();
+            if (stillOpen)
+                dialog->reject();
+        });
+        QVERIFY(h->trigger(CmdModelTranslate));
+        QVERIFY2(!stillOpen, "Enter left the dialog open");
+        QCOMPARE(object->vertexAt(4)->x, 1.5f);
+        QCOMPARE(object->vertexAt(3)->x, -1.0f);
+    }
 };
 
 QUON_GUI_TEST_MAIN(PatchToolsGuiTest)

@@ -12,7 +12,8 @@
 namespace {
 
 // One flag per vertex in list order, "1" for set.
-std::string flags(const CSpatchObj& o, int PatchVertex::*flag)
+template <typename Flag>
+std::string flags(const CSpatchObj& o, Flag PatchVertex::*flag)
 {
     std::string s;
     for (const auto& v : o.vertices)
@@ -20,7 +21,8 @@ std::string flags(const CSpatchObj& o, int PatchVertex::*flag)
     return s;
 }
 
-void setFlags(CSpatchObj& o, int PatchVertex::*flag, const std::string& bits)
+template <typename Flag>
+void setFlags(CSpatchObj& o, Flag PatchVertex::*flag, const std::string& bits)
 {
     for (size_t i = 0; i < bits.size(); ++i)
         (*o.vertices[i]).*flag = bits[i] == '1' ? 1 : 0;

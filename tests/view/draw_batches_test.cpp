@@ -154,6 +154,31 @@ TEST_F(CurveStripsTest, OpenAndClosedCurvesAndTheirColours)
     EXPECT_EQ(strips.xyz[3 * strips.first[0] + 1], 1.0f);  // starts at vertex 2
 }
 
+// Curves made in runs (as threads make them) and joined give the strips of
+// one call, vertex for vertex.
+TEST_F(CurveStripsTest, RunsOfCurvesJoinedAsOneCallMakesThem)
+{
+    obj.curves[0]->closed = 1;
+    v[1]->visible = 0;
+    SplineCurve* second = obj.addCurve();
+    obj.appendKnotOn(second, v[2]);
+    obj.appendKnotOn(second, obj.addVertex(2, 2, 1));
+    obj.addCurve();  // no knots: no strips
+    CurveStrips whole;
+    appendCurveStrips(obj, true, 3, settings, whole);
+
+    std::vector<CurveStrips> parts(3);
+    for (size_t c = 0; c < 3; ++c)
+        appendCurveStrips(obj, true, 3, settings, c, c + 1, parts[c]);
+    CurveStrips joined;
+    joinCurveStrips(parts, joined);
+    EXPECT_EQ(joined.xyz, whole.xyz);
+    EXPECT_EQ(joined.first, whole.first);
+    EXPECT_EQ(joined.count, whole.count);
+    EXPECT_EQ(joined.colours, whole.colours);
+    EXPECT_EQ(joined.stripCount(), 4);
+}
+
 TEST_F(CurveStripsTest, PointsSkipHiddenVerticesAndShowTheSelection)
 {
     v[0]->selected = 1;

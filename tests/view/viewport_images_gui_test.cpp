@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "document/quon_doc.h"
@@ -16,6 +17,7 @@
 #include "support/gui/image_baseline.h"
 #include "support/test_paths.h"
 #include "view/gl/gl_viewport.h"
+#include "view/viewport_window.h"
 
 namespace {
 
@@ -75,6 +77,31 @@ std::unique_ptr<CQuonDoc> sphereAndCone()
     return doc;
 }
 
+// A waved grid cage, current, with a few points selected, and a square of
+// another object floating between it and window B's camera: surfaces,
+// curves and points of both, the square hiding part of the grid.
+std::unique_ptr<CQuonDoc> gridBehindASquare()
+{
+    auto doc = std::make_unique<CQuonDoc>(DocumentMode::Batch);
+    doc->onNewDocument();
+    CSpatchObj& grid = cage::addObject(*doc, "grid", 200, 120, 60);
+    cage::buildGrid(grid, 13, 11, -3.0f, -2.5f, 0.0f, 0.5f);
+    for (size_t k = 0; k < grid.vertices.size(); ++k) {
+        PatchVertex& v = *grid.vertices[k];
+        v.z = 0.4f * std::sin(1.3f * v.x) * std::cos(0.9f * v.y);
+        v.selected = k % 7 == 0;
+    }
+    grid.updateTangents();
+    grid.current = 1;
+    CSpatchObj& square = cage::addObject(*doc, "square", 90, 160, 220);
+    cage::buildSquare(square, -1.0f, -0.5f, -1.5f, 1.6f);
+    for (int i = 0; i < kWindowCount; ++i)
+        doc->settings.showSurfaces[i] = 1;
+    doc->viewCameras[1].location = Vector3(1.5f, 2.5f, -7.0f);
+    doc->viewCameras[1].look_at = Vector3(0, 0, 0);
+    return doc;
+}
+
 int differingPixels(const QImage& a, const QImage& b)
 {
     int count = 0;
@@ -122,26 +149,31 @@ private slots:
     // A window that keeps its surfaces between repaints redraws an edited
     // cage as a new window draws it: nothing stale is left of the old
     // surfaces, neither where a patch was re-evaluated nor where one was
-    // shifted whole. (A shifted patch may round differently by a hair, so
+    // shifted whole, whether drawn in bands or not. (A shifted patch may round differently by a hair, so
     // a few pixels may differ.)
     void editedCageRedrawnLikeANewWindow_data()
     {
         QTest::addColumn<bool>("wholeObject");
         QTest::addColumn<int>("previewLight");
-        QTest::newRow("one vertex raised") << false << 0;
-        QTest::newRow("one vertex raised, lit") << false << 1;
-        QTest::newRow("the object moved whole") << true << 0;
-        QTest::newRow("the object moved whole, lit") << true << 1;
+        QTest::addColumn<int>("bands");
+        QTest::newRow("one vertex raised") << false << 0 << 1;
+        QTest::newRow("one vertex raised, lit") << false << 1 << 1;
+        QTest::newRow("the object moved whole") << true << 0 << 1;
+        QTest::newRow("the object moved whole, lit") << true << 1 << 1;
+        QTest::newRow("one vertex raised, in bands") << false << 0 << 4;
+        QTest::newRow("the object moved whole, lit, in bands") << true << 1 << 3;
     }
 
     void editedCageRedrawnLikeANewWindow()
     {
         QFETCH(bool, wholeObject);
         QFETCH(int, previewLight);
+        QFETCH(int, bands);
         auto doc = importedScene("sample_scene.spt");
         QVERIFY(doc);
         doc->settings.previewLight[1] = previewLight;
         GlViewport view(*doc, 1);
+        view.painter().setBands(bands);
         view.setFixedSize(kPictureSize);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -155,8 +187,85 @@ private slots:
                 object.vertices[k]->y += 1.5f;
         object.updateTangents();
         const QImage after = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(view.painter().lastBandCount(), bands);
         QVERIFY(differingPixels(before, after) > 50);
         QVERIFY(differingPixels(after, renderViewport(*doc, 1, kPictureSize)) <= 4);
+    }
+
+    // A frame drawn in bands, each by its own thread and context, is the
+    // frame one context draws: every pixel the same, in every kind of
+    // window, unlit and lit, with curves and points, in any number of bands.
+    void bandedFramesMatchTheSingleContextOnes_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("previewLight");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("imported, A top, 2 bands") << "imported" << 0 << 0 << 2;
+        QTest::newRow("imported, B perspective, 3 bands") << "imported" << 1 << 0 << 3;
+        QTest::newRow("imported, C front, 5 bands") << "imported" << 2 << 0 << 5;
+        QTest::newRow("imported, D right, 7 bands") << "imported" << 3 << 0 << 7;
+        QTest::newRow("imported, B lit, 4 bands") << "imported" << 1 << 1 << 4;
+        QTest::newRow("sphere and cone lit, 6 bands") << "shapes" << 1 << 1 << 6;
+        QTest::newRow("grid behind a square, 2 bands") << "grid" << 1 << 0 << 2;
+        QTest::newRow("grid behind a square, 7 bands") << "grid" << 1 << 0 << 7;
+        QTest::newRow("grid behind a square, lit, 5 bands") << "grid" << 1 << 1 << 5;
+        QTest::newRow("grid behind a square, A top, 3 bands") << "grid" << 0 << 0 << 3;
+    }
+
+    void bandedFramesMatchTheSingleContextOnes()
+    {
+        QFETCH(QString, scene);
+        QFETCH(int, window);
+        QFETCH(int, previewLight);
+        QFETCH(int, bands);
+        std::unique_ptr<CQuonDoc> doc = scene == "imported" ? importedScene("sample_scene.spt")
+                                        : scene == "shapes" ? sphereAndCone()
+                                                            : gridBehindASquare();
+        QVERIFY(doc);
+        doc->settings.previewLight[window] = previewLight;
+        const QSize size = scene == "shapes" ? QSize(300, 200) : kPictureSize;
+        int drawn = 0;
+        const QImage single = renderViewport(*doc, window, size, 1, &drawn);
+        QCOMPARE(drawn, 1);
+        const QImage banded = renderViewport(*doc, window, size, bands, &drawn);
+        QCOMPARE(drawn, bands);
+        QVERIFY(!single.isNull() && !banded.isNull());
+        QCOMPARE(differingPixels(single, banded), 0);
+    }
+
+    // What is drawn over a banded frame later finds its depth and colours
+    // as over a frame of one context: the points redrawn after a change
+    // of selection stay hidden behind the square, and the inverting
+    // rubber band inverts the same pixels (and a second one restores them).
+    void partialRedrawsAndRubberBandOverABandedFrame()
+    {
+        std::vector<QImage> pictures[2];
+        for (int bands : {1, 4}) {
+            auto doc = gridBehindASquare();
+            GlViewport view(*doc, 1);
+            view.painter().setBands(bands);
+            view.setFixedSize(kPictureSize);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            std::vector<QImage>& shots = pictures[bands == 1 ? 0 : 1];
+            shots.push_back(view.grabFramebuffer().convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(view.painter().lastBandCount(), bands);
+            for (const auto& v : doc->objects.front()->vertices)
+                v->selected = !v->selected;
+            view.redrawVertices();
+            shots.push_back(view.grabFramebuffer().convertToFormat(QImage::Format_RGB32));
+            const PixelRect band{20, 15, 170, 120};
+            view.drawDragRect(&band, nullptr);
+            shots.push_back(view.grabFramebuffer().convertToFormat(QImage::Format_RGB32));
+            view.drawDragRect(nullptr, &band);
+            shots.push_back(view.grabFramebuffer().convertToFormat(QImage::Format_RGB32));
+        }
+        QCOMPARE(pictures[1].size(), pictures[0].size());
+        QVERIFY(differingPixels(pictures[0][0], pictures[0][1]) > 20);  // the selection shows
+        for (size_t k = 0; k < pictures[0].size(); ++k)
+            QCOMPARE(differingPixels(pictures[0][k], pictures[1][k]), 0);
+        QCOMPARE(differingPixels(pictures[1][3], pictures[1][1]), 0);
     }
 
     void lightPreviewWithTheDefaultLights()

@@ -6,7 +6,6 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/frame/main_frame.h"
-#include "app/scene/recent_files.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"
@@ -25,11 +24,10 @@ void walkHistory(CommandContext& c, bool (UndoHistory::*walk)(CQuonDoc&))
 // Recent file N: "N path"; the first slot reads "Recent File" (disabled)
 // while the list is empty, the others are hidden.
 template <int Slot>
-void showRecent(CommandContext&, CommandState& s)
+void showRecent(CommandContext& c, CommandState& s)
 {
-    const QStringList files = recentFiles();
-    if (Slot < files.size()) {
-        QString path = files[Slot];
+    if (c.ui && Slot < c.ui->recentFiles().files().size()) {
+        QString path = c.ui->recentFiles().files()[Slot];
         path.replace(QLatin1Char('&'), QStringLiteral("&&"));  // not a mnemonic
         s.text = QStringLiteral("&%1 %2").arg(Slot + 1).arg(path).toStdString();
         return;
@@ -41,12 +39,11 @@ void showRecent(CommandContext&, CommandState& s)
 template <int Slot>
 void openRecent(CommandContext& c)
 {
-    const QStringList files = recentFiles();
-    if (!c.doc || !c.ui || Slot >= files.size())
+    if (!c.doc || !c.ui || Slot >= c.ui->recentFiles().files().size())
         return;
-    const QString path = files[Slot];
+    const QString path = c.ui->recentFiles().files()[Slot];
     if (!QFileInfo::exists(path)) {
-        forgetRecentFile(path);
+        c.ui->recentFiles().forget(path);
         c.ui->message(c.frame, QStringLiteral("%1 is no longer there; it is taken off the list.").arg(path),
                       QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Warning);
         return;

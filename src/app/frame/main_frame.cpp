@@ -1,8 +1,10 @@
 #include "app/frame/main_frame.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -11,15 +13,19 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QOpenGLWidget>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
 
 #include "app/commands/command_actions.h"
+#include "app/commands/command_ids.h"
 #include "app/commands/command_router.h"
 #include "app/frame/about_dialog.h"
 #include "app/frame/app_icon.h"
@@ -35,6 +41,19 @@
 #include "app/widget_window.h"
 #include "document/quon_doc.h"
 #include "widgets/control_id.h"
+
+namespace {
+
+// A control that keys type into: a text field, a spin box, an editable list.
+bool takesTyping(const QWidget* widget)
+{
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+        return box->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks, QWidget* parent)
     : QMainWindow(parent), doc_(doc), router_(router)
@@ -107,7 +126,12 @@ void CMainFrame::createTreeDialogBar()
     treeBar_ = new QDockWidget(this);
     setControlId(treeBar_, 135);
     treeBar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    treeBar_->setTitleBarWidget(new QWidget(treeBar_));
+    // No title: an empty bar in its place. It needs a layout, or it has no
+    // size hint and the dock takes -1 pixels for the title's height.
+    auto* noTitle = new QWidget(treeBar_);
+    auto* noTitleLayout = new QHBoxLayout(noTitle);
+    noTitleLayout->setContentsMargins(0, 0, 0, 0);
+    treeBar_->setTitleBarWidget(noTitle);
     auto* tabs = new TreeTabDialog(doc_, *registrations_, router_.context(), treeBar_);
     treeBar_->setWidget(tabs);
     registrations_->add(tabs, kRoleTabDialog);
@@ -361,20 +385,39 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Typing in the side panel's fields: plain keys (letters, Tab, Enter,
-    // Delete) go to the field rather than to the one-key accelerators.
+    // Undo and Redo walk the scene's history wherever the focus is: a field
+    // would take Ctrl+U as "delete the line" and Ctrl+Y as its own redo.
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    // In the side bar, plain keys stay with the control when they type into
+    // it (letters and Enter in a field), Tab walks from control to control,
+    // and Delete never reaches the vertex accelerator (the object and light
+    // lists take it for their Delete). A button, a box or the list that
+    // merely has the focus since it was clicked takes no typing: there the
+    // other keys are the one-key accelerators.
     if (event->type() == QEvent::ShortcutOverride && treeBar_) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        const bool typing =
-            !key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backtab;
-        if (widget && plain && typing && treeBar_->isAncestorOf(widget)) {
+        const bool staysInBar = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                key->key() == Qt::Key_Delete || (!key->text().isEmpty() && takesTyping(widget));
+        if (widget && plain && staysInBar && treeBar_->isAncestorOf(widget)) {
             event->accept();
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::isHistoryKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (int id : {CmdEditUndo, CmdEditRedo})
+        if (QAction* action = actions_ ? actions_->action(id) : nullptr; action && action->shortcuts().contains(pressed))
+            return true;
+    return false;
 }
 
 bool CMainFrame::event(QEvent* event)

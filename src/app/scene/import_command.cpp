@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/panels/panel_updates.h"
-#include "app/scene/recent_files.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
@@ -113,6 +112,6 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     }
     ui.setWaitCursor(false);
     doc.redrawViewports();
-    rememberRecentFile(path);
+    ui.recentFiles().remember(path);
     return true;
 }

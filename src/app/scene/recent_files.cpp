@@ -13,35 +13,39 @@ public:
     RecentStore() : QSettings(QStringLiteral("quonPatch"), QStringLiteral("quonPatch")) {}
 };
 
-void store(QStringList files)
+void cutToLength(QStringList& files)
 {
     while (files.size() > kRecentFileCount)
         files.removeLast();
-    RecentStore().setValue(kKey, files);
 }
 
 }  // namespace
 
-QStringList recentFiles()
+RecentFiles::RecentFiles(Store store) : store_(store)
 {
-    QStringList files = RecentStore().value(kKey).toStringList();
-    while (files.size() > kRecentFileCount)
-        files.removeLast();
-    return files;
+    if (store_ == Store::Settings) {
+        files_ = RecentStore().value(kKey).toStringList();
+        cutToLength(files_);
+    }
 }
 
-void rememberRecentFile(const QString& path)
+void RecentFiles::remember(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList files = recentFiles();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    store(files);
+    files_.removeAll(absolute);
+    files_.prepend(absolute);
+    cutToLength(files_);
+    keep();
 }
 
-void forgetRecentFile(const QString& path)
+void RecentFiles::forget(const QString& path)
 {
-    QStringList files = recentFiles();
-    files.removeAll(path);
-    store(files);
+    if (files_.removeAll(path) > 0)
+        keep();
+}
+
+void RecentFiles::keep()
+{
+    if (store_ == Store::Settings)
+        RecentStore().setValue(kKey, files_);
 }

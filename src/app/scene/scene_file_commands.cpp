@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "app/scene/import_command.h"
-#include "app/scene/recent_files.h"
 #include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"
 #include "app/widget_window.h"
@@ -36,7 +35,7 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
     }
     doc.sceneFilePath = path.toStdString();
     doc.history.markSaved();
-    rememberRecentFile(path);
+    ui.recentFiles().remember(path);
     return true;
 }
 
@@ -99,7 +98,7 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     ui.setWaitCursor(true);
     replaceScene(doc, contents, path.toStdString());
     ui.setWaitCursor(false);
-    rememberRecentFile(path);
+    ui.recentFiles().remember(path);
     return true;
 }
 

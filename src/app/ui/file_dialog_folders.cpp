@@ -13,11 +13,15 @@ QString FileDialogFolders::key(FileDialogKind kind, const FileChooserRequest& re
 
 QString FileDialogFolders::folderFor(FileDialogKind kind, const FileChooserRequest& request) const
 {
-    return lastFolders_.value(key(kind, request), startFolder_);
+    const QString& direction = kind == FileDialogKind::Open ? lastOpenFolder_ : lastSaveFolder_;
+    return lastFolders_.value(key(kind, request), direction.isEmpty() ? startFolder_ : direction);
 }
 
 void FileDialogFolders::remember(FileDialogKind kind, const FileChooserRequest& request, const QString& path)
 {
-    if (!path.isEmpty())
-        lastFolders_.insert(key(kind, request), QFileInfo(path).absolutePath());
+    if (path.isEmpty())
+        return;
+    const QString folder = QFileInfo(path).absolutePath();
+    lastFolders_.insert(key(kind, request), folder);
+    (kind == FileDialogKind::Open ? lastOpenFolder_ : lastSaveFolder_) = folder;
 }

@@ -1,7 +1,9 @@
 // Where each kind of file dialog opens: in the folder last used by that
-// kind in this run, the start-up folder at first. A kind is an open or a
-// save dialog with one filter, so importing and each export format keep
-// folders of their own.
+// kind in this run; a kind not used yet, in the folder last used by any
+// dialog of its direction (open or save); the start-up folder at first. A
+// kind is an open or a save dialog with one filter, so importing and each
+// export format keep folders of their own once used, and the first export
+// of a format opens where the last file was saved.
 #pragma once
 
 #include <QHash>
@@ -24,4 +26,5 @@ private:
 
     QString startFolder_;
     QHash<QString, QString> lastFolders_;
+    QString lastOpenFolder_, lastSaveFolder_;
 };

@@ -12,7 +12,10 @@ class HelpWindow;
 class QtUiServices : public UiServices {
 public:
     // File dialogs open in `startFolder` until one of their kind was used.
-    explicit QtUiServices(const QString& startFolder = QDir::currentPath()) : folders_(startFolder) {}
+    explicit QtUiServices(const QString& startFolder = QDir::currentPath())
+        : UiServices(RecentFiles::Store::Settings), folders_(startFolder)
+    {
+    }
 
     MessageAnswer message(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
                           MessageIcon icon) override;

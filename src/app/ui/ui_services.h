@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/scene/recent_files.h"
+
 class QWidget;
 
 enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
@@ -51,6 +53,9 @@ class UiServices {
 public:
     virtual ~UiServices() = default;
 
+    // The File menu's recent files.
+    RecentFiles& recentFiles() { return recentFiles_; }
+
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                                   MessageButtons buttons, MessageIcon icon) = 0;
     // The chosen path, or an empty string when the user cancelled.
@@ -69,6 +74,14 @@ public:
     {
         return nullptr;
     }
+
+protected:
+    // The program's services keep the list in the settings store; a test's
+    // list lives for the test only.
+    explicit UiServices(RecentFiles::Store recentStore = RecentFiles::Store::Memory) : recentFiles_(recentStore) {}
+
+private:
+    RecentFiles recentFiles_;
 };
 
 // The caption of message boxes that name none: the program's title.

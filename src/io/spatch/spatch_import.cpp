@@ -22,7 +22,7 @@ std::string spatchFileTitle(const std::string& path)
     const size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0)
         name.resize(dot);
-    return name;
+    return oneLineName(name);
 }
 
 std::string spatchLayerName(const std::string& title, int layer, const NameInUse& isNameUsed)
@@ -95,7 +95,8 @@ std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& re
     for (size_t i = 0; i < imported.size(); ++i) {
         if (options.tangentProgress && !options.tangentProgress(share(knotsBefore, knots[i], 0)))
             return stop(SurfaceSearchOutcome::Cancelled);
-        imported[i]->updateTangents();
+        if (options.tangents)
+            imported[i]->updateTangents();
         knotsBefore += knots[i];
     }
     if (options.tangentProgress && !options.tangentProgress(1.0))

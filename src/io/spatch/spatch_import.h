@@ -22,6 +22,10 @@ struct SpatchImportOptions {
     // current object yet).
     bool makeFirstCurrent = true;
     QuadSearchSwitches quadSearchSwitches;
+    // Whether the knots' tangents are computed: a caller that only counts
+    // the records and surfaces has no use for them (the search does not
+    // look at them).
+    bool tangents = true;
     // Hears the share of the layers' knots whose tangents are done, before
     // each layer; may cancel there.
     ProgressCallback tangentProgress;
@@ -44,8 +48,9 @@ std::string spatchFileTitle(const std::string& path);
 std::string spatchLayerName(const std::string& title, int layer, const NameInUse& isNameUsed);
 
 // Names and colours every layer object, shifts the centre if asked, and
-// returns the non-empty ones in layer order with tangents and surfaces
-// computed (first every layer's tangents, then every layer's surfaces); the
+// returns the non-empty ones in layer order with tangents (unless left out)
+// and surfaces computed (first every layer's tangents, then every layer's
+// surfaces); the
 // empty ones are dropped. `read` is emptied. When the tangent progress
 // cancels or the budget stops a surface search, nothing is returned and
 // `searchOutcome` says why (Cancelled for the tangents).

@@ -5,23 +5,17 @@
 #include "io/spatch/spatch_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
+#include <thread>
 #include <utility>
 
+#include "io/spatch/spatch_chunks.h"
 #include "io/spatch/spatch_tokenizer.h"
 #include "io/text/file_io.h"
 #include "model/large_buffer.h"
 
 namespace {
-
-// The fewest bytes a record can take (one-character tokens, one separator
-// each). A count that needs more than the rest of the file holds is refused
-// before anything is reserved for it.
-constexpr size_t kMinPointBytesV2 = 12;  // x y z layer invisible links
-constexpr size_t kMinPointBytesV1 = 10;  // x y z invisible links
-constexpr size_t kMinCurveBytes = 4;     // knots closed
-constexpr size_t kMinKnotBytes = 6;      // point smooth weight
-constexpr size_t kMinLinkBytes = 4;      // curve knot
 
 std::string str(long long v)
 {
@@ -46,17 +40,20 @@ public:
     {
     }
 
+    // Reads the whole file on this thread.
     bool parse(SpatchReadResult& result, std::string& error);
 
-private:
-    struct FileLink {
-        int curve;
-        int knot;
-    };
+    // Reads the records in runs on other threads. NotTried when the file
+    // does not split as expected or any run or record is at fault: then the
+    // reading on one thread decides, with its messages.
+    enum class Chunked { Read, Failed, NotTried };
+    Chunked parseInChunks(SpatchReadResult& result, std::string& error, const SpatchReadTuning& tuning);
 
+private:
     bool readHeader();
     bool readPoints();
     bool readCurves();
+    bool readEndMarker(int curveCount);
     bool attachLinks();
 
     // Reads a count after its keyword; `minRecordBytes` bounds what the rest
@@ -64,12 +61,30 @@ private:
     bool readCount(const char* keyword, size_t minRecordBytes, int& count);
     bool readKeyword(const char* keyword, const std::string& mismatch);
 
+    // Building the cage from the records, in file order.
+    void makeLayers();
+    void reservePoints(int count);
+    void reserveLinks(int count, size_t bytesLeft);
+    void addPoint(int index, const SpatchPointRecord& point);
+    void reserveCurves(int count);
+    void beginCurve(const SpatchCurveRecord& curve);
+    // The first knot's point decides the curve's layer; false when a later
+    // knot's point lies in another layer.
+    bool knotPoint(int knot, int point);
+    void addKnot(const SpatchKnotRecord& knot);
+    void endCurve();
+    void finish(SpatchReadResult& result);
+
     // One-line failures; the tokenizer knows where it stopped.
     bool fail(const std::string& what);
     bool tokenFail(const std::string& field);
+    bool pointFault(int point, int count, const SpatchRecordFault& fault);
+    bool curveFault(int curve, int count, const SpatchRecordFault& fault);
     bool failAtPoint(int point, int tokenInRecord, const std::string& what);
-    // False once the progress callback cancels, asked every few records.
-    bool goOn(int record);
+    // False once the progress callback cancels, asked every few records;
+    // `at` is how far into the text the reading is.
+    bool goOn(int record, size_t at);
+    size_t offset() const { return text_.size() - tok_.bytesLeft(); }
 
     int pointRecordFixedTokens() const { return version_ == 2 ? 6 : 5; }
 
@@ -87,7 +102,13 @@ private:
     LargeVector<PatchVertex*> pointVertex_;
     LargeVector<unsigned char> pointLayer_;
     LargeVector<int> pointLinkCount_;
-    LargeVector<FileLink> links_;  // all points' links, in file order
+    LargeVector<SpatchLink> links_;  // all points' links, in file order
+    // Where attachLinks finds them: links_, or the runs' own lists.
+    struct LinkRun {
+        const SpatchLink* links;
+        size_t count;
+    };
+    std::vector<LinkRun> linkRuns_;
 
     // Per file curve: the curve (null for a curve without knots) and where
     // its knots start in knots_. Per knot of the file: the knot, its point
@@ -105,13 +126,20 @@ private:
     };
     LargeVector<FileCurve> curves_;
     LargeVector<FileKnot> knots_;
+
+    // The curve being built.
+    int curveClosed_ = 0;
+    int curveKnotCount_ = 0;
+    int curveLayer_ = 0;
+    CSpatchObj* curveOwner_ = nullptr;
+    SplineCurve* curve_ = nullptr;
 };
 
-bool SpatchParser::goOn(int record)
+bool SpatchParser::goOn(int record, size_t at)
 {
     if (!progress_ || record % kRecordsPerProgressCall != 0)
         return true;
-    if (progress_(double(text_.size() - tok_.bytesLeft()) / double(text_.size())))
+    if (progress_(double(at) / double(text_.size())))
         return true;
     error_ = kSpatchReadCancelled;
     return false;
@@ -181,83 +209,168 @@ bool SpatchParser::readHeader()
     return true;
 }
 
+void SpatchParser::makeLayers()
+{
+    const int objectCount = version_ == 2 ? kSpatchLayerCount : 1;
+    for (int i = 0; i < objectCount; ++i)
+        layers_.push_back(std::make_unique<CSpatchObj>());
+}
+
+void SpatchParser::reservePoints(int count)
+{
+    pointVertex_.reserve(size_t(count));
+    pointLayer_.reserve(size_t(count));
+    pointLinkCount_.reserve(size_t(count));
+}
+
+void SpatchParser::reserveLinks(int count, size_t bytesLeft)
+{
+    // A guess that saves regrowing the table for ordinary cages (a point on
+    // two to four curves), as far as the rest of the file can back it; the
+    // points' link counts decide in the end.
+    const size_t pointBytes = size_t(count) * (version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1);
+    const size_t linkRoom = bytesLeft > pointBytes ? (bytesLeft - pointBytes) / kMinLinkBytes : 0;
+    links_.reserve(std::min(size_t(count) * 4, linkRoom));
+}
+
+void SpatchParser::addPoint(int index, const SpatchPointRecord& point)
+{
+    PatchVertex* v = layers_[size_t(point.layer)]->addVertex(point.x, point.y, -point.z);
+    v->visible = point.invisible == 0 ? 1 : 0;
+    v->links.reserve(size_t(point.linkCount));
+    pointVertex_.push_back(v);
+    pointLayer_.push_back(static_cast<unsigned char>(point.layer));
+    pointLinkCount_.push_back(point.linkCount);
+
+    const Vector3 p(point.x, point.y, point.z);
+    if (index == 0) {
+        boundsMin_ = p;
+        boundsMax_ = p;
+    } else {
+        boundsMin_.set(std::min(boundsMin_.x, p.x), std::min(boundsMin_.y, p.y), std::min(boundsMin_.z, p.z));
+        boundsMax_.set(std::max(boundsMax_.x, p.x), std::max(boundsMax_.y, p.y), std::max(boundsMax_.z, p.z));
+    }
+}
+
+bool SpatchParser::pointFault(int point, int count, const SpatchRecordFault& fault)
+{
+    using K = SpatchRecordFault;
+    const std::string i = str(point);
+    switch (fault.kind) {
+    case K::X:
+        if (tok_.lastToken() == "num_curves")
+            return fail("num_points says " + str(count) + ", but only " + i + " point records come before \"" +
+                        tok_.lastToken() + "\"");
+        return tokenFail("the x of point " + i);
+    case K::Y: return tokenFail("the y of point " + i);
+    case K::Z: return tokenFail("the z of point " + i);
+    case K::Layer: return tokenFail("the layer of point " + i);
+    case K::LayerRange: return fail("point " + i + ": layer " + str(fault.value) + " is outside 0..7");
+    case K::Invisible: return tokenFail("the invisible flag of point " + i);
+    case K::LinkCount: return tokenFail("the link count of point " + i);
+    case K::LinkCountNegative: return fail("point " + i + ": link count " + str(fault.value) + " is negative");
+    case K::LinkCountTooLarge:
+        return fail("point " + i + ": link count " + str(fault.value) + " is more than the rest of the file can hold");
+    case K::LinkCurve: return tokenFail("the curve number of link " + str(fault.item) + " of point " + i);
+    default: return tokenFail("the knot position of link " + str(fault.item) + " of point " + i);
+    }
+}
+
 bool SpatchParser::readPoints()
 {
-    pointsOffset_ = text_.size() - tok_.bytesLeft();
+    pointsOffset_ = offset();
     if (!readKeyword("num_points", "the header does not match version " + str(version_)))
         return false;
     int count = 0;
     if (!readCount("num_points", version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1, count))
         return false;
-    pointVertex_.reserve(size_t(count));
-    pointLayer_.reserve(size_t(count));
-    pointLinkCount_.reserve(size_t(count));
-    // A guess that saves regrowing the table for ordinary cages (a point on
-    // two to four curves), as far as the rest of the file can back it; the
-    // points' link counts decide in the end.
-    const size_t pointBytes = size_t(count) * (version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1);
-    const size_t linkRoom = tok_.bytesLeft() > pointBytes ? (tok_.bytesLeft() - pointBytes) / kMinLinkBytes : 0;
-    links_.reserve(std::min(size_t(count) * 4, linkRoom));
-
+    reservePoints(count);
+    reserveLinks(count, tok_.bytesLeft());
+    const auto addLink = [this](const SpatchLink& link) { links_.push_back(link); };
     for (int i = 0; i < count; ++i) {
-        if (!goOn(i))
+        if (!goOn(i, offset()))
             return false;
-        float x, y, z;
-        if (!tok_.number(x)) {
-            if (tok_.lastToken() == "num_curves")
-                return fail("num_points says " + str(count) + ", but only " + str(i) +
-                            " point records come before \"" + tok_.lastToken() + "\"");
-            return tokenFail("the x of point " + str(i));
-        }
-        if (!tok_.number(y))
-            return tokenFail("the y of point " + str(i));
-        if (!tok_.number(z))
-            return tokenFail("the z of point " + str(i));
-        int layer = 0;
-        if (version_ == 2) {
-            if (!tok_.integer(layer))
-                return tokenFail("the layer of point " + str(i));
-            if (layer < 0 || layer >= kSpatchLayerCount)
-                return fail("point " + str(i) + ": layer " + str(layer) + " is outside 0..7");
-        }
-        int invisible = 0;
-        if (!tok_.integer(invisible))
-            return tokenFail("the invisible flag of point " + str(i));
-        int linkCount = 0;
-        if (!tok_.integer(linkCount))
-            return tokenFail("the link count of point " + str(i));
-        if (linkCount < 0)
-            return fail("point " + str(i) + ": link count " + str(linkCount) + " is negative");
-        if (size_t(linkCount) > tok_.bytesLeft() / kMinLinkBytes + 1)
-            return fail("point " + str(i) + ": link count " + str(linkCount) +
-                        " is more than the rest of the file can hold");
-
-        PatchVertex* v = layers_[size_t(layer)]->addVertex(x, y, -z);
-        v->visible = invisible == 0 ? 1 : 0;
-        v->links.reserve(size_t(linkCount));
-        pointVertex_.push_back(v);
-        pointLayer_.push_back(static_cast<unsigned char>(layer));
-        pointLinkCount_.push_back(linkCount);
-
-        for (int j = 0; j < linkCount; ++j) {
-            FileLink link{};
-            if (!tok_.integer(link.curve))
-                return tokenFail("the curve number of link " + str(j) + " of point " + str(i));
-            if (!tok_.integer(link.knot))
-                return tokenFail("the knot position of link " + str(j) + " of point " + str(i));
-            links_.push_back(link);
-        }
-
-        const Vector3 p(x, y, z);
-        if (i == 0) {
-            boundsMin_ = p;
-            boundsMax_ = p;
-        } else {
-            boundsMin_.set(std::min(boundsMin_.x, x), std::min(boundsMin_.y, y), std::min(boundsMin_.z, z));
-            boundsMax_.set(std::max(boundsMax_.x, x), std::max(boundsMax_.y, y), std::max(boundsMax_.z, z));
-        }
+        SpatchPointRecord point;
+        SpatchRecordFault fault;
+        if (!readPointRecord(tok_, version_, point, addLink, fault))
+            return pointFault(i, count, fault);
+        addPoint(i, point);
     }
+    linkRuns_.push_back({links_.data(), links_.size()});
     return true;
+}
+
+void SpatchParser::reserveCurves(int count)
+{
+    curves_.reserve(size_t(count));
+    // Every knot has one link back from its point, in a file that is sound.
+    size_t links = 0;
+    for (const LinkRun& run : linkRuns_)
+        links += run.count;
+    knots_.reserve(std::min(links, tok_.bytesLeft() / kMinKnotBytes + 1));
+}
+
+void SpatchParser::beginCurve(const SpatchCurveRecord& curve)
+{
+    curveClosed_ = curve.closed;
+    curveKnotCount_ = curve.knotCount;
+    curveOwner_ = nullptr;
+    curve_ = nullptr;
+}
+
+bool SpatchParser::knotPoint(int knot, int point)
+{
+    const int pointLayer = pointLayer_[size_t(point)];
+    if (knot == 0) {
+        // A curve lives in the layer of its first knot's point.
+        curveLayer_ = pointLayer;
+        curveOwner_ = layers_[size_t(pointLayer)].get();
+        curve_ = curveOwner_->addCurve();
+        curve_->closed = curveClosed_ != 0 ? 1 : 0;
+        curve_->knots.reserve(size_t(curveKnotCount_));
+        return true;
+    }
+    return pointLayer == curveLayer_;
+}
+
+void SpatchParser::addKnot(const SpatchKnotRecord& record)
+{
+    CurveKnot* knot = curveOwner_->addKnot(curve_);
+    knot->vertex = pointVertex_[size_t(record.point)];
+    knot->peak = record.smooth == 0 ? 1 : 0;
+    knot->weight = record.weight;
+    knots_.push_back({knot, record.point, 0});
+}
+
+void SpatchParser::endCurve()
+{
+    curves_.push_back({curve_, knots_.size() - size_t(curveKnotCount_), curveKnotCount_});
+}
+
+bool SpatchParser::curveFault(int curve, int count, const SpatchRecordFault& fault)
+{
+    using K = SpatchRecordFault;
+    const std::string i = str(curve), j = str(fault.item);
+    switch (fault.kind) {
+    case K::KnotCount:
+        if (tok_.lastToken() == "end_patches")
+            return fail("num_curves says " + str(count) + ", but only " + i + " curve records come before \"" +
+                        tok_.lastToken() + "\"");
+        return tokenFail("the knot count of curve " + i);
+    case K::KnotCountNegative: return fail("curve " + i + ": knot count " + str(fault.value) + " is negative");
+    case K::KnotCountTooLarge:
+        return fail("curve " + i + ": knot count " + str(fault.value) + " is more than the rest of the file can hold");
+    case K::Closed: return tokenFail("the closed flag of curve " + i);
+    case K::KnotPoint: return tokenFail("the point number of knot " + j + " of curve " + i);
+    case K::KnotPointRange:
+        return fail("curve " + i + ", knot " + j + ": point " + str(fault.value) + " is out of range (the file has " +
+                    str(int(pointVertex_.size())) + " points)");
+    case K::KnotRefused:
+        return fail("curve " + i + ", knot " + j + ": point " + str(fault.value) + " is in layer " +
+                    str(pointLayer_[size_t(fault.value)]) + ", but the curve starts in layer " + str(curveLayer_));
+    case K::KnotSmooth: return tokenFail("the smooth flag of knot " + j + " of curve " + i);
+    default: return tokenFail("the weight of knot " + j + " of curve " + i);
+    }
 }
 
 bool SpatchParser::readCurves()
@@ -268,71 +381,36 @@ bool SpatchParser::readCurves()
     int count = 0;
     if (!readCount("num_curves", kMinCurveBytes, count))
         return false;
-    curves_.reserve(size_t(count));
-    // Every knot has one link back from its point, in a file that is sound.
-    knots_.reserve(std::min(links_.size(), tok_.bytesLeft() / kMinKnotBytes + 1));
-
+    reserveCurves(count);
+    SpatchCurveRecord curve{};
+    const auto checkPoint = [this, &curve](int knot, int point) {
+        if (knot == 0)
+            beginCurve(curve);
+        return knotPoint(knot, point);
+    };
+    const auto addRecord = [this](const SpatchKnotRecord& knot) { addKnot(knot); };
     for (int i = 0; i < count; ++i) {
-        if (!goOn(i))
+        if (!goOn(i, offset()))
             return false;
-        int knotCount = 0;
-        if (!tok_.integer(knotCount)) {
-            if (tok_.lastToken() == "end_patches")
-                return fail("num_curves says " + str(count) + ", but only " + str(i) +
-                            " curve records come before \"" + tok_.lastToken() + "\"");
-            return tokenFail("the knot count of curve " + str(i));
-        }
-        if (knotCount < 0)
-            return fail("curve " + str(i) + ": knot count " + str(knotCount) + " is negative");
-        if (size_t(knotCount) > tok_.bytesLeft() / kMinKnotBytes + 1)
-            return fail("curve " + str(i) + ": knot count " + str(knotCount) +
-                        " is more than the rest of the file can hold");
-        int closed = 0;
-        if (!tok_.integer(closed))
-            return tokenFail("the closed flag of curve " + str(i));
-
-        // A curve lives in the layer of its first knot's point.
-        CSpatchObj* owner = nullptr;
-        SplineCurve* curve = nullptr;
-        int layer = 0;
-        for (int j = 0; j < knotCount; ++j) {
-            int point = 0;
-            if (!tok_.integer(point))
-                return tokenFail("the point number of knot " + str(j) + " of curve " + str(i));
-            if (point < 0 || point >= pointCount)
-                return fail("curve " + str(i) + ", knot " + str(j) + ": point " + str(point) +
-                            " is out of range (the file has " + str(pointCount) + " points)");
-            const int pointLayer = pointLayer_[size_t(point)];
-            if (j == 0) {
-                layer = pointLayer;
-                owner = layers_[size_t(layer)].get();
-                curve = owner->addCurve();
-                curve->closed = closed != 0 ? 1 : 0;
-                curve->knots.reserve(size_t(knotCount));
-            } else if (pointLayer != layer) {
-                return fail("curve " + str(i) + ", knot " + str(j) + ": point " + str(point) + " is in layer " +
-                            str(pointLayer) + ", but the curve starts in layer " + str(layer));
-            }
-            int smooth = 0;
-            if (!tok_.integer(smooth))
-                return tokenFail("the smooth flag of knot " + str(j) + " of curve " + str(i));
-            float weight = 0.0f;
-            if (!tok_.number(weight))
-                return tokenFail("the weight of knot " + str(j) + " of curve " + str(i));
-            CurveKnot* knot = owner->addKnot(curve);
-            knot->vertex = pointVertex_[size_t(point)];
-            knot->peak = smooth == 0 ? 1 : 0;
-            knot->weight = weight;
-            knots_.push_back({knot, point, 0});
-        }
-        curves_.push_back({curve, knots_.size() - size_t(knotCount), knotCount});
+        SpatchRecordFault fault;
+        curve_ = nullptr;
+        curveKnotCount_ = 0;
+        if (!readCurveRecord(tok_, pointCount, curve, checkPoint, addRecord, fault))
+            return curveFault(i, count, fault);
+        if (curve.knotCount == 0)
+            beginCurve(curve);
+        endCurve();
     }
+    return readEndMarker(count);
+}
 
+bool SpatchParser::readEndMarker(int curveCount)
+{
     std::string_view marker;
     if (!tok_.word(marker))
         return tokenFail("the end marker \"end_patches\"");
     if (looksLikeNumber(marker))
-        return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: num_curves " + str(count) +
+        return fail("\"" + tok_.lastToken() + "\" where \"end_patches\" belongs: num_curves " + str(curveCount) +
                     " is less than the curve records");
     // The whole marker: a file cut inside it is a cut file.
     if (marker != "end_patches")
@@ -363,12 +441,16 @@ bool SpatchParser::attachLinks()
 {
     const int curveCount = int(curves_.size());
     const int linkCountToken = pointRecordFixedTokens() - 1;
-    size_t next = 0;
+    size_t next = 0, run = 0, inRun = 0;
     for (size_t p = 0; p < pointVertex_.size(); ++p) {
         PatchVertex* v = pointVertex_[p];
         CSpatchObj* owner = layers_[pointLayer_[p]].get();
-        for (int j = 0; j < pointLinkCount_[p]; ++j) {
-            const FileLink fl = links_[next++];
+        for (int j = 0; j < pointLinkCount_[p]; ++j, ++next) {
+            while (inRun == linkRuns_[run].count) {
+                ++run;
+                inRun = 0;
+            }
+            const SpatchLink fl = linkRuns_[run].links[inRun++];
             const int where = linkCountToken + 1 + 2 * j;
             if (fl.curve < 0 || fl.curve >= curveCount)
                 return failAtPoint(int(p), where,
@@ -411,24 +493,144 @@ bool SpatchParser::attachLinks()
     return true;
 }
 
+void SpatchParser::finish(SpatchReadResult& result)
+{
+    result.layers = std::move(layers_);
+    result.boundsMin = boundsMin_;
+    result.boundsMax = boundsMax_;
+    result.pointCount = int(pointVertex_.size());
+}
+
 bool SpatchParser::parse(SpatchReadResult& result, std::string& error)
 {
     if (!readHeader()) {
         error = error_;
         return false;
     }
-    const int objectCount = version_ == 2 ? kSpatchLayerCount : 1;
-    for (int i = 0; i < objectCount; ++i)
-        layers_.push_back(std::make_unique<CSpatchObj>());
+    makeLayers();
     if (!readPoints() || !readCurves() || !attachLinks()) {
         error = error_;
         return false;
     }
-    result.layers = std::move(layers_);
-    result.boundsMin = boundsMin_;
-    result.boundsMax = boundsMax_;
-    result.pointCount = int(pointVertex_.size());
+    finish(result);
     return true;
+}
+
+// How far into the text record `r` of `n` in a run lies, for the progress.
+size_t offsetInChunk(const SpatchChunk& chunk, size_t r, size_t n)
+{
+    return chunk.begin + size_t(double(chunk.end - chunk.begin) * double(r) / double(n));
+}
+
+SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std::string& error,
+                                                  const SpatchReadTuning& tuning)
+{
+    if (!readHeader())
+        return Chunked::NotTried;
+    makeLayers();
+    pointsOffset_ = offset();
+    int pointCount = 0, curveCount = 0;
+    if (!readKeyword("num_points", "") ||
+        !readCount("num_points", version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1, pointCount))
+        return Chunked::NotTried;
+    const size_t pointsFrom = offset();
+
+    // The point records hold numbers only: the first 'n' after them is
+    // where "num_curves" begins.
+    const void* n = std::memchr(text_.data() + pointsFrom, 'n', text_.size() - pointsFrom);
+    if (!n)
+        return Chunked::NotTried;
+    const size_t pointsTo = size_t(static_cast<const char*>(n) - text_.data());
+    if (!SpatchTokenizer::isSpace(text_[pointsTo - 1]))
+        return Chunked::NotTried;
+    tok_ = SpatchTokenizer(text_, pointsTo);
+    if (!readKeyword("num_curves", "") || !readCount("num_curves", kMinCurveBytes, curveCount))
+        return Chunked::NotTried;
+    const size_t curvesFrom = offset();
+
+    // The curve records end at the end marker, near the end of the file.
+    constexpr std::string_view kMarker = "end_patches";
+    constexpr size_t kTail = 4096;
+    const size_t tailFrom = std::max(curvesFrom, text_.size() > kTail ? text_.size() - kTail : 0);
+    const size_t inTail = text_.substr(tailFrom).rfind(kMarker);
+    if (inTail == std::string_view::npos)
+        return Chunked::NotTried;
+    const size_t curvesTo = tailFrom + inTail;
+    if (!SpatchTokenizer::isSpace(text_[curvesTo - 1]))
+        return Chunked::NotTried;
+
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = tuning.threads > 0 ? tuning.threads : std::min(cores, 8u);
+    const size_t chunkBytes =
+        tuning.chunkBytes > 0 ? tuning.chunkBytes
+                              : std::clamp(text_.size() / 64, size_t(256) << 10, size_t(4) << 20);
+    std::vector<SpatchChunk> chunks;
+    splitSpatchRecords(text_, pointsFrom, pointsTo, chunkBytes, SpatchChunk::Points, chunks);
+    const size_t pointChunks = chunks.size();
+    splitSpatchRecords(text_, curvesFrom, curvesTo, chunkBytes, SpatchChunk::Curves, chunks);
+    SpatchChunkParser parser(text_, version_, pointCount, chunks, threads);
+    if (!parser.running())
+        return Chunked::NotTried;
+
+    const auto cancelled = [this, &error] {
+        error = error_;
+        return Chunked::Failed;
+    };
+    reservePoints(pointCount);
+    int point = 0;
+    for (size_t c = 0; c < pointChunks; ++c) {
+        parser.waitFor(c);
+        SpatchChunk& chunk = chunks[c];
+        if (!chunk.ok || chunk.points.size() > size_t(pointCount - point))
+            return Chunked::NotTried;
+        // The links stay in the run's own list until they are attached.
+        linkRuns_.push_back({chunk.links.data(), chunk.links.size()});
+        for (size_t r = 0; r < chunk.points.size(); ++r, ++point) {
+            if (!goOn(point, offsetInChunk(chunk, r, chunk.points.size())))
+                return cancelled();
+            addPoint(point, chunk.points[r]);
+        }
+        std::vector<SpatchPointRecord>().swap(chunk.points);
+    }
+    if (point != pointCount)
+        return Chunked::NotTried;
+
+    tok_ = SpatchTokenizer(text_, curvesFrom);
+    reserveCurves(curveCount);
+    int curve = 0;
+    for (size_t c = pointChunks; c < chunks.size(); ++c) {
+        parser.waitFor(c);
+        SpatchChunk& chunk = chunks[c];
+        if (!chunk.ok || chunk.curves.size() > size_t(curveCount - curve))
+            return Chunked::NotTried;
+        const SpatchKnotRecord* knot = chunk.knots.data();
+        for (size_t r = 0; r < chunk.curves.size(); ++r, ++curve) {
+            if (!goOn(curve, offsetInChunk(chunk, r, chunk.curves.size())))
+                return cancelled();
+            const SpatchCurveRecord& record = chunk.curves[r];
+            beginCurve(record);
+            for (int j = 0; j < record.knotCount; ++j, ++knot) {
+                if (!knotPoint(j, knot->point))
+                    return Chunked::NotTried;
+                addKnot(*knot);
+            }
+            endCurve();
+        }
+        chunk.release();
+    }
+    if (curve != curveCount)
+        return Chunked::NotTried;
+    tok_ = SpatchTokenizer(text_, curvesTo);
+    if (!readEndMarker(curveCount))
+        return Chunked::NotTried;
+    // What the links say is checked against the same tables as on one
+    // thread, with the same messages.
+    if (!attachLinks()) {
+        error = error_;
+        return Chunked::Failed;
+    }
+    finish(result);
+    return Chunked::Read;
 }
 
 }  // namespace
@@ -438,12 +640,31 @@ const char* const kSpatchReadCancelled = "the read was cancelled";
 bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
                     const ProgressCallback& progress)
 {
+    return readSpatchFile(bytes, version, result, error, progress, SpatchReadTuning());
+}
+
+bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
+                    const ProgressCallback& progress, const SpatchReadTuning& tuning)
+{
     result = SpatchReadResult();
     if (version != 1 && version != 2) {
         error = "sPatch version " + str(version) + " cannot be read";
         return false;
     }
     try {
+        if (tuning.readInParallel)
+            *tuning.readInParallel = false;
+        if (bytes.size() >= tuning.parallelFrom) {
+            SpatchParser parser(bytes, version, progress);
+            switch (parser.parseInChunks(result, error, tuning)) {
+            case SpatchParser::Chunked::Read:
+                if (tuning.readInParallel)
+                    *tuning.readInParallel = true;
+                return true;
+            case SpatchParser::Chunked::Failed: result = SpatchReadResult(); return false;
+            case SpatchParser::Chunked::NotTried: break;
+            }
+        }
         SpatchParser parser(bytes, version, progress);
         return parser.parse(result, error);
     } catch (const std::bad_alloc&) {
@@ -481,7 +702,7 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
     result = SpatchReadResult();
     SpatchPathFault why = SpatchPathFault::CannotRead;
     // Big files are read into huge-page backed memory: far fewer page faults.
-    LargeVector<char> bytes;
+    LargeByteBuffer bytes;
     size_t size = 0;
     const auto startOk = [&why](std::string_view start, bool whole, std::string& message) {
         if (spatchStartLooksRight(start, whole, message))
@@ -491,10 +712,7 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
     };
     bool ok = readRegularFile(
         path, kMaxSpatchFileBytes,
-        [&bytes](size_t n) {
-            bytes.resize(n);
-            return bytes.data();
-        },
+        [&bytes](size_t n) { return bytes.resize(n); },
         size, startOk, error);
     if (ok) {
         why = SpatchPathFault::NotSpatch;

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "geometry/vector3.h"
+#include "io/spatch/spatch_records.h"
 #include "model/progress_callback.h"
 #include "model/spatch_obj.h"
-
-constexpr int kSpatchLayerCount = 8;
 
 struct SpatchReadResult {
     // Version 2: eight objects, one per layer 0..7, some maybe empty.
@@ -32,6 +31,20 @@ struct SpatchReadResult {
 // kSpatchReadCancelled as its error.
 bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
                     const ProgressCallback& progress = {});
+
+// How a big file is read: its records are parsed in runs on several
+// threads while the cage is built from the runs before, in file order. What
+// is built and every message are the same as from a reading by one thread,
+// which is what a file gets when it is small or its layout does not allow
+// the split (any fault found on the threads is reported by that reading).
+struct SpatchReadTuning {
+    size_t parallelFrom = size_t(1) << 20;  // smaller texts are read by one thread
+    size_t chunkBytes = 0;                  // the size of a run; 0 chooses from the file's size
+    unsigned threads = 0;                   // 0 chooses from the cores
+    bool* readInParallel = nullptr;         // when given, told whether the runs made the cage
+};
+bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
+                    const ProgressCallback& progress, const SpatchReadTuning& tuning);
 
 extern const char* const kSpatchReadCancelled;
 

@@ -85,6 +85,12 @@ public:
 
     Status status() const { return status_; }
     size_t bytesLeft() const { return size_t(end_ - p_); }
+    // Where the next token starts (the end of the text when none is left).
+    size_t nextTokenOffset()
+    {
+        skipSpace();
+        return size_t(p_ - begin_);
+    }
 
     // The token the last call read or failed on, cut short for messages.
     std::string lastToken() const;

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "io/text/atomic_file_writer.h"
 #include "io/text/shift_jis.h"
@@ -29,6 +32,75 @@ std::string byteCountText(uint64_t bytes)
         ++unit;
     }
     return std::to_string(bytes) + " " + kUnits[unit];
+}
+
+// pread until `bytes` are read, the file ends or an error other than an
+// interruption; returns what was read, with `err` set on an error.
+size_t readAt(int fd, char* data, size_t bytes, uint64_t offset, int& err)
+{
+    size_t done = 0;
+    err = 0;
+    while (done < bytes) {
+        const ssize_t n = ::pread(fd, data + done, bytes - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            err = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        done += size_t(n);
+    }
+    return done;
+}
+
+// Reads [offset, offset + bytes) of a big file in parts, one thread each:
+// the copy out of the page cache and the page faults on fresh memory
+// spread over the cores instead of one. Returns how many bytes from
+// `offset` on were read without a gap (short where the file ended early).
+size_t readInParallel(int fd, char* data, size_t bytes, uint64_t offset, int& err)
+{
+    constexpr size_t kPartBytes = size_t(4) << 20;
+    constexpr unsigned kMaxThreads = 8;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = std::min<size_t>({std::min(cores, kMaxThreads), (bytes + kPartBytes - 1) / kPartBytes});
+    if (parts <= 1)
+        return readAt(fd, data, bytes, offset, err);
+    const size_t per = (bytes / parts + 4095) / 4096 * 4096;
+    std::vector<size_t> got(parts, 0);
+    std::vector<int> errs(parts, 0);
+    std::vector<std::thread> threads;
+    const auto readPart = [&](size_t i) {
+        const size_t from = std::min(bytes, i * per);
+        const size_t to = i + 1 == parts ? bytes : std::min(bytes, from + per);
+        got[i] = readAt(fd, data + from, to - from, offset + from, errs[i]);
+    };
+    try {
+        for (size_t i = 1; i < parts; ++i)
+            threads.emplace_back(readPart, i);
+    } catch (const std::system_error&) {
+        // No more threads: the ones started read their parts, this one the rest.
+        for (size_t i = threads.size() + 1; i < parts; ++i)
+            readPart(i);
+    }
+    readPart(0);
+    for (std::thread& t : threads)
+        t.join();
+    size_t read = 0;
+    for (size_t i = 0; i < parts; ++i) {
+        const size_t from = std::min(bytes, i * per);
+        const size_t to = i + 1 == parts ? bytes : std::min(bytes, from + per);
+        read += got[i];
+        if (errs[i] != 0) {
+            err = errs[i];
+            return read;
+        }
+        if (got[i] < to - from)
+            return read;
+    }
+    err = 0;
+    return read;
 }
 
 }  // namespace
@@ -67,6 +139,9 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
     size_t capacity = size_t(std::min(expected, uint64_t(kStartBytes)));
     char* data = resize(capacity);
     bool startChecked = false;
+    // Big files are read in parallel once their start is accepted.
+    constexpr size_t kParallelBytes = size_t(8) << 20;
+    bool parallelTried = false;
     for (;;) {
         if (size == capacity) {
             if (uint64_t(size) > maxBytes) {
@@ -78,18 +153,24 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
             capacity = size_t(std::min(std::max(expected, uint64_t(capacity) * 2), maxBytes + 1));
             data = resize(capacity);
         }
-        const size_t want = startChecked ? capacity - size : std::min(capacity - size, kStartBytes - size);
-        const ssize_t n = ::read(fd, data + size, want);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
+        int err = 0;
+        size_t n = 0;
+        if (startChecked && !parallelTried && capacity - size >= kParallelBytes) {
+            parallelTried = true;
+            n = readInParallel(fd, data + size, capacity - size, size, err);
+        } else {
+            const size_t want = startChecked ? capacity - size : std::min(capacity - size, kStartBytes - size);
+            n = readAt(fd, data + size, want, size, err);
+        }
+        if (err != 0) {
+            errno = err;
             error = systemError("Cannot read", path);
             ::close(fd);
             resize(0);
             size = 0;
             return false;
         }
-        size += size_t(n);
+        size += n;
         const bool ended = n == 0;
         if (!startChecked && (ended || size >= kStartBytes)) {
             startChecked = true;

@@ -3,9 +3,13 @@
 // switches it needs and leaves lighting off.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "view/screen_rows.h"
+
+class BandWorkers;
 class CQuonDoc;
 class CSpatchObj;
 class SceneLight;
@@ -13,6 +17,8 @@ class ViewCamera;
 struct AppSettings;
 struct GridLayer;
 struct CachedSurfaces;
+struct CurveStrips;
+struct PointBatch;
 
 namespace gldraw {
 
@@ -36,8 +42,24 @@ void drawAxisCross(float scale, float lineWidth);
 // the depth test like the model.
 void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground);
 
+// One band of a frame drawn apart (view/gl/band_workers.h): the rows of
+// each chunk of a batch and the band's rows. The drawing steps below that
+// take one leave out the chunks that cannot touch the band, and draw the
+// rest in the order a whole frame draws them; given null, they draw all.
+struct BandChunks {
+    const std::vector<RowSpan>& rows;
+    RowBand band;
+};
+// Chunk sizes of the batches: nets of a surface mesh, strips of the
+// curves, points.
+constexpr size_t kNetsPerChunk = 8;
+constexpr size_t kStripsPerChunk = 16;
+constexpr size_t kPointsPerChunk = 64;
+
 void drawCurves(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings);
 void drawPoints(const CSpatchObj& object, const AppSettings& settings);
+void drawCurveStrips(const CurveStrips& strips, const BandChunks* band);
+void drawPointBatch(const PointBatch& points, float size, const BandChunks* band);
 
 // Light preview: scene lights (or the two default ones) and the object's
 // material (draw_lighting.cpp). endLightPreview switches it all off again.
@@ -49,6 +71,12 @@ void endLightPreview();
 // prepared for reading. `cache` may be null: then every surface is
 // evaluated afresh on each call.
 void drawSurfaces(const CSpatchObj& object, int smoothness, bool lit, CachedSurfaces* cache);
+// The same in two steps: the nets gathered (into `nets`, on the workers'
+// threads as well when given) and the cache and its buffers brought up to
+// date, then the mesh drawn.
+void prepareSurfaces(const CSpatchObj& object, int smoothness, CachedSurfaces& cache, std::vector<float>& nets,
+                     BandWorkers* workers);
+void drawPreparedSurfaces(const CSpatchObj& object, bool lit, const CachedSurfaces& cache, const BandChunks* band);
 
 void drawLightGlyph(const SceneLight& light);  // draw_lights.cpp
 

@@ -79,6 +79,13 @@ void MeshBuffers::draw(bool lit) const
 {
     if (indexCount_ == 0)
         return;
+    bind(lit);
+    drawIndices(0, indexCount_);
+    unbind();
+}
+
+void MeshBuffers::bind(bool lit) const
+{
     QOpenGLFunctions& f = gl();
     f.glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     f.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
@@ -88,7 +95,19 @@ void MeshBuffers::draw(bool lit) const
         glEnableClientState(GL_NORMAL_ARRAY);
         glNormalPointer(GL_FLOAT, 0, reinterpret_cast<const void*>(vertexCount_ * kVertexBytes));
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount_), GL_UNSIGNED_INT, nullptr);
+}
+
+void MeshBuffers::drawIndices(size_t first, size_t count) const
+{
+    if (count == 0)
+        return;
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+}
+
+void MeshBuffers::unbind() const
+{
+    QOpenGLFunctions& f = gl();
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     f.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

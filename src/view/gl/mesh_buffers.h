@@ -21,6 +21,12 @@ public:
     void sync(SurfaceMeshCache& cache);
     // Triangles with normals when `lit`, in the current colour or material.
     void draw(bool lit) const;
+    // The same in pieces: between bind and unbind, any runs of the
+    // triangles' indices, in the order they are to be drawn.
+    void bind(bool lit) const;
+    void drawIndices(size_t first, size_t count) const;
+    void unbind() const;
+    size_t indexCount() const { return indexCount_; }
 
 private:
     void* context_;          // the QOpenGLContext the buffers belong to

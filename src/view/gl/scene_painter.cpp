@@ -1,5 +1,8 @@
 #include "view/gl/scene_painter.h"
 
+#include <QOpenGLContext>
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "document/quon_doc.h"
@@ -8,7 +11,46 @@
 #include "view/gl_projection.h"
 #include "view/grid_layers.h"
 
+namespace {
+
+// Below this much work in a frame (triangles, and lines and points at
+// what they cost against a triangle) one context draws it: the threads'
+// hand-over and the copies of the bands cost more than they save.
+constexpr double kBandedWork = 200000.0;
+constexpr double kLineWeight = 2.5;
+constexpr double kPointWeight = 3.0;
+// Chunks whose rows one job of the parallel search finds.
+constexpr size_t kChunksPerJob = 512;
+
+// Projection times model-view, as the window's camera left them.
+void clipFromDrawing(double out[16])
+{
+    double projection[16], modelView[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += projection[k * 4 + row] * modelView[column * 4 + k];
+            out[column * 4 + row] = sum;
+        }
+}
+
+size_t chunkCount(size_t items, size_t perChunk)
+{
+    return (items + perChunk - 1) / perChunk;
+}
+
+}  // namespace
+
 ScenePainter::ScenePainter(const CQuonDoc& doc, int windowIndex) : doc_(doc), window_(windowIndex) {}
+
+void ScenePainter::beginPass()
+{
+    if (!caching_)
+        caches_.clear();  // their buffers need the context, current here
+}
 
 void ScenePainter::begin(float pixelRatio)
 {
@@ -19,12 +61,221 @@ void ScenePainter::begin(float pixelRatio)
     glDisable(GL_CULL_FACE);
     glDisable(GL_LINE_STIPPLE);
     glDisable(GL_COLOR_LOGIC_OP);
-    if (!caching_)
-        caches_.clear();  // their buffers need the context, current here
     gldraw::applyCamera(doc_.viewCameras[window_], pixelRatio);
 }
 
+int ScenePainter::bandsWanted(float pixelRatio) const
+{
+    // The bands must cover the framebuffer row for row as the viewport
+    // does, and draw from the cached meshes.
+    if (bands_ == 1 || !caching_ || pixelRatio != std::floor(pixelRatio))
+        return 1;
+    if (bands_ >= 2)
+        return bands_;
+    const int workers = BandWorkers::workersForThisMachine();
+    if (workers == 0)
+        return 1;
+    const AppSettings& s = doc_.settings;
+    const double steps = double(s.surfaceSmoothness[window_]);
+    double work = 0.0;
+    for (const auto& object : doc_.objects) {
+        if (!object->shown)
+            continue;
+        if (s.showSurfaces[window_])
+            work += double(object->surfaces.size()) * 4.0 * steps * steps;
+        if (s.showCurves[window_]) {
+            size_t knots = 0;
+            for (const auto& curve : object->curves)
+                knots += size_t(curve->knotCount());
+            work += double(knots) * double(s.curveSmoothness[window_] + 1) * kLineWeight;
+        }
+        if (s.showVertices[window_] && object->current)
+            work += double(object->vertices.size()) * kPointWeight;
+    }
+    return work >= kBandedWork ? workers + 1 : 1;
+}
+
+BandWorkers* ScenePainter::workersFor(int bands)
+{
+    if (bands <= 1 || workersFailed_)
+        return nullptr;
+    if (workers_ && workers_->workerCount() != bands - 1)
+        workers_.reset();
+    if (!workers_) {
+        QOpenGLContext* context = QOpenGLContext::currentContext();
+        if (context)
+            workers_ = BandWorkers::create(*context, bands - 1);
+        // Not tried again for this window: it draws alone.
+        workersFailed_ = !workers_;
+    }
+    return workers_.get();
+}
+
+void ScenePainter::gatherFrame(BandWorkers* workers)
+{
+    const AppSettings& s = doc_.settings;
+    frameObjects_ = 0;
+    for (const auto& object : doc_.objects) {
+        if (!object->shown)
+            continue;
+        if (frame_.size() <= frameObjects_)
+            frame_.emplace_back();
+        ObjectFrame& f = frame_[frameObjects_++];
+        f.object = object.get();
+        f.surfaces = nullptr;
+        if (s.showSurfaces[window_] && caching_) {
+            f.surfaces = &caches_[object.get()];
+            gldraw::prepareSurfaces(*object, s.surfaceSmoothness[window_], *f.surfaces, f.nets, workers);
+        }
+        f.curves.clear();
+        const size_t curves = object->curves.size();
+        if (s.showCurves[window_] && workers && curves > 1) {
+            // Runs of curves on the threads, joined in their order.
+            curveParts_.resize(std::min(curves, size_t(workers->workerCount() + 1) * 4));
+            const size_t parts = curveParts_.size();
+            workers->parallelFor(int(parts), [&](int p) {
+                CurveStrips& part = curveParts_[size_t(p)];
+                part.clear();
+                appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s,
+                                  curves * size_t(p) / parts, curves * size_t(p + 1) / parts, part);
+            });
+            const std::vector<StripsPlace> places = placeCurveStrips(curveParts_, f.curves);
+            workers->parallelFor(int(parts), [&](int p) {
+                copyCurveStrips(curveParts_[size_t(p)], places[size_t(p)], f.curves);
+            });
+        } else if (s.showCurves[window_]) {
+            appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s, f.curves);
+        }
+        f.points.clear();
+        if (s.showVertices[window_] && object->current)
+            buildPointBatch(*object, s, f.points);
+    }
+    frame_.resize(frameObjects_);
+}
+
+void ScenePainter::findChunkRows(BandWorkers& workers)
+{
+    double clip[16];
+    clipFromDrawing(clip);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // Points and the rounding of what is drawn against its box may reach
+    // past the box by a few pixels.
+    const float margin = std::max(2.0f, 0.5f * doc_.settings.vertexSize + 2.0f);
+    const ScreenRows rows(clip, viewport[1], viewport[3], margin);
+
+    // Each job finds the rows of a run of chunks of one batch.
+    struct Job {
+        ObjectFrame* frame;
+        int kind;  // 0 surfaces, 1 curves, 2 points
+        size_t first, end;
+    };
+    std::vector<Job> jobs;
+    auto addJobs = [&](ObjectFrame& f, int kind, size_t chunks, std::vector<RowSpan>& out) {
+        out.assign(chunks, RowSpan{});
+        for (size_t first = 0; first < chunks; first += kChunksPerJob)
+            jobs.push_back({&f, kind, first, std::min(chunks, first + kChunksPerJob)});
+    };
+    for (size_t i = 0; i < frameObjects_; ++i) {
+        ObjectFrame& f = frame_[i];
+        const size_t nets = f.surfaces ? size_t(f.surfaces->mesh.surfaceCount()) : 0;
+        addJobs(f, 0, chunkCount(nets, gldraw::kNetsPerChunk), f.surfaceRows);
+        addJobs(f, 1, chunkCount(size_t(f.curves.stripCount()), gldraw::kStripsPerChunk), f.curveRows);
+        addJobs(f, 2, chunkCount(size_t(f.points.pointCount()), gldraw::kPointsPerChunk), f.pointRows);
+    }
+    workers.parallelFor(int(jobs.size()), [&](int j) {
+        const Job& job = jobs[size_t(j)];
+        ObjectFrame& f = *job.frame;
+        for (size_t c = job.first; c < job.end; ++c) {
+            Box3 box;
+            if (job.kind == 0) {
+                const std::vector<float>& nets = f.surfaces->mesh.nets();
+                const size_t from = c * gldraw::kNetsPerChunk * 48;
+                const size_t to = std::min(nets.size(), from + gldraw::kNetsPerChunk * 48);
+                for (size_t k = from; k < to; k += 3)
+                    box.add(&nets[k]);
+                f.surfaceRows[c] = rows.rowsOf(box);
+            } else if (job.kind == 1) {
+                const CurveStrips& strips = f.curves;
+                const size_t firstStrip = c * gldraw::kStripsPerChunk;
+                const size_t lastStrip =
+                    std::min(size_t(strips.stripCount()), firstStrip + gldraw::kStripsPerChunk) - 1;
+                const size_t from = size_t(strips.first[firstStrip]);
+                const size_t to = size_t(strips.first[lastStrip] + strips.count[lastStrip]);
+                for (size_t k = from; k < to; ++k)
+                    box.add(&strips.xyz[3 * k]);
+                f.curveRows[c] = rows.rowsOf(box);
+            } else {
+                const size_t from = c * gldraw::kPointsPerChunk;
+                const size_t to = std::min(size_t(f.points.pointCount()), from + gldraw::kPointsPerChunk);
+                for (size_t k = from; k < to; ++k)
+                    box.add(&f.points.xyz[3 * k]);
+                f.pointRows[c] = rows.rowsOf(box);
+            }
+        }
+    });
+}
+
+std::vector<int> ScenePainter::bandEdges(int height, int bands) const
+{
+    std::vector<RowSpan> spans;
+    std::vector<float> weights;
+    for (size_t i = 0; i < frameObjects_; ++i) {
+        const ObjectFrame& f = frame_[i];
+        if (f.surfaces && f.surfaces->mesh.surfaceCount() > 0) {
+            const double trianglesPerNet =
+                double(f.surfaces->mesh.triangleCount()) / double(f.surfaces->mesh.surfaceCount());
+            for (const RowSpan& r : f.surfaceRows) {
+                spans.push_back(r);
+                weights.push_back(float(trianglesPerNet * double(gldraw::kNetsPerChunk)));
+            }
+        }
+        if (f.curves.stripCount() > 0) {
+            const double segmentsPerStrip =
+                double(f.curves.xyz.size() / 3 - size_t(f.curves.stripCount())) / double(f.curves.stripCount());
+            for (const RowSpan& r : f.curveRows) {
+                spans.push_back(r);
+                weights.push_back(float(segmentsPerStrip * double(gldraw::kStripsPerChunk) * kLineWeight));
+            }
+        }
+        for (const RowSpan& r : f.pointRows) {
+            spans.push_back(r);
+            weights.push_back(float(double(gldraw::kPointsPerChunk) * kPointWeight));
+        }
+    }
+    return balancedBandEdges(spans, weights, height, bands);
+}
+
 void ScenePainter::paintFull(float pixelRatio)
+{
+    beginPass();
+    dropCachesOfRemovedObjects();
+    BandWorkers* workers = workersFor(bandsWanted(pixelRatio));
+    gatherFrame(workers);
+    lastBands_ = 1;
+    if (workers) {
+        begin(pixelRatio);  // the camera, to find where the chunks land
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        findChunkRows(*workers);
+        const std::vector<int> edges = bandEdges(viewport[3], workers->workerCount() + 1);
+        if (edges.size() > 2) {
+            // The buffers refreshed above are read by the bands' contexts.
+            glFlush();
+            workers->drawBands(viewport[2], viewport[3], edges, [&](int b) {
+                const RowBand band{edges[size_t(b)], edges[size_t(b) + 1]};
+                drawFrame(pixelRatio, &band);
+            });
+            lastBands_ = int(edges.size()) - 1;
+            glFlush();
+            return;
+        }
+    }
+    drawFrame(pixelRatio, nullptr);
+    glFlush();
+}
+
+void ScenePainter::drawFrame(float pixelRatio, const RowBand* band)
 {
     const AppSettings& s = doc_.settings;
     float bg[4];
@@ -32,26 +283,44 @@ void ScenePainter::paintFull(float pixelRatio)
     glClearColor(bg[0], bg[1], bg[2], bg[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     begin(pixelRatio);
-    dropCachesOfRemovedObjects();
 
     if (doc_.viewSwitches.showAxis[window_])
         drawAxis();
     drawGrid();
-    for (const auto& object : doc_.objects) {
-        if (!object->shown)
-            continue;
+    for (size_t i = 0; i < frameObjects_; ++i) {
+        const ObjectFrame& f = frame_[i];
         if (s.showSurfaces[window_])
-            drawObjectSurfaces(*object);
-        if (s.showCurves[window_])
-            drawObjectCurves(*object);
-        if (s.showVertices[window_])
-            drawObjectPoints(*object);
+            drawFrameSurfaces(f, band);
+        if (s.showCurves[window_]) {
+            const gldraw::BandChunks chunks{f.curveRows, band ? *band : RowBand{}};
+            gldraw::drawCurveStrips(f.curves, band ? &chunks : nullptr);
+        }
+        // Points belong to the current object only.
+        if (s.showVertices[window_] && f.object->current) {
+            const gldraw::BandChunks chunks{f.pointRows, band ? *band : RowBand{}};
+            gldraw::drawPointBatch(f.points, s.vertexSize, band ? &chunks : nullptr);
+        }
     }
     for (const auto& light : doc_.lights)
         gldraw::drawLightGlyph(*light);
 
     gldraw::drawOrientationIndicator(doc_.viewCameras[window_], pixelRatio);
-    glFlush();
+}
+
+void ScenePainter::drawFrameSurfaces(const ObjectFrame& f, const RowBand* band)
+{
+    const bool lit = doc_.settings.previewLight[window_] != 0;
+    if (lit) {
+        gldraw::beginLightPreview(doc_);
+        gldraw::setObjectMaterial(f.object->colour);
+    }
+    if (f.surfaces) {
+        const gldraw::BandChunks chunks{f.surfaceRows, band ? *band : RowBand{}};
+        gldraw::drawPreparedSurfaces(*f.object, lit, *f.surfaces, band ? &chunks : nullptr);
+    } else {
+        gldraw::drawSurfaces(*f.object, doc_.settings.surfaceSmoothness[window_], lit, nullptr);
+    }
+    gldraw::endLightPreview();
 }
 
 void ScenePainter::drawVerticesLayer(float pixelRatio)
@@ -80,6 +349,7 @@ void ScenePainter::drawObjectSurfacesLayer(const CSpatchObj& object, float pixel
 {
     if (!object.shown || !doc_.settings.showSurfaces[window_])
         return;
+    beginPass();
     begin(pixelRatio);
     drawObjectSurfaces(object);
     glFlush();
@@ -90,6 +360,7 @@ void ScenePainter::drawObjectLayer(const CSpatchObj& object, float pixelRatio)
     if (!object.shown)
         return;
     const AppSettings& s = doc_.settings;
+    beginPass();
     begin(pixelRatio);
     if (s.showSurfaces[window_])
         drawObjectSurfaces(object);

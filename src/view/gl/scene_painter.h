@@ -6,8 +6,12 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "view/draw_batches.h"
+#include "view/gl/band_workers.h"
 #include "view/gl/mesh_buffers.h"
+#include "view/screen_rows.h"
 
 class CQuonDoc;
 class CSpatchObj;
@@ -21,9 +25,21 @@ public:
     // and in OpenGL buffers (on by default); off, every net is evaluated
     // again on every repaint, and the next drawing frees the caches.
     void setSurfaceCaching(bool on) { caching_ = on; }
-    // Frees the buffers now, with the window's context current (before the
-    // context goes away).
-    void releaseGl() { caches_.clear(); }
+    // How full repaints are drawn: 0 (the default) in horizontal bands on
+    // several threads when the frame is big enough for that to pay, 1
+    // always in the window's context alone, n >= 2 in n bands whenever
+    // threads and contexts can be had. The pictures are the same.
+    void setBands(int bands) { bands_ = bands; }
+    // The bands the last full repaint was drawn in (1: in one context).
+    int lastBandCount() const { return lastBands_; }
+    // Frees the buffers and the band threads' contexts now, with the
+    // window's context current (before the context goes away).
+    void releaseGl()
+    {
+        workers_.reset();
+        workersFailed_ = false;
+        caches_.clear();
+    }
 
     // Clear, camera, content, orientation indicator.
     void paintFull(float pixelRatio);
@@ -37,15 +53,41 @@ public:
     void drawAxisLayer(float pixelRatio);
 
 private:
+    // What a full repaint draws of one shown object, gathered before
+    // anything is drawn, and the rows of its chunks when drawn in bands.
+    struct ObjectFrame {
+        const CSpatchObj* object = nullptr;
+        CachedSurfaces* surfaces = nullptr;  // null: evaluated while drawn
+        std::vector<float> nets;
+        CurveStrips curves;
+        PointBatch points;
+        std::vector<RowSpan> surfaceRows, curveRows, pointRows;
+    };
+
     const CQuonDoc& doc_;
     int window_;
     bool caching_ = true;
     std::unordered_map<const CSpatchObj*, CachedSurfaces> caches_;
+    std::vector<ObjectFrame> frame_;  // kept for the capacity of its arrays
+    std::vector<CurveStrips> curveParts_;
+    size_t frameObjects_ = 0;
+    int bands_ = 0;
+    int lastBands_ = 1;
+    std::unique_ptr<BandWorkers> workers_;
+    bool workersFailed_ = false;
 
+    void beginPass();
     void begin(float pixelRatio);
+    int bandsWanted(float pixelRatio) const;
+    BandWorkers* workersFor(int bands);
+    void gatherFrame(BandWorkers* workers);
+    void findChunkRows(BandWorkers& workers);
+    std::vector<int> bandEdges(int height, int bands) const;
+    void drawFrame(float pixelRatio, const RowBand* band);
     void drawAxis();
     void drawGrid();
     void drawObjectSurfaces(const CSpatchObj& object);
+    void drawFrameSurfaces(const ObjectFrame& f, const RowBand* band);
     void drawObjectCurves(const CSpatchObj& object);
     void drawObjectPoints(const CSpatchObj& object);
     void dropCachesOfRemovedObjects();

@@ -57,7 +57,7 @@ SeenDialog runDialog(QtUiServices& ui, bool save, const FileChooserRequest& requ
     return seen;
 }
 
-TEST(FileDialogFolders, EachKindOpensWhereItWasLastUsed)
+TEST(FileDialogFolders, EachKindOpensWhereItOrItsDirectionWasLastUsed)
 {
     const QString start = QString::fromStdString(makeScratchDir("dialog-start"));
     const QString scenes = QString::fromStdString(makeScratchDir("dialog-scenes"));
@@ -77,7 +77,14 @@ TEST(FileDialogFolders, EachKindOpensWhereItWasLastUsed)
     EXPECT_EQ(runDialog(ui, true, pov, renders + "/scene.pov").folder, start);
     EXPECT_EQ(runDialog(ui, false, import, QString()).folder, scenes);
     EXPECT_EQ(runDialog(ui, true, pov, QString()).folder, renders);
-    EXPECT_EQ(runDialog(ui, true, rib, QString()).folder, start);  // another format, another kind
+    // A kind not used yet opens where the last dialog of its direction was
+    // used: every export format follows the first one into its folder.
+    EXPECT_EQ(runDialog(ui, true, rib, QString()).folder, renders);
+    EXPECT_EQ(runDialog(ui, true, rib, start + "/scene.rib").folder, renders);
+    EXPECT_EQ(runDialog(ui, true, pov, QString()).folder, renders) << "a kind keeps its own folder";
+    const FileChooserRequest open = {QStringLiteral("qps"), QStringLiteral("*.qps"),
+                                     QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
+    EXPECT_EQ(runDialog(ui, false, open, QString()).folder, scenes) << "opening follows opening, not saving";
     for (const QString& folder : {start, scenes, renders})
         removeTree(folder.toStdString());
 }

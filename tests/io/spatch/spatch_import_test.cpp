@@ -44,6 +44,8 @@ TEST(SpatchImport, FileTitleDropsFolderAndExtension)
     EXPECT_EQ(spatchFileTitle("/home/me/models/scene.spt"), "scene");
     EXPECT_EQ(spatchFileTitle("a.b.spt"), "a.b");
     EXPECT_EQ(spatchFileTitle("dir.x/noext"), "noext");
+    // A file name may hold any byte but '/': the names made from it are one line.
+    EXPECT_EQ(spatchFileTitle("/tmp/two\nlines\r.spt"), "two lines ");
 }
 
 TEST(SpatchImport, LayerNamesCountPastTakenOnes)
@@ -96,6 +98,19 @@ TEST(SpatchImport, ComputesTangentsAndSurfaces)
     const CurveKnot& k = *objects[0]->curveAt(0)->knotAt(0);
     EXPECT_FLOAT_EQ(k.handles[1].x, 0.3f);
     EXPECT_FLOAT_EQ(k.handles[1].y, 0.0f);
+}
+
+// Left out for a summary: the same surfaces, the handles as the reader
+// left them.
+TEST(SpatchImport, TangentsCanBeLeftOutWithoutChangingTheSurfaces)
+{
+    SpatchImportOptions options;
+    options.tangents = false;
+    const auto objects = import(fixture("square.spt"), options);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->surfaces.size(), 1u);
+    EXPECT_EQ(objects[1]->surfaces.size(), 2u);
+    EXPECT_FLOAT_EQ(objects[0]->curveAt(0)->knotAt(0)->handles[1].x, 0.0f);
 }
 
 TEST(SpatchImport, ShiftCenterMovesTheBoxCentreToTheOrigin)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "io/spatch/spatch_reader.h"
@@ -150,11 +152,11 @@ TEST(SpatchReader, ReadsAFileFromDiskAndReportsAMissingOne)
     EXPECT_TRUE(r.layers.empty());
 }
 
-// A cage of 100 x 100 points (9,900 curves of two knots) as sPatch text.
-std::string gridText()
+// A cage of n x n points (2 n (n - 1) curves of two knots) as sPatch text.
+std::string gridText(int n = 100)
 {
     CSpatchObj grid;
-    cage::buildGrid(grid, 100, 100, 0, 0, 0, 1);
+    cage::buildGrid(grid, n, n, 0, 0, 0, 1);
     TextOut out;
     writeSpatchText(out, {&grid});
     return out.text;
@@ -508,6 +510,210 @@ TEST(SpatchReader, CurveWithoutKnotsIsNoCurveButKeepsItsNumber)
     ASSERT_EQ(zero.curves.size(), 1u);
     ASSERT_EQ(zero.curveAt(0)->knotCount(), 2);
     EXPECT_EQ(zero.vertexAt(1)->links[0].knot, zero.curveAt(0)->knotAt(1));
+}
+
+// --- the parallel read: runs of records parsed on several threads --------
+
+// Everything a read builds, floats bit for bit, cross references as
+// numbers, in the order of every list.
+std::string cageFingerprint(const SpatchReadResult& r)
+{
+    std::string out;
+    char line[160];
+    const auto hex = [](float f) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%a", double(f));
+        return std::string(b);
+    };
+    std::snprintf(line, sizeof line, "points %d box %s %s %s %s %s %s\n", r.pointCount, hex(r.boundsMin.x).c_str(),
+                  hex(r.boundsMin.y).c_str(), hex(r.boundsMin.z).c_str(), hex(r.boundsMax.x).c_str(),
+                  hex(r.boundsMax.y).c_str(), hex(r.boundsMax.z).c_str());
+    out += line;
+    for (const auto& layer : r.layers) {
+        const CSpatchObj& o = *layer;
+        std::map<const PatchVertex*, int> vertex;
+        std::map<const SplineCurve*, int> curve;
+        std::map<const CurveKnot*, int> knot;
+        for (int i = 0; i < int(o.vertices.size()); ++i)
+            vertex[o.vertexAt(i)] = i;
+        for (int c = 0; c < int(o.curves.size()); ++c) {
+            curve[o.curveAt(c)] = c;
+            for (int k = 0; k < o.curveAt(c)->knotCount(); ++k)
+                knot[o.curveAt(c)->knotAt(k)] = k;
+        }
+        out += "layer\n";
+        for (int i = 0; i < int(o.vertices.size()); ++i) {
+            const PatchVertex& v = *o.vertexAt(i);
+            out += "v " + hex(v.x) + " " + hex(v.y) + " " + hex(v.z) + " " + std::to_string(v.visible);
+            for (const auto& l : v.links)
+                out += " " + std::to_string(curve.at(l.curve)) + ":" + std::to_string(knot.at(l.knot));
+            out += "\n";
+        }
+        for (int c = 0; c < int(o.curves.size()); ++c) {
+            const SplineCurve& cv = *o.curveAt(c);
+            out += "c " + std::to_string(cv.closed);
+            for (int k = 0; k < cv.knotCount(); ++k) {
+                const CurveKnot& kn = *cv.knotAt(k);
+                out += " " + std::to_string(vertex.at(kn.vertex)) + "/" + std::to_string(kn.peak) + "/" +
+                       hex(kn.weight);
+            }
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+// Runs as small as a few bytes, so that even the fixtures split into many.
+SpatchReadTuning tinyRuns(size_t chunkBytes, unsigned threads, bool* used)
+{
+    SpatchReadTuning t;
+    t.parallelFrom = 0;
+    t.chunkBytes = chunkBytes;
+    t.threads = threads;
+    t.readInParallel = used;
+    return t;
+}
+
+std::string withCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (char ch : text) {
+        if (ch == '\n')
+            crlf += '\r';
+        crlf += ch;
+    }
+    return crlf;
+}
+
+// Whatever the runs and threads, the cage is the one the reading on one
+// thread builds, and the runs did build it (the layout splits as written).
+TEST(SpatchParallelRead, BuildsTheSameCageAsOneThread)
+{
+    const std::string grid = gridText(30);
+    // Long curves, numbers written in every form the tokenizer takes.
+    std::string odd = fixture("two_layers.spt");
+    const size_t at = odd.find("0.550000");
+    ASSERT_NE(at, std::string::npos);
+    odd.replace(at, 8, "+5.5e-1");
+    struct Case {
+        const char* name;
+        std::string text;
+        int version;
+        bool splits;  // laid out as the writer does
+    } cases[] = {
+        {"two layers", fixture("two_layers.spt"), 2, true},
+        {"interleaved", kInterleaved, 2, true},
+        {"grid", grid, 2, true},
+        {"crlf grid", withCrLf(grid), 2, true},
+        {"odd numbers", odd, 2, true},
+        {"version 1", fixture("shape_v1.spt"), 1, true},
+        {"one line", "sPatches version 2 visibility FALSE selection FALSE num_points 2 0 0 0 0 0 1 0 0 1 1 3 0 0 1 "
+                     "0 1 num_curves 1 2 0 0 0 0.3 1 1 0.5 end_patches trailing words",
+         2, true},
+        {"no points", "sPatches version 2 visibility FALSE selection FALSE\nnum_points 0\nnum_curves 0\nend_patches\n",
+         2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpatchReadResult one;
+        std::string error;
+        ASSERT_TRUE(readSpatchFile(c.text, c.version, one, error)) << error;
+        const std::string expected = cageFingerprint(one);
+        for (size_t chunk : {size_t(1), size_t(7), size_t(64), size_t(1000)})
+            for (unsigned threads : {1u, 3u}) {
+                SCOPED_TRACE(std::to_string(chunk) + " bytes, " + std::to_string(threads) + " threads");
+                bool used = false;
+                SpatchReadResult runs;
+                ASSERT_TRUE(readSpatchFile(c.text, c.version, runs, error, {}, tinyRuns(chunk, threads, &used)))
+                    << error;
+                EXPECT_EQ(used, c.splits);
+                EXPECT_EQ(cageFingerprint(runs), expected);
+            }
+    }
+}
+
+// Every malformed file gets the message of the reading on one thread,
+// naming the same line, however the runs fall.
+TEST_P(MalformedSpatch, IsRefusedWithTheSameMessageInRuns)
+{
+    const Malformed& m = GetParam();
+    for (const std::string& text : {edited(m), withCrLf(edited(m))})
+        for (size_t chunk : {size_t(1), size_t(5), size_t(40)}) {
+            SCOPED_TRACE(chunk);
+            SpatchReadResult r;
+            std::string error;
+            EXPECT_FALSE(readSpatchFile(text, 2, r, error, {}, tinyRuns(chunk, 4, nullptr)));
+            EXPECT_EQ(error, m.message);
+            EXPECT_TRUE(r.layers.empty());
+        }
+}
+
+// Faults far into a big file, past many runs: the same message as on one
+// thread, and nothing half built is kept.
+TEST(SpatchParallelRead, AFaultDeepInABigFileGetsTheSameMessage)
+{
+    const std::string text = gridText(60);
+    const size_t curves = text.find("num_curves");
+    const auto replaceFrom = [&text](size_t from, const std::string& what, const std::string& with) {
+        std::string t = text;
+        const size_t at = t.find(what, from);
+        EXPECT_NE(at, std::string::npos) << what;
+        return t.replace(at, what.size(), with);
+    };
+    const std::string edits[] = {
+        replaceFrom(curves / 2, "\t\t0\n", "\t\tx\n"),                // a flag that is no number
+        replaceFrom(curves / 2, "\t\t0\n\t\t2\n", "\t\t0\n\t\t3\n"),  // one link too many
+        replaceFrom(curves / 2, "\t\t0\n\t\t2\n", "\t\t0\n"),        // a link count dropped
+        replaceFrom(curves + text.size() / 4, "\t\t", "\t\t3599999 "),  // a point number out of range
+        replaceFrom(curves + 100, "\t2 0\n", "\t2 0\n\t2 0\n"),     // a curve record more
+        replaceFrom(curves, "end_patches", "end_patches_"),
+        text.substr(0, text.size() - 200),
+    };
+    for (const std::string& bad : edits) {
+        SpatchReadResult one, runs;
+        std::string expected, error;
+        ASSERT_FALSE(readSpatchFile(bad, 2, one, expected));
+        for (unsigned threads : {2u, 8u}) {
+            EXPECT_FALSE(readSpatchFile(bad, 2, runs, error, {}, tinyRuns(4096, threads, nullptr)));
+            EXPECT_EQ(error, expected);
+            EXPECT_TRUE(runs.layers.empty());
+        }
+    }
+}
+
+// The progress grows through the runs and may cancel anywhere; a file
+// bigger than the bound of the default tuning is read in runs.
+TEST(SpatchParallelRead, ReportsProgressAndStopsWhenCancelled)
+{
+    const std::string text = gridText(150);
+    ASSERT_GT(text.size(), SpatchReadTuning().parallelFrom);
+    std::vector<double> shares;
+    bool used = false;
+    SpatchReadTuning tuning;
+    tuning.readInParallel = &used;
+    SpatchReadResult r;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(
+        text, 2, r, error,
+        [&shares](double done) {
+            shares.push_back(done);
+            return true;
+        },
+        tuning))
+        << error;
+    EXPECT_TRUE(used);
+    ASSERT_GE(shares.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GT(shares.back(), 0.5);
+    EXPECT_LE(shares.back(), 1.0);
+    for (size_t cancelAt : {size_t(1), shares.size() / 2, shares.size()}) {
+        size_t calls = 0;
+        EXPECT_FALSE(readSpatchFile(
+            text, 2, r, error, [&calls, cancelAt](double) { return ++calls < cancelAt; }, tuning));
+        EXPECT_EQ(calls, cancelAt);
+        EXPECT_EQ(error, kSpatchReadCancelled);
+        EXPECT_TRUE(r.layers.empty());
+    }
 }
 
 }  // namespace

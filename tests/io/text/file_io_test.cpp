@@ -286,6 +286,28 @@ TEST_F(FileIoTest, TheStartOfAFileIsCheckedBeforeTheRest)
     }
 }
 
+// Big files are read in parts by several threads: every byte in its place,
+// whatever the size's remainder, and the bound still holds.
+TEST_F(FileIoTest, ABigFileIsReadWholeAndInOrder)
+{
+    const std::string path = dir + "/a.txt";
+    for (size_t fileSize : {size_t(9 << 20) + 4097, size_t(40 << 20) + 3}) {
+        SCOPED_TRACE(fileSize);
+        std::string text(fileSize, '\0');
+        uint32_t state = 12345;
+        for (char& c : text) {
+            state = state * 1103515245u + 12345u;
+            c = char(state >> 24);
+        }
+        writeWholeFile(path, text);
+        std::string bytes, error;
+        ASSERT_TRUE(readFileBytes(path, bytes, error)) << error;
+        EXPECT_TRUE(bytes == text);
+        EXPECT_FALSE(readFileBytes(path, bytes, error, fileSize - 1));
+        EXPECT_NE(error.find("is larger than"), std::string::npos) << error;
+    }
+}
+
 TEST_F(FileIoTest, TextIsShiftJisOnDiskAndUtf8Inside)
 {
     const std::string path = dir + "/a.txt";

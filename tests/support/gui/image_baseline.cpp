@@ -49,9 +49,10 @@ void removeFailurePictures(const QString& baseline)
 
 }  // namespace
 
-QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size)
+QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size, int bands, int* bandsDrawn)
 {
     auto view = std::make_unique<GlViewport>(doc, windowIndex);
+    view->painter().setBands(bands);
     view->setFixedSize(size);
     view->show();
     if (!QTest::qWaitForWindowExposed(view.get())) {
@@ -63,6 +64,8 @@ QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size)
         return {};
     }
     QImage image = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    if (bandsDrawn)
+        *bandsDrawn = view->painter().lastBandCount();
     if (image.size() != size) {
         qWarning("editing window %d came out %dx%d", windowIndex, image.width(), image.height());
         return {};

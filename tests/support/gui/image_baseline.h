@@ -30,7 +30,9 @@ struct ImageTolerance {
 // GlViewport of exactly `size` pixels (one device pixel per pixel) and
 // returns its framebuffer as RGB32. Returns a null image, after reporting
 // why through qWarning, when the window cannot be shown at that size.
-QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size);
+// `bands` as ScenePainter::setBands takes it; `bandsDrawn`, when given,
+// receives the bands the picture was drawn in.
+QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size, int bands = 0, int* bandsDrawn = nullptr);
 
 // Empty when `actual` matches the PNG `baseline` (a path under tests/);
 // otherwise what differs and where the pictures were written. With

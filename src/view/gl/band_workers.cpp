@@ -1,0 +1,312 @@
+// Bands of a frame drawn by several threads, each with its own context.
+#include "view/gl/band_workers.h"
+
+#include <sched.h>
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// More bands than this hardly pay: each band sets up what crosses its
+// edges again, and every worker's context costs memory of its own.
+constexpr int kMostWorkers = 11;
+
+QOpenGLExtraFunctions& gl()
+{
+    return *QOpenGLContext::currentContext()->extraFunctions();
+}
+
+}  // namespace
+
+// The hand-over: a task for the workers, and who is running it. A worker
+// that wakes after the task is done finds none and sleeps again.
+struct BandWorkers::Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    uint64_t generation = 0;
+    int running = 0;  // workers inside the task
+    bool stopping = false;
+    std::function<void(Worker&)> task;
+};
+
+struct BandWorkers::Worker {
+    int index = 0;
+    std::unique_ptr<QOffscreenSurface> surface;
+    std::unique_ptr<QOpenGLContext> context;
+    std::thread thread;
+    bool current = false;   // the context is current in the thread
+    bool complete = false;  // its framebuffer can be drawn into
+    GLuint framebuffer = 0;
+    GLuint colour = 0;
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+
+    // In the thread: storage of the frame's size for colour and depth.
+    void fitFramebuffer(int w, int h, GLenum colourFormat, GLenum depthFormat)
+    {
+        if (w == width && h == height && framebuffer)
+            return;
+        QOpenGLExtraFunctions& f = gl();
+        if (!framebuffer) {
+            f.glGenFramebuffers(1, &framebuffer);
+            f.glGenRenderbuffers(1, &colour);
+            f.glGenRenderbuffers(1, &depth);
+        }
+        f.glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        f.glRenderbufferStorage(GL_RENDERBUFFER, colourFormat, w, h);
+        f.glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        f.glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, w, h);
+        f.glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        f.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        f.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        const GLenum depthAt =
+            depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+        f.glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAt, GL_RENDERBUFFER, depth);
+        complete = f.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        width = w;
+        height = h;
+    }
+
+    void releaseGl()
+    {
+        if (!framebuffer)
+            return;
+        QOpenGLExtraFunctions& f = gl();
+        f.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        f.glDeleteFramebuffers(1, &framebuffer);
+        f.glDeleteRenderbuffers(1, &colour);
+        f.glDeleteRenderbuffers(1, &depth);
+        framebuffer = colour = depth = 0;
+    }
+};
+
+int BandWorkers::workersForThisMachine()
+{
+    int cores = int(std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        cores = std::min(cores > 0 ? cores : CPU_COUNT(&allowed), CPU_COUNT(&allowed));
+    return std::clamp(cores - 1, 0, kMostWorkers);
+}
+
+BandWorkers::BandWorkers() : shared_(std::make_unique<Shared>()) {}
+
+std::unique_ptr<BandWorkers> BandWorkers::create(QOpenGLContext& window, int workers)
+{
+    if (workers < 1 || !QOpenGLContext::supportsThreadedOpenGL() || QOpenGLContext::currentContext() != &window)
+        return nullptr;
+    QOpenGLExtraFunctions& f = gl();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (bound == 0)
+        return nullptr;  // only a framebuffer object's attachments can be matched
+    // The bands' storage must be the window's, so that copies are exact.
+    auto attachmentSize = [&](GLenum attachment, GLenum what) {
+        GLint type = GL_NONE, size = 0;
+        f.glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment,
+                                                GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        if (type != GL_NONE)
+            f.glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, what, &size);
+        return size;
+    };
+    const GLint red = attachmentSize(GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE);
+    const GLint green = attachmentSize(GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE);
+    const GLint blue = attachmentSize(GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE);
+    const GLint alpha = attachmentSize(GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE);
+    const GLint depth = attachmentSize(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+    const GLint stencil = attachmentSize(GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
+    if (red != 8 || green != 8 || blue != 8 || (alpha != 8 && alpha != 0) || depth != 24 ||
+        (stencil != 8 && stencil != 0) || glGetError() != GL_NO_ERROR)
+        return nullptr;
+
+    std::unique_ptr<BandWorkers> pool(new BandWorkers);
+    pool->window_ = &window;
+    pool->colourFormat_ = alpha == 8 ? GL_RGBA8 : GL_RGB8;
+    pool->depthFormat_ = stencil == 8 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24;
+    pool->copyMask_ = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (stencil == 8 ? GL_STENCIL_BUFFER_BIT : 0);
+    for (int i = 0; i < workers; ++i) {
+        auto w = std::make_unique<Worker>();
+        w->index = i;
+        w->context = std::make_unique<QOpenGLContext>();
+        w->context->setFormat(window.format());
+        w->context->setShareContext(&window);
+        if (!w->context->create() || !QOpenGLContext::areSharing(w->context.get(), &window))
+            return nullptr;
+        w->surface = std::make_unique<QOffscreenSurface>();
+        w->surface->setFormat(w->context->format());
+        w->surface->create();
+        if (!w->surface->isValid())
+            return nullptr;
+        // Taken over by the thread, which makes it current there.
+        w->context->moveToThread(nullptr);
+        pool->workers_.push_back(std::move(w));
+    }
+    QThread* home = QThread::currentThread();
+    Shared& shared = *pool->shared_;
+    for (auto& w : pool->workers_) {
+        Worker* worker = w.get();
+        worker->thread = std::thread([&shared, worker, home] {
+            uint64_t seen = 0;
+            std::unique_lock<std::mutex> lock(shared.mutex);
+            for (;;) {
+                shared.wake.wait(lock, [&] { return shared.stopping || shared.generation != seen; });
+                if (shared.stopping)
+                    break;
+                seen = shared.generation;
+                if (!shared.task)
+                    continue;
+                const std::function<void(Worker&)> task = shared.task;
+                ++shared.running;
+                lock.unlock();
+                task(*worker);
+                lock.lock();
+                --shared.running;
+                shared.finished.notify_all();
+            }
+            lock.unlock();
+            if (worker->current) {
+                worker->releaseGl();
+                worker->context->doneCurrent();
+            }
+            if (worker->context->thread() == QThread::currentThread())
+                worker->context->moveToThread(home);
+        });
+    }
+    std::atomic<int> started{0};
+    std::atomic<bool> allReady{true};
+    const GLenum colourFormat = pool->colourFormat_, depthFormat = pool->depthFormat_;
+    pool->runOnWorkers(
+        [&](Worker& w) {
+            w.context->moveToThread(QThread::currentThread());
+            w.current = w.context->makeCurrent(w.surface.get());
+            if (w.current)
+                w.fitFramebuffer(16, 16, colourFormat, depthFormat);
+            if (!w.current || !w.complete)
+                allReady = false;
+            ++started;
+        },
+        [] {}, [&] { return started == workers; });
+    f.glGenFramebuffers(1, &pool->readFramebuffer_);
+    f.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    if (!allReady || !pool->readFramebuffer_)
+        return nullptr;
+    return pool;
+}
+
+BandWorkers::~BandWorkers()
+{
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->stopping = true;
+    }
+    shared_->wake.notify_all();
+    for (auto& w : workers_)
+        if (w->thread.joinable())
+            w->thread.join();
+    if (readFramebuffer_ && QOpenGLContext::currentContext() == window_)
+        gl().glDeleteFramebuffers(1, &readFramebuffer_);
+}
+
+int BandWorkers::workerCount() const
+{
+    return int(workers_.size());
+}
+
+void BandWorkers::runOnWorkers(const std::function<void(Worker&)>& task, const std::function<void()>& meanwhile,
+                               const std::function<bool()>& done)
+{
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->task = task;
+        ++shared_->generation;
+    }
+    shared_->wake.notify_all();
+    meanwhile();
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->finished.wait(lock, [&] { return shared_->running == 0 && done(); });
+    shared_->task = nullptr;
+}
+
+void BandWorkers::parallelFor(int count, const std::function<void(int)>& job)
+{
+    std::atomic<int> next{0};
+    std::atomic<int> finished{0};
+    auto take = [&] {
+        for (int i = next++; i < count; i = next++) {
+            job(i);
+            ++finished;
+        }
+    };
+    if (count <= 1) {
+        take();
+        return;
+    }
+    // Done when every job is: a worker that wakes late finds nothing to take.
+    runOnWorkers([&](Worker&) { take(); }, take, [&] { return finished == count; });
+}
+
+void BandWorkers::drawBands(int width, int height, const std::vector<int>& edges,
+                            const std::function<void(int)>& draw)
+{
+    const int bands = std::min(int(edges.size()) - 1, workerCount() + 1);
+    auto drawBand = [&](int band) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, edges[size_t(band)], width, edges[size_t(band) + 1] - edges[size_t(band)]);
+        draw(band);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const GLenum colourFormat = colourFormat_, depthFormat = depthFormat_;
+    std::atomic<int> drawn{0};
+    runOnWorkers(
+        [&](Worker& w) {
+            const int band = w.index + 1;
+            if (band >= bands)
+                return;
+            w.fitFramebuffer(width, height, colourFormat, depthFormat);
+            gl().glBindFramebuffer(GL_FRAMEBUFFER, w.framebuffer);
+            drawBand(band);
+            // The copy reads the storage from the window's context.
+            glFinish();
+            ++drawn;
+        },
+        [&] {
+            if (bands > 0)
+                drawBand(0);
+        },
+        [&] { return drawn == bands - 1; });
+
+    QOpenGLExtraFunctions& f = gl();
+    const GLenum depthAt = depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    f.glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    f.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+    for (int band = 1; band < bands; ++band) {
+        const Worker& w = *workers_[size_t(band) - 1];
+        if (!w.complete)
+            continue;
+        f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, w.colour);
+        f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, depthAt, GL_RENDERBUFFER, w.depth);
+        const int y0 = edges[size_t(band)], y1 = edges[size_t(band) + 1];
+        f.glBlitFramebuffer(0, y0, width, y1, 0, y0, width, y1, copyMask_, GL_NEAREST);
+    }
+    f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
+    f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, depthAt, GL_RENDERBUFFER, 0);
+    f.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    // The workers draw into their storage again only after this frame's
+    // copies are done.
+    glFinish();
+}
