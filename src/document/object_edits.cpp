@@ -4,6 +4,7 @@
 
 #include "document/name_order.h"
 #include "document/quon_doc.h"
+#include "document/unique_name.h"
 
 void makeObjectCurrent(CQuonDoc& doc, CSpatchObj* object)
 {
@@ -38,7 +39,7 @@ bool deleteObject(CQuonDoc& doc, CSpatchObj* object)
 
 bool isNameAcceptable(const CQuonDoc& doc, const std::string& name)
 {
-    return !name.empty() && !doc.isNameUsed(name);
+    return !name.empty() && isOneLineName(name) && !doc.isNameUsed(name);
 }
 
 bool renameObject(CQuonDoc& doc, CSpatchObj& object, const std::string& name)

@@ -1,5 +1,7 @@
 #include "document/unique_name.h"
 
+#include <algorithm>
+
 std::string uniqueName(const std::string& base, const std::string& countedBase,
                        const std::function<bool(const std::string&)>& isUsed)
 {
@@ -11,4 +13,24 @@ std::string uniqueName(const std::string& base, const std::string& countedBase,
         if (!isUsed(candidate))
             return candidate;
     }
+}
+
+namespace {
+
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+bool isOneLineName(const std::string& name)
+{
+    return std::none_of(name.begin(), name.end(), isLineEnd);
+}
+
+std::string oneLineName(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), isLineEnd, ' ');
+    return text;
 }

@@ -75,6 +75,7 @@ TEST_F(ObjectEditsTest, ChangeNameRefusesEmptyNamesAndNamesOfObjectsLightsAndMat
     } cases[] = {
         {"", false},   {"box", false}, {"lamp", false}, {"wood", false},
         {"Box", true}, {"box ", true}, {"crate", true}, {"箱", true},
+        {"two\nlines", false}, {"cr\rin", false}, {"tab\tin", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isNameAcceptable(doc, c.name), c.accepted) << '"' << c.name << '"';

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "document/quon_doc.h"
+#include "document/unique_name.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/text/file_io.h"
@@ -188,6 +189,15 @@ struct Reader {
         return std::string(s);
     }
 
+    // A name of an object, a light or a material.
+    std::string name(sj::value v)
+    {
+        std::string s = text(v);
+        if (!isOneLineName(s))
+            fault("must be one line of text (it holds a line end)");
+        return s;
+    }
+
     Vector3 vector(sj::value v)
     {
         float xyz[3];
@@ -330,7 +340,7 @@ struct Reader {
                          "knotPeak", "knotWeight", "vertexLinks", "linkKnot"});
         fields(value, required, [&](const std::string& key, sj::value v) {
             if (key == "name")
-                o->name = text(v);
+                o->name = name(v);
             else if (key == "colour")
                 o->colour = uint32_t(integer(v, 0, 0xFFFFFF));
             else if (key == "motionBlurTarget") {
@@ -395,7 +405,7 @@ struct Reader {
         addKeys(required, kLightVectorKeys);
         fields(value, required, [&](const std::string& key, sj::value v) {
             if (key == kLightNameKey)
-                l.name = text(v);
+                l.name = name(v);
             else if (key == kLightColourKey)
                 l.color = uint32_t(integer(v, 0, 0xFFFFFF));
             else if (!field(l, key, v, kLightIntKeys, kLightFloatKeys, kLightVectorKeys))
@@ -472,7 +482,7 @@ struct Reader {
             } else if (key == "materials") {
                 Scope at(path);
                 for (auto element : v.get_array()) {
-                    materials->push_back(text(element.value()));
+                    materials->push_back(name(element.value()));
                     at.next();
                 }
             } else if (key == "cameras") {

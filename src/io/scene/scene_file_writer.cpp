@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "document/quon_doc.h"
+#include "document/unique_name.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/text/atomic_file_writer.h"
@@ -157,6 +158,8 @@ struct Writer {
     {
         if (!simdjson::validate_utf8(text.data(), text.size()))
             return fail(what + " has a name that is not UTF-8 text");
+        if (!isOneLineName(text))
+            return fail(what + " has a name that is not one line of text");
         j.string(text);
         return true;
     }

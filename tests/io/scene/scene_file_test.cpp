@@ -163,6 +163,9 @@ TEST(SceneFileText, NamesThatAreNotUtf8AndInfiniteNumbersAreNotWritten)
     std::string text, error;
     EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
     EXPECT_NE(error.find("UTF-8"), std::string::npos) << error;
+    o.name = "two\nlines";
+    EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
+    EXPECT_NE(error.find("one line"), std::string::npos) << error;
     o.name = "fine";
     o.vertexAt(0)->x = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
@@ -251,6 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
             "StatesMissing",
             [](const std::string& s) { return replaced(s, "\"vertexStates\": [1,", "\"vertexStates\": ["); },
             "vertex states for 4 vertices"},
+        // A writer puts names on lines of their own and into comments: a
+        // line end in one would start a statement (a POV-Ray #fopen ...).
+        BrokenCase{"LightNameOfTwoLines",
+                   [](const std::string& s) {
+                       return replaced(s, "\"name\": \"l\"", "\"name\": \"l\\n#fopen F \\\"x\\\" write\"");
+                   },
+                   "lights[0].name must be one line"},
+        BrokenCase{"ObjectNameWithACarriageReturn",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"a\\rb\""); },
+                   "objects[0].name must be one line"},
         BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
                    "lights[0].kind must lie between 0 and 3"},
         BrokenCase{"ThreeCameras",

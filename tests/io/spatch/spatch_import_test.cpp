@@ -44,6 +44,8 @@ TEST(SpatchImport, FileTitleDropsFolderAndExtension)
     EXPECT_EQ(spatchFileTitle("/home/me/models/scene.spt"), "scene");
     EXPECT_EQ(spatchFileTitle("a.b.spt"), "a.b");
     EXPECT_EQ(spatchFileTitle("dir.x/noext"), "noext");
+    // A file name may hold any byte but '/': the names made from it are one line.
+    EXPECT_EQ(spatchFileTitle("/tmp/two\nlines\r.spt"), "two lines ");
 }
 
 TEST(SpatchImport, LayerNamesCountPastTakenOnes)
