@@ -1,5 +1,7 @@
 #include "export/mqo_writer.h"
 
+#include <algorithm>
+
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/mesh_export.h"
@@ -21,11 +23,19 @@ constexpr const char* kMqoHeader =
     "\tzoom 8.8881\n"
     "\tamb 0.250 0.250 0.250\n}\n";
 
+// The name between the quotes of "Object": the format knows no escape, so a
+// quote of the name would end it early.
+std::string quotableName(std::string name)
+{
+    std::replace(name.begin(), name.end(), '"', '\'');
+    return name;
+}
+
 }  // namespace
 
 void writeMqoObject(TextOut& out, const CSpatchObj& object)
 {
-    out.str("Object \"").str(object.name).str("\" {\n");
+    out.str("Object \"").str(quotableName(object.name)).str("\" {\n");
     out.str("\tpatch 0\n\tsegment 4\n\tshading 1\n\tfacet 59.5\n");
     out.str("\tvertex ").integer(static_cast<long long>(object.vertices.size())).str(" {\n");
     char record[8 + kMaxMeshPositionChars + 4 * (1 + TextOut::kMaxIntegerChars)];

@@ -89,4 +89,14 @@ TEST(MqoWriter, NothingExportedLeavesHeaderAndEof)
     EXPECT_EQ(mqoText(doc), header + "Eof");
 }
 
+// The format quotes a name and knows no escape: a quote in the name would
+// end it early and leave the rest of the line for the reader to choke on.
+TEST(MqoWriter, AQuoteInANameBecomesAnApostrophe)
+{
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addBoxObject(doc).name = "my \"box\" 1";
+    const std::string text = mqoText(doc);
+    EXPECT_NE(text.find("Object \"my 'box' 1\" {\n"), std::string::npos) << text;
+}
+
 }  // namespace

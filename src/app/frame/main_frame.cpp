@@ -25,6 +25,7 @@
 #include <QUrl>
 
 #include "app/commands/command_actions.h"
+#include "app/commands/command_ids.h"
 #include "app/commands/command_router.h"
 #include "app/frame/about_dialog.h"
 #include "app/frame/app_icon.h"
@@ -384,6 +385,12 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // Undo and Redo walk the scene's history wherever the focus is: a field
+    // would take Ctrl+U as "delete the line" and Ctrl+Y as its own redo.
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     // In the side bar, plain keys stay with the control when they type into
     // it (letters and Enter in a field), Tab walks from control to control,
     // and Delete never reaches the vertex accelerator (the object and light
@@ -402,6 +409,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::isHistoryKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (int id : {CmdEditUndo, CmdEditRedo})
+        if (QAction* action = actions_ ? actions_->action(id) : nullptr; action && action->shortcuts().contains(pressed))
+            return true;
+    return false;
 }
 
 bool CMainFrame::event(QEvent* event)

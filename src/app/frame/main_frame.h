@@ -18,6 +18,7 @@ class CQuonView;
 class CTabStrip;
 class MouseStatusDialog;
 class QDockWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -77,6 +78,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A key of Edit > Undo or Redo.
+    bool isHistoryKey(const QKeyEvent& key) const;
     void createStatusBar();
     void createTreeDialogBar();
     void createMouseStatusBar();

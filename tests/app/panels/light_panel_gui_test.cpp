@@ -223,6 +223,35 @@ private slots:
         }
     }
 
+    // Undo and Redo keep their keys in a field: Ctrl+U takes back the value
+    // just entered instead of being the field's own "delete the line".
+    void undoAndRedoKeysWalkTheHistoryFromAField()
+    {
+        AppHarness h;
+        h.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.frame()));
+        LightPanel* p = panel(h);
+        p->button(TreeListPanel::NewButton)->click();
+        SceneLight* light = h.doc().currentLight();
+        CMyEdit* x = edit(p->page(), LightField::PositionX);
+        x->setFocus();
+        QTRY_VERIFY(x->hasFocus());
+        x->selectAll();
+        QTest::keyClicks(x, QStringLiteral("1"));
+        QTest::keyClick(x, Qt::Key_Return);
+        QCOMPARE(light->position.x, 1.0f);
+        QApplication::processEvents();  // the menu items follow the new step
+
+        QTest::keyClick(x, Qt::Key_U, Qt::ControlModifier);
+        light = h.doc().currentLight();
+        QVERIFY(light);
+        QCOMPARE(light->position.x, 5.0f);
+        QCOMPARE(edit(p->page(), LightField::PositionX)->text(), QStringLiteral("5.000"));
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(h.doc().currentLight()->position.x, 1.0f);
+    }
+
     void renamingRefusesNamesInUseAndResortsTheTree()
     {
         AppHarness h;
