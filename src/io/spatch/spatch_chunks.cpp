@@ -1,5 +1,6 @@
 #include "io/spatch/spatch_chunks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -34,15 +35,17 @@ size_t nextRecordLine(std::string_view text, size_t at, size_t to)
 
 }  // namespace
 
-void splitSpatchRecords(std::string_view text, size_t from, size_t to, size_t chunkBytes, SpatchChunk::Kind kind,
-                        std::vector<SpatchChunk>& chunks)
+void splitSpatchRecords(std::string_view text, size_t from, size_t to, size_t chunkBytes, size_t firstChunkBytes,
+                        SpatchChunk::Kind kind, std::vector<SpatchChunk>& chunks)
 {
     SpatchTokenizer tok(text, from);
     size_t begin = tok.nextTokenOffset();
     if (begin >= to)
         return;
+    size_t bytes = std::min(chunkBytes, firstChunkBytes);
     while (begin < to) {
-        const size_t end = begin + chunkBytes >= to ? to : nextRecordLine(text, begin + chunkBytes, to);
+        const size_t end = begin + bytes >= to ? to : nextRecordLine(text, begin + bytes, to);
+        bytes = chunkBytes;
         SpatchChunk chunk;
         chunk.kind = kind;
         chunk.begin = begin;

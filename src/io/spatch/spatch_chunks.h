@@ -32,12 +32,13 @@ struct SpatchChunk {
     void release();
 };
 
-// Splits the records in [from, to) of `text` into runs of about `chunkBytes`,
-// each beginning at the first token of a line indented by exactly one tab
+// Splits the records in [from, to) of `text` into runs of about `chunkBytes`
+// (the first one at most `firstChunkBytes`, so that whoever waits for it
+// can start soon), each beginning at the first token of a line indented by exactly one tab
 // (the writer indents a record's first line so, its other lines by two).
 // Appends them to `chunks`; nothing when only white space lies in between.
-void splitSpatchRecords(std::string_view text, size_t from, size_t to, size_t chunkBytes, SpatchChunk::Kind kind,
-                        std::vector<SpatchChunk>& chunks);
+void splitSpatchRecords(std::string_view text, size_t from, size_t to, size_t chunkBytes, size_t firstChunkBytes,
+                        SpatchChunk::Kind kind, std::vector<SpatchChunk>& chunks);
 
 // Parses the chunks on `threads` threads of its own, in order of the list.
 // Destroying it stops and joins them.

@@ -565,9 +565,10 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
         tuning.chunkBytes > 0 ? tuning.chunkBytes
                               : std::clamp(text_.size() / 64, size_t(256) << 10, size_t(4) << 20);
     std::vector<SpatchChunk> chunks;
-    splitSpatchRecords(text_, pointsFrom, pointsTo, chunkBytes, SpatchChunk::Points, chunks);
+    // The first run small: this thread waits for it before it builds anything.
+    splitSpatchRecords(text_, pointsFrom, pointsTo, chunkBytes, size_t(64) << 10, SpatchChunk::Points, chunks);
     const size_t pointChunks = chunks.size();
-    splitSpatchRecords(text_, curvesFrom, curvesTo, chunkBytes, SpatchChunk::Curves, chunks);
+    splitSpatchRecords(text_, curvesFrom, curvesTo, chunkBytes, chunkBytes, SpatchChunk::Curves, chunks);
     SpatchChunkParser parser(text_, version_, pointCount, chunks, threads);
     if (!parser.running())
         return Chunked::NotTried;
