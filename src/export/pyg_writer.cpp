@@ -99,9 +99,10 @@ public:
         size_t size() const { return size_t(last - first); }
     };
 
-    explicit CornerSurfaces(const CSpatchObj& object)
+    CornerSurfaces(const CSpatchObj& object, const SegmentNumbers& segments)
         : start_(object.vertices.size() + 1, 0),
           corners_(4 * object.surfaces.size()),
+          sideSegments_(4 * object.surfaces.size()),
           sides_(object.surfaces.size()),
           index_(object.surfaces.size())
     {
@@ -113,16 +114,21 @@ public:
             for (int i = 0; i < surface.sides; ++i) {
                 const int corner = surface.corner(i)->index;
                 corners_[4 * k + size_t(i)] = corner;
+                sideSegments_[4 * k + size_t(i)] = segments.ofSide(surface, i);
                 ++start_[size_t(corner) + 1];
             }
         }
         for (size_t v = 1; v < start_.size(); ++v)
             start_[v] += start_[v - 1];
         surfaces_.resize(start_.back());
-        std::vector<size_t> next(start_.begin(), start_.end() - 1);
+        // Each vertex's start serves as its cursor while the runs fill,
+        // ending as the next vertex's start; shifted back afterwards.
         for (size_t k = 0; k < sides_.size(); ++k)
             for (int i = 0; i < sides_[k]; ++i)
-                surfaces_[next[size_t(corners_[4 * k + size_t(i)])]++] = uint32_t(k);
+                surfaces_[start_[size_t(corners_[4 * k + size_t(i)])]++] = uint32_t(k);
+        for (size_t v = start_.size() - 1; v > 0; --v)
+            start_[v] = start_[v - 1];
+        start_[0] = 0;
     }
     Run at(const PatchVertex& v) const
     {
@@ -133,14 +139,34 @@ public:
     // The vertex number of corner i (the start of side i).
     int corner(uint32_t surface, int i) const { return corners_[4 * size_t(surface) + size_t(i)]; }
     int index(uint32_t surface) const { return index_[surface]; }
+    // The segment number of side i.
+    int sideSegment(uint32_t surface, int i) const { return sideSegments_[4 * size_t(surface) + size_t(i)]; }
+    size_t surfaceCount() const { return sides_.size(); }
 
 private:
     std::vector<size_t> start_;  // vertex v's surfaces are [start_[v], start_[v + 1])
     std::vector<uint32_t> surfaces_;
-    std::vector<int> corners_;  // four per surface
+    std::vector<int> corners_;       // four per surface
+    std::vector<int> sideSegments_;  // four per surface
     std::vector<uint8_t> sides_;
     std::vector<int> index_;  // the surfaces' numbers, as written
 };
+
+// A vertex's links live in a block of their own and lead to knots that lie
+// wherever their curves put them (a column's knots far from a row's):
+// asking for the link blocks some vertices ahead and, once they are in,
+// for their knots hides most of the wait.
+constexpr size_t kLinkBlocksAhead = 16, kLinkedKnotsAhead = 8;
+
+void prefetchLinks(const CSpatchObj& object, size_t vertex)
+{
+    const size_t count = object.vertices.size();
+    if (vertex + kLinkBlocksAhead < count)
+        __builtin_prefetch(object.vertices[vertex + kLinkBlocksAhead]->links.data());
+    if (vertex + kLinkedKnotsAhead < count)
+        for (const VertexCurveLink& link : object.vertices[vertex + kLinkedKnotsAhead]->links)
+            __builtin_prefetch(link.knot);
+}
 
 // Room for one record, grown to the longest record so far: a vertex's or
 // a segment's line lists as many numbers as it has curves or surfaces.
@@ -235,20 +261,21 @@ void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b, cons
     out.str(std::string_view(record, size_t(p - record)));
 }
 
-void writeSurface(TextOut& out, const PatchSurface& s, const SegmentNumbers& segments)
+void writeSurface(TextOut& out, const CornerSurfaces& corners, uint32_t surface)
 {
+    const int sides = corners.sides(surface);
     char record[8 + 8 * kNumberChars];
-    char* p = s.sides == 3 ? TextOut::putLiteral(record, "0 3\n") : TextOut::putLiteral(record, "0 4\n");
-    for (int i = 0; i < s.sides; ++i) {
+    char* p = sides == 3 ? TextOut::putLiteral(record, "0 3\n") : TextOut::putLiteral(record, "0 4\n");
+    for (int i = 0; i < sides; ++i) {
         if (i > 0)
             *p++ = ' ';
-        p = TextOut::putInteger(p, segments.ofSide(s, i));
+        p = TextOut::putInteger(p, corners.sideSegment(surface, i));
     }
     *p++ = '\n';
-    for (int i = 0; i < s.sides; ++i) {
+    for (int i = 0; i < sides; ++i) {
         if (i > 0)
             *p++ = ' ';
-        p = TextOut::putInteger(p, s.corner(i)->index);
+        p = TextOut::putInteger(p, corners.corner(surface, i));
     }
     *p++ = '\n';
     out.str(std::string_view(record, size_t(p - record)));
@@ -259,7 +286,7 @@ void writeSurface(TextOut& out, const PatchSurface& s, const SegmentNumbers& seg
 void writePygObject(TextOut& out, const CSpatchObj& object)
 {
     const SegmentNumbers segments(object);
-    const CornerSurfaces corners(object);
+    const CornerSurfaces corners(object, segments);
 
     out.str(kPygHeader);
     out.integer(static_cast<long long>(object.vertices.size())).ch(' ').integer(segments.count()).ch(' ');
@@ -267,8 +294,10 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
     out.str(kPygCameras);
 
     RecordRoom room;
-    for (const auto& v : object.vertices) {
-        writeVertex(out, *v, segments, corners, room);
+    const size_t vertexCount = object.vertices.size();
+    for (size_t i = 0; i < vertexCount; ++i) {
+        prefetchLinks(object, i);
+        writeVertex(out, *object.vertices[i], segments, corners, room);
         out.flushLines();
     }
 
@@ -279,13 +308,12 @@ void writePygObject(TextOut& out, const CSpatchObj& object)
                 writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(i + 1)->vertex, corners, room);
             else if (curve->closed)
                 writeSegment(out, *curve->knotAt(i)->vertex, *curve->knotAt(0)->vertex, corners, room);
+            out.flushLines();
         }
-        out.flushLines();
     }
 
-    for (size_t k = 0; k < object.surfaces.size(); ++k) {
-        prefetchFaceCorners(object, k);
-        writeSurface(out, *object.surfaces[k], segments);
+    for (uint32_t k = 0; k < corners.surfaceCount(); ++k) {
+        writeSurface(out, corners, k);
         out.flushLines();
     }
 }

@@ -215,7 +215,7 @@ private slots:
     void aRecoveryFileIsWrittenAndOfferedAtTheNextStart()
     {
         translateCentre();
-        const QString recovery = SceneWatch::recoveryPath();
+        const QString recovery = h->app->sceneWatch().recoveryPath();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 6000);
         QFile file(recovery);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -248,6 +248,41 @@ private slots:
                                          std::deque<MessageAnswer>{MessageAnswer::No});
         QVERIFY(h->doc().objects.empty());
         QVERIFY(!QFile::exists(recovery));
+    }
+
+    // A second program started while the first runs keeps a recovery file of
+    // its own: it neither offers the first one's unsaved scene as a crash's
+    // leftover nor takes that file away when it ends.
+    void aSecondProgramLeavesTheFirstOnesRecoveryAlone()
+    {
+        translateCentre();
+        const QString first = h->app->sceneWatch().recoveryPath();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 6000);
+
+        auto second = std::make_unique<AppHarness>();
+        QVERIFY(second->exposed);
+        QVERIFY(second->ui.messages.empty());
+        QVERIFY(second->doc().objects.empty());
+        const QString own = second->app->sceneWatch().recoveryPath();
+        QVERIFY(!own.isEmpty());
+        QVERIFY(own != first);
+        second.reset();
+        QVERIFY(QFile::exists(first));
+
+        // Once the first has gone (killed: its file stays), the next start offers it.
+        h->app->sceneWatch().check();
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        h.reset();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
+                                         std::deque<MessageAnswer>{MessageAnswer::No});
+        QVERIFY(!h->ui.messages.empty());
+        QVERIFY(h->ui.messages.front().text.contains(QStringLiteral("did not end properly")));
     }
 };
 

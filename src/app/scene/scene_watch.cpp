@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 
 SceneWatch::SceneWatch(CQuonDoc& doc, QWidget& window) : doc_(doc), window_(window)
 {
+    takeRecoverySlot();
     seenState_ = doc_.history.presentState();
     sinceChange_.start();
     timer_.setInterval(kTickMilliseconds);
@@ -26,12 +28,26 @@ SceneWatch::SceneWatch(CQuonDoc& doc, QWidget& window) : doc_(doc), window_(wind
 SceneWatch::~SceneWatch()
 {
     // The program ends as it should: whatever was not saved was discarded.
-    QFile::remove(recoveryPath());
+    if (!recoveryPath_.isEmpty())
+        QFile::remove(recoveryPath_);
 }
 
-QString SceneWatch::recoveryPath()
+void SceneWatch::takeRecoverySlot()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery.qps");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    for (int slot = 1; slot <= kRecoverySlots; ++slot) {
+        const QString name = slot == 1 ? QStringLiteral("recovery") : QStringLiteral("recovery-%1").arg(slot);
+        auto lock = std::make_unique<QLockFile>(folder + "/" + name + ".lock");
+        // Held as long as the program runs: only a lock whose process is
+        // gone is stale, however old it is.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            slotLock_ = std::move(lock);
+            recoveryPath_ = folder + "/" + name + ".qps";
+            return;
+        }
+    }
 }
 
 void SceneWatch::check()
@@ -49,16 +65,17 @@ void SceneWatch::check()
         seenModified_ = modified;
         sinceChange_.restart();
     }
+    if (recoveryPath_.isEmpty())
+        return;
     if (!modified) {
-        if (wroteRecovery_ && QFile::remove(recoveryPath()))
+        if (wroteRecovery_ && QFile::remove(recoveryPath_))
             wroteRecovery_ = false;
         return;
     }
     if ((wroteRecovery_ && recoveredState_ == state) || sinceChange_.elapsed() < kRecoveryDelayMilliseconds ||
         doc_.history.stepOpen())
         return;
-    const QString path = recoveryPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString& path = recoveryPath_;
     std::string error;
     // A failure is not worth a box in the user's way; tried again after the next change.
     if (!writeSceneFile(path.toStdString(), doc_, error))
@@ -69,8 +86,8 @@ void SceneWatch::check()
 
 bool SceneWatch::offerRecovery(UiServices& ui)
 {
-    const QString path = recoveryPath();
-    if (!QFileInfo::exists(path))
+    const QString& path = recoveryPath_;
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
     const QString question = QStringLiteral(
         "quonPatch did not end properly last time, and unsaved changes were kept.\n"

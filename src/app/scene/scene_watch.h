@@ -3,7 +3,9 @@
 // a few seconds after the last change while there are unsaved changes; the
 // file goes once the changes are saved or undone, and when the program ends
 // as it should. At the next start a file left behind means the program was
-// killed or crashed, and the user is offered the scene it holds.
+// killed or crashed, and the user is offered the scene it holds. Programs
+// running side by side each take a slot of their own (a lock file names the
+// process that holds it), so that none offers or removes another's file.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,8 +14,10 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
 class CQuonDoc;
+class QLockFile;
 class QWidget;
 class UiServices;
 
@@ -26,8 +30,13 @@ public:
     SceneWatch(CQuonDoc& doc, QWidget& window);
     ~SceneWatch() override;
 
-    // Where the recovery file lives (AppDataLocation/recovery.qps).
-    static QString recoveryPath();
+    // How many programs may keep recovery files at once.
+    static constexpr int kRecoverySlots = 8;
+
+    // Where this program's recovery file lives (AppDataLocation/recovery.qps,
+    // or recovery-N.qps for the Nth program running), or "" when every slot
+    // is taken and this program keeps none.
+    QString recoveryPath() const { return recoveryPath_; }
     // At start: when a recovery file is there, asks whether to open it.
     // Returns whether its scene was opened.
     bool offerRecovery(UiServices& ui);
@@ -35,6 +44,8 @@ public:
     void check();
 
 private:
+    void takeRecoverySlot();
+
     CQuonDoc& doc_;
     QWidget& window_;
     QTimer timer_;
@@ -43,4 +54,6 @@ private:
     bool seenModified_ = false;
     bool wroteRecovery_ = false;
     uint64_t recoveredState_ = 0;
+    std::unique_ptr<QLockFile> slotLock_;
+    QString recoveryPath_;
 };

@@ -99,11 +99,6 @@ TextOut& TextOut::unsignedInt(unsigned long long v)
     return *this;
 }
 
-char* TextOut::putInteger(char* out, long long v)
-{
-    return std::to_chars(out, out + kMaxIntegerChars, v).ptr;
-}
-
 char* TextOut::putFixed(char* out, double v, int precision)
 {
     if (char* end = putFixedExact(out, v, precision))

@@ -4,6 +4,7 @@
 // format string for every number.
 #pragma once
 
+#include <charconv>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -83,7 +84,8 @@ public:
     // that assemble whole records before one append: each writes at `out`
     // and returns the end of what it wrote.
     static constexpr size_t kMaxIntegerChars = 20;
-    static char* putInteger(char* out, long long v);
+    // Inline: the cage writers' lines are mostly numbers of records.
+    static char* putInteger(char* out, long long v) { return std::to_chars(out, out + kMaxIntegerChars, v).ptr; }
     // Precision 0..kMaxPutPrecision; needs room for kMaxFixedChars.
     static constexpr int kMaxPutPrecision = 9;
     static constexpr size_t kMaxFixedChars = 330;
@@ -97,7 +99,7 @@ public:
     // float, point and nine decimals.
     static constexpr size_t kMaxFloatFixedChars = 50;
     template <int Precision>
-    static char* putFloatFixed(char* out, float v);
+    static inline __attribute__((always_inline)) char* putFloatFixed(char* out, float v);
     // Literal text into a record being assembled.
     template <size_t N>
     static char* putLiteral(char* out, const char (&s)[N])
@@ -116,7 +118,7 @@ private:
 };
 
 template <int Precision>
-char* TextOut::putFloatFixed(char* out, float v)
+inline char* TextOut::putFloatFixed(char* out, float v)
 {
     static_assert(Precision >= 0 && Precision <= kMaxPutPrecision, "nine decimals at most");
     constexpr uint64_t unit = [] {

@@ -261,7 +261,9 @@ void BandWorkers::parallelFor(int count, const std::function<void(int)>& job)
 void BandWorkers::drawBands(int width, int height, const std::vector<int>& edges,
                             const std::function<void(int)>& draw)
 {
-    const int bands = std::min(int(edges.size()) - 1, workerCount() + 1);
+    const int bands = int(edges.size()) - 1;
+    if (bands < 1)
+        return;
     auto drawBand = [&](int band) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, edges[size_t(band)], width, edges[size_t(band) + 1] - edges[size_t(band)]);
@@ -271,35 +273,57 @@ void BandWorkers::drawBands(int width, int height, const std::vector<int>& edges
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const GLenum colourFormat = colourFormat_, depthFormat = depthFormat_;
-    std::atomic<int> drawn{0};
+    // Whoever is free takes the next band, so that a thread the system
+    // keeps waiting holds up no more than the band it has; each draws its
+    // bands into its own storage, the calling thread into the window's.
+    constexpr int kCaller = -1;
+    std::vector<int> drawnBy(size_t(bands), kCaller);
+    std::atomic<int> next{0};
+    std::atomic<int> finished{0};
     runOnWorkers(
         [&](Worker& w) {
-            const int band = w.index + 1;
-            if (band >= bands)
-                return;
+            if (next >= bands)
+                return;  // woke after the frame was taken
             w.fitFramebuffer(width, height, colourFormat, depthFormat);
+            if (!w.complete)
+                return;
             gl().glBindFramebuffer(GL_FRAMEBUFFER, w.framebuffer);
-            drawBand(band);
-            // The copy reads the storage from the window's context.
-            glFinish();
-            ++drawn;
+            int mine = 0;
+            for (int band = next++; band < bands; band = next++) {
+                drawBand(band);
+                drawnBy[size_t(band)] = w.index;
+                ++mine;
+            }
+            // The copies read the storage from the window's context.
+            if (mine > 0)
+                glFinish();
+            finished += mine;
         },
         [&] {
-            if (bands > 0)
-                drawBand(0);
+            int mine = 0;
+            for (int band = next++; band < bands; band = next++) {
+                drawBand(band);
+                ++mine;
+            }
+            finished += mine;
         },
-        [&] { return drawn == bands - 1; });
+        [&] { return finished == bands; });
 
     QOpenGLExtraFunctions& f = gl();
     const GLenum depthAt = depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     f.glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
     f.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
-    for (int band = 1; band < bands; ++band) {
-        const Worker& w = *workers_[size_t(band) - 1];
-        if (!w.complete)
+    int attached = kCaller;
+    for (int band = 0; band < bands; ++band) {
+        const int by = drawnBy[size_t(band)];
+        if (by == kCaller)
             continue;
-        f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, w.colour);
-        f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, depthAt, GL_RENDERBUFFER, w.depth);
+        if (by != attached) {
+            const Worker& w = *workers_[size_t(by)];
+            f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, w.colour);
+            f.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, depthAt, GL_RENDERBUFFER, w.depth);
+            attached = by;
+        }
         const int y0 = edges[size_t(band)], y1 = edges[size_t(band) + 1];
         f.glBlitFramebuffer(0, y0, width, y1, 0, y0, width, y1, copyMask_, GL_NEAREST);
     }

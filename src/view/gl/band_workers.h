@@ -40,11 +40,11 @@ public:
     void parallelFor(int count, const std::function<void(int)>& job);
 
     // Draws the frame of `width` x `height` framebuffer pixels in bands
-    // between `edges` (rising rows from 0 to height, at most
-    // workerCount() + 2 of them): draw(band) runs with the band's rows as
-    // the scissor, band 0 on the calling thread into the bound framebuffer,
-    // the others on the workers. Returns with the whole frame in the bound
-    // framebuffer and the scissor off.
+    // between `edges` (rising rows from 0 to height): draw(band) runs with
+    // the band's rows as the scissor, on the calling thread into the bound
+    // framebuffer or on a worker into its own, whichever is free first.
+    // Returns with the whole frame in the bound framebuffer and the
+    // scissor off.
     void drawBands(int width, int height, const std::vector<int>& edges, const std::function<void(int)>& draw);
 
 private:

@@ -19,6 +19,10 @@ namespace {
 constexpr double kBandedWork = 200000.0;
 constexpr double kLineWeight = 2.5;
 constexpr double kPointWeight = 3.0;
+// Bands per drawing thread. The threads take the next band as they get
+// free; more bands than threads each set up what crosses their edges
+// again, which measured slower (24, 36 and 48 bands against 12).
+constexpr int kBandsPerThread = 1;
 // Chunks whose rows one job of the parallel search finds.
 constexpr size_t kChunksPerJob = 512;
 
@@ -92,19 +96,21 @@ int ScenePainter::bandsWanted(float pixelRatio) const
         if (s.showVertices[window_] && object->current)
             work += double(object->vertices.size()) * kPointWeight;
     }
-    return work >= kBandedWork ? workers + 1 : 1;
+    return work >= kBandedWork ? kBandsPerThread * (workers + 1) : 1;
 }
 
 BandWorkers* ScenePainter::workersFor(int bands)
 {
     if (bands <= 1 || workersFailed_)
         return nullptr;
-    if (workers_ && workers_->workerCount() != bands - 1)
+    // A set number of bands gets a thread each (and the calling one).
+    const int threads = bands_ >= 2 ? bands - 1 : BandWorkers::workersForThisMachine();
+    if (workers_ && workers_->workerCount() != threads)
         workers_.reset();
     if (!workers_) {
         QOpenGLContext* context = QOpenGLContext::currentContext();
         if (context)
-            workers_ = BandWorkers::create(*context, bands - 1);
+            workers_ = BandWorkers::create(*context, threads);
         // Not tried again for this window: it draws alone.
         workersFailed_ = !workers_;
     }
@@ -140,9 +146,8 @@ void ScenePainter::gatherFrame(BandWorkers* workers)
                                   curves * size_t(p) / parts, curves * size_t(p + 1) / parts, part);
             });
             const std::vector<StripsPlace> places = placeCurveStrips(curveParts_, f.curves);
-            workers->parallelFor(int(parts), [&](int p) {
-                copyCurveStrips(curveParts_[size_t(p)], places[size_t(p)], f.curves);
-            });
+            workers->parallelFor(
+                int(parts), [&](int p) { copyCurveStrips(curveParts_[size_t(p)], places[size_t(p)], f.curves); });
         } else if (s.showCurves[window_]) {
             appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s, f.curves);
         }
@@ -250,7 +255,8 @@ void ScenePainter::paintFull(float pixelRatio)
 {
     beginPass();
     dropCachesOfRemovedObjects();
-    BandWorkers* workers = workersFor(bandsWanted(pixelRatio));
+    const int bands = bandsWanted(pixelRatio);
+    BandWorkers* workers = workersFor(bands);
     gatherFrame(workers);
     lastBands_ = 1;
     if (workers) {
@@ -258,7 +264,7 @@ void ScenePainter::paintFull(float pixelRatio)
         GLint viewport[4];
         glGetIntegerv(GL_VIEWPORT, viewport);
         findChunkRows(*workers);
-        const std::vector<int> edges = bandEdges(viewport[3], workers->workerCount() + 1);
+        const std::vector<int> edges = bandEdges(viewport[3], bands);
         if (edges.size() > 2) {
             // The buffers refreshed above are read by the bands' contexts.
             glFlush();
