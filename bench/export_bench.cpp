@@ -208,7 +208,7 @@ bool printWriterRates(CQuonDoc& doc, const std::string& folder, int rounds, cons
     }
     const auto rate = [&](size_t i) { return bytes[i] / 1e6 / *std::min_element(wall[i].begin(), wall[i].end()); };
     const auto cpuRate = [&](size_t i) { return bytes[i] / 1e6 / *std::min_element(cpu[i].begin(), cpu[i].end()); };
-    std::printf("  writer rates, best of %d in turns (wall; cpu in brackets)\n", rounds);
+    std::printf("  writer rates, best of %d in turns (wall time; the last column from CPU time)\n", rounds);
     std::printf("  %-10s%9s%9s%10s%9s%9s%13s\n", "writer", "MB", "min s", "median s", "MB/s", "vs spt", "cpu vs spt");
     for (size_t i = 0; i < steps.size(); ++i) {
         const double vs = rate(i) / rate(0), cpuVs = cpuRate(i) / cpuRate(0);

@@ -29,10 +29,13 @@ for kind in two-knot long; do
   rm -f "$WORK"/grid*-"$kind".spt
 done
 
-# Exporting the n = 1000 grid cage, each writer next to a printf baseline
-# that produces the same bytes.
-echo "== POV-Ray export of the n = 1000 grid"
+# Exporting the n = 1000 grid cage: the POV-Ray and OBJ writers next to a
+# printf baseline that produces the same bytes, and every writer's rate next
+# to the sPatch writer's.
+echo "== POV-Ray export of the n = 1000 grid, then every writer against the sPatch one"
 "$BUILD/bench/export_bench" 1000 "$WORK"
+echo "== every writer against the sPatch one, n = 1000 grid of long curves"
+"$BUILD/bench/export_bench" 1000 "$WORK" --long --rates-only
 echo "== OBJ export of the n = 1000 grid"
 "$BUILD/bench/obj_export_bench" 1000 3
 

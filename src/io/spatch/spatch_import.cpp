@@ -78,7 +78,9 @@ std::vector<std::unique_ptr<CSpatchObj>> importSpatchLayers(SpatchReadResult& re
     for (auto& obj : layers) {
         if (obj->vertices.empty())
             continue;
-        knots.push_back(double(obj->countKnots()));
+        // Counting walks every curve: only a progress report needs it.
+        const bool reported = options.tangentProgress || options.searchBudget.progress;
+        knots.push_back(reported ? double(obj->countKnots()) : 0.0);
         allKnots += knots.back();
         imported.push_back(std::move(obj));
     }
