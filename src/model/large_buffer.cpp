@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -22,10 +23,17 @@ size_t mappedBytes(size_t bytes)
 // Faults a fresh table's pages in on several threads at once. The kernel
 // zeroes each page as it is first touched, and for tables of tens of
 // megabytes that otherwise holds up the one thread that fills them; here
-// the zeroing spreads over the cores before the table is handed out.
+// the zeroing spreads over the cores before the table is handed out. A
+// table sized by what a file claims may never be filled (the file is cut
+// or lies), so one that would take more than a quarter of the free memory
+// is left to be faulted in as it is used.
 void populateInParallel(char* p, size_t bytes)
 {
 #ifdef MADV_POPULATE_WRITE
+    const long freePages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageBytes = ::sysconf(_SC_PAGESIZE);
+    if (freePages <= 0 || pageBytes <= 0 || bytes / size_t(pageBytes) > size_t(freePages) / 4)
+        return;
     constexpr size_t kPartBytes = kLargeBytes;
     constexpr unsigned kMaxThreads = 8;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());

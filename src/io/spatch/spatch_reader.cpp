@@ -543,6 +543,11 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
     const size_t pointsTo = size_t(static_cast<const char*>(n) - text_.data());
     if (!SpatchTokenizer::isSpace(text_[pointsTo - 1]))
         return Chunked::NotTried;
+    // A count the points' text cannot hold is the one-thread reading's to
+    // report; it would also size the tables for nothing.
+    const size_t minPointBytes = version_ == 2 ? kMinPointBytesV2 : kMinPointBytesV1;
+    if (size_t(pointCount) > (pointsTo - pointsFrom) / minPointBytes + 1)
+        return Chunked::NotTried;
     tok_ = SpatchTokenizer(text_, pointsTo);
     if (!readKeyword("num_curves", "") || !readCount("num_curves", kMinCurveBytes, curveCount))
         return Chunked::NotTried;
