@@ -4,10 +4,14 @@
 // The pixel probes of gl_viewport_gui_test check single rules; these catch
 // any change in the picture. How to refresh the references: support/gui/image_baseline.h.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <thread>
 
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_import.h"
@@ -16,6 +20,7 @@
 #include "support/cage_builder.h"
 #include "support/gui/image_baseline.h"
 #include "support/test_paths.h"
+#include "view/gl/band_workers.h"
 #include "view/gl/gl_viewport.h"
 #include "view/viewport_window.h"
 
@@ -266,6 +271,60 @@ private slots:
         for (size_t k = 0; k < pictures[0].size(); ++k)
             QCOMPARE(differingPixels(pictures[0][k], pictures[1][k]), 0);
         QCOMPARE(differingPixels(pictures[1][3], pictures[1][1]), 0);
+    }
+
+    // What a job throws on a band thread or on the calling one comes back
+    // to the caller once no thread is inside the jobs any more; the
+    // threads then take the next jobs as before and end when the window
+    // lets them go.
+    void bandThreadsHandBackWhatTheirJobsThrow()
+    {
+        auto doc = gridBehindASquare();
+        GlViewport view(*doc, 1);
+        view.setFixedSize(kPictureSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.makeCurrent();
+        std::unique_ptr<BandWorkers> workers = BandWorkers::create(*view.context(), 2);
+        if (!workers)
+            QSKIP("no threaded OpenGL here");
+        const std::thread::id caller = std::this_thread::get_id();
+        auto thrown = [&](const std::function<void(int)>& job) -> QString {
+            try {
+                workers->parallelFor(2, job);
+            } catch (const std::runtime_error& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        };
+        // Each side, in its job, waits until the other has taken the other
+        // job, so each case has a job on both kinds of thread.
+        std::atomic<bool> in[2] = {false, false};  // the calling thread, a band thread
+        auto meet = [&](bool onCaller) {
+            in[onCaller ? 0 : 1] = true;
+            QElapsedTimer waited;
+            waited.start();
+            while (!in[onCaller ? 1 : 0] && waited.elapsed() < 5000)
+                std::this_thread::yield();
+        };
+        for (bool throwOnCaller : {false, true}) {
+            in[0] = in[1] = false;
+            const QString message = thrown([&](int) {
+                const bool onCaller = std::this_thread::get_id() == caller;
+                meet(onCaller);
+                if (onCaller == throwOnCaller)
+                    throw std::runtime_error(onCaller ? "calling thread" : "band thread");
+            });
+            QCOMPARE(message, QString(throwOnCaller ? "calling thread" : "band thread"));
+            QVERIFY(in[0] && in[1]);
+        }
+
+        std::vector<std::atomic<int>> runs(100);
+        workers->parallelFor(int(runs.size()), [&](int k) { ++runs[size_t(k)]; });
+        for (const auto& r : runs)
+            QCOMPARE(r.load(), 1);
+        workers.reset();
+        view.doneCurrent();
     }
 
     void lightPreviewWithTheDefaultLights()

@@ -11,7 +11,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -39,7 +41,8 @@ struct BandWorkers::Shared {
     uint64_t generation = 0;
     int running = 0;  // workers inside the task
     bool stopping = false;
-    std::function<void(Worker&)> task;
+    const std::function<void(Worker&)>* task = nullptr;  // the caller's, while it waits
+    std::exception_ptr failure;                          // the first a worker threw in the task
 };
 
 struct BandWorkers::Worker {
@@ -158,35 +161,45 @@ std::unique_ptr<BandWorkers> BandWorkers::create(QOpenGLContext& window, int wor
         pool->workers_.push_back(std::move(w));
     }
     QThread* home = QThread::currentThread();
-    Shared& shared = *pool->shared_;
-    for (auto& w : pool->workers_) {
-        Worker* worker = w.get();
-        worker->thread = std::thread([&shared, worker, home] {
-            uint64_t seen = 0;
-            std::unique_lock<std::mutex> lock(shared.mutex);
-            for (;;) {
-                shared.wake.wait(lock, [&] { return shared.stopping || shared.generation != seen; });
-                if (shared.stopping)
-                    break;
-                seen = shared.generation;
-                if (!shared.task)
-                    continue;
-                const std::function<void(Worker&)> task = shared.task;
-                ++shared.running;
-                lock.unlock();
-                task(*worker);
-                lock.lock();
-                --shared.running;
-                shared.finished.notify_all();
-            }
+    auto serve = [&shared = *pool->shared_, home](Worker* worker) {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(shared.mutex);
+        for (;;) {
+            shared.wake.wait(lock, [&] { return shared.stopping || shared.generation != seen; });
+            if (shared.stopping)
+                break;
+            seen = shared.generation;
+            if (!shared.task)
+                continue;
+            const std::function<void(Worker&)>& task = *shared.task;
+            ++shared.running;
             lock.unlock();
-            if (worker->current) {
-                worker->releaseGl();
-                worker->context->doneCurrent();
+            std::exception_ptr failure;
+            try {
+                task(*worker);
+            } catch (...) {
+                failure = std::current_exception();  // thrown again in the calling thread
             }
-            if (worker->context->thread() == QThread::currentThread())
-                worker->context->moveToThread(home);
-        });
+            lock.lock();
+            if (failure && !shared.failure)
+                shared.failure = failure;
+            --shared.running;
+            shared.finished.notify_all();
+        }
+        lock.unlock();
+        if (worker->current) {
+            worker->releaseGl();
+            worker->context->doneCurrent();
+        }
+        if (worker->context->thread() == QThread::currentThread())
+            worker->context->moveToThread(home);
+    };
+    for (auto& w : pool->workers_) {
+        try {
+            w->thread = std::thread(serve, w.get());
+        } catch (const std::system_error&) {
+            return nullptr;  // no more threads to be had: the window draws alone
+        }
     }
     std::atomic<int> started{0};
     std::atomic<bool> allReady{true};
@@ -233,14 +246,29 @@ void BandWorkers::runOnWorkers(const std::function<void(Worker&)>& task, const s
 {
     {
         std::lock_guard<std::mutex> lock(shared_->mutex);
-        shared_->task = task;
+        shared_->task = &task;
         ++shared_->generation;
     }
     shared_->wake.notify_all();
-    meanwhile();
+    // The task refers to the caller's frame: whatever is thrown, no
+    // worker may be inside it or enter it once this returns.
+    std::exception_ptr failure;
+    try {
+        meanwhile();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     std::unique_lock<std::mutex> lock(shared_->mutex);
-    shared_->finished.wait(lock, [&] { return shared_->running == 0 && done(); });
+    if (failure)
+        shared_->task = nullptr;  // workers not yet woken stay out
+    shared_->finished.wait(lock, [&] { return shared_->running == 0 && (failure || shared_->failure || done()); });
     shared_->task = nullptr;
+    if (!failure)
+        failure = shared_->failure;
+    shared_->failure = nullptr;
+    lock.unlock();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void BandWorkers::parallelFor(int count, const std::function<void(int)>& job)

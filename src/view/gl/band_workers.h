@@ -36,7 +36,8 @@ public:
     int workerCount() const;
 
     // Runs job(0) ... job(count - 1) on the workers and the calling thread
-    // and returns when all are done. No OpenGL in `job`.
+    // and returns when all are done. No OpenGL in `job`. What a job throws
+    // is thrown here once no thread is inside a job any more.
     void parallelFor(int count, const std::function<void(int)>& job);
 
     // Draws the frame of `width` x `height` framebuffer pixels in bands
@@ -60,8 +61,9 @@ private:
 
     BandWorkers();
     // Hands `task` to the workers, runs `meanwhile` and returns once
-    // `done` holds (asked under the hand-over's lock) and no worker is
-    // inside the task any more.
+    // `done` holds (asked under the hand-over's lock), or something was
+    // thrown (then thrown again here), and no worker is inside the task
+    // any more.
     void runOnWorkers(const std::function<void(Worker&)>& task, const std::function<void()>& meanwhile,
                       const std::function<bool()>& done);
 };
