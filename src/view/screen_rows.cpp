@@ -14,19 +14,12 @@ constexpr double kNearestW = 1e-6;
 
 }  // namespace
 
-void chunkBoxes(const float* xyz, size_t pointCount, size_t perChunk, std::vector<Box3>& out)
+Box3 boxOfPoints(const float* xyz, size_t first, size_t end)
 {
-    out.clear();
-    if (perChunk == 0)
-        return;
-    out.reserve((pointCount + perChunk - 1) / perChunk);
-    for (size_t first = 0; first < pointCount; first += perChunk) {
-        Box3 box;
-        const size_t end = std::min(pointCount, first + perChunk);
-        for (size_t k = first; k < end; ++k)
-            box.add(xyz + 3 * k);
-        out.push_back(box);
-    }
+    Box3 box;
+    for (size_t k = first; k < end; ++k)
+        box.add(xyz + 3 * k);
+    return box;
 }
 
 ScreenRows::ScreenRows(const double clipFromDrawing[16], int viewportY, int viewportHeight, float margin)

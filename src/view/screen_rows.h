@@ -56,9 +56,9 @@ void forEachTouchingRun(const std::vector<RowSpan>& chunks, RowBand band, Run&& 
     }
 }
 
-// Boxes of consecutive runs of `perChunk` points (x y z triples): the last
-// one may hold fewer.
-void chunkBoxes(const float* xyz, size_t pointCount, size_t perChunk, std::vector<Box3>& out);
+// The box of the points `first` up to `end` (not included) of x y z
+// triples.
+Box3 boxOfPoints(const float* xyz, size_t first, size_t end);
 
 class ScreenRows {
 public:

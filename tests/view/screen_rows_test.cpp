@@ -49,17 +49,16 @@ TEST(ScreenRows, BoxesLandOnTheRowsOfTheirCornersWithTheMargin)
     }
 }
 
-TEST(ScreenRows, ChunkBoxesCoverTheirRunOfPoints)
+TEST(ScreenRows, BoxesCoverTheirRunOfPoints)
 {
     const float xyz[] = {0, 0, 0, 1, 2, 3, -1, 5, 0, 4, 4, 4, 7, -7, 0};
-    std::vector<Box3> boxes;
-    chunkBoxes(xyz, 5, 2, boxes);
-    ASSERT_EQ(boxes.size(), 3u);
+    const Box3 boxes[] = {boxOfPoints(xyz, 0, 2), boxOfPoints(xyz, 2, 4), boxOfPoints(xyz, 4, 5)};
     EXPECT_EQ(boxes[0].hi[2], 3.0f);
     EXPECT_EQ(boxes[1].lo[0], -1.0f);
     EXPECT_EQ(boxes[1].hi[1], 5.0f);
-    EXPECT_EQ(boxes[2].lo[1], -7.0f);  // the last chunk holds one point
+    EXPECT_EQ(boxes[2].lo[1], -7.0f);  // a run of one point
     EXPECT_EQ(boxes[2].hi[1], -7.0f);
+    EXPECT_TRUE(boxOfPoints(xyz, 3, 3).empty());
 }
 
 // The work in each band of the split, as the spans spread it.

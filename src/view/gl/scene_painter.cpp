@@ -192,14 +192,11 @@ void ScenePainter::findChunkRows(BandWorkers& workers)
         const Job& job = jobs[size_t(j)];
         ObjectFrame& f = *job.frame;
         for (size_t c = job.first; c < job.end; ++c) {
-            Box3 box;
             if (job.kind == 0) {
                 const std::vector<float>& nets = f.surfaces->mesh.nets();
-                const size_t from = c * gldraw::kNetsPerChunk * 48;
-                const size_t to = std::min(nets.size(), from + gldraw::kNetsPerChunk * 48);
-                for (size_t k = from; k < to; k += 3)
-                    box.add(&nets[k]);
-                f.surfaceRows[c] = rows.rowsOf(box);
+                constexpr size_t perChunk = gldraw::kNetsPerChunk * 16;
+                const size_t to = std::min(nets.size() / 3, (c + 1) * perChunk);
+                f.surfaceRows[c] = rows.rowsOf(boxOfPoints(nets.data(), c * perChunk, to));
             } else if (job.kind == 1) {
                 const CurveStrips& strips = f.curves;
                 const size_t firstStrip = c * gldraw::kStripsPerChunk;
@@ -207,15 +204,11 @@ void ScenePainter::findChunkRows(BandWorkers& workers)
                     std::min(size_t(strips.stripCount()), firstStrip + gldraw::kStripsPerChunk) - 1;
                 const size_t from = size_t(strips.first[firstStrip]);
                 const size_t to = size_t(strips.first[lastStrip] + strips.count[lastStrip]);
-                for (size_t k = from; k < to; ++k)
-                    box.add(&strips.xyz[3 * k]);
-                f.curveRows[c] = rows.rowsOf(box);
+                f.curveRows[c] = rows.rowsOf(boxOfPoints(strips.xyz.data(), from, to));
             } else {
                 const size_t from = c * gldraw::kPointsPerChunk;
                 const size_t to = std::min(size_t(f.points.pointCount()), from + gldraw::kPointsPerChunk);
-                for (size_t k = from; k < to; ++k)
-                    box.add(&f.points.xyz[3 * k]);
-                f.pointRows[c] = rows.rowsOf(box);
+                f.pointRows[c] = rows.rowsOf(boxOfPoints(f.points.xyz.data(), from, to));
             }
         }
     });
