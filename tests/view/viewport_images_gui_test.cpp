@@ -327,6 +327,42 @@ private slots:
         view.doneCurrent();
     }
 
+    // A window draws a big frame in bands of its own choosing, keeps its
+    // band threads while its frames are small for a short while only, and
+    // makes them again for the next big frame.
+    void bandThreadsLetGoWhileTheFramesStaySmall()
+    {
+        if (BandWorkers::workersForThisMachine() == 0)
+            QSKIP("one core: every frame is drawn alone");
+        auto doc = std::make_unique<CQuonDoc>(DocumentMode::Batch);
+        doc->onNewDocument();
+        CSpatchObj& grid = cage::addObject(*doc, "grid");
+        cage::buildGrid(grid, 41, 41, -3.0f, -3.0f, 0.0f, 0.15f);
+        grid.updateTangents();
+        doc->settings.showSurfaces[1] = 1;
+        doc->settings.surfaceSmoothness[1] = 8;
+        GlViewport view(*doc, 1);
+        view.setFixedSize(kPictureSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.grabFramebuffer();
+        QVERIFY(view.painter().lastBandCount() > 1);
+        QVERIFY(view.painter().holdsBandThreads());
+
+        grid.shown = 0;
+        for (int k = 1; k < ScenePainter::kRepaintsBeforeLettingBandsGo; ++k)
+            view.grabFramebuffer();
+        QCOMPARE(view.painter().lastBandCount(), 1);
+        QVERIFY(view.painter().holdsBandThreads());
+        view.grabFramebuffer();
+        QVERIFY(!view.painter().holdsBandThreads());
+
+        grid.shown = 1;
+        view.grabFramebuffer();
+        QVERIFY(view.painter().lastBandCount() > 1);
+        QVERIFY(view.painter().holdsBandThreads());
+    }
+
     void lightPreviewWithTheDefaultLights()
     {
         auto doc = importedScene("sample_scene.spt");

@@ -249,6 +249,11 @@ void ScenePainter::paintFull(float pixelRatio)
     beginPass();
     dropCachesOfRemovedObjects();
     const int bands = bandsWanted(pixelRatio);
+    // Threads and contexts cost memory: a window whose frames stay small
+    // for a while lets them go (they are made again when a frame is big).
+    repaintsAlone_ = bands > 1 ? 0 : std::min(repaintsAlone_ + 1, kRepaintsBeforeLettingBandsGo);
+    if (repaintsAlone_ >= kRepaintsBeforeLettingBandsGo)
+        workers_.reset();
     BandWorkers* workers = workersFor(bands);
     gatherFrame(workers);
     lastBands_ = 1;

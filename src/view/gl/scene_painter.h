@@ -32,6 +32,11 @@ public:
     void setBands(int bands) { bands_ = bands; }
     // The bands the last full repaint was drawn in (1: in one context).
     int lastBandCount() const { return lastBands_; }
+    // Whether the window holds band threads and their contexts now: from
+    // its first banded repaint until kRepaintsBeforeLettingBandsGo full
+    // repaints in a row have wanted one context.
+    bool holdsBandThreads() const { return workers_ != nullptr; }
+    static constexpr int kRepaintsBeforeLettingBandsGo = 60;
     // Frees the buffers and the band threads' contexts now, with the
     // window's context current (before the context goes away).
     void releaseGl()
@@ -75,6 +80,7 @@ private:
     int lastBands_ = 1;
     std::unique_ptr<BandWorkers> workers_;
     bool workersFailed_ = false;
+    int repaintsAlone_ = 0;  // full repaints in a row that wanted one context
 
     void beginPass();
     void begin(float pixelRatio);
