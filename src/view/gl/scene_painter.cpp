@@ -313,17 +313,13 @@ void ScenePainter::drawFrame(float pixelRatio, const RowBand* band)
 
 void ScenePainter::drawFrameSurfaces(const ObjectFrame& f, const RowBand* band)
 {
-    const bool lit = doc_.settings.previewLight[window_] != 0;
-    if (lit) {
-        gldraw::beginLightPreview(doc_);
-        gldraw::setObjectMaterial(f.object->colour);
+    if (!f.surfaces) {
+        drawObjectSurfaces(*f.object);  // not cached: evaluated while drawn
+        return;
     }
-    if (f.surfaces) {
-        const gldraw::BandChunks chunks{f.surfaceRows, band ? *band : RowBand{}};
-        gldraw::drawPreparedSurfaces(*f.object, lit, *f.surfaces, band ? &chunks : nullptr);
-    } else {
-        gldraw::drawSurfaces(*f.object, doc_.settings.surfaceSmoothness[window_], lit, nullptr);
-    }
+    const bool lit = beginSurfaceLight(*f.object);
+    const gldraw::BandChunks chunks{f.surfaceRows, band ? *band : RowBand{}};
+    gldraw::drawPreparedSurfaces(*f.object, lit, *f.surfaces, band ? &chunks : nullptr);
     gldraw::endLightPreview();
 }
 
@@ -411,13 +407,19 @@ void ScenePainter::drawGrid()
                            glProjectionParams(camera).orthographic != 0);
 }
 
-void ScenePainter::drawObjectSurfaces(const CSpatchObj& object)
+bool ScenePainter::beginSurfaceLight(const CSpatchObj& object) const
 {
     const bool lit = doc_.settings.previewLight[window_] != 0;
     if (lit) {
         gldraw::beginLightPreview(doc_);
         gldraw::setObjectMaterial(object.colour);
     }
+    return lit;
+}
+
+void ScenePainter::drawObjectSurfaces(const CSpatchObj& object)
+{
+    const bool lit = beginSurfaceLight(object);
     CachedSurfaces* cache = caching_ ? &caches_[&object] : nullptr;
     gldraw::drawSurfaces(object, doc_.settings.surfaceSmoothness[window_], lit, cache);
     gldraw::endLightPreview();

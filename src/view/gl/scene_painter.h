@@ -92,6 +92,9 @@ private:
     void drawFrame(float pixelRatio, const RowBand* band);
     void drawAxis();
     void drawGrid();
+    // The light preview's lights and the object's material when the window
+    // shows it lit (then true); endLightPreview ends it.
+    bool beginSurfaceLight(const CSpatchObj& object) const;
     void drawObjectSurfaces(const CSpatchObj& object);
     void drawFrameSurfaces(const ObjectFrame& f, const RowBand* band);
     void drawObjectCurves(const CSpatchObj& object);
