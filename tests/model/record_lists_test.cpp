@@ -126,6 +126,9 @@ TYPED_TEST(RecordList, MovesShortAndLongListsAndLeavesTheSourceEmpty)
             assigned = std::move(moved);
             EXPECT_EQ(valuesOf(assigned), expected);
             EXPECT_TRUE(moved.empty());
+            List& alias = assigned;  // moved onto itself: nothing changes
+            assigned = std::move(alias);
+            EXPECT_EQ(valuesOf(assigned), expected);
             EXPECT_EQ(Tracked::alive, count + 1);
         }
     }
@@ -156,6 +159,9 @@ TYPED_TEST(RecordList, ReserveKeepsTheElementsAndCopiesAreIndependent)
     EXPECT_TRUE(copy == list);
     list = copy;
     EXPECT_EQ(list.size(), 11u);
+    const List& alias = list;  // copied onto itself: nothing changes
+    list = alias;
+    EXPECT_TRUE(list == copy);
 }
 
 // Counts live elements; the copy that finds copiesLeft at 0 throws.
