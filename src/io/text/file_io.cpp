@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -77,10 +76,12 @@ size_t readInParallel(int fd, char* data, size_t bytes, uint64_t offset, int& er
         got[i] = readAt(fd, data + from, to - from, offset + from, errs[i]);
     };
     try {
+        threads.reserve(parts - 1);  // before any thread runs, so that none is left unjoined
         for (size_t i = 1; i < parts; ++i)
             threads.emplace_back(readPart, i);
-    } catch (const std::system_error&) {
-        // No more threads: the ones started read their parts, this one the rest.
+    } catch (...) {
+        // No more threads (or no memory for one): the ones started read
+        // their parts, this one the rest.
         for (size_t i = threads.size() + 1; i < parts; ++i)
             readPart(i);
     }
