@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr const char* kNeedsMoreMemory = "the file needs more memory than there is";
+
 std::string str(long long v)
 {
     return std::to_string(v);
@@ -675,7 +677,7 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
         return parser.parse(result, error);
     } catch (const std::bad_alloc&) {
         result = SpatchReadResult();
-        error = "the file needs more memory than there is";
+        error = kNeedsMoreMemory;
         return false;
     }
 }
@@ -716,10 +718,13 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
         why = SpatchPathFault::NotSpatch;
         return false;
     };
-    bool ok = readRegularFile(
-        path, kMaxSpatchFileBytes,
-        [&bytes](size_t n) { return bytes.resize(n); },
-        size, startOk, error);
+    bool ok = false;
+    try {
+        ok = readRegularFile(
+            path, kMaxSpatchFileBytes, [&bytes](size_t n) { return bytes.resize(n); }, size, startOk, error);
+    } catch (const std::bad_alloc&) {
+        error = kNeedsMoreMemory;  // no room for the bytes themselves
+    }
     if (ok) {
         why = SpatchPathFault::NotSpatch;
         ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error, progress);

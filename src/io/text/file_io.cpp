@@ -104,6 +104,12 @@ size_t readInParallel(int fd, char* data, size_t bytes, uint64_t offset, int& er
     return read;
 }
 
+// Closes the file on every way out, a buffer that cannot grow included.
+struct ClosedOnExit {
+    int fd;
+    ~ClosedOnExit() { ::close(fd); }
+};
+
 }  // namespace
 
 bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBufferResize& resize, size_t& size,
@@ -118,9 +124,9 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         error = systemError("Cannot open", path);
         return false;
     }
+    const ClosedOnExit closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
         error = "\"" + path + "\" is not a regular file";
         return false;
     }
@@ -128,10 +134,8 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         error = "\"" + path + "\" is larger than " + byteCountText(maxBytes);
         return false;
     };
-    if (uint64_t(st.st_size) > maxBytes) {
-        ::close(fd);
+    if (uint64_t(st.st_size) > maxBytes)
         return tooLarge();
-    }
     resize(0);
     // Sized for what fstat says once the start is accepted (one byte more
     // to see the end); a file that grows while being read grows the buffer,
@@ -146,7 +150,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
     for (;;) {
         if (size == capacity) {
             if (uint64_t(size) > maxBytes) {
-                ::close(fd);
                 resize(0);
                 size = 0;
                 return tooLarge();
@@ -166,7 +169,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         if (err != 0) {
             errno = err;
             error = systemError("Cannot read", path);
-            ::close(fd);
             resize(0);
             size = 0;
             return false;
@@ -176,7 +178,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         if (!startChecked && (ended || size >= kStartBytes)) {
             startChecked = true;
             if (startOk && !startOk(std::string_view(data, size), ended, error)) {
-                ::close(fd);
                 resize(0);
                 size = 0;
                 return false;
@@ -185,7 +186,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         if (ended)
             break;
     }
-    ::close(fd);
     resize(size);
     return true;
 }
