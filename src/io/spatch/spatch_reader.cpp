@@ -395,8 +395,6 @@ bool SpatchParser::readCurves()
         if (!goOn(i, offset()))
             return false;
         SpatchRecordFault fault;
-        curve_ = nullptr;
-        curveKnotCount_ = 0;
         if (!readCurveRecord(tok_, pointCount, curve, checkPoint, addRecord, fault))
             return curveFault(i, count, fault);
         if (curve.knotCount == 0)
@@ -663,14 +661,20 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
         if (tuning.readInParallel)
             *tuning.readInParallel = false;
         if (bytes.size() >= tuning.parallelFrom) {
-            SpatchParser parser(bytes, version, progress);
-            switch (parser.parseInChunks(result, error, tuning)) {
-            case SpatchParser::Chunked::Read:
-                if (tuning.readInParallel)
-                    *tuning.readInParallel = true;
-                return true;
-            case SpatchParser::Chunked::Failed: result = SpatchReadResult(); return false;
-            case SpatchParser::Chunked::NotTried: break;
+            try {
+                SpatchParser parser(bytes, version, progress);
+                switch (parser.parseInChunks(result, error, tuning)) {
+                case SpatchParser::Chunked::Read:
+                    if (tuning.readInParallel)
+                        *tuning.readInParallel = true;
+                    return true;
+                case SpatchParser::Chunked::Failed: result = SpatchReadResult(); return false;
+                case SpatchParser::Chunked::NotTried: break;
+                }
+            } catch (const std::bad_alloc&) {
+                // The runs' records are held beside the cage; the reading on
+                // one thread, which needs less, decides (their memory is
+                // given back by now).
             }
         }
         SpatchParser parser(bytes, version, progress);
