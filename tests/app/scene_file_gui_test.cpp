@@ -4,6 +4,8 @@
 // recovery file a crash leaves behind.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstring>
 
@@ -283,6 +285,48 @@ private slots:
                                          std::deque<MessageAnswer>{MessageAnswer::No});
         QVERIFY(!h->ui.messages.empty());
         QVERIFY(h->ui.messages.front().text.contains(QStringLiteral("did not end properly")));
+    }
+
+    // A program killed while another ran leaves its file in a slot of a
+    // higher number, with its lock: the next program to start takes that
+    // slot, though a lower one is free, and offers the file.
+    void aLeftoverInAnySlotIsOfferedAtTheNextStart()
+    {
+        translateCentre();
+        const QString first = h->app->sceneWatch().recoveryPath();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 6000);
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        h.reset();
+
+        const QString folder = QFileInfo(first).absolutePath();
+        const QString slot = QStringLiteral("recovery-%1").arg(SceneWatch::kRecoverySlots);
+        const QString leftover = folder + "/" + slot + ".qps";
+        QVERIFY(leftover != first);
+        QFile left(leftover);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(bytes);
+        left.close();
+        // The lock names the killed program's process, which is gone.
+        QProcess killed;
+        killed.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(killed.waitForStarted());
+        const qint64 pid = killed.processId();
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QFile lock(folder + "/" + slot + ".lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\nquonpatch\n\n");
+        lock.close();
+
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
+                                         std::deque<MessageAnswer>{MessageAnswer::No});
+        QCOMPARE(h->app->sceneWatch().recoveryPath(), leftover);
+        QVERIFY(!h->ui.messages.empty());
+        QVERIFY(h->ui.messages.front().text.contains(QStringLiteral("did not end properly")));
+        QVERIFY(!QFile::exists(leftover));  // declined
     }
 };
 
