@@ -139,7 +139,8 @@ struct WriterStep {
 std::vector<WriterStep> writerSteps()
 {
     return {
-        {"spt", "spt", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportSpatchFile(p, d, m); }},
+        {"spt", "spt",
+         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportSpatchFile(p, d, m); }},
         {"pov", "pov", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportPovFile(d, p, m); }},
         {"megapov", "pov",
          [](CQuonDoc& d, const std::string& p, std::string& m) { return exportMegaPovFile(d, p, m); }},
@@ -147,10 +148,14 @@ std::vector<WriterStep> writerSteps()
         {"lightflow", "py",
          [](CQuonDoc& d, const std::string& p, std::string& m) { return exportLightflowFile(p, d, m); }},
         {"obj", "obj",
-         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportObjFile(p, d, ExportSetOptions{}, m); }},
+         [](CQuonDoc& d, const std::string& p, std::string& m) {
+             return exportObjFile(p, d, ExportSetOptions{}, m);
+         }},
         {"mqo", "mqo", [](CQuonDoc& d, const std::string& p, std::string& m) { return exportMqoFile(p, d, m); }},
         {"pyg", "pyg",
-         [](CQuonDoc& d, const std::string& p, std::string& m) { return exportPygFile(p, d, ExportSetOptions{}, m); }},
+         [](CQuonDoc& d, const std::string& p, std::string& m) {
+             return exportPygFile(p, d, ExportSetOptions{}, m);
+         }},
     };
 }
 
@@ -207,9 +212,12 @@ bool printWriterRates(CQuonDoc& doc, const std::string& folder, int rounds, cons
         }
     }
     const auto rate = [&](size_t i) { return bytes[i] / 1e6 / *std::min_element(wall[i].begin(), wall[i].end()); };
-    const auto cpuRate = [&](size_t i) { return bytes[i] / 1e6 / *std::min_element(cpu[i].begin(), cpu[i].end()); };
+    const auto cpuRate = [&](size_t i) {
+        return bytes[i] / 1e6 / *std::min_element(cpu[i].begin(), cpu[i].end());
+    };
     std::printf("  writer rates, best of %d in turns (wall time; the last column from CPU time)\n", rounds);
-    std::printf("  %-10s%9s%9s%10s%9s%9s%13s\n", "writer", "MB", "min s", "median s", "MB/s", "vs spt", "cpu vs spt");
+    std::printf("  %-10s%9s%9s%10s%9s%9s%13s\n", "writer", "MB", "min s", "median s", "MB/s", "vs spt",
+                "cpu vs spt");
     for (size_t i = 0; i < steps.size(); ++i) {
         const double vs = rate(i) / rate(0), cpuVs = cpuRate(i) / cpuRate(0);
         std::printf("  %-10s%9.1f%9.3f%10.3f%9.0f%8.2fx%12.2fx  %s\n", steps[i].name, bytes[i] / 1e6,
@@ -249,24 +257,22 @@ int main(int argc, char** argv)
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder = positional.size() > 1 ? positional[1] : (tmp && *tmp ? tmp : "/tmp");
     if (n < 2) {
-        std::fprintf(stderr,
-                     "usage: export_bench [N >= 2] [FOLDER] [--long] [--rates-only] [--rounds R] [--formats F ...]\n");
+        std::fprintf(
+            stderr,
+            "usage: export_bench [N >= 2] [FOLDER] [--long] [--rates-only] [--rounds R] [--formats F ...]\n");
         return 1;
     }
 
     CQuonDoc doc(DocumentMode::Batch);
-    doc.onNewDocument();
-    doc.objects.push_back(std::make_unique<CSpatchObj>());
-    CSpatchObj& grid = *doc.objects.back();
+    CSpatchObj& grid = addWaveGrid(doc, n, longCurves);
     grid.current = 1;  // the cage writers write the current object
-    buildWaveGrid(grid, n, longCurves);
     Clock::time_point t = Clock::now();
     grid.rebuildSurfaces(doc.quadSearchSwitches);
     const double rebuild = secondsSince(t);
     prepareExportedNets(doc);  // what the export step does first
     if (ratesOnly) {
-        std::printf("%s grid, n = %d: %zu patches (rebuildSurfaces %.3f s)\n", longCurves ? "long-curve" : "two-knot",
-                    n, grid.surfaces.size(), rebuild);
+        std::printf("%s grid, n = %d: %zu patches (rebuildSurfaces %.3f s)\n",
+                    longCurves ? "long-curve" : "two-knot", n, grid.surfaces.size(), rebuild);
         return printWriterRates(doc, folder, rounds, formats) ? 0 : 1;
     }
 

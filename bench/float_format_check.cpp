@@ -20,28 +20,6 @@
 
 namespace {
 
-template <int P>
-char* formatted(char* out, float v)
-{
-    return TextOut::putFloatFixed<P>(out, v);
-}
-
-char* formattedAt(char* out, float v, int precision)
-{
-    switch (precision) {
-    case 0: return formatted<0>(out, v);
-    case 1: return formatted<1>(out, v);
-    case 2: return formatted<2>(out, v);
-    case 3: return formatted<3>(out, v);
-    case 4: return formatted<4>(out, v);
-    case 5: return formatted<5>(out, v);
-    case 6: return formatted<6>(out, v);
-    case 7: return formatted<7>(out, v);
-    case 8: return formatted<8>(out, v);
-    default: return formatted<9>(out, v);
-    }
-}
-
 struct Tally {
     std::atomic<uint64_t> compared{0};
     std::atomic<uint64_t> differing{0};
@@ -56,7 +34,7 @@ void checkRange(uint64_t first, uint64_t last, uint64_t stride, int precision, T
         float f;
         std::memcpy(&f, &bits, sizeof f);
         char ours[TextOut::kMaxFloatFixedChars + 1];
-        const size_t n = size_t(formattedAt(ours, f, precision) - ours);
+        const size_t n = size_t(TextOut::putFloatFixed(ours, f, precision) - ours);
         char theirs[400];
         const int m = std::snprintf(theirs, sizeof theirs, "%.*f", precision, double(f));
         ++compared;
@@ -107,7 +85,8 @@ int main(int argc, char** argv)
         for (unsigned t = 0; t < threads; ++t)
             workers.emplace_back([&] {
                 for (uint64_t start; (start = next.fetch_add(block)) < total;)
-                    checkRange(start + (stride - start % stride) % stride, start + block, stride, precision, tally);
+                    checkRange(start + (stride - start % stride) % stride, start + block, stride, precision,
+                               tally);
             });
         for (auto& w : workers)
             w.join();

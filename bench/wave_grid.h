@@ -37,11 +37,11 @@ inline void buildWaveGrid(CSpatchObj& grid, int n, bool longCurves = false)
 }
 
 // A fresh document's only object: the wave grid.
-inline CSpatchObj& addWaveGrid(CQuonDoc& doc, int n)
+inline CSpatchObj& addWaveGrid(CQuonDoc& doc, int n, bool longCurves = false)
 {
     doc.onNewDocument();
     doc.objects.push_back(std::make_unique<CSpatchObj>());
     CSpatchObj& grid = *doc.objects.back();
-    buildWaveGrid(grid, n);
+    buildWaveGrid(grid, n, longCurves);
     return grid;
 }

@@ -58,9 +58,3 @@ char* putMeshPosition(char* out, const Vector3& p)
     *out++ = ' ';
     return TextOut::putFloatFixed<4>(out, z);
 }
-
-void writeMeshPosition(TextOut& out, const Vector3& p)
-{
-    char record[kMaxMeshPositionChars];
-    out.str(std::string_view(record, size_t(putMeshPosition(record, p) - record)));
-}

@@ -42,8 +42,7 @@ CSpatchObj* meshExportObject(CQuonDoc& doc, const ExportSetOptions& options, Wri
 void prefetchFaceCorners(const CSpatchObj& object, size_t surface);
 
 // One vertex as the polygon modellers get it: "%0.4f %0.4f %0.4f" of
-// (10 x, 10 y, -10 z), computed in single precision.
-void writeMeshPosition(TextOut& out, const Vector3& p);
-// The same assembled at `out` (room for kMaxMeshPositionChars); returns its end.
+// (10 x, 10 y, -10 z), computed in single precision, assembled at `out`
+// (room for kMaxMeshPositionChars); returns its end.
 constexpr size_t kMaxMeshPositionChars = 3 * TextOut::kMaxFloatFixedChars + 2;
 char* putMeshPosition(char* out, const Vector3& p);

@@ -154,12 +154,6 @@ char* putPatchRows(char* out, const BezierNet& net)
     return out;
 }
 
-void writePatchRows(TextOut& out, const BezierNet& net)
-{
-    char record[kMaxPatchRowsChars];
-    out.str(std::string_view(record, size_t(putPatchRows(record, net) - record)));
-}
-
 void writeColourTexture(TextOut& out, const CBaseObj& object)
 {
     out.str("\tpigment{rgb <").integer(colourRed(object.colour)).str("/255, ");
@@ -175,7 +169,8 @@ void writePovObject(TextOut& out, const CSpatchObj& object)
     out.str("union{\n");
     char record[kMaxPatchRowsChars + 128];
     for (const auto& surface : object.surfaces) {
-        char* p = TextOut::putLiteral(record, "\tbicubic_patch {\n\t\ttype 1\n\t\tflatness 0\n\t\tu_steps 3\n\t\tv_steps 3\n");
+        char* p = TextOut::putLiteral(
+            record, "\tbicubic_patch {\n\t\ttype 1\n\t\tflatness 0\n\t\tu_steps 3\n\t\tv_steps 3\n");
         p = putPatchRows(p, object.buildBezierNet(*surface));
         p = TextOut::putLiteral(p, "\t}\n");
         out.str(std::string_view(record, size_t(p - record)));

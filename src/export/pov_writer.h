@@ -40,10 +40,8 @@ void writePovLight(TextOut& out, const SceneLight& light);
 void writePovObject(TextOut& out, const CSpatchObj& object);
 // Pigment and finish lines of an object, then an empty line.
 void writeColourTexture(TextOut& out, const CBaseObj& object);
-// The four row lines of a patch, each "\t\t" and four "<x, y, z> ".
-void writePatchRows(TextOut& out, const BezierNet& net);
-// The same lines assembled at `out` (room for kMaxPatchRowsChars); returns
-// their end.
+// The four row lines of a patch, each "\t\t" and four "<x, y, z> ",
+// assembled at `out` (room for kMaxPatchRowsChars); returns their end.
 constexpr size_t kMaxPatchRowsChars = 4 * (2 + 4 * (1 + 3 * TextOut::kMaxFloatFixedChars + 2 * 2 + 2) + 1);
 char* putPatchRows(char* out, const BezierNet& net);
 

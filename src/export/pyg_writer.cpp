@@ -90,7 +90,8 @@ bool isLastKnot(const SplineCurve& curve, const CurveKnot& knot)
 // vertex to its knots and their vertices again.
 class CornerSurfaces {
 public:
-    // Positions of surfaces in the object's list.
+    // Positions of surfaces in the object's list, which are also their
+    // numbers as written: the object comes prepared for reading.
     struct Run {
         const uint32_t* first;
         const uint32_t* last;
@@ -100,17 +101,13 @@ public:
     };
 
     CornerSurfaces(const CSpatchObj& object, const SegmentNumbers& segments)
-        : start_(object.vertices.size() + 1, 0),
-          corners_(4 * object.surfaces.size()),
-          sideSegments_(4 * object.surfaces.size()),
-          sides_(object.surfaces.size()),
-          index_(object.surfaces.size())
+        : start_(object.vertices.size() + 1, 0), corners_(4 * object.surfaces.size()),
+          sideSegments_(4 * object.surfaces.size()), sides_(object.surfaces.size())
     {
         for (size_t k = 0; k < object.surfaces.size(); ++k) {
             prefetchFaceCorners(object, k);
             const PatchSurface& surface = *object.surfaces[k];
             sides_[k] = uint8_t(surface.sides);
-            index_[k] = surface.index;
             for (int i = 0; i < surface.sides; ++i) {
                 const int corner = surface.corner(i)->index;
                 corners_[4 * k + size_t(i)] = corner;
@@ -138,7 +135,6 @@ public:
     int sides(uint32_t surface) const { return sides_[surface]; }
     // The vertex number of corner i (the start of side i).
     int corner(uint32_t surface, int i) const { return corners_[4 * size_t(surface) + size_t(i)]; }
-    int index(uint32_t surface) const { return index_[surface]; }
     // The segment number of side i.
     int sideSegment(uint32_t surface, int i) const { return sideSegments_[4 * size_t(surface) + size_t(i)]; }
     size_t surfaceCount() const { return sides_.size(); }
@@ -149,7 +145,6 @@ private:
     std::vector<int> corners_;       // four per surface
     std::vector<int> sideSegments_;  // four per surface
     std::vector<uint8_t> sides_;
-    std::vector<int> index_;  // the surfaces' numbers, as written
 };
 
 // A vertex's links live in a block of their own and lead to knots that lie
@@ -201,9 +196,8 @@ void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segme
         const bool end = isFirstKnot(*link.knot) || isLastKnot(*link.curve, *link.knot);
         segmentCount += (end && !link.curve->closed) ? 1 : 2;
     }
-    char* const record =
-        room.take(3 * (TextOut::kMaxFloatFixedChars + 1) + 2 * kNumberChars + 16 +
-                  (2 * v.links.size() + surfaces.size()) * kNumberChars + 1);
+    char* const record = room.take(3 * (TextOut::kMaxFloatFixedChars + 1) + 2 * kNumberChars + 16 +
+                                   (2 * v.links.size() + surfaces.size()) * kNumberChars + 1);
     char* p = record;
     p = TextOut::putFloatFixed<6>(p, v.x);
     *p++ = ' ';
@@ -232,7 +226,7 @@ void writeVertex(TextOut& out, const PatchVertex& v, const SegmentNumbers& segme
         }
     }
     for (const uint32_t surface : surfaces)
-        p = putNumber(p, corners.index(surface));
+        p = putNumber(p, surface);
     *p++ = '\n';
     out.str(std::string_view(record, size_t(p - record)));
 }
@@ -246,17 +240,17 @@ void writeSegment(TextOut& out, const PatchVertex& a, const PatchVertex& b, cons
         for (const uint32_t surface : corners.at(a))
             for (int i = 0; i < corners.sides(surface); ++i)
                 if (corners.corner(surface, i) == b.index)
-                    visit(corners.index(surface));
+                    visit(surface);
     };
     long long count = 0;
-    forEachSide([&count](int) { ++count; });
+    forEachSide([&count](uint32_t) { ++count; });
     char* const record = room.take(3 * kNumberChars + 16 + size_t(count) * kNumberChars + 1);
     char* p = record;
     p = putNumber(p, a.index);
     p = putNumber(p, b.index);
     p = TextOut::putInteger(p, count);
     p = TextOut::putLiteral(p, " 0.500000\n");
-    forEachSide([&p](int index) { p = putNumber(p, index); });
+    forEachSide([&p](uint32_t surface) { p = putNumber(p, surface); });
     *p++ = '\n';
     out.str(std::string_view(record, size_t(p - record)));
 }

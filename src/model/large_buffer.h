@@ -1,8 +1,10 @@
 // An allocator for big scratch tables (the flat copies a search or a reader
 // builds and drops again). Tables of a few megabytes and more get memory of
 // their own, asked to be backed by huge pages: a fresh 64 MB table otherwise
-// costs 16 000 page faults each time it is built. Smaller ones come from the
-// heap as usual.
+// costs 16 000 page faults each time it is built. Tables of 8 MiB and more
+// are also faulted in by several threads before they are handed out, so
+// that the one that fills them does not wait for the kernel to zero each
+// page. Smaller ones come from the heap as usual.
 #pragma once
 
 #include <cstddef>

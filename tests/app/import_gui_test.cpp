@@ -100,8 +100,9 @@ private slots:
     }
 
     // A cage where every point is joined to every other keeps the surface
-    // search busy. One progress report runs through reading, tangents and
-    // the search; cancelled in any of them, the import brings nothing.
+    // search busy. One progress report runs through reading, tangents, the
+    // search and the first drawing; cancelled in any of the first three, the
+    // import brings nothing.
     void cancellingAnyStepImportsNothing_data()
     {
         QTest::addColumn<QString>("step");
@@ -138,10 +139,13 @@ private slots:
         QVERIFY(h.trigger(CmdImportSpatch));
         QCOMPARE(h.doc().objects.size(), size_t(1));
         QCOMPARE(h.doc().objects[0]->surfaces.size(), size_t(60 * 59 * 58 / 6));
-        QCOMPARE(h.ui.progressLabels.size(), size_t(3));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(h.ui.progressLabels[size_t(i)].contains(QStringList{
-                QStringLiteral("Reading"), QStringLiteral("tangents"), QStringLiteral("surfaces")}[i]));
+        // The first drawing of the new objects is the last step shown.
+        QCOMPARE(h.ui.progressLabels.size(), size_t(4));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(h.ui.progressLabels[size_t(i)].contains(
+                QStringList{QStringLiteral("Reading"), QStringLiteral("tangents"), QStringLiteral("surfaces"),
+                            QStringLiteral("Drawing")}[i]));
+        QCOMPARE(h.ui.waitCursorDepth, 0);
     }
 
     void cancelledImportChangesNothing()

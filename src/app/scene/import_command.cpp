@@ -99,8 +99,8 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     auto objects = importSpatchLayers(
         read, spatchFileTitle(path.toStdString()), options,
         [&doc](const std::string& name) { return doc.isNameUsed(name); }, &outcome);
-    progress.reset();
     if (outcome != SurfaceSearchOutcome::Complete) {
+        progress.reset();
         ui.setWaitCursor(false);
         return false;  // cancelled: the scene stays as it was
     }
@@ -110,8 +110,16 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
         doc.objects.push_back(std::move(object));
         panelObjectAdded(doc, *doc.objects.back());
     }
-    ui.setWaitCursor(false);
+    // The first drawing of a big cage takes its while too (a million
+    // patches: seconds): the bar stays up saying so, with the busy cursor,
+    // instead of a finished search standing still on the screen.
+    if (progress) {
+        progress->setLabel(QStringLiteral("Drawing %1 ...").arg(file));
+        progress->update(1.0);
+    }
     doc.redrawViewports();
+    progress.reset();
+    ui.setWaitCursor(false);
     ui.recentFiles().remember(path);
     return true;
 }

@@ -43,3 +43,12 @@ bool ProgressDialog::update(double share)
     sinceEvents_.restart();
     return !dialog_.wasCanceled();
 }
+
+void ProgressDialog::setLabel(const QString& label)
+{
+    dialog_.setLabelText(label);
+    // Painted at once: the next step may give no update for a while (the
+    // first drawing of an import gives none at all).
+    if (dialog_.isVisible())
+        dialog_.repaint();
+}

@@ -15,7 +15,7 @@ public:
     ~ProgressDialog() override;
 
     bool update(double share) override;
-    void setLabel(const QString& label) override { dialog_.setLabelText(label); }
+    void setLabel(const QString& label) override;
 
 private:
     static constexpr int kSteps = 1000;

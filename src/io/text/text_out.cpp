@@ -124,24 +124,28 @@ TextOut& TextOut::fixed(double v, int precision)
     return printf("%0.*f", precision, v);
 }
 
+char* TextOut::putFloatFixed(char* out, float v, int precision)
+{
+    switch (precision) {
+    case 0: return putFloatFixed<0>(out, v);
+    case 1: return putFloatFixed<1>(out, v);
+    case 2: return putFloatFixed<2>(out, v);
+    case 3: return putFloatFixed<3>(out, v);
+    case 4: return putFloatFixed<4>(out, v);
+    case 5: return putFloatFixed<5>(out, v);
+    case 6: return putFloatFixed<6>(out, v);
+    case 7: return putFloatFixed<7>(out, v);
+    case 8: return putFloatFixed<8>(out, v);
+    default: return putFloatFixed<9>(out, v);
+    }
+}
+
 TextOut& TextOut::fixed(float v, int precision)
 {
+    if (precision < 0 || precision > kMaxPutPrecision)
+        return fixed(double(v), precision);
     char buf[kMaxFloatFixedChars];
-    char* end;
-    switch (precision) {
-    case 0: end = putFloatFixed<0>(buf, v); break;
-    case 1: end = putFloatFixed<1>(buf, v); break;
-    case 2: end = putFloatFixed<2>(buf, v); break;
-    case 3: end = putFloatFixed<3>(buf, v); break;
-    case 4: end = putFloatFixed<4>(buf, v); break;
-    case 5: end = putFloatFixed<5>(buf, v); break;
-    case 6: end = putFloatFixed<6>(buf, v); break;
-    case 7: end = putFloatFixed<7>(buf, v); break;
-    case 8: end = putFloatFixed<8>(buf, v); break;
-    case 9: end = putFloatFixed<9>(buf, v); break;
-    default: return fixed(double(v), precision);
-    }
-    text.append(buf, size_t(end - buf));
+    text.append(buf, size_t(putFloatFixed(buf, v, precision) - buf));
     return *this;
 }
 

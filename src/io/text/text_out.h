@@ -100,6 +100,8 @@ public:
     static constexpr size_t kMaxFloatFixedChars = 50;
     template <int Precision>
     static inline __attribute__((always_inline)) char* putFloatFixed(char* out, float v);
+    // The same with the precision (0..kMaxPutPrecision) known at run time.
+    static char* putFloatFixed(char* out, float v, int precision);
     // Literal text into a record being assembled.
     template <size_t N>
     static char* putLiteral(char* out, const char (&s)[N])

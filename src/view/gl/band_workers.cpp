@@ -16,9 +16,12 @@
 
 namespace {
 
-// More bands than this hardly pay: each band sets up what crosses its
-// edges again, and every worker's context costs memory of its own.
-constexpr int kMostWorkers = 11;
+// More threads than this did not pay: each band sets up what crosses its
+// edges again, the driver's rasterising threads are shared by all, and a
+// frame waits for its slowest band, which grows likelier with every
+// thread when the machine is busy (12 bands drew slower than 6 or 8
+// there). Every worker's context also costs memory of its own.
+constexpr int kMostWorkers = 7;
 
 QOpenGLExtraFunctions& gl()
 {
