@@ -25,14 +25,10 @@ class InlineVector : public ListInterface<InlineVector<T, N>, T> {
 
 public:
     InlineVector() noexcept {}
-    InlineVector(std::initializer_list<T> items)
-    {
-        this->appendCopies(items);
-    }
-    InlineVector(const InlineVector& other)
-    {
-        this->appendCopies(other);
-    }
+    // Delegating to the empty list makes it whole before the copies start,
+    // so a copy that throws halfway leaves nothing behind.
+    InlineVector(std::initializer_list<T> items) : InlineVector() { this->appendCopies(items); }
+    InlineVector(const InlineVector& other) : InlineVector() { this->appendCopies(other); }
     InlineVector(InlineVector&& other) noexcept { takeFrom(other); }
     InlineVector& operator=(const InlineVector& other)
     {

@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
-#include <unistd.h>
-#include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,9 +48,10 @@ void populateInParallel(char* p, size_t bytes)
     };
     std::vector<std::thread> threads;
     try {
+        threads.reserve(parts - 1);  // before any thread runs, so that none is left unjoined
         for (size_t i = 1; i < parts; ++i)
             threads.emplace_back(populate, i);
-    } catch (const std::system_error&) {
+    } catch (...) {  // no more threads, or no memory for one
         for (size_t i = threads.size() + 1; i < parts; ++i)
             populate(i);
     }

@@ -25,14 +25,10 @@ class SlimVector : public ListInterface<SlimVector<T>, T> {
 
 public:
     SlimVector() noexcept = default;
-    SlimVector(std::initializer_list<T> items)
-    {
-        this->appendCopies(items);
-    }
-    SlimVector(const SlimVector& other)
-    {
-        this->appendCopies(other);
-    }
+    // Delegating to the empty list makes it whole before the copies start,
+    // so a copy that throws halfway leaves nothing behind.
+    SlimVector(std::initializer_list<T> items) : SlimVector() { this->appendCopies(items); }
+    SlimVector(const SlimVector& other) : SlimVector() { this->appendCopies(other); }
     SlimVector(SlimVector&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     SlimVector& operator=(const SlimVector& other)
     {

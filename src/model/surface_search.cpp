@@ -99,8 +99,8 @@ void SurfaceSearch::flattenVertices()
     // just cannot step onto it from there.
     for (size_t k = 0; k < knotCount; ++k)
         if (knotVertex_[k] == kNone) {
-            const size_t c = size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), int(k)) -
-                                    curveStart_.begin()) - 1;
+            const size_t c =
+                size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), int(k)) - curveStart_.begin()) - 1;
             knotVertex_[k] = object_.curves[c]->knotAt(int(k) - curveStart_[c])->vertex->index;
         }
     const size_t linkCount = links_.size();
@@ -131,16 +131,9 @@ void SurfaceSearch::flattenVertices()
 int SurfaceSearch::stepKnot(const Link& link, int direction) const
 {
     const int first = curveStart_[size_t(link.curve)];
-    const int end = curveStart_[size_t(link.curve) + 1];
-    const bool closed = curveClosed_[size_t(link.curve)] != 0;
-    if (direction == 0) {
-        if (link.knot > first)
-            return link.knot - 1;
-        return closed ? end - 1 : kNone;
-    }
-    if (link.knot + 1 < end)
-        return link.knot + 1;
-    return closed ? first : kNone;
+    const int count = curveStart_[size_t(link.curve) + 1] - first;
+    const int position = stepPosition(link.knot - first, count, curveClosed_[size_t(link.curve)] != 0, direction);
+    return position < 0 ? kNone : first + position;
 }
 
 // Stops the search when the budget is spent or its owner cancels. The share
@@ -459,8 +452,8 @@ void SurfaceSearch::makeSurfaceRecords()
                     continue;
                 const int direction = (p.forward >> i) & 1;
                 surface->knots[2 * i] = curve->knotAt(p.positions[i]);
-                surface->knots[2 * i + 1] = curve->knotAt(
-                    stepPosition(p.positions[i], curve->knotCount(), curve->closed != 0, direction));
+                surface->knots[2 * i + 1] =
+                    curve->knotAt(stepPosition(p.positions[i], curve->knotCount(), curve->closed != 0, direction));
             }
             surface->index = int(object_.surfaces.size()) - 1;
         }

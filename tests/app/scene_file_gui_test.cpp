@@ -4,8 +4,11 @@
 // recovery file a crash leaves behind.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstring>
+#include <string>
 
 #include "app/commands/command_ids.h"
 #include "app/panels/name_tree.h"
@@ -16,6 +19,7 @@
 #include "io/scene/scene_file.h"
 #include "support/cage_builder.h"
 #include "support/gui/front_view_gui_test.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -217,18 +221,14 @@ private slots:
         translateCentre();
         const QString recovery = h->app->sceneWatch().recoveryPath();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 6000);
-        QFile file(recovery);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        file.close();
+        const std::string bytes = readWholeFile(recovery.toStdString());
+        QVERIFY(!bytes.empty());
         const float movedX = object->vertexAt(4)->x;
 
         // The program is killed: nothing takes the file away.
         h.reset();
         QVERIFY(!QFile::exists(recovery));  // an orderly end removes it
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        writeWholeFile(recovery.toStdString(), bytes);
 
         h = std::make_unique<AppHarness>();
         QVERIFY(h->exposed);
@@ -241,9 +241,7 @@ private slots:
 
         // Declined, the file goes and is not offered again.
         h.reset();
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        writeWholeFile(recovery.toStdString(), bytes);
         h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
                                          std::deque<MessageAnswer>{MessageAnswer::No});
         QVERIFY(h->doc().objects.empty());
@@ -271,18 +269,48 @@ private slots:
 
         // Once the first has gone (killed: its file stays), the next start offers it.
         h->app->sceneWatch().check();
-        QFile file(first);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        file.close();
+        const std::string bytes = readWholeFile(first.toStdString());
+        QVERIFY(!bytes.empty());
         h.reset();
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        writeWholeFile(first.toStdString(), bytes);
         h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
                                          std::deque<MessageAnswer>{MessageAnswer::No});
         QVERIFY(!h->ui.messages.empty());
         QVERIFY(h->ui.messages.front().text.contains(QStringLiteral("did not end properly")));
+    }
+
+    // A program killed while another ran leaves its file in a slot of a
+    // higher number, with its lock: the next program to start takes that
+    // slot, though a lower one is free, and offers the file.
+    void aLeftoverInAnySlotIsOfferedAtTheNextStart()
+    {
+        translateCentre();
+        const QString first = h->app->sceneWatch().recoveryPath();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 6000);
+        const std::string bytes = readWholeFile(first.toStdString());
+        QVERIFY(!bytes.empty());
+        h.reset();
+
+        const QString folder = QFileInfo(first).absolutePath();
+        const QString slot = QStringLiteral("recovery-%1").arg(SceneWatch::kRecoverySlots);
+        const QString leftover = folder + "/" + slot + ".qps";
+        QVERIFY(leftover != first);
+        writeWholeFile(leftover.toStdString(), bytes);
+        // The lock names the killed program's process, which is gone.
+        QProcess killed;
+        killed.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(killed.waitForStarted());
+        const qint64 pid = killed.processId();
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        writeWholeFile((folder + "/" + slot + ".lock").toStdString(), std::to_string(pid) + "\nquonpatch\n\n");
+
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
+                                         std::deque<MessageAnswer>{MessageAnswer::No});
+        QCOMPARE(h->app->sceneWatch().recoveryPath(), leftover);
+        QVERIFY(!h->ui.messages.empty());
+        QVERIFY(h->ui.messages.front().text.contains(QStringLiteral("did not end properly")));
+        QVERIFY(!QFile::exists(leftover));  // declined
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ std::vector<int> valuesOf(const List& list)
 // The two list types of the records, with move-only elements and with
 // copyable ones.
 template <typename Lists>
-class RecordList : public ::testing::Test {};
+class RecordList : public ::testing::Test {
+};
 template <template <typename> class ListOf>
 struct Lists {
     template <typename T>
@@ -124,6 +126,9 @@ TYPED_TEST(RecordList, MovesShortAndLongListsAndLeavesTheSourceEmpty)
             assigned = std::move(moved);
             EXPECT_EQ(valuesOf(assigned), expected);
             EXPECT_TRUE(moved.empty());
+            List& alias = assigned;  // moved onto itself: nothing changes
+            assigned = std::move(alias);
+            EXPECT_EQ(valuesOf(assigned), expected);
             EXPECT_EQ(Tracked::alive, count + 1);
         }
     }
@@ -154,6 +159,52 @@ TYPED_TEST(RecordList, ReserveKeepsTheElementsAndCopiesAreIndependent)
     EXPECT_TRUE(copy == list);
     list = copy;
     EXPECT_EQ(list.size(), 11u);
+    const List& alias = list;  // copied onto itself: nothing changes
+    list = alias;
+    EXPECT_TRUE(list == copy);
+}
+
+// Counts live elements; the copy that finds copiesLeft at 0 throws.
+struct ThrowingCopy {
+    static int alive;
+    static int copiesLeft;
+    int value;
+    explicit ThrowingCopy(int v) : value(v) { ++alive; }
+    ThrowingCopy(const ThrowingCopy& o) : value(o.value)
+    {
+        if (copiesLeft-- == 0)
+            throw std::runtime_error("copy refused");
+        ++alive;
+    }
+    ThrowingCopy(ThrowingCopy&& o) noexcept : value(o.value) { ++alive; }
+    ThrowingCopy& operator=(const ThrowingCopy&) = default;
+    ~ThrowingCopy() { --alive; }
+};
+int ThrowingCopy::alive = 0;
+int ThrowingCopy::copiesLeft = 0;
+
+// A copy that throws on its last element destroys the ones it had made, and
+// an assignment that throws leaves its target as it was; inline and beyond.
+TYPED_TEST(RecordList, ACopyThatThrowsHalfwayLeavesNothingBehind)
+{
+    using List = typename TypeParam::template Of<ThrowingCopy>;
+    for (int count : {2, 5}) {
+        SCOPED_TRACE(count);
+        List source;
+        for (int i = 0; i < count; ++i)
+            source.emplace_back(i);
+        ThrowingCopy::copiesLeft = count - 1;
+        EXPECT_THROW({ List copy(source); }, std::runtime_error);
+        EXPECT_EQ(ThrowingCopy::alive, count);
+        List target;
+        target.emplace_back(-1);
+        ThrowingCopy::copiesLeft = count - 1;
+        EXPECT_THROW(target = source, std::runtime_error);
+        ASSERT_EQ(target.size(), 1u);
+        EXPECT_EQ(target[0].value, -1);
+        EXPECT_EQ(ThrowingCopy::alive, count + 1);
+    }
+    EXPECT_EQ(ThrowingCopy::alive, 0);
 }
 
 TEST(RecordList, InlineRoomAndSizes)

@@ -36,16 +36,24 @@ void SceneWatch::takeRecoverySlot()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    for (int slot = 1; slot <= kRecoverySlots; ++slot) {
-        const QString name = slot == 1 ? QStringLiteral("recovery") : QStringLiteral("recovery-%1").arg(slot);
-        auto lock = std::make_unique<QLockFile>(folder + "/" + name + ".lock");
-        // Held as long as the program runs: only a lock whose process is
-        // gone is stale, however old it is.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            slotLock_ = std::move(lock);
-            recoveryPath_ = folder + "/" + name + ".qps";
-            return;
+    // A free slot whose file is still there was left by a program that was
+    // killed or crashed: such a slot goes first, whatever its number, so that
+    // the next program to start offers the file.
+    for (const bool leftoverOnly : {true, false}) {
+        for (int slot = 1; slot <= kRecoverySlots; ++slot) {
+            const QString name = slot == 1 ? QStringLiteral("recovery") : QStringLiteral("recovery-%1").arg(slot);
+            const QString path = folder + "/" + name + ".qps";
+            if (leftoverOnly && !QFileInfo::exists(path))
+                continue;
+            auto lock = std::make_unique<QLockFile>(folder + "/" + name + ".lock");
+            // Held as long as the program runs: only a lock whose process is
+            // gone is stale, however old it is.
+            lock->setStaleLockTime(0);
+            if (lock->tryLock(0)) {
+                slotLock_ = std::move(lock);
+                recoveryPath_ = path;
+                return;
+            }
         }
     }
 }

@@ -33,9 +33,9 @@ public:
     // How many programs may keep recovery files at once.
     static constexpr int kRecoverySlots = 8;
 
-    // Where this program's recovery file lives (AppDataLocation/recovery.qps,
-    // or recovery-N.qps for the Nth program running), or "" when every slot
-    // is taken and this program keeps none.
+    // Where this program's recovery file lives (AppDataLocation/recovery.qps
+    // or recovery-N.qps, the slot it holds), or "" when every slot is taken
+    // and this program keeps none.
     QString recoveryPath() const { return recoveryPath_; }
     // At start: when a recovery file is there, asks whether to open it.
     // Returns whether its scene was opened.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <system_error>
 
 void SpatchChunk::release()
 {
@@ -59,10 +58,13 @@ SpatchChunkParser::SpatchChunkParser(std::string_view text, int version, int poi
                                      std::vector<SpatchChunk>& chunks, unsigned threads)
     : text_(text), version_(version), pointCount_(pointCount), chunks_(chunks), done_(chunks.size(), 0)
 {
+    // No more threads than runs: a small file starts no idle ones.
+    const size_t wanted = std::min(size_t(threads), chunks.size());
     try {
-        for (unsigned i = 0; i < threads; ++i)
+        threads_.reserve(wanted);  // before any thread runs, so that none is left unjoined
+        for (size_t i = 0; i < wanted; ++i)
             threads_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
+    } catch (...) {
         // Fewer threads than asked for: those there are do the work.
     }
 }

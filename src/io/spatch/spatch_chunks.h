@@ -51,8 +51,9 @@ public:
     SpatchChunkParser(const SpatchChunkParser&) = delete;
     SpatchChunkParser& operator=(const SpatchChunkParser&) = delete;
 
-    // Whether any thread could be started.
-    bool running() const { return !threads_.empty(); }
+    // Whether the runs get parsed: false when there are some and no thread
+    // could be started for them.
+    bool running() const { return !threads_.empty() || chunks_.empty(); }
     // Waits until chunk i is parsed; its `ok` says how that went.
     void waitFor(size_t i);
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr const char* kNeedsMoreMemory = "the file needs more memory than there is";
+
 std::string str(long long v)
 {
     return std::to_string(v);
@@ -393,8 +395,6 @@ bool SpatchParser::readCurves()
         if (!goOn(i, offset()))
             return false;
         SpatchRecordFault fault;
-        curve_ = nullptr;
-        curveKnotCount_ = 0;
         if (!readCurveRecord(tok_, pointCount, curve, checkPoint, addRecord, fault))
             return curveFault(i, count, fault);
         if (curve.knotCount == 0)
@@ -661,21 +661,27 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
         if (tuning.readInParallel)
             *tuning.readInParallel = false;
         if (bytes.size() >= tuning.parallelFrom) {
-            SpatchParser parser(bytes, version, progress);
-            switch (parser.parseInChunks(result, error, tuning)) {
-            case SpatchParser::Chunked::Read:
-                if (tuning.readInParallel)
-                    *tuning.readInParallel = true;
-                return true;
-            case SpatchParser::Chunked::Failed: result = SpatchReadResult(); return false;
-            case SpatchParser::Chunked::NotTried: break;
+            try {
+                SpatchParser parser(bytes, version, progress);
+                switch (parser.parseInChunks(result, error, tuning)) {
+                case SpatchParser::Chunked::Read:
+                    if (tuning.readInParallel)
+                        *tuning.readInParallel = true;
+                    return true;
+                case SpatchParser::Chunked::Failed: result = SpatchReadResult(); return false;
+                case SpatchParser::Chunked::NotTried: break;
+                }
+            } catch (const std::bad_alloc&) {
+                // The runs' records are held beside the cage; the reading on
+                // one thread, which needs less, decides (their memory is
+                // given back by now).
             }
         }
         SpatchParser parser(bytes, version, progress);
         return parser.parse(result, error);
     } catch (const std::bad_alloc&) {
         result = SpatchReadResult();
-        error = "the file needs more memory than there is";
+        error = kNeedsMoreMemory;
         return false;
     }
 }
@@ -716,10 +722,13 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
         why = SpatchPathFault::NotSpatch;
         return false;
     };
-    bool ok = readRegularFile(
-        path, kMaxSpatchFileBytes,
-        [&bytes](size_t n) { return bytes.resize(n); },
-        size, startOk, error);
+    bool ok = false;
+    try {
+        ok = readRegularFile(
+            path, kMaxSpatchFileBytes, [&bytes](size_t n) { return bytes.resize(n); }, size, startOk, error);
+    } catch (const std::bad_alloc&) {
+        error = kNeedsMoreMemory;  // no room for the bytes themselves
+    }
     if (ok) {
         why = SpatchPathFault::NotSpatch;
         ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error, progress);

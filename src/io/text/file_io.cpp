@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -77,10 +76,12 @@ size_t readInParallel(int fd, char* data, size_t bytes, uint64_t offset, int& er
         got[i] = readAt(fd, data + from, to - from, offset + from, errs[i]);
     };
     try {
+        threads.reserve(parts - 1);  // before any thread runs, so that none is left unjoined
         for (size_t i = 1; i < parts; ++i)
             threads.emplace_back(readPart, i);
-    } catch (const std::system_error&) {
-        // No more threads: the ones started read their parts, this one the rest.
+    } catch (...) {
+        // No more threads (or no memory for one): the ones started read
+        // their parts, this one the rest.
         for (size_t i = threads.size() + 1; i < parts; ++i)
             readPart(i);
     }
@@ -103,6 +104,12 @@ size_t readInParallel(int fd, char* data, size_t bytes, uint64_t offset, int& er
     return read;
 }
 
+// Closes the file on every way out, a buffer that cannot grow included.
+struct ClosedOnExit {
+    int fd;
+    ~ClosedOnExit() { ::close(fd); }
+};
+
 }  // namespace
 
 bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBufferResize& resize, size_t& size,
@@ -117,9 +124,9 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         error = systemError("Cannot open", path);
         return false;
     }
+    const ClosedOnExit closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
         error = "\"" + path + "\" is not a regular file";
         return false;
     }
@@ -127,10 +134,8 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         error = "\"" + path + "\" is larger than " + byteCountText(maxBytes);
         return false;
     };
-    if (uint64_t(st.st_size) > maxBytes) {
-        ::close(fd);
+    if (uint64_t(st.st_size) > maxBytes)
         return tooLarge();
-    }
     resize(0);
     // Sized for what fstat says once the start is accepted (one byte more
     // to see the end); a file that grows while being read grows the buffer,
@@ -145,7 +150,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
     for (;;) {
         if (size == capacity) {
             if (uint64_t(size) > maxBytes) {
-                ::close(fd);
                 resize(0);
                 size = 0;
                 return tooLarge();
@@ -165,7 +169,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         if (err != 0) {
             errno = err;
             error = systemError("Cannot read", path);
-            ::close(fd);
             resize(0);
             size = 0;
             return false;
@@ -175,7 +178,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         if (!startChecked && (ended || size >= kStartBytes)) {
             startChecked = true;
             if (startOk && !startOk(std::string_view(data, size), ended, error)) {
-                ::close(fd);
                 resize(0);
                 size = 0;
                 return false;
@@ -184,7 +186,6 @@ bool readRegularFile(const std::string& path, uint64_t maxBytes, const ByteBuffe
         if (ended)
             break;
     }
-    ::close(fd);
     resize(size);
     return true;
 }

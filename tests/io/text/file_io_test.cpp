@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <new>
 
 #include "io/text/atomic_file_writer.h"
 #include "io/text/file_io.h"
@@ -306,6 +308,37 @@ TEST_F(FileIoTest, ABigFileIsReadWholeAndInOrder)
         EXPECT_FALSE(readFileBytes(path, bytes, error, fileSize - 1));
         EXPECT_NE(error.find("is larger than"), std::string::npos) << error;
     }
+}
+
+// A buffer that cannot grow throws out of the read; the file is closed all
+// the same.
+TEST_F(FileIoTest, ABufferThatCannotGrowLeavesNoFileOpen)
+{
+    const std::string path = dir + "/a.txt";
+    writeWholeFile(path, std::string(size_t(1) << 20, 'z'));
+    const auto openFiles = [] {
+        size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            (void)entry;
+            ++n;
+        }
+        return n;
+    };
+    const size_t before = openFiles();
+    std::string bytes, error;
+    size_t size = 0;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THROW(readRegularFile(
+                         path, kAnyFileSize,
+                         [&bytes](size_t n) -> char* {
+                             if (n > (size_t(1) << 16))
+                                 throw std::bad_alloc();
+                             bytes.resize(n);
+                             return bytes.data();
+                         },
+                         size, nullptr, error),
+                     std::bad_alloc);
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(FileIoTest, TextIsShiftJisOnDiskAndUtf8Inside)
