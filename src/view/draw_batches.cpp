@@ -69,13 +69,6 @@ void copyCurveStrips(const CurveStrips& part, StripsPlace at, CurveStrips& out)
     std::copy(part.colours.begin(), part.colours.end(), out.colours.begin() + std::ptrdiff_t(at.strip));
 }
 
-void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out)
-{
-    const std::vector<StripsPlace> places = placeCurveStrips(parts, out);
-    for (size_t k = 0; k < parts.size(); ++k)
-        copyCurveStrips(parts[k], places[k], out);
-}
-
 void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
                        size_t firstCurve, size_t endCurve, CurveStrips& out)
 {

@@ -42,12 +42,10 @@ void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness,
 // The same for the curves firstCurve up to endCurve (not included) alone.
 void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings,
                        size_t firstCurve, size_t endCurve, CurveStrips& out);
-// Strips made apart, one after another in `out` as one call would have
-// appended them.
-void joinCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out);
-// The same in steps that may run at once: `out` sized for all the parts,
-// where each part goes (its first point and first strip), then each part
-// copied to its place.
+// Strips made apart are put one after another in `out`, as one call would
+// have appended them, in steps that may run at once: `out` sized for all
+// the parts, where each part goes (its first point and first strip), then
+// each part copied to its place.
 struct StripsPlace {
     size_t point = 0;
     size_t strip = 0;

@@ -171,7 +171,9 @@ TEST_F(CurveStripsTest, RunsOfCurvesJoinedAsOneCallMakesThem)
     for (size_t c = 0; c < 3; ++c)
         appendCurveStrips(obj, true, 3, settings, c, c + 1, parts[c]);
     CurveStrips joined;
-    joinCurveStrips(parts, joined);
+    const std::vector<StripsPlace> places = placeCurveStrips(parts, joined);
+    for (size_t k = 0; k < parts.size(); ++k)
+        copyCurveStrips(parts[k], places[k], joined);
     EXPECT_EQ(joined.xyz, whole.xyz);
     EXPECT_EQ(joined.first, whole.first);
     EXPECT_EQ(joined.count, whole.count);
