@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -104,6 +105,18 @@ int BandWorkers::workersForThisMachine()
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
         cores = std::min(cores > 0 ? cores : CPU_COUNT(&allowed), CPU_COUNT(&allowed));
     return std::clamp(cores - 1, 0, kMostWorkers);
+}
+
+bool BandWorkers::currentDriverDrawsOnTheCpu()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer)
+        return false;
+    const std::string name(renderer);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SWR"})
+        if (name.find(software) != std::string::npos)
+            return true;
+    return false;
 }
 
 BandWorkers::BandWorkers() : shared_(std::make_unique<Shared>()) {}

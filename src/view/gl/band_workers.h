@@ -25,6 +25,10 @@ class BandWorkers {
 public:
     // Threads worth starting on this machine besides the calling one.
     static int workersForThisMachine();
+    // Whether the current context's driver rasterises on the CPU, the only
+    // kind that bands speed up: a graphics card draws every band itself,
+    // one after another, and the copies and contexts are pure cost there.
+    static bool currentDriverDrawsOnTheCpu();
     // `workers` threads sharing `window` (current); null when threads or
     // contexts cannot be had or the window's framebuffer cannot be copied
     // into (the window then draws alone).

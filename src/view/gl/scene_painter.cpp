@@ -79,6 +79,10 @@ int ScenePainter::bandsWanted(float pixelRatio) const
     const int workers = BandWorkers::workersForThisMachine();
     if (workers == 0)
         return 1;
+    if (cpuDriver_ < 0)
+        cpuDriver_ = BandWorkers::currentDriverDrawsOnTheCpu() ? 1 : 0;
+    if (cpuDriver_ == 0)
+        return 1;
     const AppSettings& s = doc_.settings;
     const double steps = double(s.surfaceSmoothness[window_]);
     double work = 0.0;

@@ -26,7 +26,8 @@ public:
     // again on every repaint, and the next drawing frees the caches.
     void setSurfaceCaching(bool on) { caching_ = on; }
     // How full repaints are drawn: 0 (the default) in horizontal bands on
-    // several threads when the frame is big enough for that to pay, 1
+    // several threads when the frame is big enough for that to pay and the
+    // driver rasterises on the CPU, 1
     // always in the window's context alone, n >= 2 in n bands whenever
     // threads and contexts can be had. The pictures are the same.
     void setBands(int bands) { bands_ = bands; }
@@ -43,6 +44,7 @@ public:
     {
         workers_.reset();
         workersFailed_ = false;
+        cpuDriver_ = -1;
         caches_.clear();
     }
 
@@ -80,7 +82,8 @@ private:
     int lastBands_ = 1;
     std::unique_ptr<BandWorkers> workers_;
     bool workersFailed_ = false;
-    int repaintsAlone_ = 0;  // full repaints in a row that wanted one context
+    mutable int cpuDriver_ = -1;  // the driver rasterises on the CPU: 1 yes, 0 no, -1 not asked yet
+    int repaintsAlone_ = 0;       // full repaints in a row that wanted one context
 
     void beginPass();
     void begin(float pixelRatio);
