@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "heap_in_use.h"
 #include "io/spatch/spatch_reader.h"
 #include "io/spatch/spatch_writer.h"
 #include "io/text/file_io.h"
@@ -52,12 +52,6 @@ std::pair<double, double> bestOfPairs(
         bestOurs = std::min(bestOurs, now() - t0);
     }
     return {bestOurs, bestBase};
-}
-
-size_t heapInUse()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
 }
 
 [[noreturn]] void die(const std::string& what)

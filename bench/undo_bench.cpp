@@ -12,7 +12,6 @@
 // - open: reading and checking a scene file and building the scene from it,
 //   against readSpatchPath (target <= 1.5x);
 // - save: writeSceneFile, against writeSpatchFile (target <= 1.5x).
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +23,7 @@
 #include <string>
 
 #include "document/quon_doc.h"
+#include "heap_in_use.h"
 #include "io/scene/scene_file.h"
 #include "io/spatch/spatch_reader.h"
 #include "io/spatch/spatch_writer.h"
@@ -48,12 +48,6 @@ double best(
         b = std::min(b, now() - t0);
     }
     return b;
-}
-
-size_t heapInUse()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
 }
 
 [[noreturn]] void die(const std::string& what)
