@@ -28,7 +28,7 @@
 #include "export/pyg_writer.h"
 #include "export/rib_writer.h"
 #include "io/spatch/spatch_writer.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "wave_grid.h"
 
 namespace {

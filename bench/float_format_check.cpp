@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "document/quon_doc.h"
 #include "export/obj_writer.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 namespace {
 

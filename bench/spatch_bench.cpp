@@ -21,7 +21,7 @@
 #include "heap_in_use.h"
 #include "io/spatch/spatch_reader.h"
 #include "io/spatch/spatch_writer.h"
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 #include "number_scan.h"
 
 extern char** environ;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "io/text/shift_jis.h"
+#include "files/shift_jis.h"
 #include "settings/setting_ranges.h"
 #include "settings/settings_file.h"
 

@@ -16,8 +16,8 @@
 #include "export/export_file.h"
 #include "io/spatch/spatch_import.h"
 #include "io/spatch/spatch_reader.h"
-#include "io/text/file_io.h"
-#include "io/text/shift_jis.h"
+#include "files/file_io.h"
+#include "files/shift_jis.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 # its own floor:
 #
 #   0 geometry                  vectors, matrices, angles, packed colours
-#   1 io/text                   Shift-JIS, file and number output
+#   1 files                     Shift-JIS, file reading and writing, number output
 #   2 model                     CSpatchObj, surfaces, editing operations
 #   3 settings                  AppSettings, MouseMode, quon.ini
 #   4 scene                     lights, cameras, per-window switches
@@ -29,7 +29,7 @@ cd "$SRC"
 floor_of() {
     case "$1" in
         geometry/*) echo 0 geometry ;;
-        io/text/*) echo 1 io/text ;;
+        files/*) echo 1 files ;;
         model/*) echo 2 model ;;
         settings/*) echo 3 settings ;;
         scene/*) echo 4 scene ;;
@@ -53,7 +53,7 @@ report() {
 # A new folder under src/ must be given its floor here (or be a GUI folder).
 for dir in */; do
     case "${dir%/}" in
-        app | widgets | cli | geometry | io | model | settings | scene | document | export | view | render | tools) ;;
+        app | widgets | cli | geometry | files | io | model | settings | scene | document | export | view | render | tools) ;;
         *) report "src/${dir%/}: a folder without a floor (add it to scripts/check_include_order.sh)" ;;
     esac
 done
@@ -96,7 +96,7 @@ while IFS= read -r file; do
             fi
         fi
     done <"$file"
-done < <(find geometry io model settings scene document export view render tools \
+done < <(find geometry files io model settings scene document export view render tools \
     -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 exit "$status"

@@ -8,7 +8,7 @@
 #include "app/quon_app.h"
 #include "app/ui/qt_ui_services.h"
 #include "document/quon_doc.h"
-#include "io/text/temporary_files.h"
+#include "files/temporary_files.h"
 #include "view/gl/gl_viewport.h"
 
 namespace {

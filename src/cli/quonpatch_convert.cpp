@@ -11,7 +11,7 @@
 #include "export/export_file.h"
 #include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
-#include "io/text/temporary_files.h"
+#include "files/temporary_files.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "document/quon_doc.h"
-#include "io/text/atomic_file_writer.h"
-#include "io/text/text_out.h"
+#include "files/atomic_file_writer.h"
+#include "files/text_out.h"
 #include "model/writable_numbers.h"
 
 bool canExportScene(const CQuonDoc& doc)

@@ -1,7 +1,7 @@
 #include "export/mesh_export.h"
 
 #include "document/quon_doc.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 std::unique_ptr<CSpatchObj> mergeAllObjects(CQuonDoc& doc)
 {

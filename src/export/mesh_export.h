@@ -8,7 +8,7 @@
 
 #include "document/user_messages.h"  // kNoObjectSelectedText, the no-current-object message
 #include "geometry/vector3.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "model/writable_numbers.h"
 
 class CQuonDoc;

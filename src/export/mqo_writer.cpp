@@ -5,7 +5,7 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/mesh_export.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "model/writable_numbers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "model/spatch_obj.h"
 
 class CQuonDoc;

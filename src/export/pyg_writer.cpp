@@ -7,7 +7,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_scene.h"
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 #include "settings/setting_ranges.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <cstring>
 
 #include "geometry/packed_colour.h"
-#include "io/text/file_io.h"
-#include "io/text/temporary_files.h"
+#include "files/file_io.h"
+#include "files/temporary_files.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "render/pov_ini.h"
 
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 #include "render/process_launcher.h"
 #include "render/renderer_report.h"
 

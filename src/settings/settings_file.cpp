@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "io/text/file_io.h"
-#include "io/text/text_out.h"
+#include "files/file_io.h"
+#include "files/text_out.h"
 #include "settings/setting_clamp.h"
 #include "settings/settings_reader.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/numeric_edit_model.h"
 
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 #include <algorithm>
 #include <cfloat>

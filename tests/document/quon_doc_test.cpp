@@ -9,7 +9,7 @@
 #include "document/random_colour.h"
 #include "document/unique_name.h"
 #include "document_fixture.h"
-#include "io/text/shift_jis.h"
+#include "files/shift_jis.h"
 #include "settings/settings_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "model/writable_numbers.h"
 #include "support/cage_builder.h"
 #include "support/file_size_limit.h"

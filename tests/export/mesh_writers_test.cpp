@@ -3,7 +3,7 @@
 #include "export/golden.h"
 #include "export/mqo_writer.h"
 #include "export/obj_writer.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include "export/golden.h"
 #include "export/pyg_writer.h"
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 #include "support/cage_builder.h"
 
 using namespace cage;

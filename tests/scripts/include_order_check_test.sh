@@ -12,7 +12,7 @@ trap 'rm -rf "$WORK"' EXIT
 make_tree() {
     local root="$1"
     rm -rf "$root"
-    for d in geometry io/text io/spatch model settings scene document export view view/gl render tools app; do
+    for d in geometry files io/spatch model settings scene document export view view/gl render tools app; do
         mkdir -p "$root/$d"
     done
     printf '#pragma once\n#include <cmath>\n' >"$root/geometry/vector3.h"

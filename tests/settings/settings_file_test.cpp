@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "io/text/shift_jis.h"
+#include "files/shift_jis.h"
 #include "support/file_size_limit.h"
 #include "support/test_paths.h"
 

@@ -15,7 +15,7 @@
 #include "document/unique_name.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 #include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;

@@ -11,7 +11,7 @@
 #include "document/unique_name.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
-#include "io/text/atomic_file_writer.h"
+#include "files/atomic_file_writer.h"
 
 namespace {
 

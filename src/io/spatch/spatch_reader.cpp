@@ -12,7 +12,7 @@
 
 #include "io/spatch/spatch_chunks.h"
 #include "io/spatch/spatch_tokenizer.h"
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 #include "model/large_buffer.h"
 
 namespace {

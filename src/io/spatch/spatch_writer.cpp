@@ -5,7 +5,7 @@
 
 #include "document/quon_doc.h"
 #include "io/spatch/spatch_reader.h"
-#include "io/text/atomic_file_writer.h"
+#include "files/atomic_file_writer.h"
 #include "model/writable_numbers.h"
 
 namespace {

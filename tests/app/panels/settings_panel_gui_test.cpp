@@ -23,7 +23,7 @@
 #include "app/panels/settings_panel.h"
 #include "app/support/app_harness.h"
 #include "app/widget_window.h"
-#include "io/text/shift_jis.h"
+#include "files/shift_jis.h"
 #include "panel_input.h"
 #include "settings/settings_file.h"
 #include "support/test_paths.h"

@@ -12,7 +12,7 @@
 
 #include "document/quon_doc.h"
 #include "io/scene/scene_file.h"
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
 

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <new>
 
-#include "io/text/atomic_file_writer.h"
-#include "io/text/file_io.h"
-#include "io/text/shift_jis.h"
-#include "io/text/temporary_files.h"
+#include "files/atomic_file_writer.h"
+#include "files/file_io.h"
+#include "files/shift_jis.h"
+#include "files/temporary_files.h"
 #include "support/test_paths.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 class AtomicFileWriter {
 public:

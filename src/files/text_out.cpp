@@ -1,4 +1,4 @@
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 #include <charconv>
 #include <cstdint>

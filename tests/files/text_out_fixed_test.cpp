@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "io/text/text_out.h"
+#include "files/text_out.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "io/text/shift_jis.h"
+#include "files/shift_jis.h"
 
 namespace {
 

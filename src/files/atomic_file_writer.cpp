@@ -1,4 +1,4 @@
-#include "io/text/atomic_file_writer.h"
+#include "files/atomic_file_writer.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/text/shift_jis.h"
-#include "io/text/temporary_files.h"
+#include "files/shift_jis.h"
+#include "files/temporary_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "io/text/file_io.h"
+#include "files/file_io.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "io/text/atomic_file_writer.h"
-#include "io/text/shift_jis.h"
+#include "files/atomic_file_writer.h"
+#include "files/shift_jis.h"
 
 namespace {
 

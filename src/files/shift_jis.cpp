@@ -1,4 +1,4 @@
-#include "io/text/shift_jis.h"
+#include "files/shift_jis.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "io/text/temporary_files.h"
+#include "files/temporary_files.h"
 
 #include <csignal>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 
-#include "io/text/atomic_file_writer.h"
-#include "io/text/shift_jis.h"
+#include "files/atomic_file_writer.h"
+#include "files/shift_jis.h"
 #include "support/test_paths.h"
 
 namespace {
