@@ -40,6 +40,9 @@ GlViewport::GlViewport(CQuonDoc& doc, int windowIndex, QWidget* parent)
     setContextMenuPolicy(Qt::PreventContextMenu);  // the menu opens after the right release
     setCursor(Qt::ArrowCursor);
     setMinimumSize(1, 1);
+    rest_.setSingleShot(true);
+    rest_.setInterval(kRestMs);
+    connect(&rest_, &QTimer::timeout, this, [this] { repaintNow(); });
 }
 
 GlViewport::~GlViewport()
@@ -97,13 +100,31 @@ void GlViewport::paintGL()
     storeClientSize();
     prepareScene();
     painter_.paintFull(pixelRatio());
+    rest_.stop();
     ++fullRepaints_;
     imageValid_ = true;
 }
 
 void GlViewport::repaintNow()
 {
+    paintNow(false);
+}
+
+void GlViewport::repaintMoving()
+{
+    paintNow(true);
+}
+
+void GlViewport::movingEnded()
+{
+    if (rest_.isActive())
+        repaintNow();
+}
+
+void GlViewport::paintNow(bool moving)
+{
     if (!isValid() || !isVisible()) {
+        rest_.stop();
         imageReady_ = false;
         update();
         return;
@@ -113,8 +134,12 @@ void GlViewport::repaintNow()
     makeCurrent();
     storeClientSize();
     prepareScene();
-    painter_.paintFull(pixelRatio());
+    painter_.paintFull(pixelRatio(), moving);
     doneCurrent();
+    if (painter_.lastFrameCoarse())
+        rest_.start();
+    else
+        rest_.stop();
     ++fullRepaints_;
     imageValid_ = true;
     imageReady_ = true;
