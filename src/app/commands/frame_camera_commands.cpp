@@ -2,7 +2,7 @@
 // the keys F1-F4. They act on the active window.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
 #include "view/camera_commands.h"
