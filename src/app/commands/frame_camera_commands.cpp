@@ -3,7 +3,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/dialogs/reference_picture_dialog.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
 #include "view/camera_commands.h"
