@@ -92,6 +92,8 @@ bool CQuonDoc::onNewDocument()
     clearObjects();
     clearLights();
     clearMaterials();
+    softSelection = SoftSelection();
+    snapToPoints = 0;
     redrawViewports();
 
     // At start-up the panels are still empty.
