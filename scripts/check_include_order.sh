@@ -32,7 +32,7 @@
 #  13 app/panes, app/panels     editing-window panes; the Dialog Window's panels
 #  14 app/view                  CQuonView, the panes of one document
 #  15 app/scene                 scene-wide commands' work (files, import, export)
-#  16 app/dialogs               dialogs that commands open themselves
+#  16 app/dialogs               dialogs opened by commands and by QtUiServices
 #  17 app/commands              the command table and its router
 #  18 app/frame                 CMainFrame and what it holds
 #  19 app (top)                 quon_app, qt_ui_services, main: the program put together
