@@ -14,10 +14,13 @@
 
 #include "document/quon_doc.h"
 #include "document/unique_name.h"
+#include "files/file_io.h"
+#include "io/scene/json_escapes.h"
+#include "io/scene/json_outline.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
+#include "io/scene/scene_file_start.h"
 #include "io/scene/scene_picture_paths.h"
-#include "files/file_io.h"
 #include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;
@@ -160,6 +163,12 @@ bool jsonNumberBelowOne(std::string_view raw)
 
 struct Reader {
     Path path;
+    // Where the parsed text begins, and the file's bytes before it (a
+    // byte-order mark): for the byte offsets in messages.
+    const char* begin = nullptr;
+    size_t base = 0;
+
+    std::string byteAt(const char* at) const { return "byte " + std::to_string(base + size_t(at - begin)); }
 
     [[noreturn]] void fault(const std::string& what) { refuse(path.text() + " " + what); }
 
@@ -168,15 +177,13 @@ struct Reader {
     static std::string_view token(sj::value v)
     {
         std::string_view raw = v.raw_json_token();
-        while (!raw.empty() && isSpace(raw.back()))
+        while (!raw.empty() && isJsonSpace(raw.back()))
             raw.remove_suffix(1);
         return raw;
     }
 
     long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
     float number(sj::value v) { return number(token(v)); }
-
-    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
     // A number must be written as JSON writes one; "007" is not, though
     // from_chars would read it.
@@ -254,23 +261,23 @@ struct Reader {
         Scope at(path);
         const char* p = text.data() + 1;  // after '['
         const char* end = text.data() + text.size();
-        while (p < end && isSpace(*p))
+        while (p < end && isJsonSpace(*p))
             ++p;
         if (p < end && *p == ']')
             return;
         while (p < end) {
             const char* start = p;
-            while (p < end && *p != ',' && *p != ']' && !isSpace(*p))
+            while (p < end && *p != ',' && *p != ']' && !isJsonSpace(*p))
                 ++p;
             each(std::string_view(start, size_t(p - start)));
-            while (p < end && isSpace(*p))
+            while (p < end && isJsonSpace(*p))
                 ++p;
             if (p < end && *p == ']')
                 return;
             if (p >= end || *p != ',')
                 fault("must hold numbers separated by commas");
             ++p;
-            while (p < end && isSpace(*p))
+            while (p < end && isJsonSpace(*p))
                 ++p;
             at.next();
         }
@@ -279,9 +286,12 @@ struct Reader {
 
     std::string text(sj::value v)
     {
+        const std::string_view raw = token(v);
         std::string_view s;
-        if (v.get_string().get(s))
-            fault("must be a string");
+        if (v.get_string().get(s)) {
+            const std::string escape = raw.empty() || raw[0] != '"' ? std::string() : jsonEscapeFault(raw);
+            fault(escape.empty() ? "must be a string" : escape);
+        }
         return std::string(s);
     }
 
@@ -291,6 +301,8 @@ struct Reader {
         std::string s = text(v);
         if (!isOneLineName(s))
             fault("must be one line of text (it holds a line end)");
+        if (!isPlainTextName(s))
+            fault("must not hold control characters");
         return s;
     }
 
@@ -728,17 +740,26 @@ struct Reader {
         requireAll(seen, {"format", "version", "objects", "lights", "materials", "cameras"});
         const char* after = nullptr;
         if (!doc.current_location().get(after))
-            refuse("The file goes on after the end of the scene.");
+            refuse("The file goes on after the end of the scene (at " + byteAt(after) + ").");
         c.image.objects = std::move(*objects);
         c.image.lights = std::move(lights);
         c.image.materials = std::move(materials);
     }
 };
 
-bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c, std::string& error)
+// Reads the file's bytes; the parser's padding follows them, up to
+// `capacity`.
+bool readBytes(const char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
 {
+    const std::string_view all(bytes, size);
+    if (!sceneStartLooksRight(all, true, error))
+        return false;
+    const size_t mark = byteOrderMarkLength(all);
+    const simdjson::padded_string_view padded(bytes + mark, size - mark, capacity - mark);
     sj::parser parser;
     Reader reader;
+    reader.begin = padded.data();
+    reader.base = mark;
     sj::document doc;
     bool started = false;
     try {
@@ -749,18 +770,23 @@ bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c
     } catch (const Refusal& r) {
         error = r.message;
     } catch (const simdjson::simdjson_error& e) {
+        // A broken outline stops the parser wherever it stands, often
+        // before the first field: the outline's own walk says where it is.
+        error = jsonOutlineFault(std::string_view(padded.data(), padded.size()), mark);
+        if (!error.empty())
+            return false;
         if (e.error() == simdjson::EMPTY)
             error = "The file is empty.";
         else if (reader.path.parts.empty() && e.error() == simdjson::INCORRECT_TYPE)
             error = "This is not a quonPatch scene file.";
         else if (reader.path.parts.empty())
-            error = std::string("The file is cut short or is not well-formed JSON (") + e.what() + ").";
+            error = std::string("The file is not well-formed JSON (") + e.what() + ").";
         else
             error = reader.path.text() + " " + describe(e.error());
         const char* at = nullptr;
         if (started && !doc.current_location().get(at) && at >= padded.data() &&
             at <= padded.data() + padded.size())
-            error += " (near byte " + std::to_string(at - padded.data()) + ")";
+            error += " (near " + reader.byteAt(at) + ")";
     }
     return false;
 }
@@ -770,7 +796,7 @@ bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
 {
     const simdjson::padded_string padded(text);
-    return readPadded(padded, contents, error);
+    return readBytes(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents, error);
 }
 
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
@@ -797,11 +823,10 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
         }
         return buffer.bytes;
     };
-    if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
+    if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    if (!readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING), contents,
-                    error))
+    if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
         return false;
     if (contents.image.pictures) {
         auto absolute = std::make_shared<ReferencePictures>(*contents.image.pictures);

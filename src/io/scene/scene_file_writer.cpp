@@ -9,10 +9,10 @@
 
 #include "document/quon_doc.h"
 #include "document/unique_name.h"
+#include "files/atomic_file_writer.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/scene/scene_picture_paths.h"
-#include "files/atomic_file_writer.h"
 
 namespace {
 
@@ -161,6 +161,8 @@ struct Writer {
             return fail(what + " has a name that is not UTF-8 text");
         if (!isOneLineName(text))
             return fail(what + " has a name that is not one line of text");
+        if (!isPlainTextName(text))
+            return fail(what + " has a name that holds a control character");
         j.string(text);
         return true;
     }
