@@ -106,6 +106,30 @@ private slots:
         QCOMPARE(written, expected);
     }
 
+    // The dialog's crease angle is the converter's --crease-angle; Cancel
+    // writes nothing and asks for no file name.
+    void surfaceMeshTakesTheDialogsCreaseAngle()
+    {
+        AppHarness h;
+        h.ui.openPath = fixture();
+        QVERIFY(h.trigger(CmdImportSpatch));
+        fixtures::ScratchFolder app("export-crease-app"), cli("export-crease-cli");
+        const QString cliFolder = QString::fromStdString(cli.path);
+        h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(QStringLiteral("scene.glb"));
+        h.ui.surfaceMeshAnswer.creaseAngle = 180;
+        QVERIFY(h.trigger(CmdExportMeshGlb));
+        QCOMPARE(h.ui.surfaceMeshAsked, 1);
+        const QByteArray smooth = readAll(h.ui.savePath);
+        QCOMPARE(smooth, convert(cliFolder, "scene.glb", {"--crease-angle", "180"}));
+        QVERIFY(smooth != convert(cliFolder, "scene.glb", {}));
+
+        QFile::remove(h.ui.savePath);
+        h.ui.acceptSurfaceMesh = false;
+        QVERIFY(!h.trigger(CmdExportMeshGlb) || !QFile::exists(h.ui.savePath));
+        QVERIFY(!QFile::exists(h.ui.savePath));
+        QCOMPARE(h.ui.saveChoosers.size(), size_t(1));
+    }
+
     // The subdivision of the window last clicked is the one exported; objects
     // without surfaces are named after the file is written.
     void surfaceMeshFollowsTheActiveWindowAndNamesWhatIsLeftOut()
