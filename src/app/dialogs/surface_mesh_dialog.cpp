@@ -1,11 +1,11 @@
 #include "app/dialogs/surface_mesh_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/dialogs/ok_cancel_buttons.h"
 
 SurfaceMeshDialog::SurfaceMeshDialog(const SurfaceMeshValues& initial, QWidget* parent) : QDialog(parent)
 {
@@ -27,12 +27,7 @@ SurfaceMeshDialog::SurfaceMeshDialog(const SurfaceMeshValues& initial, QWidget* 
                             this);
     layout->addWidget(hint);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancelButtons(this, layout);
 }
 
 SurfaceMeshValues SurfaceMeshDialog::values() const
