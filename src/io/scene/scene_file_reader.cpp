@@ -552,6 +552,28 @@ struct Reader {
         }
     }
 
+    SoftSelection softSelection(sj::value value)
+    {
+        SoftSelection soft;
+        std::vector<const char*> required = {kSoftRadiusKey, kSoftFalloffKey};
+        addKeys(required, kSoftSelectionIntKeys);
+        fields(value, required, [&](const std::string& key, sj::value v) {
+            if (intField(soft, key, v, kSoftSelectionIntKeys))
+                return;
+            if (key == kSoftRadiusKey) {
+                soft.radius = number(v);
+                if (!(soft.radius >= kSoftRadiusMin && soft.radius <= kSoftRadiusMax))
+                    fault("must lie between 0.001 and 10000");
+            } else if (key == kSoftFalloffKey) {
+                if (!softFalloffFromName(text(v), soft.falloff))
+                    fault("must be one of Smooth, Sphere, Root, Sharp, Linear and Constant");
+            } else {
+                fault("is not a field of the soft selection");
+            }
+        });
+        return soft;
+    }
+
     void scene(sj::document& doc, SceneFileContents& c)
     {
         bool haveFormat = false, haveVersion = false;
@@ -559,6 +581,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
+        c.softSelection = SoftSelection();  // older files have none
+        c.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -619,6 +643,10 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kSoftSelectionKey) {
+                c.softSelection = softSelection(v);
+            } else if (key == kSnapToPointsKey) {
+                c.snapToPoints = int(integer(v, 0, 1));
             } else {
                 fault("is not a field of a scene file");
             }
@@ -718,6 +746,8 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
+    doc.softSelection = contents.softSelection;
+    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

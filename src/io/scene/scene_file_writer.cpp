@@ -324,9 +324,29 @@ struct Writer {
                 return false;
             j.raw("\n    }");
         }
-        j.raw("\n  ]\n}\n");
+        j.raw("\n  ]");
+        softSelection(c.softSelection);
+        nextKey(kSnapToPointsKey, "  ");
+        j.integer(c.snapToPoints);
+        j.raw("\n}\n");
         j.handOut();
         return true;
+    }
+
+    void softSelection(const SoftSelection& soft)
+    {
+        nextKey(kSoftSelectionKey, "  ");
+        j.raw("{\n");
+        for (const auto& k : kSoftSelectionIntKeys) {
+            j.key(k.key, "    ");
+            j.integer(soft.*k.field);
+            j.raw(",\n");
+        }
+        j.key(kSoftRadiusKey, "    ");
+        j.number(clampSoftRadius(soft.radius));
+        nextKey(kSoftFalloffKey, "    ");
+        j.string(softFalloffName(soft.falloff));
+        j.raw("\n  }");
     }
 };
 
@@ -338,6 +358,8 @@ SceneFileContents sceneFileContents(CQuonDoc& doc)
     c.image = doc.history.imageNow(doc);
     for (int w = 0; w < kWindowCount; ++w)
         c.cameras[w] = doc.viewCameras[w];
+    c.softSelection = doc.softSelection;
+    c.snapToPoints = doc.snapToPoints;
     return c;
 }
 
