@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "document/unique_name.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
+#include "io/scene/scene_picture_paths.h"
 #include "files/file_io.h"
 #include "model/large_buffer.h"
 
@@ -536,6 +538,74 @@ struct Reader {
         });
     }
 
+    // The windows' pictures, each window once and in window order.
+    std::shared_ptr<const ReferencePictures> referencePictures(sj::value value)
+    {
+        auto pictures = std::make_shared<ReferencePictures>();
+        int next = 0;  // the first window a record may name
+        Scope at(path);
+        for (auto element : value.get_array()) {
+            int window = -1;
+            ReferencePicture p;
+            fields(element.value(), {"window", "path", "plane", "centre", "width", "opacity", "alsoInPerspective"},
+                   [&](const std::string& key, sj::value v) {
+                       if (key == "window") {
+                           const std::string w = text(v);
+                           if (w.size() != 1 || w[0] < 'A' + next || w[0] >= 'A' + kWindowCount)
+                               fault("must name a window from \"" + std::string(1, char('A' + next)) +
+                                     "\" to \"D\", each once and in order");
+                           window = w[0] - 'A';
+                       } else if (key == "path") {
+                           p.path = name(v);
+                           if (p.path.empty())
+                               fault("must name a file");
+                       } else if (key == "plane") {
+                           if (!planeFromName(text(v), p.plane))
+                               fault("must be \"xy\", \"xz\" or \"zy\"");
+                       } else if (key == "centre") {
+                           size_t n = 0;
+                           Scope in(path);
+                           for (auto number : v.get_array()) {
+                               if (n == 2)
+                                   fault("is more than the two numbers of a centre");
+                               p.centre[n++] = inRange(number.value(), -ReferencePicture::kCentreLimit,
+                                                       ReferencePicture::kCentreLimit);
+                               in.next();
+                           }
+                           if (n != 2)
+                               fault("must hold two numbers");
+                       } else if (key == "width") {
+                           p.width = inRange(v, ReferencePicture::kWidthMin, ReferencePicture::kWidthMax);
+                       } else if (key == "opacity") {
+                           p.opacity = int(integer(v, 0, 100));
+                       } else if (key == "alsoInPerspective") {
+                           p.alsoInPerspective = integer(v, 0, 1) != 0;
+                       } else {
+                           fault("is not a field of a reference picture");
+                       }
+                   });
+            (*pictures)[size_t(window)] = std::move(p);
+            next = window + 1;
+            at.next();
+        }
+        return pictures;
+    }
+
+    float inRange(sj::value v, float min, float max)
+    {
+        const float f = number(v);
+        if (!(f >= min && f <= max))
+            fault("must lie between " + formatNumber(min) + " and " + formatNumber(max));
+        return f;
+    }
+
+    static std::string formatNumber(float f)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", double(f));
+        return text;
+    }
+
     // The current object is the first whose flag is set; a program that
     // keeps one at most never writes two, and a second would be chosen by
     // nothing. None is fine: deleting the current object leaves none.
@@ -647,6 +717,8 @@ struct Reader {
                 c.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {
                 c.snapToPoints = int(integer(v, 0, 1));
+            } else if (key == kReferencePicturesKey) {
+                c.image.pictures = referencePictures(v);
             } else {
                 fault("is not a field of a scene file");
             }
@@ -728,8 +800,17 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    return readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING),
-                      contents, error);
+    if (!readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING), contents,
+                    error))
+        return false;
+    if (contents.image.pictures) {
+        auto absolute = std::make_shared<ReferencePictures>(*contents.image.pictures);
+        for (ReferencePicture& picture : *absolute)
+            if (picture.present())
+                picture.path = picturePathFromScene(picture.path, path);
+        contents.image.pictures = std::move(absolute);
+    }
+    return true;
 }
 
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
@@ -737,6 +818,7 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
     doc.clearObjects();
     doc.clearLights();
     doc.clearMaterials();
+    doc.referencePictures = ReferencePictures();
     ObjectIds ids;
     restoreScene(doc, SceneImage(), contents.image, ids);
     for (int w = 0; w < kWindowCount; ++w) {
