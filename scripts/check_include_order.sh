@@ -115,7 +115,7 @@ done
 while IFS= read -r file; do
     read -r own_floor own_folder <<<"$(floor_of "$file")"
     if [ -z "${own_floor:-}" ]; then
-        report "$file: a file outside every floor (give its folder a floor in scripts/check_include_order.sh)"
+        report "$file: a file outside every floor (give it or its folder one in scripts/check_include_order.sh)"
         continue
     fi
     in_core=0
