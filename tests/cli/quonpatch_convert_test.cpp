@@ -97,7 +97,7 @@ TEST(QuonpatchConvert, BadInputFailsWithOneLineAndWritesNothing)
     expectOneLineError(run, "missing.spt");
     EXPECT_FALSE(exists(dir + "/new.spt"));
 
-    writeWholeFile(dir + "/scene.txt", readWholeFile(fixturePath("square.spt")));
+    writeWholeFile(dir + "/scene.txt", "solid square\nendsolid\n");
     expectOneLineError(convert({"--info", dir + "/scene.txt"}), "neither a scene file nor an sPatch file");
     expectOneLineError(convert({"--info", fixturePath("shape_v1.spt")}), "version 1 where version 2 is expected");
 }
@@ -245,3 +245,24 @@ TEST(QuonpatchConvert, RefusesABadCommandLine)
 }
 
 }  // namespace
+
+// The shape library's files have no extension: they are known by their
+// first word, and read in the version their header names.
+TEST(QuonpatchConvert, FilesWithoutExtensionAreKnownByTheirFirstWord)
+{
+    const std::string dir = makeScratchDir("convert-first-word");
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    writeWholeFile(dir + "/square", readWholeFile(fixturePath("square.spt")));
+    const Case cases[] = {
+        {"a version-2 file", dir + "/square"},
+        {"a clip shape (version 1)", std::string(QUON_DATA_DIR) + "/Clip Shapes/cube"},
+    };
+    for (const Case& c : cases) {
+        const ConvertRun run = convert({"--info", c.path});
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_NE(run.out.find("total\t"), std::string::npos) << c.what;
+    }
+}
