@@ -94,6 +94,7 @@ bool CQuonDoc::onNewDocument()
     clearMaterials();
     softSelection = SoftSelection();
     snapToPoints = 0;
+    referencePictures = ReferencePictures();
     redrawViewports();
 
     // At start-up the panels are still empty.

@@ -153,6 +153,17 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 
+    // A read-only file is not replaced: one line, and it keeps its bytes
+    // and its mode.
+    const std::string readOnly = dir + "/read-only.pov";
+    writeWholeFile(readOnly, "old");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    expectOneLineError(convert({fixturePath("square.spt"), readOnly}),
+                       "Cannot replace \"" + readOnly + "\": the file is read-only");
+    EXPECT_EQ(readWholeFile(readOnly), "old");
+    ASSERT_EQ(::stat(readOnly.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
     // An empty output name is not "no output".
     expectOneLineError(convert({fixturePath("square.spt"), ""}), "empty");
     removeTree(dir);
