@@ -60,6 +60,9 @@ inline constexpr VectorKey<SceneLight> kLightVectorKeys[] = {
 inline constexpr const char* kLightColourKey = "color";
 inline constexpr const char* kLightNameKey = "name";
 
+// The scene's reference pictures; only a scene that has one holds the key.
+inline constexpr const char* kReferencePicturesKey = "referencePictures";
+
 inline constexpr IntKey<ViewCamera> kCameraIntKeys[] = {
     {"projection", &ViewCamera::projection, 0, 1},
     {"fixedAspect", &ViewCamera::fixedAspect, 0, 1},
