@@ -383,7 +383,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "softSelection lacks its \"alongCurves\""},
         BrokenCase{"SnapOutOfRange",
                    [](const std::string& s) { return replaced(s, "\"snapToPoints\": 0", "\"snapToPoints\": 3"); },
-                   "snapToPoints must lie between 0 and 1"}),
+                   "snapToPoints must lie between 0 and 1"},
+        BrokenCase{"SoftFieldTwice", [](const std::string& s) { return lineRepeated(s, "\"alongCurves\":"); },
+                   "softSelection: the key \"alongCurves\" appears twice"},
+        BrokenCase{"SnapTwice",
+                   [](const std::string& s) {
+                       return replaced(s, "\"snapToPoints\": 0", "\"snapToPoints\": 0,\n  \"snapToPoints\": 1");
+                   },
+                   "The key \"snapToPoints\" appears twice in the file"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // The first coordinate of the sample's first vertex written as `text`.
