@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene/recent_files.h"
+#include "app/ui/recent_files.h"
 
 class QWidget;
 
@@ -36,6 +36,11 @@ struct ImportDialogValues {
 struct ExportSetValues {
     int exportAll = 0;  // 0: the current object, 1: all objects merged
     bool createAllSurfaces = false;
+};
+
+// What the surface mesh export asks before the file name.
+struct SurfaceMeshValues {
+    double creaseAngle = 30;  // degrees; see SurfaceMeshOptions
 };
 
 // The progress of a long task, shown to the user once it has run for a
@@ -64,6 +69,8 @@ public:
     // False when the user cancelled; `values` holds the dialog's defaults on entry.
     virtual bool askImportSetting(QWidget* parent, ImportDialogValues& values) = 0;
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
+    // The surface mesh export's dialog; false when it is cancelled.
+    virtual bool askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values) = 0;
     // Opens a local file with the desktop's viewer; false when that failed.
     virtual bool openWithDesktop(const QString& path) = 0;
     // Shows a local page in the program's own help window.

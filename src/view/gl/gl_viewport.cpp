@@ -99,10 +99,17 @@ void GlViewport::paintGL()
     }
     storeClientSize();
     prepareScene();
-    painter_.paintFull(pixelRatio());
+    paintFullWithMarks(false);
     rest_.stop();
     ++fullRepaints_;
     imageValid_ = true;
+}
+
+void GlViewport::paintFullWithMarks(bool moving)
+{
+    const float r = pixelRatio();
+    painter_.paintFull(r, moving);
+    gldraw::drawDragMarks(controller_.dragAids.marks, r, int(float(width()) * r), int(float(height()) * r));
 }
 
 void GlViewport::repaintNow()
@@ -134,7 +141,7 @@ void GlViewport::paintNow(bool moving)
     makeCurrent();
     storeClientSize();
     prepareScene();
-    painter_.paintFull(pixelRatio(), moving);
+    paintFullWithMarks(moving);
     doneCurrent();
     if (painter_.lastFrameCoarse())
         rest_.start();
@@ -273,6 +280,7 @@ PixelPoint pixelOf(const QMouseEvent* e)
 
 void GlViewport::mousePressEvent(QMouseEvent* event)
 {
+    controller_.ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
     const PixelPoint p = pixelOf(event);
     switch (event->button()) {
     case Qt::LeftButton: controller_.leftButtonDown(p); break;
@@ -291,6 +299,7 @@ void GlViewport::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GlViewport::mouseReleaseEvent(QMouseEvent* event)
 {
+    controller_.ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
     const PixelPoint p = pixelOf(event);
     switch (event->button()) {
     case Qt::LeftButton: controller_.leftButtonUp(p); break;
@@ -309,6 +318,7 @@ void GlViewport::mouseReleaseEvent(QMouseEvent* event)
 void GlViewport::mouseMoveEvent(QMouseEvent* event)
 {
     doc_.activeWindow = index_;  // the window under the cursor is the active one
+    controller_.ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
     controller_.mouseMove(pixelOf(event));
     event->accept();
 }

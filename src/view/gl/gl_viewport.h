@@ -99,4 +99,7 @@ private:
     float pixelRatio() const { return float(devicePixelRatioF()); }
     template <class Draw>
     void drawOverImage(Draw draw);
+    // The scene (coarse when `moving` and big, see ScenePainter::paintFull),
+    // then the marks of a mouse transform under way.
+    void paintFullWithMarks(bool moving);
 };

@@ -13,6 +13,7 @@
 #include "view/gl/band_workers.h"
 #include "view/gl/frame_buffers.h"
 #include "view/gl/mesh_buffers.h"
+#include "view/gl/picture_texture.h"
 #include "view/screen_rows.h"
 
 class CQuonDoc;
@@ -60,6 +61,7 @@ public:
         caches_.clear();
         coarseCaches_.clear();
         frame_.clear();
+        picture_.release();
     }
 
     // Clear, camera, content, orientation indicator. `moving`: the camera
@@ -108,6 +110,8 @@ private:
     FrameSteps steps_;      // of the frame being drawn
     FrameSteps lastSteps_;  // of the last full repaint
     bool lastCoarse_ = false;
+    PictureTexture picture_;
+    bool pictureReady_ = false;  // this frame draws the window's reference picture
 
     void beginPass();
     void begin(float pixelRatio);
@@ -122,6 +126,8 @@ private:
     void drawFrame(float pixelRatio, const RowBand* band);
     void drawAxis();
     void drawGrid();
+    void preparePicture();
+    void drawPicture();
     // The light preview's lights and the object's material when the window
     // shows it lit (then true); endLightPreview ends it.
     bool beginSurfaceLight(const CSpatchObj& object) const;

@@ -21,9 +21,11 @@ public:
     std::deque<MessageAnswer> answers;
     std::vector<Message> messages;
 
-    // What the file choosers return; an empty path is a cancel.
+    // What the file choosers return; an empty path is a cancel. The save
+    // chooser gives the `savePaths` in order first, then `savePath`.
     QString openPath;
     QString savePath;
+    std::deque<QString> savePaths;
     std::vector<FileChooserRequest> openChoosers;
     std::vector<FileChooserRequest> saveChoosers;
 
@@ -35,6 +37,10 @@ public:
     bool acceptExportSet = true;
     ExportSetValues exportSetAnswer;
     std::vector<bool> exportSetOffers;  // whether "Create all surfaces" was offered
+
+    bool acceptSurfaceMesh = true;
+    SurfaceMeshValues surfaceMeshAnswer;
+    int surfaceMeshAsked = 0;
 
     bool desktopOpens = true;
     std::vector<QString> opened;
@@ -71,6 +77,11 @@ public:
     QString chooseSaveFile(QWidget*, const FileChooserRequest& request) override
     {
         saveChoosers.push_back(request);
+        if (!savePaths.empty()) {
+            const QString path = savePaths.front();
+            savePaths.pop_front();
+            return path;
+        }
         return savePath;
     }
     bool askImportSetting(QWidget*, ImportDialogValues& values) override
@@ -86,6 +97,13 @@ public:
         if (acceptExportSet)
             values = exportSetAnswer;
         return acceptExportSet;
+    }
+    bool askSurfaceMesh(QWidget*, SurfaceMeshValues& values) override
+    {
+        ++surfaceMeshAsked;
+        if (acceptSurfaceMesh)
+            values = surfaceMeshAnswer;
+        return acceptSurfaceMesh;
     }
     bool openWithDesktop(const QString& path) override
     {
