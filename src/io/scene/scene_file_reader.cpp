@@ -63,7 +63,7 @@ struct Path {
             if (p.key.empty())
                 s += "[" + std::to_string(p.index) + "]";
             else
-                s += (s.empty() ? "" : ".") + p.key;
+                s += (s.empty() ? "" : ".") + shownInMessage(p.key);
         }
         return s.empty() ? "the file" : s;
     }
@@ -410,9 +410,10 @@ struct Reader {
     void firstTime(std::vector<std::string>& seen, const std::string& key)
     {
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            const std::string shown = shownInMessage(key);
             if (path.parts.empty())
-                refuse("The key \"" + key + "\" appears twice in the file.");
-            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+                refuse("The key \"" + shown + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + shown + "\" appears twice");
         }
         seen.push_back(key);
     }
@@ -579,7 +580,7 @@ struct Reader {
             if (key == "format") {
                 const std::string name = text(v);
                 if (name != kSceneFormatName)
-                    refuse("This is not a quonPatch scene file (its format is \"" + name + "\").");
+                    refuse("This is not a quonPatch scene file (its format is \"" + shownInMessage(name) + "\").");
                 haveFormat = true;
                 continue;
             }
