@@ -112,6 +112,10 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdFlipY},
         {1, nullptr, CmdFlipZ},
         {1, nullptr, CmdToggleInvisibility},
+        {1, nullptr, kSeparator},
+        {1, nullptr, CmdSoftSelection},
+        {1, nullptr, CmdSoftSelectionSettings},
+        {1, nullptr, CmdSnapToPoints},
 
         {0, "&Render", 0},
         {1, nullptr, CmdRenderSelectPart},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -19,6 +20,7 @@
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/scene/scene_file_start.h"
+#include "io/scene/scene_picture_paths.h"
 #include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;
@@ -549,6 +551,74 @@ struct Reader {
         });
     }
 
+    // The windows' pictures, each window once and in window order.
+    std::shared_ptr<const ReferencePictures> referencePictures(sj::value value)
+    {
+        auto pictures = std::make_shared<ReferencePictures>();
+        int next = 0;  // the first window a record may name
+        Scope at(path);
+        for (auto element : value.get_array()) {
+            int window = -1;
+            ReferencePicture p;
+            fields(element.value(), {"window", "path", "plane", "centre", "width", "opacity", "alsoInPerspective"},
+                   [&](const std::string& key, sj::value v) {
+                       if (key == "window") {
+                           const std::string w = text(v);
+                           if (w.size() != 1 || w[0] < 'A' + next || w[0] >= 'A' + kWindowCount)
+                               fault("must name a window from \"" + std::string(1, char('A' + next)) +
+                                     "\" to \"D\", each once and in order");
+                           window = w[0] - 'A';
+                       } else if (key == "path") {
+                           p.path = name(v);
+                           if (p.path.empty())
+                               fault("must name a file");
+                       } else if (key == "plane") {
+                           if (!planeFromName(text(v), p.plane))
+                               fault("must be \"xy\", \"xz\" or \"zy\"");
+                       } else if (key == "centre") {
+                           size_t n = 0;
+                           Scope in(path);
+                           for (auto number : v.get_array()) {
+                               if (n == 2)
+                                   fault("is more than the two numbers of a centre");
+                               p.centre[n++] = inRange(number.value(), -ReferencePicture::kCentreLimit,
+                                                       ReferencePicture::kCentreLimit);
+                               in.next();
+                           }
+                           if (n != 2)
+                               fault("must hold two numbers");
+                       } else if (key == "width") {
+                           p.width = inRange(v, ReferencePicture::kWidthMin, ReferencePicture::kWidthMax);
+                       } else if (key == "opacity") {
+                           p.opacity = int(integer(v, 0, 100));
+                       } else if (key == "alsoInPerspective") {
+                           p.alsoInPerspective = integer(v, 0, 1) != 0;
+                       } else {
+                           fault("is not a field of a reference picture");
+                       }
+                   });
+            (*pictures)[size_t(window)] = std::move(p);
+            next = window + 1;
+            at.next();
+        }
+        return pictures;
+    }
+
+    float inRange(sj::value v, float min, float max)
+    {
+        const float f = number(v);
+        if (!(f >= min && f <= max))
+            fault("must lie between " + formatNumber(min) + " and " + formatNumber(max));
+        return f;
+    }
+
+    static std::string formatNumber(float f)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", double(f));
+        return text;
+    }
+
     // The current object is the first whose flag is set; a program that
     // keeps one at most never writes two, and a second would be chosen by
     // nothing. None is fine: deleting the current object leaves none.
@@ -565,6 +635,28 @@ struct Reader {
         }
     }
 
+    SoftSelection softSelection(sj::value value)
+    {
+        SoftSelection soft;
+        std::vector<const char*> required = {kSoftRadiusKey, kSoftFalloffKey};
+        addKeys(required, kSoftSelectionIntKeys);
+        fields(value, required, [&](const std::string& key, sj::value v) {
+            if (intField(soft, key, v, kSoftSelectionIntKeys))
+                return;
+            if (key == kSoftRadiusKey) {
+                soft.radius = number(v);
+                if (!(soft.radius >= kSoftRadiusMin && soft.radius <= kSoftRadiusMax))
+                    fault("must lie between 0.001 and 10000");
+            } else if (key == kSoftFalloffKey) {
+                if (!softFalloffFromName(text(v), soft.falloff))
+                    fault("must be one of Smooth, Sphere, Root, Sharp, Linear and Constant");
+            } else {
+                fault("is not a field of the soft selection");
+            }
+        });
+        return soft;
+    }
+
     void scene(sj::document& doc, SceneFileContents& c)
     {
         bool haveFormat = false, haveVersion = false;
@@ -572,6 +664,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
+        c.softSelection = SoftSelection();  // older files have none
+        c.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -632,6 +726,12 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kSoftSelectionKey) {
+                c.softSelection = softSelection(v);
+            } else if (key == kSnapToPointsKey) {
+                c.snapToPoints = int(integer(v, 0, 1));
+            } else if (key == kReferencePicturesKey) {
+                c.image.pictures = referencePictures(v);
             } else {
                 fault("is not a field of a scene file");
             }
@@ -727,7 +827,11 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    return readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error);
+    if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
+        return false;
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
+    return true;
 }
 
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
@@ -735,6 +839,7 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
     doc.clearObjects();
     doc.clearLights();
     doc.clearMaterials();
+    doc.referencePictures = ReferencePictures();
     ObjectIds ids;
     restoreScene(doc, SceneImage(), contents.image, ids);
     for (int w = 0; w < kWindowCount; ++w) {
@@ -744,6 +849,8 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
+    doc.softSelection = contents.softSelection;
+    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

@@ -65,6 +65,8 @@ TEST_P(RoundTrip, ReadingAndWritingAgainGivesTheSameBytesAndTheSameScene)
     }
     for (int w = 0; w < kWindowCount; ++w)
         EXPECT_TRUE(copy.viewCameras[w].location.sameComponents(doc.viewCameras[w].location));
+    EXPECT_TRUE(copy.softSelection == doc.softSelection);
+    EXPECT_EQ(copy.snapToPoints, doc.snapToPoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                       d.viewCameras[2].roll = 15;
                       d.viewCameras[3].projection = 0;
                       d.viewCameras[0].angle = 33.3f;
+                  }},
+        SceneCase{"MouseTransformAids",
+                  [](CQuonDoc& d) {
+                      cage::addSquareObject(d, "soft");
+                      d.softSelection = {1, 0.1f, SoftFalloff::Sharp, 1};
+                      d.snapToPoints = 1;
                   }}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
 
@@ -375,7 +383,26 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FormatTwice", [](const std::string& s) { return lineRepeated(s, "\"format\":"); },
                    "The key \"format\" appears twice in the file"},
         BrokenCase{"VersionTwice", [](const std::string& s) { return lineRepeated(s, "\"version\":"); },
-                   "The key \"version\" appears twice in the file"}),
+                   "The key \"version\" appears twice in the file"},
+        BrokenCase{"SoftFalloffName",
+                   [](const std::string& s) { return replaced(s, "\"falloff\": \"Smooth\"", "\"falloff\": \"Soft\""); },
+                   "softSelection.falloff must be one of Smooth"},
+        BrokenCase{"SoftRadiusTooSmall",
+                   [](const std::string& s) { return replaced(s, "\"radius\": 2,\n    \"falloff\"", "\"radius\": 0,\n    \"falloff\""); },
+                   "softSelection.radius must lie between 0.001 and 10000"},
+        BrokenCase{"SoftFieldMissing",
+                   [](const std::string& s) { return replaced(s, "\"alongCurves\": 0,", ""); },
+                   "softSelection lacks its \"alongCurves\""},
+        BrokenCase{"SnapOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"snapToPoints\": 0", "\"snapToPoints\": 3"); },
+                   "snapToPoints must lie between 0 and 1"},
+        BrokenCase{"SoftFieldTwice", [](const std::string& s) { return lineRepeated(s, "\"alongCurves\":"); },
+                   "softSelection: the key \"alongCurves\" appears twice"},
+        BrokenCase{"SnapTwice",
+                   [](const std::string& s) {
+                       return replaced(s, "\"snapToPoints\": 0", "\"snapToPoints\": 0,\n  \"snapToPoints\": 1");
+                   },
+                   "The key \"snapToPoints\" appears twice in the file"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // The first coordinate of the sample's first vertex written as `text`.
@@ -441,6 +468,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberRefused,
                                            RefusedNumber{"-", "must be a finite number"},
                                            RefusedNumber{"-inf", "must be a finite number"},
                                            RefusedNumber{"nan", "must be a finite number"}));
+
+TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
+{
+    std::string text = sampleText();
+    const size_t cut = text.find(",\n  \"softSelection\"");
+    ASSERT_NE(cut, std::string::npos);
+    text = text.substr(0, cut) + "\n}\n";
+    SceneFileContents contents;
+    contents.softSelection.on = 1;
+    contents.snapToPoints = 1;
+    std::string error;
+    ASSERT_TRUE(readSceneText(text, contents, error)) << error;
+    EXPECT_TRUE(contents.softSelection == SoftSelection());
+    EXPECT_EQ(contents.snapToPoints, 0);
+}
 
 // The byte offsets in messages are the file's own, a byte-order mark
 // counted.
