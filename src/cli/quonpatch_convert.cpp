@@ -9,8 +9,10 @@
 
 #include "cli/convert_options.h"
 #include "cli/output_formats.h"
+#include "cli/standard_output.h"
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "files/atomic_file_writer.h"
 #include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
 #include "files/temporary_files.h"
@@ -169,6 +171,14 @@ int convert(int argc, char** argv)
 
     // The output format is settled before anything is read.
     const OutputFormat* format = nullptr;
+    const bool toStandardOutput = !options.output.empty() && namesStandardOutput(options.output);
+    if (toStandardOutput) {
+        if (options.format.empty())
+            return failure("standard output as OUTPUT needs --to FORMAT");
+        if (options.info)
+            return failure("--info prints to standard output: give OUTPUT as a file name");
+        options.output = kStandardOutputName;
+    }
     if (!options.output.empty()) {
         format = options.format.empty() ? findOutputFormatForPath(options.output)
                                         : findOutputFormatByName(options.format);
@@ -179,6 +189,9 @@ int convert(int argc, char** argv)
         const std::string unused = unusedSettingError(options, *format);
         if (!unused.empty())
             return failure(unused);
+        const std::string refused = toStandardOutput ? standardOutputRefusal(*format) : std::string();
+        if (!refused.empty())
+            return failure(refused);
     }
 
     // A batch document: default settings, no settings file read or written,

@@ -92,6 +92,9 @@ bool CQuonDoc::onNewDocument()
     clearObjects();
     clearLights();
     clearMaterials();
+    referencePictures = ReferencePictures();
+    softSelection = SoftSelection();
+    snapToPoints = 0;
     redrawViewports();
 
     // At start-up the panels are still empty.

@@ -9,7 +9,9 @@
 #include "document/doc_window.h"
 #include "document/scene_material.h"
 #include "document/undo_history.h"
+#include "model/soft_falloff.h"
 #include "model/spatch_obj.h"
+#include "scene/reference_picture.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
 #include "scene/view_switches.h"
@@ -42,6 +44,8 @@ public:
     ViewCamera viewCameras[kWindowCount];
     ViewCamera memoCameras[kWindowCount];
     ViewSwitches viewSwitches;  // per-window drawing switches, not saved
+    // The pictures the windows show behind the grid; saved in the scene file.
+    ReferencePictures referencePictures;
     CSpatchObj clipboard;
     float nearDistance = 0.05f;
     std::string programFolder;
@@ -50,6 +54,10 @@ public:
     int axisLockY = 1;
     int axisLockZ = 1;
     int englishMessages = 1;
+    // How the mouse transforms reach beyond the selection and onto other
+    // points; scene state, kept in the scene file.
+    SoftSelection softSelection;
+    int snapToPoints = 0;
 
     // Undo and redo of the scene's edits; File > New starts it afresh.
     UndoHistory history;
@@ -70,7 +78,7 @@ public:
     CQuonDoc& operator=(const CQuonDoc&) = delete;
 
     // File > New and the start of the program: the cameras of a new scene,
-    // no objects, lights or materials; settings, memo cameras, clipboard and
+    // no objects, lights, materials or reference pictures; settings, memo cameras, clipboard and
     // window registry stay. From the second call on, the panels are emptied.
     bool onNewDocument();
 

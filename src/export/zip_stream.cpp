@@ -1,7 +1,6 @@
 #include "export/zip_stream.h"
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -18,11 +17,10 @@ ZipStream::ZipStream(MeshByteOut& out)
     // Fast deflate: the model text of a big mesh runs to hundreds of MB.
     if (deflateInit2(&zip_, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    time_ = uint16_t((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
-    date_ = uint16_t(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+    // Every entry dated 1980-01-01 00:00, the first time a zip can hold, so
+    // that the same scene always writes the same bytes.
+    time_ = 0;
+    date_ = uint16_t((1u << 5) | 1u);
 }
 
 ZipStream::~ZipStream()

@@ -4,18 +4,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "app/quon_app.h"
 #include "app/scene/document_counts.h"
 #include "app/scene/export_command.h"
 #include "app/scene/help_command.h"
 #include "app/scene/import_command.h"
+#include "app/scene/scene_file_commands.h"
 #include "app/scene/shape_insert.h"
 #include "app/scene/shortcut_commands.h"
 #include "app/support/scripted_ui.h"
 #include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
@@ -158,6 +162,57 @@ TEST_F(SceneCommands, ExportThatCannotWriteSaysSo)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.lastCaption(), QStringLiteral("error"));
     EXPECT_FALSE(QFile::exists(ui.savePath));
+}
+
+TEST_F(SceneCommands, ExportOverAReadOnlyFileSaysWhyAndKeepsIt)
+{
+    currentSquare();
+    ui.savePath = path("kept.pov");
+    writeWholeFile(ui.savePath.toStdString(), "old");
+    ASSERT_EQ(::chmod(ui.savePath.toLocal8Bit().constData(), 0444), 0);
+    EXPECT_FALSE(runExport(doc, ui, nullptr, ExportFormat::Pov));
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("\"%1\": the file is read-only").arg(ui.savePath)))
+        << ui.lastText().toStdString();
+    EXPECT_EQ(readWholeFile(ui.savePath.toStdString()), "old");
+}
+
+// --- saving a scene
+
+// A scene whose file may not be written: Save says why and offers Save As;
+// Save As refuses such a name and asks again. The read-only file is kept.
+TEST_F(SceneCommands, SaveOverAReadOnlyFileSaysWhyAndOffersAnotherName)
+{
+    currentSquare();
+    const QString readOnly = path("kept.qps"), other = path("other.qps");
+    writeWholeFile(readOnly.toStdString(), "old");
+    ASSERT_EQ(::chmod(readOnly.toLocal8Bit().constData(), 0444), 0);
+    const std::string reason = "Cannot replace \"" + readOnly.toStdString() + "\": the file is read-only";
+    struct Case {
+        const char* how;
+        bool (*run)(CQuonDoc&, UiServices&, QWidget*);
+        std::deque<QString> chosen;
+        size_t choosers;
+    };
+    const Case cases[] = {
+        {"Save", runSave, {other}, 1},
+        {"Save As", runSaveAs, {readOnly, other}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ui = ScriptedUi();
+        QFile::remove(other);
+        doc.sceneFilePath = readOnly.toStdString();
+        ui.savePaths = c.chosen;
+        ASSERT_TRUE(c.run(doc, ui, nullptr));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.lastText().toStdString(),
+                  "The scene could not be saved to " + readOnly.toStdString() + ".\n" + reason);
+        ASSERT_EQ(ui.saveChoosers.size(), c.choosers);
+        EXPECT_EQ(ui.saveChoosers.back().initialName, readOnly);
+        EXPECT_EQ(doc.sceneFilePath, other.toStdString());
+        EXPECT_TRUE(QFile::exists(other));
+        EXPECT_EQ(readWholeFile(readOnly.toStdString()), "old");
+    }
 }
 
 // --- import
@@ -373,3 +428,36 @@ TEST_F(SceneCommands, DocumentCountsAllObjectsAndTheCurrentOne)
 }
 
 }  // namespace
+
+// --- reference pictures at open
+
+TEST_F(SceneCommands, AMissingReferencePictureGivesOneNoteAndTheSceneOpens)
+{
+    currentSquare();
+    const std::string picture = scratch.path + "/front.png";
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(q(picture)));
+    }
+    doc.referencePictures[0].path = scratch.path + "/gone.png";
+    doc.referencePictures[2].path = picture;
+    doc.referencePictures[3].path = scratch.path + "/also gone.jpg";
+    std::string error;
+    ASSERT_TRUE(writeSceneFile(scratch.path + "/vase.qps", doc, error)) << error;
+
+    CQuonDoc other(DocumentMode::Batch, scratch.path);
+    other.onNewDocument();
+    ASSERT_TRUE(openSceneOrImport(other, ui, nullptr, path("vase.qps")));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString& note = ui.messages[0].text;
+    EXPECT_TRUE(note.contains(q(scratch.path + "/gone.png"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(q(scratch.path + "/also gone.jpg"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(q(picture))) << "the picture that is there is not named";
+    EXPECT_EQ(other.objects.size(), 1u);
+    EXPECT_EQ(other.referencePictures[0].path, scratch.path + "/gone.png") << "kept for when it comes back";
+
+    ui.messages.clear();
+    ASSERT_TRUE(openSceneOrImport(other, ui, nullptr, path("vase.qps")));
+    EXPECT_EQ(ui.messages.size(), 1u) << "the same note again, and no other question";
+}

@@ -13,6 +13,20 @@ using namespace convert_test;
 
 namespace {
 
+// AddressSanitizer maps terabytes of shadow memory at start: a program
+// built with it cannot live under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 std::string fixturePath(const std::string& name)
 {
     return testDataPath("io/spatch/fixtures/" + name);
@@ -115,7 +129,7 @@ TEST(QuonpatchConvert, InputsThatAreNoRegularFileOrHugeAreRefusedEarly)
         {huge, "is larger than 4 GiB"},
     };
     ConvertPlace place;
-    place.memoryLimit = 1ull << 30;  // far less than the files
+    place.memoryLimit = kSanitizedBuild ? 0 : 1ull << 30;  // far less than the files
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const ConvertRun run = convert({"--info", c.input, dir + "/out.spt"}, place);
@@ -152,6 +166,17 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     struct stat st {};
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A read-only file is not replaced: one line, and it keeps its bytes
+    // and its mode.
+    const std::string readOnly = dir + "/read-only.pov";
+    writeWholeFile(readOnly, "old");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    expectOneLineError(convert({fixturePath("square.spt"), readOnly}),
+                       "Cannot replace \"" + readOnly + "\": the file is read-only");
+    EXPECT_EQ(readWholeFile(readOnly), "old");
+    ASSERT_EQ(::stat(readOnly.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 
     // An empty output name is not "no output".
     expectOneLineError(convert({fixturePath("square.spt"), ""}), "empty");

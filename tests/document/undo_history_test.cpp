@@ -40,6 +40,9 @@ std::string sceneText(CQuonDoc& doc)
                    l->position.z, l->kind, l->color, l->radius, l->falloff, l->current);
     for (const auto& m : doc.materials)
         out.printf("material %s\n", m->name.c_str());
+    for (const ReferencePicture& p : doc.referencePictures)
+        out.printf("picture %s %s %g %g %g %d %d\n", p.path.c_str(), planeName(p.plane), p.centre[0], p.centre[1],
+                   p.width, p.opacity, int(p.alsoInPerspective));
     return out.text;
 }
 
@@ -65,6 +68,8 @@ protected:
         selectFirst(*box, 2);
         cage::addLight(doc).name = "lamp";
         doc.newMaterial()->name = "steel";
+        doc.referencePictures[0].path = "/pictures/top.png";
+        doc.referencePictures[0].plane = PicturePlane::XZ;
         doc.history.reset(doc);
     }
 
@@ -126,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Edits, EveryEdit,
                                                                  UserMessages&) { b.addWeight(0.1f); }},
                                            EditCase{"Peak", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
                                                                UserMessages&) { b.setPeak(1); }},
+                                           EditCase{"AddReferencePicture",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        d.referencePictures[2].path = "/pictures/front.png";
+                                                    }},
+                                           EditCase{"ChangeReferencePicture",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        d.referencePictures[0].width = 3.5f;
+                                                        d.referencePictures[0].opacity = 80;
+                                                    }},
+                                           EditCase{"RemoveReferencePicture",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        d.referencePictures[0] = ReferencePicture();
+                                                    }},
                                            EditCase{"Lathe", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
                                                                 UserMessages&) { ASSERT_TRUE(b.lathe(6)); }},
                                            EditCase{"Extrude",
@@ -281,6 +299,7 @@ TEST_F(UndoHistoryTest, NewClearsTheHistory)
     EXPECT_FALSE(doc.history.canUndo());
     EXPECT_FALSE(doc.history.canRedo());
     EXPECT_FALSE(doc.history.modified());
+    EXPECT_FALSE(doc.referencePictures[0].present()) << "a new scene has no reference picture";
 }
 
 TEST_F(UndoHistoryTest, TheBudgetDropsTheOldestStepsButKeepsTheNewest)
@@ -307,6 +326,26 @@ TEST_F(UndoHistoryTest, TheBudgetDropsTheOldestStepsButKeepsTheNewest)
     }();
     EXPECT_NE(beforeLast, start);  // the older steps are gone for good
     EXPECT_FALSE(doc.history.canUndo());
+}
+
+// However small the steps, a thousand are kept: the oldest go first, and
+// undoing all that are left reaches the scene after the ones that went.
+TEST_F(UndoHistoryTest, AThousandStepsAreKeptAndNoMore)
+{
+    ASSERT_EQ(doc.history.maxSteps, 1000u);
+    const int extra = 3;
+    std::string afterDropped;
+    for (int i = 0; i < 1000 + extra; ++i) {
+        step([&] { box->vertexAt(0)->x += 1; });
+        if (i == extra - 1)
+            afterDropped = sceneText(doc);
+        EXPECT_EQ(doc.history.undoCount(), size_t(std::min(i + 1, 1000)));
+    }
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(doc.history.undo(doc)) << "undo " << i;
+    EXPECT_FALSE(doc.history.canUndo());
+    EXPECT_EQ(sceneText(doc), afterDropped);
+    EXPECT_EQ(box->vertexAt(0)->x, 1.0f + float(extra)) << "the box's first vertex started at x = 1";
 }
 
 TEST_F(UndoHistoryTest, ManySmallStepsOnALargeCageCostLittleMemory)

@@ -67,6 +67,10 @@ enum CommandId : int {
     CmdFlipY = 32782,
     CmdFlipZ = 32783,
     CmdToggleInvisibility = 32786,
+    // Model menu aids of the mouse transforms: numbers of our own.
+    CmdSoftSelection = 33311,
+    CmdSoftSelectionSettings = 33312,
+    CmdSnapToPoints = 33313,
 
     // Patch toolbar set
     CmdToolTranslate = 32927,
@@ -167,6 +171,7 @@ enum CommandId : int {
     CmdMemo3Load = 32860,
     CmdMemo4Save = 32861,
     CmdMemo4Load = 32862,
+    CmdReferencePicture = 33201,
 
     // Show and Light menus of an editing window
     CmdShowVertex = 32798,

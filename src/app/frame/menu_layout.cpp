@@ -112,6 +112,10 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdFlipY},
         {1, nullptr, CmdFlipZ},
         {1, nullptr, CmdToggleInvisibility},
+        {1, nullptr, kSeparator},
+        {1, nullptr, CmdSoftSelection},
+        {1, nullptr, CmdSoftSelectionSettings},
+        {1, nullptr, CmdSnapToPoints},
 
         {0, "&Render", 0},
         {1, nullptr, CmdRenderSelectPart},
@@ -174,7 +178,9 @@ const std::vector<MenuLine>& paneMenuLayout(int index)
         {0, "&Window", 0},
         WINDOW_ITEMS(1),
     };
-    static const std::vector<MenuLine> camera = {CAMERA_ITEMS(0)};
+    // The pane header's "View" menu; the reference picture belongs to one window.
+    static const std::vector<MenuLine> camera = {CAMERA_ITEMS(0), {0, nullptr, kSeparator},
+                                                 {0, nullptr, CmdReferencePicture}};
     static const std::vector<MenuLine> show = {
         SHOW_ITEMS(0),
         {0, nullptr, kSeparator},

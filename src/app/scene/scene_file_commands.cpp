@@ -1,12 +1,15 @@
 #include "app/scene/scene_file_commands.h"
 
 #include <QFileInfo>
+#include <QImageReader>
+#include <QStringList>
 
 #include "app/scene/import_command.h"
 #include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"
 #include "app/widget_window.h"
 #include "document/quon_doc.h"
+#include "files/atomic_file_writer.h"
 #include "io/scene/scene_file.h"
 #include "view/camera_commands.h"
 
@@ -23,6 +26,11 @@ void report(UiServices& ui, QWidget* parent, const QString& what, const std::str
                MessageButtons::Ok, MessageIcon::Error);
 }
 
+void reportNotSaved(UiServices& ui, QWidget* parent, const QString& path, const std::string& error)
+{
+    report(ui, parent, QStringLiteral("The scene could not be saved to %1.").arg(path), error);
+}
+
 bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
 {
     std::string error;
@@ -30,13 +38,32 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
     const bool saved = writeSceneFile(path.toStdString(), doc, error);
     ui.setWaitCursor(false);
     if (!saved) {
-        report(ui, parent, QStringLiteral("The scene could not be saved to %1.").arg(path), error);
+        reportNotSaved(ui, parent, path, error);
         return false;
     }
     doc.sceneFilePath = path.toStdString();
     doc.history.markSaved();
     ui.recentFiles().remember(path);
     return true;
+}
+
+// One note for every reference picture the scene names that cannot be read
+// now; the scene itself is open, and keeps the names for when they return.
+void noteUnreadablePictures(const CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    QStringList lines;
+    for (int w = 0; w < kWindowCount; ++w) {
+        const ReferencePicture& picture = doc.referencePictures[size_t(w)];
+        const QString path = QString::fromStdString(picture.path);
+        if (picture.present() && !QImageReader(path).canRead())
+            lines << QStringLiteral("Window %1: %2").arg(QChar('A' + w)).arg(path);
+    }
+    if (lines.isEmpty())
+        return;
+    ui.message(parent,
+               QStringLiteral("The scene is open, but these reference pictures cannot be found or read:\n") +
+                   lines.join(QLatin1Char('\n')),
+               QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Information);
 }
 
 }  // namespace
@@ -99,6 +126,7 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     replaceScene(doc, contents, path.toStdString());
     ui.setWaitCursor(false);
     ui.recentFiles().remember(path);
+    noteUnreadablePictures(doc, ui, parent);
     return true;
 }
 
@@ -119,7 +147,15 @@ bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     if (doc.sceneFilePath.empty())
         return runSaveAs(doc, ui, parent);
-    return saveTo(doc, ui, parent, QString::fromStdString(doc.sceneFilePath));
+    // A file that has become read-only since it was opened: the reason,
+    // then the chance to save under another name.
+    const QString path = QString::fromStdString(doc.sceneFilePath);
+    std::string error;
+    if (!mayReplaceFile(doc.sceneFilePath, error)) {
+        reportNotSaved(ui, parent, path, error);
+        return runSaveAs(doc, ui, parent);
+    }
+    return saveTo(doc, ui, parent, path);
 }
 
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
@@ -127,12 +163,22 @@ bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     FileChooserRequest request = kSceneChooser;
     if (!doc.sceneFilePath.empty())
         request.initialName = QString::fromStdString(doc.sceneFilePath);
-    QString path = ui.chooseSaveFile(parent, request);
-    if (path.isEmpty())
-        return false;
-    if (!isSceneFilePath(path.toStdString()))
-        path += QStringLiteral(".qps");
-    if (path.toStdString() != doc.sceneFilePath && !mayWriteOver(ui, parent, path))
-        return false;
-    return saveTo(doc, ui, parent, path);
+    // A name that may not be written is refused before anything is asked,
+    // and the chooser comes back for another one.
+    for (;;) {
+        QString path = ui.chooseSaveFile(parent, request);
+        if (path.isEmpty())
+            return false;
+        if (!isSceneFilePath(path.toStdString()))
+            path += QStringLiteral(".qps");
+        std::string error;
+        if (!mayReplaceFile(path.toStdString(), error)) {
+            reportNotSaved(ui, parent, path, error);
+            request.initialName = path;
+            continue;
+        }
+        if (path.toStdString() != doc.sceneFilePath && !mayWriteOver(ui, parent, path))
+            return false;
+        return saveTo(doc, ui, parent, path);
+    }
 }

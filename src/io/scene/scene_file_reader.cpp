@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -13,9 +14,13 @@
 
 #include "document/quon_doc.h"
 #include "document/unique_name.h"
+#include "files/file_io.h"
+#include "io/scene/json_escapes.h"
+#include "io/scene/json_outline.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
-#include "files/file_io.h"
+#include "io/scene/scene_file_start.h"
+#include "io/scene/scene_picture_paths.h"
 #include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;
@@ -89,53 +94,151 @@ private:
     int faults_;
 };
 
+enum class JsonNumberForm { None, Integer, Real, LeadingZero };
+
+// Where `raw` stands in JSON's grammar of numbers:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+JsonNumberForm jsonNumberForm(std::string_view raw)
+{
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < raw.size() && raw[i] == '-')
+        ++i;
+    const size_t whole = i;
+    const size_t wholeDigits = digits();
+    if (wholeDigits == 0)
+        return JsonNumberForm::None;
+    if (wholeDigits > 1 && raw[whole] == '0')
+        return JsonNumberForm::LeadingZero;
+    bool real = false;
+    if (i < raw.size() && raw[i] == '.') {
+        ++i;
+        if (digits() == 0)
+            return JsonNumberForm::None;
+        real = true;
+    }
+    if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
+        ++i;
+        if (i < raw.size() && (raw[i] == '+' || raw[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return JsonNumberForm::None;
+        real = true;
+    }
+    if (i != raw.size())
+        return JsonNumberForm::None;
+    return real ? JsonNumberForm::Real : JsonNumberForm::Integer;
+}
+
+// Whether a number of JSON's form, one no double can hold, lies below one
+// in size: its power of ten, roughly (far beyond a double's either way),
+// from the place of its first digit and its exponent.
+bool jsonNumberBelowOne(std::string_view raw)
+{
+    size_t i = raw[0] == '-' ? 1 : 0;
+    long long power = 0;
+    if (raw[i] != '0') {
+        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i)
+            ++power;
+    } else if (++i < raw.size() && raw[i] == '.') {
+        for (++i; i < raw.size() && raw[i] == '0'; ++i)
+            --power;
+    }
+    const size_t e = raw.find_first_of("eE", i);
+    if (e != std::string_view::npos) {
+        const bool negative = raw[e + 1] == '-';
+        long long exponent = 0;
+        for (size_t k = e + 1; k < raw.size(); ++k)
+            if (raw[k] >= '0' && raw[k] <= '9' && exponent < 1000000000)
+                exponent = exponent * 10 + (raw[k] - '0');
+        power += negative ? -exponent : exponent;
+    }
+    return power < 0;
+}
+
 struct Reader {
     Path path;
+    // Where the parsed text begins, and the file's bytes before it (a
+    // byte-order mark): for the byte offsets in messages.
+    const char* begin = nullptr;
+    size_t base = 0;
+
+    std::string byteAt(const char* at) const { return "byte " + std::to_string(base + size_t(at - begin)); }
 
     [[noreturn]] void fault(const std::string& what) { refuse(path.text() + " " + what); }
 
-    long long integer(sj::value v, long long min, long long max)
-    {
-        int64_t n = 0;
-        if (v.get_int64().get(n))
-            fault("must be a whole number");
-        if (n < min || n > max)
-            fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
-        return n;
-    }
-
-    float number(sj::value v)
+    // A value's own text: numbers are checked from it, whether they stand
+    // alone or in a long array.
+    static std::string_view token(sj::value v)
     {
         std::string_view raw = v.raw_json_token();
-        while (!raw.empty() && isSpace(raw.back()))
+        while (!raw.empty() && isJsonSpace(raw.back()))
             raw.remove_suffix(1);
-        return number(raw);
+        return raw;
     }
 
-    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
+    float number(sj::value v) { return number(token(v)); }
+
+    // A number must be written as JSON writes one; "007" is not, though
+    // from_chars would read it.
+    void checkNumberText(std::string_view raw, bool whole, const char* kind)
+    {
+        switch (jsonNumberForm(raw)) {
+        case JsonNumberForm::Integer: return;
+        case JsonNumberForm::Real:
+            if (!whole)
+                return;
+            break;
+        case JsonNumberForm::LeadingZero: fault("holds a number with a leading zero, which JSON does not allow");
+        case JsonNumberForm::None: break;
+        }
+        fault(kind);
+    }
 
     float number(std::string_view raw)
     {
+        checkNumberText(raw, false, "must be a finite number");
         float f = 0;
-        const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), f);
-        if (raw.empty() || ec != std::errc() || end != raw.data() + raw.size() || !std::isfinite(f) ||
-            (raw[0] != '-' && (raw[0] < '0' || raw[0] > '9')))
+        const char* end = raw.data() + raw.size();
+        const auto r = std::from_chars(raw.data(), end, f);
+        if (r.ec == std::errc::result_out_of_range && !underflowed(raw, f))
+            fault("holds a number that is out of range");
+        if (r.ptr != end)
             fault("must be a finite number");
         return f;
     }
 
+    // A number too small for a float is the float it rounds to: a
+    // subnormal, or zero with its sign. False for one too large.
+    static bool underflowed(std::string_view raw, float& f)
+    {
+        double d = 0;
+        const auto r = std::from_chars(raw.data(), raw.data() + raw.size(), d);
+        if (r.ec == std::errc() && std::fabs(d) < 1.0)
+            f = float(d);
+        else if (r.ec == std::errc::result_out_of_range && jsonNumberBelowOne(raw))
+            f = raw[0] == '-' ? -0.0f : 0.0f;  // too small even for a double
+        else
+            return false;
+        return true;
+    }
+
     long long integer(std::string_view raw, long long min, long long max)
     {
-        size_t i = raw.size() > 0 && raw[0] == '-' ? 1 : 0;
-        if (i == raw.size() || raw.size() - i > 18)
-            fault(raw.size() - i > 18 ? "holds a number that is out of range" : "must be a whole number");
+        checkNumberText(raw, true, "must be a whole number");
+        const size_t i = raw[0] == '-' ? 1 : 0;
+        if (raw.size() - i > 18)
+            fault("holds a number that is out of range");
         long long n = 0;
-        for (; i < raw.size(); ++i) {
-            if (raw[i] < '0' || raw[i] > '9')
-                fault("must be a whole number");
-            n = n * 10 + (raw[i] - '0');
-        }
-        if (raw[0] == '-')
+        for (size_t k = i; k < raw.size(); ++k)
+            n = n * 10 + (raw[k] - '0');
+        if (i)
             n = -n;
         if (n < min || n > max)
             fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
@@ -158,23 +261,23 @@ struct Reader {
         Scope at(path);
         const char* p = text.data() + 1;  // after '['
         const char* end = text.data() + text.size();
-        while (p < end && isSpace(*p))
+        while (p < end && isJsonSpace(*p))
             ++p;
         if (p < end && *p == ']')
             return;
         while (p < end) {
             const char* start = p;
-            while (p < end && *p != ',' && *p != ']' && !isSpace(*p))
+            while (p < end && *p != ',' && *p != ']' && !isJsonSpace(*p))
                 ++p;
             each(std::string_view(start, size_t(p - start)));
-            while (p < end && isSpace(*p))
+            while (p < end && isJsonSpace(*p))
                 ++p;
             if (p < end && *p == ']')
                 return;
             if (p >= end || *p != ',')
                 fault("must hold numbers separated by commas");
             ++p;
-            while (p < end && isSpace(*p))
+            while (p < end && isJsonSpace(*p))
                 ++p;
             at.next();
         }
@@ -183,9 +286,12 @@ struct Reader {
 
     std::string text(sj::value v)
     {
+        const std::string_view raw = token(v);
         std::string_view s;
-        if (v.get_string().get(s))
-            fault("must be a string");
+        if (v.get_string().get(s)) {
+            const std::string escape = raw.empty() || raw[0] != '"' ? std::string() : jsonEscapeFault(raw);
+            fault(escape.empty() ? "must be a string" : escape);
+        }
         return std::string(s);
     }
 
@@ -195,6 +301,8 @@ struct Reader {
         std::string s = text(v);
         if (!isOneLineName(s))
             fault("must be one line of text (it holds a line end)");
+        if (!isPlainTextName(s))
+            fault("must not hold control characters");
         return s;
     }
 
@@ -232,11 +340,10 @@ struct Reader {
     }
 
     // Vertex positions straight into chunks of kVerticesPerChunk vertices.
-    size_t positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
+    void positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
     {
         constexpr size_t perChunk = 3 * kVerticesPerChunk;
         VertexChunk* chunk = nullptr;
-        size_t count = 0;
         scanArray(v, [&](std::string_view raw) {
             if (!chunk || chunk->xyz.size() == perChunk) {
                 chunks.push_back(std::make_shared<VertexChunk>());
@@ -244,9 +351,7 @@ struct Reader {
                 chunk->xyz.reserve(perChunk);
             }
             chunk->xyz.push_back(number(raw));
-            ++count;
         });
-        return count;
     }
 
     // First positions from run lengths, with the total.
@@ -301,6 +406,19 @@ struct Reader {
                 fault(std::string("lacks its \"") + key + "\"");
     }
 
+    // Notes a key of the record the path stands on. Each field is read
+    // into its place once: a key given twice (however it is escaped) would
+    // be read twice, so it is refused before its value is looked at.
+    void firstTime(std::vector<std::string>& seen, const std::string& key)
+    {
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            if (path.parts.empty())
+                refuse("The key \"" + key + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+        }
+        seen.push_back(key);
+    }
+
     // Walks a record's fields with the path standing on each key, then
     // checks that every key of `required` was there.
     template <class Each>
@@ -309,8 +427,8 @@ struct Reader {
         std::vector<std::string> seen;
         for (auto f : value.get_object()) {
             const std::string key(f.unescaped_key().value());
+            firstTime(seen, key);
             Scope s(path, key);
-            seen.push_back(key);
             each(key, f.value());
         }
         requireAll(seen, required);
@@ -329,7 +447,6 @@ struct Reader {
         o->id = id;
         auto t = std::make_shared<CageTopology>();
         std::vector<std::shared_ptr<VertexChunk>> chunks;
-        size_t coordinates = 0;
         std::vector<uint8_t> states;
         std::vector<int32_t> curveKnots, vertexLinks;
         const long long lastObject = (long long)objectCount - 1;
@@ -347,7 +464,7 @@ struct Reader {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
             } else if (key == "vertices")
-                coordinates = positions(v, chunks);
+                positions(v, chunks);
             else if (key == "vertexStates")
                 integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
             else if (key == "curveClosed")
@@ -367,6 +484,9 @@ struct Reader {
             else if (!intField(*o, key, v, kObjectFlagKeys))
                 fault("is not a field of an object");
         });
+        size_t coordinates = 0;
+        for (const auto& chunk : chunks)
+            coordinates += chunk->xyz.size();
         if (coordinates % 3 != 0)
             fault("has " + std::to_string(coordinates) + " vertex coordinates, not three per vertex");
         const size_t n = coordinates / 3;
@@ -430,6 +550,112 @@ struct Reader {
         });
     }
 
+    // The windows' pictures, each window once and in window order.
+    std::shared_ptr<const ReferencePictures> referencePictures(sj::value value)
+    {
+        auto pictures = std::make_shared<ReferencePictures>();
+        int next = 0;  // the first window a record may name
+        Scope at(path);
+        for (auto element : value.get_array()) {
+            int window = -1;
+            ReferencePicture p;
+            fields(element.value(), {"window", "path", "plane", "centre", "width", "opacity", "alsoInPerspective"},
+                   [&](const std::string& key, sj::value v) {
+                       if (key == "window") {
+                           const std::string w = text(v);
+                           if (w.size() != 1 || w[0] < 'A' + next || w[0] >= 'A' + kWindowCount)
+                               fault("must name a window from \"" + std::string(1, char('A' + next)) +
+                                     "\" to \"D\", each once and in order");
+                           window = w[0] - 'A';
+                       } else if (key == "path") {
+                           p.path = name(v);
+                           if (p.path.empty())
+                               fault("must name a file");
+                       } else if (key == "plane") {
+                           if (!planeFromName(text(v), p.plane))
+                               fault("must be \"xy\", \"xz\" or \"zy\"");
+                       } else if (key == "centre") {
+                           size_t n = 0;
+                           Scope in(path);
+                           for (auto number : v.get_array()) {
+                               if (n == 2)
+                                   fault("is more than the two numbers of a centre");
+                               p.centre[n++] = inRange(number.value(), -ReferencePicture::kCentreLimit,
+                                                       ReferencePicture::kCentreLimit);
+                               in.next();
+                           }
+                           if (n != 2)
+                               fault("must hold two numbers");
+                       } else if (key == "width") {
+                           p.width = inRange(v, ReferencePicture::kWidthMin, ReferencePicture::kWidthMax);
+                       } else if (key == "opacity") {
+                           p.opacity = int(integer(v, 0, 100));
+                       } else if (key == "alsoInPerspective") {
+                           p.alsoInPerspective = integer(v, 0, 1) != 0;
+                       } else {
+                           fault("is not a field of a reference picture");
+                       }
+                   });
+            (*pictures)[size_t(window)] = std::move(p);
+            next = window + 1;
+            at.next();
+        }
+        return pictures;
+    }
+
+    float inRange(sj::value v, float min, float max)
+    {
+        const float f = number(v);
+        if (!(f >= min && f <= max))
+            fault("must lie between " + formatNumber(min) + " and " + formatNumber(max));
+        return f;
+    }
+
+    static std::string formatNumber(float f)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", double(f));
+        return text;
+    }
+
+    // The current object is the first whose flag is set; a program that
+    // keeps one at most never writes two, and a second would be chosen by
+    // nothing. None is fine: deleting the current object leaves none.
+    void oneCurrentAtMost(const std::vector<std::shared_ptr<const ObjectImage>>& objects)
+    {
+        size_t first = objects.size();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->current)
+                continue;
+            if (first < objects.size())
+                refuse("objects[" + std::to_string(i) + "].current must be 0: objects[" + std::to_string(first) +
+                       "] is the current object already");
+            first = i;
+        }
+    }
+
+    SoftSelection softSelection(sj::value value)
+    {
+        SoftSelection soft;
+        std::vector<const char*> required = {kSoftRadiusKey, kSoftFalloffKey};
+        addKeys(required, kSoftSelectionIntKeys);
+        fields(value, required, [&](const std::string& key, sj::value v) {
+            if (intField(soft, key, v, kSoftSelectionIntKeys))
+                return;
+            if (key == kSoftRadiusKey) {
+                soft.radius = number(v);
+                if (!(soft.radius >= kSoftRadiusMin && soft.radius <= kSoftRadiusMax))
+                    fault("must lie between 0.001 and 10000");
+            } else if (key == kSoftFalloffKey) {
+                if (!softFalloffFromName(text(v), soft.falloff))
+                    fault("must be one of Smooth, Sphere, Root, Sharp, Linear and Constant");
+            } else {
+                fault("is not a field of the soft selection");
+            }
+        });
+        return soft;
+    }
+
     void scene(sj::document& doc, SceneFileContents& c)
     {
         bool haveFormat = false, haveVersion = false;
@@ -437,8 +663,11 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
+        c.softSelection = SoftSelection();  // older files have none
+        c.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
+            firstTime(seen, key);
             Scope s(path, key);
             sj::value v = f.value();
             if (key == "format") {
@@ -449,9 +678,8 @@ struct Reader {
                 continue;
             }
             if (key == "version") {
-                int64_t version = 0;
-                if (v.get_int64().get(version))
-                    fault("must be a whole number");
+                const long long version =
+                    integer(v, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
                 if (version > kSceneFormatVersion)
                     refuse("The file was written by a newer quonPatch: it is a scene file of version " +
                            std::to_string(version) + ", and this program reads version " +
@@ -463,7 +691,6 @@ struct Reader {
             }
             if (!haveFormat || !haveVersion)
                 refuse("This is not a quonPatch scene file: it does not begin with its format and version.");
-            seen.push_back(key);
             if (key == "objects") {
                 // The count first: motion-blur targets are checked against it.
                 sj::array list = v.get_array();
@@ -473,6 +700,7 @@ struct Reader {
                     objects->push_back(object(element.value(), int(objects->size()) + 1, count));
                     at.next();
                 }
+                oneCurrentAtMost(*objects);
             } else if (key == "lights") {
                 Scope at(path);
                 for (auto element : v.get_array()) {
@@ -497,26 +725,41 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kSoftSelectionKey) {
+                c.softSelection = softSelection(v);
+            } else if (key == kSnapToPointsKey) {
+                c.snapToPoints = int(integer(v, 0, 1));
+            } else if (key == kReferencePicturesKey) {
+                c.image.pictures = referencePictures(v);
             } else {
                 fault("is not a field of a scene file");
             }
         }
         if (!haveFormat || !haveVersion)
             refuse("This is not a quonPatch scene file: it does not begin with its format and version.");
-        requireAll(seen, {"objects", "lights", "materials", "cameras"});
+        requireAll(seen, {"format", "version", "objects", "lights", "materials", "cameras"});
         const char* after = nullptr;
         if (!doc.current_location().get(after))
-            refuse("The file goes on after the end of the scene.");
+            refuse("The file goes on after the end of the scene (at " + byteAt(after) + ").");
         c.image.objects = std::move(*objects);
         c.image.lights = std::move(lights);
         c.image.materials = std::move(materials);
     }
 };
 
-bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c, std::string& error)
+// Reads the file's bytes; the parser's padding follows them, up to
+// `capacity`.
+bool readBytes(const char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
 {
+    const std::string_view all(bytes, size);
+    if (!sceneStartLooksRight(all, true, error))
+        return false;
+    const size_t mark = byteOrderMarkLength(all);
+    const simdjson::padded_string_view padded(bytes + mark, size - mark, capacity - mark);
     sj::parser parser;
     Reader reader;
+    reader.begin = padded.data();
+    reader.base = mark;
     sj::document doc;
     bool started = false;
     try {
@@ -527,18 +770,23 @@ bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c
     } catch (const Refusal& r) {
         error = r.message;
     } catch (const simdjson::simdjson_error& e) {
+        // A broken outline stops the parser wherever it stands, often
+        // before the first field: the outline's own walk says where it is.
+        error = jsonOutlineFault(std::string_view(padded.data(), padded.size()), mark);
+        if (!error.empty())
+            return false;
         if (e.error() == simdjson::EMPTY)
             error = "The file is empty.";
         else if (reader.path.parts.empty() && e.error() == simdjson::INCORRECT_TYPE)
             error = "This is not a quonPatch scene file.";
         else if (reader.path.parts.empty())
-            error = std::string("The file is cut short or is not well-formed JSON (") + e.what() + ").";
+            error = std::string("The file is not well-formed JSON (") + e.what() + ").";
         else
             error = reader.path.text() + " " + describe(e.error());
         const char* at = nullptr;
         if (started && !doc.current_location().get(at) && at >= padded.data() &&
             at <= padded.data() + padded.size())
-            error += " (near byte " + std::to_string(at - padded.data()) + ")";
+            error += " (near " + reader.byteAt(at) + ")";
     }
     return false;
 }
@@ -548,7 +796,7 @@ bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
 {
     const simdjson::padded_string padded(text);
-    return readPadded(padded, contents, error);
+    return readBytes(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents, error);
 }
 
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
@@ -575,11 +823,14 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
         }
         return buffer.bytes;
     };
-    if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
+    if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    return readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING),
-                      contents, error);
+    if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
+        return false;
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
+    return true;
 }
 
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
@@ -587,6 +838,7 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
     doc.clearObjects();
     doc.clearLights();
     doc.clearMaterials();
+    doc.referencePictures = ReferencePictures();
     ObjectIds ids;
     restoreScene(doc, SceneImage(), contents.image, ids);
     for (int w = 0; w < kWindowCount; ++w) {
@@ -596,6 +848,8 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
+    doc.softSelection = contents.softSelection;
+    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

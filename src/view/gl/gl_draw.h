@@ -18,7 +18,9 @@ struct AppSettings;
 struct GridLayer;
 struct CachedSurfaces;
 struct CurveStrips;
+struct DragMarks;
 struct PointBatch;
+struct PictureQuad;
 
 namespace gldraw {
 
@@ -41,6 +43,11 @@ void drawAxisCross(float scale, float lineWidth);
 // is drawn before or after them hides them. Otherwise they take part in
 // the depth test like the model.
 void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground);
+
+// A reference picture, its texture modulated by the opacity, drawn first
+// without depth so that everything after it covers it
+// (draw_reference_picture.cpp).
+void drawReferencePicture(const PictureQuad& quad, unsigned texture, int opacityPercent);
 
 // One band of a frame drawn apart (view/gl/band_workers.h): the rows of
 // each chunk of a batch and the band's rows. The drawing steps below that
@@ -84,5 +91,8 @@ void drawLightGlyph(const SceneLight& light);  // draw_lights.cpp
 // rubber bands: drawing the same frame twice restores the image.
 void drawInvertedFrame(int left, int top, int right, int bottom, int width, int height);
 void drawPixelLine(int x0, int y0, int x1, int y1, int width, int height);
+// The marks of a mouse transform in client pixels (y down): the circle of
+// the soft selection's radius and the square on a snapping target.
+void drawDragMarks(const DragMarks& marks, float pixelRatio, int width, int height);
 
 }  // namespace gldraw
