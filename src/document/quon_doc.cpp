@@ -93,6 +93,7 @@ bool CQuonDoc::onNewDocument()
     clearLights();
     clearMaterials();
     referencePictures = ReferencePictures();
+    mirrorEditing = MirrorAxes();
     redrawViewports();
 
     // At start-up the panels are still empty.

@@ -9,6 +9,7 @@
 #include "document/doc_window.h"
 #include "document/scene_material.h"
 #include "document/undo_history.h"
+#include "model/mirror_axes.h"
 #include "model/spatch_obj.h"
 #include "scene/reference_picture.h"
 #include "scene/scene_light.h"
@@ -53,6 +54,9 @@ public:
     int axisLockY = 1;
     int axisLockZ = 1;
     int englishMessages = 1;
+    // The planes of mirror editing (Model > Mirror Editing), for every
+    // object; kept in the scene file, off in a new scene.
+    MirrorAxes mirrorEditing;
 
     // Undo and redo of the scene's edits; File > New starts it afresh.
     UndoHistory history;

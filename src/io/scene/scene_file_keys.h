@@ -80,3 +80,7 @@ inline constexpr IntKey<ObjectImage> kObjectFlagKeys[] = {
     {"noShadow", &ObjectImage::noShadow, 0, 1},    {"editable", &ObjectImage::editable, 0, 1},
     {"current", &ObjectImage::current, 0, 1},      {"useMotionBlur", &ObjectImage::useMotionBlur, 0, 1},
 };
+
+// Mirror editing's planes, after the cameras: [x, y, z], each 0 or 1. A
+// file without them (written before there was mirror editing) has all off.
+inline constexpr const char* kMirrorEditingKey = "mirrorEditing";

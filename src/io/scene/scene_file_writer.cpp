@@ -324,7 +324,16 @@ struct Writer {
                 return false;
             j.raw("\n    }");
         }
-        j.raw("\n  ]\n}\n");
+        j.raw("\n  ]");
+        nextKey(kMirrorEditingKey, "  ");
+        const MirrorAxes& m = c.image.mirrorEditing;
+        j.raw("[");
+        j.integer(m.x ? 1 : 0);
+        j.raw(", ");
+        j.integer(m.y ? 1 : 0);
+        j.raw(", ");
+        j.integer(m.z ? 1 : 0);
+        j.raw("]\n}\n");
         j.handOut();
         return true;
     }
