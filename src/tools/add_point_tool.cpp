@@ -3,7 +3,9 @@
 #include "tools/add_point_tool.h"
 
 #include "document/quon_doc.h"
+#include "document/status_text.h"
 #include "tools/add_point_twins.h"
+#include "tools/mirror_edit.h"
 #include "tools/curve_surgery.h"
 #include "tools/pick_vertex.h"
 #include "tools/screen_directions.h"
@@ -125,8 +127,10 @@ void AddPointTool::handOverToTranslate(MouseController& controller, float depth,
     setLeftMode(controller.document(), setLeftMode_, MouseMode::Translate);
     TranslateTool::startDragOfSelection(controller, depth);
     // The new point's counterparts are its twins, whatever lies where they start.
-    if (controller.document().mirrorEditing.any())
+    if (controller.document().mirrorEditing.any()) {
+        showStatusText(controller.document(), mirrorStepStatusText(twins.alone));
         controller.dragMirror = std::move(twins);
+    }
 }
 
 void AddPointTool::press(MouseController& controller, PixelPoint p)
