@@ -5,11 +5,10 @@
 
 PointHash::PointHash(const std::vector<VertexPtr>& vertices, float radius) : radius_(std::max(radius, 0.0f))
 {
-    points_.reserve(vertices.size());
+    const size_t n = vertices.size();
     Vector3 lo, hi;
-    for (size_t i = 0; i < vertices.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const Vector3& p = *vertices[i];
-        points_.push_back({p.x, p.y, p.z});
         if (i == 0) {
             lo.assign(p);
             hi.assign(p);
@@ -18,26 +17,36 @@ PointHash::PointHash(const std::vector<VertexPtr>& vertices, float radius) : rad
         hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
     origin_ = lo;
-    // Cells twice the radius wide; a zero radius (all points in one place)
-    // still needs cells of some size.
-    cell_ = radius_ > 0.0f ? 2.0f * radius_ : 1.0f;
+    // Cells sixteen times the radius wide: a query mostly falls in one, and
+    // the points of a cage lie far further apart than the radius (a
+    // hundred thousandth of its size). A zero radius (all points in one
+    // place) still needs cells of some size.
+    cell_ = radius_ > 0.0f ? 16.0f * radius_ : 1.0f;
     // Cells so small that their numbers would not fit are made bigger: the
-    // chains grow, the answers stay the same.
+    // slots fill up, the answers stay the same.
     const float span = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
     if (span / cell_ > 1e9f)
         cell_ = span / 1e9f;
 
     size_t slots = 1;
-    while (slots < 2 * points_.size())
+    while (slots < 2 * n)
         slots <<= 1;
     mask_ = slots - 1;
-    heads_.assign(slots, -1);
-    next_.assign(points_.size(), -1);
-    for (size_t i = points_.size(); i-- > 0;) {
-        const Point& p = points_[i];
-        const size_t s = slot(cellOf(p.x, origin_.x), cellOf(p.y, origin_.y), cellOf(p.z, origin_.z));
-        next_[i] = heads_[s];
-        heads_[s] = int(i);
+    // Counted, then placed: each slot's points side by side, in list order.
+    std::vector<uint32_t> slotOf(n);
+    starts_.assign(slots + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = *vertices[i];
+        slotOf[i] = uint32_t(slot(cellOf(p.x, origin_.x), cellOf(p.y, origin_.y), cellOf(p.z, origin_.z)));
+        ++starts_[slotOf[i] + 1];
+    }
+    for (size_t s = 0; s < slots; ++s)
+        starts_[s + 1] += starts_[s];
+    std::vector<uint32_t> fill(starts_.begin(), starts_.end() - 1);
+    points_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = *vertices[i];
+        points_[fill[slotOf[i]]++] = {p.x, p.y, p.z, int(i)};
     }
 }
 

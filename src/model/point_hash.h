@@ -1,6 +1,7 @@
 // PointHash: a cage's vertex positions filed in cubic cells, to find every
 // vertex within a small distance of a position without looking at the rest.
-// Cells are hashed into a table of chains, so empty space costs nothing.
+// Cells are hashed into a table of slots, so empty space costs nothing; the
+// points of a slot lie side by side, so a query reads little memory.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +17,6 @@ public:
     PointHash(const std::vector<VertexPtr>& vertices, float radius);
 
     float radius() const { return radius_; }
-    Vector3 position(int i) const
-    {
-        const Point& p = points_[size_t(i)];
-        return {p.x, p.y, p.z};
-    }
 
     // Calls found(i) for each vertex i whose distance from `q` is at most
     // the radius.
@@ -32,11 +28,11 @@ private:
     float cell_ = 1.0f;
     Vector3 origin_;
     struct Point {
-        float x, y, z;
+        float x, y, z;  // plain triples: Vector3 carries a vtable pointer
+        int index;      // in the list the hash was made from
     };
-    std::vector<Point> points_;  // plain triples: Vector3 carries a vtable pointer
-    std::vector<int> heads_;  // per hashed cell: the first vertex, -1 none
-    std::vector<int> next_;   // per vertex: the next one in its chain
+    std::vector<Point> points_;     // slot after slot
+    std::vector<uint32_t> starts_;  // per slot: its first point; one more at the end
     uint64_t mask_ = 0;
 
     int64_t cellOf(float v, float o) const;
@@ -56,11 +52,13 @@ void PointHash::forEachNear(const Vector3& q, Found found) const
     // The radius is half a cell at most: two cells per axis at most.
     for (int64_t cx = x0; cx <= x1; ++cx)
         for (int64_t cy = y0; cy <= y1; ++cy)
-            for (int64_t cz = z0; cz <= z1; ++cz)
-                for (int i = heads_[slot(cx, cy, cz)]; i >= 0; i = next_[size_t(i)]) {
-                    const Point& p = points_[size_t(i)];
+            for (int64_t cz = z0; cz <= z1; ++cz) {
+                const size_t s = slot(cx, cy, cz);
+                for (uint32_t k = starts_[s]; k < starts_[s + 1]; ++k) {
+                    const Point& p = points_[k];
                     const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
                     if (dx * dx + dy * dy + dz * dz <= r2)
-                        found(i);
+                        found(p.index);
                 }
+            }
 }
