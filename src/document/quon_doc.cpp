@@ -94,6 +94,8 @@ bool CQuonDoc::onNewDocument()
     clearMaterials();
     referencePictures = ReferencePictures();
     mirrorEditing = MirrorAxes();
+    softSelection = SoftSelection();
+    snapToPoints = 0;
     redrawViewports();
 
     // At start-up the panels are still empty.

@@ -10,6 +10,7 @@
 #include "document/scene_material.h"
 #include "document/undo_history.h"
 #include "model/mirror_axes.h"
+#include "model/soft_falloff.h"
 #include "model/spatch_obj.h"
 #include "scene/reference_picture.h"
 #include "scene/scene_light.h"
@@ -57,6 +58,10 @@ public:
     // The planes of mirror editing (Model > Mirror Editing), for every
     // object; kept in the scene file, off in a new scene.
     MirrorAxes mirrorEditing;
+    // How the mouse transforms reach beyond the selection and onto other
+    // points; scene state, kept in the scene file.
+    SoftSelection softSelection;
+    int snapToPoints = 0;
 
     // Undo and redo of the scene's edits; File > New starts it afresh.
     UndoHistory history;

@@ -135,6 +135,7 @@ void AtomicFileWriter::discard()
         ::close(fd_);
     fd_ = -1;
     unnamed_ = false;
+    straight_ = false;
     if (!tmpPath_.empty())
         ::unlink(tmpPath_.c_str());
     tmpPath_.clear();
@@ -166,6 +167,16 @@ bool AtomicFileWriter::open(const std::string& requestedPath, std::string& error
 {
     discard();
     failure_.clear();
+    if (requestedPath == kStandardOutputName) {
+        path_ = "standard output";
+        fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (fd_ < 0) {
+            error = failure_ = "Cannot write to standard output: " + std::string(std::strerror(errno));
+            return false;
+        }
+        straight_ = true;
+        return true;
+    }
     if (!resolveTarget(requestedPath, path_, error) || !mayReplaceRegular(path_, requestedPath, error)) {
         failure_ = error;
         return false;
@@ -254,6 +265,16 @@ bool AtomicFileWriter::commit(std::string& error)
 {
     if (fd_ < 0)
         return write({}, error);
+    if (straight_) {
+        const int fd = fd_;
+        fd_ = -1;
+        straight_ = false;
+        if (::close(fd) != 0) {
+            error = failure_ = systemError("Cannot write", path_);
+            return false;
+        }
+        return true;
+    }
     // Something else may have taken the name since open(): only a regular
     // file (or none) is replaced.
     struct stat st {};

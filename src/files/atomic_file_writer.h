@@ -14,6 +14,11 @@
 
 #include "files/text_out.h"
 
+// The name that stands for standard output (the command line's "-"). A
+// pipe or a terminal cannot be replaced atomically, so the bytes go out
+// as they come; a failure midway leaves what was already written.
+constexpr char kStandardOutputName[] = "-";
+
 // Whether a write to `path` may replace what is there (following symbolic
 // links as the writer does): false with a one-line reason in `error` for a
 // file the user may not write (read-only for this user; for root, one
@@ -33,6 +38,7 @@ public:
     // when the chain ends on a missing name). Refuses a chain that loops,
     // anything that is not a regular file (a folder, a device, a FIFO) and
     // a file that mayReplaceFile refuses. False with a message in `error`.
+    // kStandardOutputName writes to standard output straight through.
     bool open(const std::string& path, std::string& error);
     // Appends bytes; after a failure every later call fails too, with the
     // first message.
@@ -48,6 +54,7 @@ private:
 
     int fd_ = -1;
     bool unnamed_ = false;  // fd_ is an O_TMPFILE file, tmpPath_ empty until linked
+    bool straight_ = false;  // fd_ is a copy of standard output
     std::string path_;
     std::string tmpPath_;
     std::string failure_;

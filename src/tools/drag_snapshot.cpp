@@ -27,6 +27,7 @@ void emptyDragSnapshot(MouseController& controller)
 {
     controller.dragSnapshot.reset();
     endDragDependents(controller);
+    controller.dragAids = DragAids();
 }
 
 bool hasDragSnapshot(const MouseController& controller)

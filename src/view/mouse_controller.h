@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/mirror_followers.h"
+#include "view/drag_aids.h"
 #include "view/viewport_tool.h"
 #include "view/viewport_window.h"
 
@@ -34,6 +35,8 @@ public:
     std::unique_ptr<CSpatchObj> dragSnapshot;
     // The counterparts that follow the dragged vertices (mirror editing).
     MirrorFollowers dragMirror;
+    DragAids dragAids;
+    bool ctrlHeld = false;  // at the latest mouse event
 
     MouseController(CQuonDoc& doc, ViewportWindow& window);
     ~MouseController();

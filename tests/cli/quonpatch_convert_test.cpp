@@ -13,6 +13,20 @@ using namespace convert_test;
 
 namespace {
 
+// AddressSanitizer maps terabytes of shadow memory at start: a program
+// built with it cannot live under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 std::string fixturePath(const std::string& name)
 {
     return testDataPath("io/spatch/fixtures/" + name);
@@ -83,7 +97,7 @@ TEST(QuonpatchConvert, BadInputFailsWithOneLineAndWritesNothing)
     expectOneLineError(run, "missing.spt");
     EXPECT_FALSE(exists(dir + "/new.spt"));
 
-    writeWholeFile(dir + "/scene.txt", readWholeFile(fixturePath("square.spt")));
+    writeWholeFile(dir + "/scene.txt", "solid square\nendsolid\n");
     expectOneLineError(convert({"--info", dir + "/scene.txt"}), "neither a scene file nor an sPatch file");
     expectOneLineError(convert({"--info", fixturePath("shape_v1.spt")}), "version 1 where version 2 is expected");
 }
@@ -115,7 +129,7 @@ TEST(QuonpatchConvert, InputsThatAreNoRegularFileOrHugeAreRefusedEarly)
         {huge, "is larger than 4 GiB"},
     };
     ConvertPlace place;
-    place.memoryLimit = 1ull << 30;  // far less than the files
+    place.memoryLimit = kSanitizedBuild ? 0 : 1ull << 30;  // far less than the files
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const ConvertRun run = convert({"--info", c.input, dir + "/out.spt"}, place);
@@ -231,3 +245,24 @@ TEST(QuonpatchConvert, RefusesABadCommandLine)
 }
 
 }  // namespace
+
+// The shape library's files have no extension: they are known by their
+// first word, and read in the version their header names.
+TEST(QuonpatchConvert, FilesWithoutExtensionAreKnownByTheirFirstWord)
+{
+    const std::string dir = makeScratchDir("convert-first-word");
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    writeWholeFile(dir + "/square", readWholeFile(fixturePath("square.spt")));
+    const Case cases[] = {
+        {"a version-2 file", dir + "/square"},
+        {"a clip shape (version 1)", std::string(QUON_DATA_DIR) + "/Clip Shapes/cube"},
+    };
+    for (const Case& c : cases) {
+        const ConvertRun run = convert({"--info", c.path});
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_NE(run.out.find("total\t"), std::string::npos) << c.what;
+    }
+}

@@ -123,10 +123,12 @@ TEST_P(MirroredOperation, KeepsTheCageSymmetric)
         EXPECT_TRUE(moved(6) && moved(5));
         EXPECT_FALSE(moved(7) || moved(0) || moved(14));
     }
-    if (GetParam().op == Op::Delete)
+    if (GetParam().op == Op::Delete) {
         EXPECT_EQ(object->vertices.size(), 11u);
-    if (GetParam().op == Op::Round)  // the selection's knots and their counterparts' only
+    }
+    if (GetParam().op == Op::Round) {  // the selection's knots and their counterparts' only
         EXPECT_EQ(knotsOn(*vertex(0)), (std::vector<std::pair<int, float>>{{1, 0.3f}, {1, 0.3f}}));
+    }
     expectSymmetric();
     ASSERT_FALSE(status.lines.empty());
     EXPECT_EQ(status.lines.back(), "Mirror editing: every vertex has its counterpart.");

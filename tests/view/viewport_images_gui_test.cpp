@@ -285,7 +285,9 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.makeCurrent();
-        std::unique_ptr<BandWorkers> workers = BandWorkers::create(*view.context(), 2);
+        // One band thread: with two, both jobs may go to band threads and
+        // the calling thread would take none.
+        std::unique_ptr<BandWorkers> workers = BandWorkers::create(*view.context(), 1);
         if (!workers)
             QSKIP("no threaded OpenGL here");
         const std::thread::id caller = std::this_thread::get_id();

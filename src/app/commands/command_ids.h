@@ -77,6 +77,10 @@ enum CommandId : int {
     CmdSymmetrizeNegY = 33167,
     CmdSymmetrizePosZ = 33168,
     CmdSymmetrizeNegZ = 33169,
+    // Model menu aids of the mouse transforms: numbers of our own.
+    CmdSoftSelection = 33311,
+    CmdSoftSelectionSettings = 33312,
+    CmdSnapToPoints = 33313,
 
     // Patch toolbar set
     CmdToolTranslate = 32927,

@@ -7,6 +7,7 @@
 #include "app/mouse_mode_setters.h"
 #include "document/quon_doc.h"
 #include "tools/axis_switches.h"
+#include "tools/ui/soft_selection_dialog.h"
 #include "tools/ui/transform_dialogs.h"
 #include "view/mouse_modes.h"
 
@@ -54,6 +55,26 @@ void enableWithSelection(C& c, S& s)
     s.enable(selectedVerticesExist(*c.doc));
 }
 
+// The aids of the mouse transforms change only between drags, like the axis switches.
+void toggleSoftSelection(C& c)
+{
+    c.doc->softSelection.on = !c.doc->softSelection.on;
+}
+void checkSoftSelection(C& c, S& s)
+{
+    s.setCheck(c.doc->softSelection.on != 0);
+    s.enable(!c.mouseCaptured());
+}
+void toggleSnapToPoints(C& c)
+{
+    c.doc->snapToPoints = !c.doc->snapToPoints;
+}
+void checkSnapToPoints(C& c, S& s)
+{
+    s.setCheck(c.doc->snapToPoints != 0);
+    s.enable(!c.mouseCaptured());
+}
+
 }  // namespace
 
 void addToolCommands(std::vector<CommandEntry>& t)
@@ -94,4 +115,14 @@ void addToolCommands(std::vector<CommandEntry>& t)
                  [](C& c) { runShiftPositionDialog(*c.doc, c.frame); }, enableWithSelection});
     t.push_back({CmdAlignVertices, L::View, "Align Vertexs", "", "Give the selected points one coordinate",
                  [](C& c) { runAlignVerticesDialog(*c.doc, c.frame); }, enableWithSelection});
+
+    t.push_back({CmdSoftSelection, L::View, "Soft Selection", "O",
+                 "Move the unselected points near the selection along with it", toggleSoftSelection,
+                 checkSoftSelection});
+    t.push_back({CmdSoftSelectionSettings, L::View, "Soft Selection Settings…", "",
+                 "Radius and falloff of the soft selection",
+                 [](C& c) { runSoftSelectionDialog(*c.doc, c.frame); }, enableWithoutCapture});
+    t.push_back({CmdSnapToPoints, L::View, "Snap to Points", "",
+                 "Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off",
+                 toggleSnapToPoints, checkSnapToPoints});
 }

@@ -38,6 +38,11 @@ struct ExportSetValues {
     bool createAllSurfaces = false;
 };
 
+// What the surface mesh export asks before the file name.
+struct SurfaceMeshValues {
+    double creaseAngle = 30;  // degrees; see SurfaceMeshOptions
+};
+
 // The progress of a long task, shown to the user once it has run for a
 // moment, with a Cancel button.
 class ProgressReport {
@@ -64,6 +69,8 @@ public:
     // False when the user cancelled; `values` holds the dialog's defaults on entry.
     virtual bool askImportSetting(QWidget* parent, ImportDialogValues& values) = 0;
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
+    // The surface mesh export's dialog; false when it is cancelled.
+    virtual bool askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values) = 0;
     // Opens a local file with the desktop's viewer; false when that failed.
     virtual bool openWithDesktop(const QString& path) = 0;
     // Shows a local page in the program's own help window.

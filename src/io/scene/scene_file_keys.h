@@ -7,6 +7,7 @@
 
 #include "document/scene_image.h"
 #include "geometry/vector3.h"
+#include "model/soft_falloff.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
 
@@ -59,6 +60,9 @@ inline constexpr VectorKey<SceneLight> kLightVectorKeys[] = {
 inline constexpr const char* kLightColourKey = "color";
 inline constexpr const char* kLightNameKey = "name";
 
+// The scene's reference pictures; only a scene that has one holds the key.
+inline constexpr const char* kReferencePicturesKey = "referencePictures";
+
 inline constexpr IntKey<ViewCamera> kCameraIntKeys[] = {
     {"projection", &ViewCamera::projection, 0, 1},
     {"fixedAspect", &ViewCamera::fixedAspect, 0, 1},
@@ -84,3 +88,13 @@ inline constexpr IntKey<ObjectImage> kObjectFlagKeys[] = {
 // Mirror editing's planes, after the cameras: [x, y, z], each 0 or 1. A
 // file without them (written before there was mirror editing) has all off.
 inline constexpr const char* kMirrorEditingKey = "mirrorEditing";
+// The mouse transforms' aids, written after the cameras; a file without
+// them (older ones) leaves the defaults.
+inline constexpr const char* kSoftSelectionKey = "softSelection";
+inline constexpr IntKey<SoftSelection> kSoftSelectionIntKeys[] = {
+    {"on", &SoftSelection::on, 0, 1},
+    {"alongCurves", &SoftSelection::alongCurves, 0, 1},
+};
+inline constexpr const char* kSoftRadiusKey = "radius";
+inline constexpr const char* kSoftFalloffKey = "falloff";  // by name: "Smooth" ...
+inline constexpr const char* kSnapToPointsKey = "snapToPoints";
