@@ -635,6 +635,28 @@ struct Reader {
         }
     }
 
+    MirrorAxes mirrorAxes(sj::value value)
+    {
+        int on[3] = {};
+        size_t n = 0;
+        {
+            Scope at(path);
+            for (auto element : value.get_array()) {
+                if (n < 3)
+                    on[n] = int(integer(element.value(), 0, 1));
+                ++n;
+                at.next();
+            }
+        }
+        if (n != 3)
+            fault("must hold three switches (x, y, z), not " + std::to_string(n));
+        MirrorAxes m;
+        m.x = on[0];
+        m.y = on[1];
+        m.z = on[2];
+        return m;
+    }
+
     SoftSelection softSelection(sj::value value)
     {
         SoftSelection soft;
@@ -726,6 +748,8 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kMirrorEditingKey) {
+                c.image.mirrorEditing = mirrorAxes(v);
             } else if (key == kSoftSelectionKey) {
                 c.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {
