@@ -186,6 +186,8 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
     else if (anyPicture)
         next.pictures = std::make_shared<ReferencePictures>(doc.referencePictures);
     change.content |= !picturesSame;
+    next.mirrorEditing = doc.mirrorEditing;
+    change.content |= !(next.mirrorEditing == previous.mirrorEditing);
     return next;
 }
 
@@ -271,6 +273,7 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
     }
     if (present.pictures != target.pictures)
         doc.referencePictures = target.pictures ? *target.pictures : ReferencePictures();
+    doc.mirrorEditing = target.mirrorEditing;
     doc.numberObjects();
     doc.numberLights();
     doc.numberMaterials();
