@@ -13,8 +13,8 @@
 
 #include "export/surface_mesh.h"
 
-#include "support/scratch_folder.h"
 #include "export/mesh_peer_shapes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -47,13 +47,14 @@ TEST_P(SurfaceMeshTools, TheGltfValidatorFindsNoErrorAndNoWarning)
     fixtures::ScratchFolder dir("meshvalidator");
     const std::string path = written(doc, SurfaceMeshFormat::Glb, dir.path);
     const std::string script = dir.path + "/validate.js";
-    writeWholeFile(script,
-                   "const v = require(process.argv[2]);\n"
-                   "const bytes = new Uint8Array(require('fs').readFileSync(process.argv[3]));\n"
-                   "v.validateBytes(bytes).then(r => {\n"
-                   "  console.log(r.issues.numErrors + ' ' + r.issues.numWarnings);\n"
-                   "  for (const m of r.issues.messages) if (m.severity < 2) console.log(m.code, m.pointer, m.message);\n"
-                   "}, e => { console.log('failed ' + e); process.exit(1); });\n");
+    writeWholeFile(
+        script,
+        "const v = require(process.argv[2]);\n"
+        "const bytes = new Uint8Array(require('fs').readFileSync(process.argv[3]));\n"
+        "v.validateBytes(bytes).then(r => {\n"
+        "  console.log(r.issues.numErrors + ' ' + r.issues.numWarnings);\n"
+        "  for (const m of r.issues.messages) if (m.severity < 2) console.log(m.code, m.pointer, m.message);\n"
+        "}, e => { console.log('failed ' + e); process.exit(1); });\n");
     std::string out;
     ASSERT_EQ(run("/usr/bin/node '" + script + "' '" + validator + "' '" + path + "'", out), 0) << out;
     EXPECT_EQ(out.substr(0, out.find('\n')), "0 0") << out;
