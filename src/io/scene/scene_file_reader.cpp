@@ -828,13 +828,8 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
     if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
         return false;
-    if (contents.image.pictures) {
-        auto absolute = std::make_shared<ReferencePictures>(*contents.image.pictures);
-        for (ReferencePicture& picture : *absolute)
-            if (picture.present())
-                picture.path = picturePathFromScene(picture.path, path);
-        contents.image.pictures = std::move(absolute);
-    }
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
     return true;
 }
 
