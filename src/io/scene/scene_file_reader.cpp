@@ -65,7 +65,7 @@ struct Path {
             if (p.key.empty())
                 s += "[" + std::to_string(p.index) + "]";
             else
-                s += (s.empty() ? "" : ".") + p.key;
+                s += (s.empty() ? "" : ".") + shownInMessage(p.key);
         }
         return s.empty() ? "the file" : s;
     }
@@ -412,9 +412,10 @@ struct Reader {
     void firstTime(std::vector<std::string>& seen, const std::string& key)
     {
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            const std::string shown = shownInMessage(key);
             if (path.parts.empty())
-                refuse("The key \"" + key + "\" appears twice in the file.");
-            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+                refuse("The key \"" + shown + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + shown + "\" appears twice");
         }
         seen.push_back(key);
     }
@@ -634,6 +635,28 @@ struct Reader {
         }
     }
 
+    MirrorAxes mirrorAxes(sj::value value)
+    {
+        int on[3] = {};
+        size_t n = 0;
+        {
+            Scope at(path);
+            for (auto element : value.get_array()) {
+                if (n < 3)
+                    on[n] = int(integer(element.value(), 0, 1));
+                ++n;
+                at.next();
+            }
+        }
+        if (n != 3)
+            fault("must hold three switches (x, y, z), not " + std::to_string(n));
+        MirrorAxes m;
+        m.x = on[0];
+        m.y = on[1];
+        m.z = on[2];
+        return m;
+    }
+
     SoftSelection softSelection(sj::value value)
     {
         SoftSelection soft;
@@ -673,7 +696,7 @@ struct Reader {
             if (key == "format") {
                 const std::string name = text(v);
                 if (name != kSceneFormatName)
-                    refuse("This is not a quonPatch scene file (its format is \"" + name + "\").");
+                    refuse("This is not a quonPatch scene file (its format is \"" + shownInMessage(name) + "\").");
                 haveFormat = true;
                 continue;
             }
@@ -725,6 +748,8 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kMirrorEditingKey) {
+                c.image.mirrorEditing = mirrorAxes(v);
             } else if (key == kSoftSelectionKey) {
                 c.image.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {

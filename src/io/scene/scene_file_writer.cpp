@@ -328,6 +328,15 @@ struct Writer {
             j.raw("\n    }");
         }
         j.raw("\n  ]");
+        nextKey(kMirrorEditingKey, "  ");
+        const MirrorAxes& m = c.image.mirrorEditing;
+        j.raw("[");
+        j.integer(m.x ? 1 : 0);
+        j.raw(", ");
+        j.integer(m.y ? 1 : 0);
+        j.raw(", ");
+        j.integer(m.z ? 1 : 0);
+        j.raw("]");
         softSelection(c.image.softSelection);
         nextKey(kSnapToPointsKey, "  ");
         j.integer(c.image.snapToPoints);
