@@ -684,8 +684,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
-        c.softSelection = SoftSelection();  // older files have none
-        c.snapToPoints = 0;
+        c.image.softSelection = SoftSelection();  // older files have none
+        c.image.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -749,9 +749,9 @@ struct Reader {
             } else if (key == kMirrorEditingKey) {
                 c.image.mirrorEditing = mirrorAxes(v);
             } else if (key == kSoftSelectionKey) {
-                c.softSelection = softSelection(v);
+                c.image.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {
-                c.snapToPoints = int(integer(v, 0, 1));
+                c.image.snapToPoints = int(integer(v, 0, 1));
             } else if (key == kReferencePicturesKey) {
                 c.image.pictures = referencePictures(v);
             } else {
@@ -871,8 +871,6 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
-    doc.softSelection = contents.softSelection;
-    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)
