@@ -187,6 +187,24 @@ TEST_F(MirrorEditTest, PointsWithoutACounterpartMoveAloneAndAreCounted)
     expectAt(vertex(1), {-1, 0, 0});
 }
 
+// Soft selection's followers are mirrored as well: the whole soft bump
+// appears on both sides.
+TEST_F(MirrorEditTest, SoftSelectionFollowersHaveTheirCounterpartsFollowToo)
+{
+    doc.softSelection.on = 1;
+    doc.softSelection.radius = 1.5f;
+    doc.softSelection.falloff = SoftFalloff::Linear;
+    remember();
+    const PixelPoint at = screenOf(9);  // (2, 0); 4, 8 and 14 lie 1 away
+    leftDrag(MouseMode::Translate, {at, {at.x, at.y - 40}});
+    for (int i : {4, 8, 14})
+        EXPECT_TRUE(moved(i)) << i;
+    for (int i : {0, 6, 10, 5})
+        EXPECT_TRUE(moved(i)) << i;
+    EXPECT_FALSE(moved(7) || moved(2));
+    expectSymmetric();
+}
+
 TEST_F(MirrorEditTest, AddPointGrowsATwinOnTheOtherSide)
 {
     // Past the end of the top row's last piece, from (2, 1).
