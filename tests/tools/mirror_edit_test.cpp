@@ -218,6 +218,33 @@ TEST_F(MirrorEditTest, AddPointGrowsATwinOnTheOtherSide)
     expectSymmetric();
 }
 
+TEST_F(MirrorEditTest, AddPointSplittingAPieceSplitsItsReflection)
+{
+    // Up from (1, 0): into the column piece towards (1, 1).
+    const PixelPoint at = screenOf(8);
+    const size_t vertices = object->vertices.size(), curves = object->curves.size();
+    leftDrag(MouseMode::AddPoint, {at, {at.x, at.y - 30}, {at.x + 5, at.y - 20}});
+    ASSERT_EQ(object->vertices.size(), vertices + 2);
+    EXPECT_EQ(object->curves.size(), curves);
+    for (const PatchVertex* v : {object->vertexAt(int(vertices)), object->vertexAt(int(vertices) + 1)}) {
+        ASSERT_EQ(v->links.size(), 1u);
+        EXPECT_EQ(v->links[0].curve->knotCount(), 3);
+    }
+    expectSymmetric();
+}
+
+TEST_F(MirrorEditTest, AddPointInEmptySpaceDrawsATwinCurve)
+{
+    object->addVertex(3.5f, 0.5f, 0);  // only to find its pixel
+    const PixelPoint at = screenOf(15);
+    object->vertices.pop_back();
+    const size_t vertices = object->vertices.size(), curves = object->curves.size();
+    leftDrag(MouseMode::AddPoint, {at, {at.x + 20, at.y - 20}});
+    ASSERT_EQ(object->vertices.size(), vertices + 4);
+    EXPECT_EQ(object->curves.size(), curves + 2);
+    expectSymmetric();
+}
+
 TEST_F(MirrorEditTest, SymmetrizeCopiesOneHalfOverTheOther)
 {
     for (int i : {0, 5, 10})
