@@ -633,6 +633,28 @@ struct Reader {
         }
     }
 
+    MirrorAxes mirrorAxes(sj::value value)
+    {
+        int on[3] = {};
+        size_t n = 0;
+        {
+            Scope at(path);
+            for (auto element : value.get_array()) {
+                if (n < 3)
+                    on[n] = int(integer(element.value(), 0, 1));
+                ++n;
+                at.next();
+            }
+        }
+        if (n != 3)
+            fault("must hold three switches (x, y, z), not " + std::to_string(n));
+        MirrorAxes m;
+        m.x = on[0];
+        m.y = on[1];
+        m.z = on[2];
+        return m;
+    }
+
     SoftSelection softSelection(sj::value value)
     {
         SoftSelection soft;
@@ -662,8 +684,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
-        c.softSelection = SoftSelection();  // older files have none
-        c.snapToPoints = 0;
+        c.image.softSelection = SoftSelection();  // older files have none
+        c.image.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -724,10 +746,12 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kMirrorEditingKey) {
+                c.image.mirrorEditing = mirrorAxes(v);
             } else if (key == kSoftSelectionKey) {
-                c.softSelection = softSelection(v);
+                c.image.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {
-                c.snapToPoints = int(integer(v, 0, 1));
+                c.image.snapToPoints = int(integer(v, 0, 1));
             } else if (key == kReferencePicturesKey) {
                 c.image.pictures = referencePictures(v);
             } else {
@@ -847,8 +871,6 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
-    doc.softSelection = contents.softSelection;
-    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

@@ -150,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                       d.viewCameras[3].projection = 0;
                       d.viewCameras[0].angle = 33.3f;
                   }},
+        SceneCase{"MirrorEditingPlanes",
+                  [](CQuonDoc& d) {
+                      cage::addSquareObject(d, "half");
+                      d.mirrorEditing.x = 1;
+                      d.mirrorEditing.z = 1;
+                  }},
         SceneCase{"MouseTransformAids",
                   [](CQuonDoc& d) {
                       cage::addSquareObject(d, "soft");
@@ -157,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(
                       d.snapToPoints = 1;
                   }}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+// Files written before mirror editing existed have no switches: they open
+// with every plane off.
+TEST(SceneFileText, AFileWithoutMirrorSwitchesOpensWithThemOff)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    cage::addSquareObject(doc, "a");
+    std::string text = textOf(doc);
+    const size_t at = text.find(",\n  \"mirrorEditing\"");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find(']', at) + 1 - at);
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(text, contents, error)) << error;
+    CQuonDoc copy(DocumentMode::Batch);
+    copy.onNewDocument();
+    copy.mirrorEditing.y = 1;
+    applySceneFile(copy, contents);
+    EXPECT_FALSE(copy.mirrorEditing.any());
+    EXPECT_EQ(copy.objects.size(), 1u);
+}
 
 TEST(SceneFileText, BeginsWithItsFormatAndVersion)
 {
@@ -384,6 +412,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "The key \"format\" appears twice in the file"},
         BrokenCase{"VersionTwice", [](const std::string& s) { return lineRepeated(s, "\"version\":"); },
                    "The key \"version\" appears twice in the file"},
+        BrokenCase{"MirrorSwitchOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [0, 2, 0]"); },
+                   "mirrorEditing[1] must lie between 0 and 1"},
+        BrokenCase{"MirrorSwitchesTwo",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [1, 0]"); },
+                   "mirrorEditing must hold three switches (x, y, z), not 2"},
+        BrokenCase{"MirrorSwitchesFour",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [1, 0, 0, 1]"); },
+                   "not 4"},
+        BrokenCase{"MirrorEditingTwice",
+                   [](const std::string& s) {
+                       return replaced(s, "\"mirrorEditing\": [0, 0, 0]",
+                                       "\"mirrorEditing\": [0, 0, 0],\n  \"mirrorEditing\": [1, 0, 0]");
+                   },
+                   "The key \"mirrorEditing\" appears twice in the file"},
         BrokenCase{"SoftFalloffName",
                    [](const std::string& s) { return replaced(s, "\"falloff\": \"Smooth\"", "\"falloff\": \"Soft\""); },
                    "softSelection.falloff must be one of Smooth"},
@@ -476,12 +519,12 @@ TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
     ASSERT_NE(cut, std::string::npos);
     text = text.substr(0, cut) + "\n}\n";
     SceneFileContents contents;
-    contents.softSelection.on = 1;
-    contents.snapToPoints = 1;
+    contents.image.softSelection.on = 1;
+    contents.image.snapToPoints = 1;
     std::string error;
     ASSERT_TRUE(readSceneText(text, contents, error)) << error;
-    EXPECT_TRUE(contents.softSelection == SoftSelection());
-    EXPECT_EQ(contents.snapToPoints, 0);
+    EXPECT_TRUE(contents.image.softSelection == SoftSelection());
+    EXPECT_EQ(contents.image.snapToPoints, 0);
 }
 
 // The byte offsets in messages are the file's own, a byte-order mark
