@@ -72,7 +72,8 @@ bool resizeSoftRadiusDuringDrag(ViewportTool& tool, MouseController& controller,
     if (!doc.softSelection.on || !object || !hasDragSnapshot(controller) || notches == 0)
         return false;
     // Distances are measured where the drag started.
-    forEachDraggedVertex(*object, *controller.dragSnapshot, [](PatchVertex& v, const Vector3& start) { v = start; });
+    forEachDraggedVertex(*object, *controller.dragSnapshot,
+                         [](PatchVertex& v, const Vector3& start) { v = start; });
     for (const SoftFollower& f : controller.dragAids.followers)
         *f.vertex = f.start;
     moveDragDependents(controller, *object);  // the mirror side back with them

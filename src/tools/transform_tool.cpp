@@ -36,7 +36,8 @@ void SnapshotTransformTool::drag(MouseController& controller, PixelPoint p)
                                  controller.leftPress.y - p.y);
     moveDraggedVertices(controller, *object, [&](const Vector3& start) {
         const Vector3 q = start.transformed(m);
-        return Vector3(doc.axisLockX ? q.x : start.x, doc.axisLockY ? q.y : start.y, doc.axisLockZ ? q.z : start.z);
+        return Vector3(doc.axisLockX ? q.x : start.x, doc.axisLockY ? q.y : start.y,
+                       doc.axisLockZ ? q.z : start.z);
     });
     finishDragStep(controller, *object);
 }

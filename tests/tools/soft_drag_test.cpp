@@ -62,8 +62,10 @@ TEST_F(SoftDragTest, EachFalloffGivesItsOwnShareHalfwayOut)
     const struct {
         SoftFalloff falloff;
         float share;  // at vertex 2, f = 0.5
-    } cases[] = {{SoftFalloff::Smooth, 0.5f},          {SoftFalloff::Sphere, std::sqrt(0.75f)},
-                 {SoftFalloff::Root, std::sqrt(0.5f)}, {SoftFalloff::Sharp, 0.25f},
+    } cases[] = {{SoftFalloff::Smooth, 0.5f},
+                 {SoftFalloff::Sphere, std::sqrt(0.75f)},
+                 {SoftFalloff::Root, std::sqrt(0.5f)},
+                 {SoftFalloff::Sharp, 0.25f},
                  {SoftFalloff::Constant, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(softFalloffName(c.falloff));
