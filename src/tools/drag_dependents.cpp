@@ -52,7 +52,17 @@ void startDragDependents(MouseController& controller, CSpatchObj& object)
 
 void moveDragDependents(MouseController& controller, CSpatchObj& object)
 {
-    controller.dragMirror.applyPositions(object);
+    const MirrorFollowers& mirror = controller.dragMirror;
+    mirror.applyPositions(object);
+    // Soft selection's followers are mirrored too.
+    const std::vector<SoftFollower>& soft = controller.dragAids.followers;
+    if (mirror.search && !soft.empty()) {
+        std::vector<MovedVertex> moved;
+        moved.reserve(soft.size());
+        for (const SoftFollower& f : soft)
+            moved.push_back({f.vertex, f.start});
+        mirrorMovedVertices(mirror, object, moved);
+    }
 }
 
 void endDragDependents(MouseController& controller)
