@@ -65,7 +65,7 @@ struct Path {
             if (p.key.empty())
                 s += "[" + std::to_string(p.index) + "]";
             else
-                s += (s.empty() ? "" : ".") + p.key;
+                s += (s.empty() ? "" : ".") + shownInMessage(p.key);
         }
         return s.empty() ? "the file" : s;
     }
@@ -412,9 +412,10 @@ struct Reader {
     void firstTime(std::vector<std::string>& seen, const std::string& key)
     {
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            const std::string shown = shownInMessage(key);
             if (path.parts.empty())
-                refuse("The key \"" + key + "\" appears twice in the file.");
-            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+                refuse("The key \"" + shown + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + shown + "\" appears twice");
         }
         seen.push_back(key);
     }
@@ -695,7 +696,7 @@ struct Reader {
             if (key == "format") {
                 const std::string name = text(v);
                 if (name != kSceneFormatName)
-                    refuse("This is not a quonPatch scene file (its format is \"" + name + "\").");
+                    refuse("This is not a quonPatch scene file (its format is \"" + shownInMessage(name) + "\").");
                 haveFormat = true;
                 continue;
             }
@@ -852,13 +853,8 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
     if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
         return false;
-    if (contents.image.pictures) {
-        auto absolute = std::make_shared<ReferencePictures>(*contents.image.pictures);
-        for (ReferencePicture& picture : *absolute)
-            if (picture.present())
-                picture.path = picturePathFromScene(picture.path, path);
-        contents.image.pictures = std::move(absolute);
-    }
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
     return true;
 }
 

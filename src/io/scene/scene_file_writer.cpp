@@ -447,13 +447,8 @@ bool sceneFileText(const SceneFileContents& contents, std::string& text, std::st
 bool writeSceneFile(const std::string& path, CQuonDoc& doc, std::string& error)
 {
     SceneFileContents contents = sceneFileContents(doc);
-    if (contents.image.pictures) {
-        auto relative = std::make_shared<ReferencePictures>(*contents.image.pictures);
-        for (ReferencePicture& picture : *relative)
-            if (picture.present())
-                picture.path = picturePathForScene(picture.path, path);
-        contents.image.pictures = std::move(relative);
-    }
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& picture) { return picturePathForScene(picture, path); });
     AtomicFileWriter file;
     if (!file.open(path, error))
         return false;

@@ -34,3 +34,15 @@ std::string picturePathFromScene(const std::string& stored, const std::string& s
         return stored;
     return (folderOf(scenePath) / p).lexically_normal().generic_string();
 }
+
+std::shared_ptr<const ReferencePictures> withPicturePaths(
+    const std::shared_ptr<const ReferencePictures>& pictures, const std::function<std::string(const std::string&)>& map)
+{
+    if (!pictures)
+        return pictures;
+    auto mapped = std::make_shared<ReferencePictures>(*pictures);
+    for (ReferencePicture& picture : *mapped)
+        if (picture.present())
+            picture.path = map(picture.path);
+    return mapped;
+}

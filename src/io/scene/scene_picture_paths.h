@@ -3,6 +3,8 @@
 // can move as a whole. In memory they are absolute.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "scene/reference_picture.h"
@@ -13,3 +15,8 @@ std::string picturePathForScene(const std::string& picture, const std::string& s
 // A path read from the scene file `scenePath` made absolute against its
 // folder (an absolute one stays as it is).
 std::string picturePathFromScene(const std::string& stored, const std::string& scenePath);
+
+// A copy of `pictures` with every present picture's path put through `map`
+// (null stays null).
+std::shared_ptr<const ReferencePictures> withPicturePaths(
+    const std::shared_ptr<const ReferencePictures>& pictures, const std::function<std::string(const std::string&)>& map);

@@ -250,7 +250,7 @@ std::string lineRepeated(const std::string& text, const std::string& marker, con
 struct BrokenCase {
     const char* name;
     std::function<std::string(const std::string&)> breakIt;
-    const char* message;  // a part of the refusal
+    std::string message;  // a part of the refusal
 };
 
 class Refused : public ::testing::TestWithParam<BrokenCase> {};
@@ -265,6 +265,7 @@ TEST_P(Refused, WithAMessageNamingTheFault)
     ASSERT_NE(broken, sample);
     EXPECT_FALSE(readSceneText(broken, contents, error));
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;  // one line, whatever the file holds
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,6 +287,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[0] lacks its \"noShadow\""},
         BrokenCase{"UnknownField", [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"noShade\""); },
                    "objects[0].noShade is not a field"},
+        // Keys from the file are shown with their control characters
+        // escaped, and cut short when long.
+        BrokenCase{"UnknownKeyWithALineEnd",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"no\\nShadow\""); },
+                   "objects[0].no\\nShadow is not a field of an object"},
+        BrokenCase{"LongUnknownKey",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"" + std::string(70, 'x') + "\""); },
+                   "objects[0]." + std::string(60, 'x') + "... is not a field of an object"},
+        BrokenCase{"OtherFormatWithAnEscape",
+                   [](const std::string& s) { return replaced(s, "quonPatch scene", "other\\u001bformat"); },
+                   "(its format is \"other\\u001bformat\")"},
         BrokenCase{"WrongKind",
                    [](const std::string& s) { return replaced(s, "\"shown\": 1", "\"shown\": \"yes\""); },
                    "objects[0].shown must be a whole number"},
@@ -344,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[0].name holds the escape \"\\x\", which JSON does not have"},
         BrokenCase{"ShortUnicodeEscape",
                    [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"\\u12\""); },
-                   "objects[0].name holds \"\\u12\"\", a \\u escape without four hex digits"},
+                   "objects[0].name holds \"\\u12\", a \\u escape without four hex digits"},
         BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
                    "lights[0].kind must lie between 0 and 3"},
         BrokenCase{"ThreeCameras",
