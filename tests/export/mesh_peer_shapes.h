@@ -56,7 +56,7 @@ inline void addShape(CQuonDoc& doc, const ShapeCase& c)
 
 inline std::vector<ShapeCase> meshPeerShapes()
 {
-    return {{"sphere", true}, {"cube", true}, {"cone", true}, {"cylinder", true},
+    return {{"sphere", true}, {"cube", true},    {"cone", true}, {"cylinder", true},
             {"grid", false},  {"square", false}, {"", true}};
 }
 

@@ -118,6 +118,7 @@ TEST_F(PointSnapTest, WithoutCtrlOrOutOfReachTheMouseDecidesAndTheAxisSwitchesHo
 TEST_F(PointSnapTest, SnapToPointsMakesItTheDefaultAndCtrlTurnsItOff)
 {
     doc.snapToPoints = 1;
+    doc.history.reset(doc);
     const PixelPoint near = screenOfOther(0);
     dragVertex0({near.x + 1, near.y + 1}, false);
     EXPECT_EQ(vertex(0)->z, target.z);

@@ -199,3 +199,41 @@ TEST_F(SoftDragTest, AlongCurvesTheFarSideOfAThinShapeStays)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoftDragTest, TurningTheAidsIsAStepAndTheWheelsRadiusBelongsToTheDrag)
+{
+    const struct {
+        const char* what;
+        void (*turn)(CQuonDoc&);
+    } switches[] = {
+        {"soft selection off", [](CQuonDoc& d) { d.softSelection.on = 0; }},
+        {"along curves", [](CQuonDoc& d) { d.softSelection.alongCurves = 1; }},
+        {"falloff", [](CQuonDoc& d) { d.softSelection.falloff = SoftFalloff::Root; }},
+        {"snap to points", [](CQuonDoc& d) { d.snapToPoints = 1; }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.what);
+        const SoftSelection before = doc.softSelection;
+        doc.history.beginStep(s.what, StepReach::Anything);
+        s.turn(doc);
+        doc.history.endStep(doc);
+        ASSERT_EQ(doc.history.undoCount(), 1u);
+        ASSERT_TRUE(doc.history.undo(doc));
+        EXPECT_TRUE(doc.softSelection == before);
+        EXPECT_EQ(doc.snapToPoints, 0);
+        doc.history.reset(doc);
+    }
+
+    pressAndLiftVertex0();
+    controller->wheel(1);
+    controller->leftButtonUp({0, 0});
+    EXPECT_FLOAT_EQ(doc.softSelection.radius, 2.2f);
+    EXPECT_EQ(doc.history.undoCount(), 1u);
+    ASSERT_TRUE(doc.history.undo(doc));
+    EXPECT_EQ(doc.softSelection.radius, 2.0f);
+    EXPECT_EQ(vertex(0)->y, 0.0f);
+}
+
+}  // namespace

@@ -519,12 +519,12 @@ TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
     ASSERT_NE(cut, std::string::npos);
     text = text.substr(0, cut) + "\n}\n";
     SceneFileContents contents;
-    contents.softSelection.on = 1;
-    contents.snapToPoints = 1;
+    contents.image.softSelection.on = 1;
+    contents.image.snapToPoints = 1;
     std::string error;
     ASSERT_TRUE(readSceneText(text, contents, error)) << error;
-    EXPECT_TRUE(contents.softSelection == SoftSelection());
-    EXPECT_EQ(contents.snapToPoints, 0);
+    EXPECT_TRUE(contents.image.softSelection == SoftSelection());
+    EXPECT_EQ(contents.image.snapToPoints, 0);
 }
 
 // The byte offsets in messages are the file's own, a byte-order mark
