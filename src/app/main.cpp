@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/quon_app.h"
 #include "app/ui/qt_ui_services.h"
+#include "app/ui_language.h"
 #include "document/quon_doc.h"
 #include "files/temporary_files.h"
 #include "view/gl/gl_viewport.h"
@@ -36,12 +37,20 @@ int main(int argc, char** argv)
     const StartAction action = startAction(arguments);
     if (action != StartAction::Run)
         return answerWithoutWindow(argc, argv, action);
+    const LanguageOption language = languageOption(arguments);
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "quonpatch: %s\n", language.error.toLocal8Bit().constData());
+        return 2;
+    }
 
     // The editing windows draw with fixed-function OpenGL.
     QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());
     installTemporaryFileCleanup();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quonPatch"));
+    installUiLanguage(application, language.given
+                                       ? language.language
+                                       : languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
     QtUiServices ui;
     CQuonApp quon(ui, currentDirectory());
     if (!quon.initInstance(QApplication::arguments()))

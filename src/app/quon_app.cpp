@@ -11,8 +11,10 @@
 #include "app/scene/render_requests.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/scene/scene_watch.h"
+#include "app/ui/core_text.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
+#include "app/ui_language.h"
 #include "app/view/quon_view.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
@@ -61,8 +63,8 @@ CQuonApp::~CQuonApp()
     // The settings are saved while the frame can still carry a message.
     const std::string saveMessage = doc_->saveSettings();
     if (!saveMessage.empty())
-        ui_.message(frame_.get(), QString::fromStdString(saveMessage), QString::fromLatin1(kAppTitle),
-                    MessageButtons::Ok, MessageIcon::Warning);
+        ui_.message(frame_.get(), coreText(saveMessage), QString::fromLatin1(kAppTitle), MessageButtons::Ok,
+                    MessageIcon::Warning);
     renderMessages_->setParentWindow(nullptr);
     sceneWatch_.reset();
     frame_.reset();
@@ -77,7 +79,9 @@ CQuonApp::~CQuonApp()
 QString startupFileArgument(const QStringList& arguments)
 {
     for (int i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('-')))
+        if (isLanguageOptionWithValue(arguments[i]))
+            ++i;
+        else if (!arguments[i].startsWith(QLatin1Char('-')))
             return arguments[i];
     }
     return QString();
@@ -94,7 +98,7 @@ bool CQuonApp::initInstance(const QStringList& arguments)
     sceneWatch_ = std::make_unique<SceneWatch>(*doc_, *frame_);
     frame_->show();
     if (!doc_->settingsMessage.empty())
-        ui_.message(frame_.get(), QString::fromStdString(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
+        ui_.message(frame_.get(), coreText(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
                     MessageButtons::Ok, MessageIcon::Warning);
     sceneWatch_->offerRecovery(ui_);
     // "quonpatch scene.qps" opens the scene; "quonpatch scene.spt" imports

@@ -1,5 +1,6 @@
 #include "app/frame/tree_dialog_bar.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,10 +19,10 @@ struct TabEntry {
 
 // In tab order.
 const TabEntry kTabs[TreeTabDialog::kTabCount] = {
-    {"Object", kRoleObjectPanel, makeObjectPanel},
-    {"Light", kRoleLightPanel, makeLightPanel},
-    {"Material", kRoleMaterialPanel, makeMaterialPanel},
-    {"etc.", kRoleEtcPanel, makeSettingsPanel},
+    {QT_TRANSLATE_NOOP("Panel", "Object"), kRoleObjectPanel, makeObjectPanel},
+    {QT_TRANSLATE_NOOP("Panel", "Light"), kRoleLightPanel, makeLightPanel},
+    {QT_TRANSLATE_NOOP("Panel", "Material"), kRoleMaterialPanel, makeMaterialPanel},
+    {QT_TRANSLATE_NOOP("Panel", "etc."), kRoleEtcPanel, makeSettingsPanel},
 };
 
 // The settings panel is made first, then the other three in tab order.
@@ -40,7 +41,7 @@ TreeTabDialog::TreeTabDialog(CQuonDoc& doc, WidgetRegistrations& registrations, 
     tabControl_ = new QTabWidget(this);
     setControlId(tabControl_, 1014);
     for (const TabEntry& tab : kTabs)
-        tabControl_->addTab(new QWidget(tabControl_), QString::fromLatin1(tab.text));
+        tabControl_->addTab(new QWidget(tabControl_), QCoreApplication::translate("Panel", tab.text));
 
     for (int tab : kCreationOrder) {
         TreePanel* panel = kTabs[tab].make(*env_, this);

@@ -1,6 +1,7 @@
 #include "app/panels/grouped_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -34,7 +35,8 @@ CQuonGroup* GroupedPage::addGroup(const char* caption)
 {
     if (!groups_.empty())
         y_ += 4;  // a little air above every header but the first
-    auto* header = placed(new CQuonGroup(QString::fromLatin1(caption), this), -1, 0, y_, width_, kRowHeight);
+    auto* header =
+        placed(new CQuonGroup(QCoreApplication::translate("Panel", caption), this), -1, 0, y_, width_, kRowHeight);
     groups_.push_back(header);
     nextRow();
     return header;
@@ -42,7 +44,7 @@ CQuonGroup* GroupedPage::addGroup(const char* caption)
 
 QLabel* GroupedPage::addLabel(const char* text, int x, int width)
 {
-    return placed(new QLabel(QString::fromLatin1(text), this), -1, x, y_, width, kRowHeight);
+    return placed(new QLabel(QCoreApplication::translate("Panel", text), this), -1, x, y_, width, kRowHeight);
 }
 
 void GroupedPage::setRange(CMyEdit* edit, bool floatMode, double min, double max, int decimals)
@@ -92,12 +94,13 @@ CQuonMeter* GroupedPage::addMeter(CMyEdit* edit, int x, int width)
 
 QCheckBox* GroupedPage::addCheckBox(const char* text, int id, int x, int width)
 {
-    return placed(new QCheckBox(QString::fromLatin1(text), this), id, x, y_, width, kRowHeight);
+    return placed(new QCheckBox(QCoreApplication::translate("Panel", text), this), id, x, y_, width, kRowHeight);
 }
 
 QRadioButton* GroupedPage::addRadio(const char* text, int id, int x, int width)
 {
-    auto* radio = placed(new QRadioButton(QString::fromLatin1(text), this), id, x, y_, width, kRowHeight);
+    auto* radio =
+        placed(new QRadioButton(QCoreApplication::translate("Panel", text), this), id, x, y_, width, kRowHeight);
     radio->setAutoExclusive(false);  // each page groups its radios itself
     return radio;
 }

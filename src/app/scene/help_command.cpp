@@ -1,5 +1,6 @@
 #include "app/scene/help_command.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/data_paths.h"
@@ -16,8 +17,8 @@ void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStrin
     const QString page =
         findDataFile(QString::fromStdString(doc.programFolder), QStringLiteral("help.html"), dataFolders);
     if (!QFileInfo(page).isFile()) {
-        ui.message(parent, QStringLiteral("ヘルプが見つかりませんでした"), QString::fromLatin1(kAppTitle),
-                   MessageButtons::Ok, MessageIcon::Warning);
+        ui.message(parent, QCoreApplication::translate("Message", "ヘルプが見つかりませんでした"),
+                   QString::fromLatin1(kAppTitle), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     // A machine without a web browser still gets its guide.

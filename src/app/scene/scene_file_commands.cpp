@@ -1,5 +1,6 @@
 #include "app/scene/scene_file_commands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/scene/import_command.h"
@@ -12,10 +13,12 @@
 
 namespace {
 
-const FileChooserRequest kSceneChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
-                                       QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
-const FileChooserRequest kOpenChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
-                                      QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+const FileChooserRequest kSceneChooser{
+    QStringLiteral("qps"), QStringLiteral("*.qps"),
+    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
+const FileChooserRequest kOpenChooser{
+    QStringLiteral("qps"), QStringLiteral("*.qps"),
+    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
 
 void report(UiServices& ui, QWidget* parent, const QString& what, const std::string& error)
 {
@@ -30,7 +33,8 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
     const bool saved = writeSceneFile(path.toStdString(), doc, error);
     ui.setWaitCursor(false);
     if (!saved) {
-        report(ui, parent, QStringLiteral("The scene could not be saved to %1.").arg(path), error);
+        report(ui, parent, QCoreApplication::translate("Message", "The scene could not be saved to %1.").arg(path),
+               error);
         return false;
     }
     doc.sceneFilePath = path.toStdString();
@@ -44,7 +48,7 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
 QString sceneDisplayName(const CQuonDoc& doc)
 {
     if (doc.sceneFilePath.empty())
-        return QStringLiteral("Untitled");
+        return QCoreApplication::translate("Message", "Untitled");
     return QFileInfo(QString::fromStdString(doc.sceneFilePath)).fileName();
 }
 
@@ -57,7 +61,8 @@ bool mayDiscardScene(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     if (!doc.history.modified())
         return true;
-    const QString question = QStringLiteral("Save changes to %1?").arg(sceneDisplayName(doc));
+    const QString question =
+        QCoreApplication::translate("Message", "Save changes to %1?").arg(sceneDisplayName(doc));
     switch (ui.message(parent, question, QStringLiteral("quonPatch"), MessageButtons::SaveDiscardCancel,
                        MessageIcon::Question)) {
     case MessageAnswer::Save: return runSave(doc, ui, parent);
@@ -90,7 +95,7 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     const bool read = readSceneFilePath(path.toStdString(), contents, error);
     ui.setWaitCursor(false);
     if (!read) {
-        report(ui, parent, QStringLiteral("%1 could not be opened.").arg(path), error);
+        report(ui, parent, QCoreApplication::translate("Message", "%1 could not be opened.").arg(path), error);
         return false;
     }
     if (!mayDiscardScene(doc, ui, parent))
@@ -105,7 +110,8 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
 bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path)
 {
     return !QFileInfo::exists(path) ||
-           ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
+           ui.message(parent, QCoreApplication::translate("Message", "Save As OK？"),
+                      QCoreApplication::translate("Message", "Check"), MessageButtons::YesNo,
                       MessageIcon::Question) == MessageAnswer::Yes;
 }
 

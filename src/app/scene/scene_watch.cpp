@@ -1,5 +1,6 @@
 #include "app/scene/scene_watch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,9 +98,10 @@ bool SceneWatch::offerRecovery(UiServices& ui)
     const QString& path = recoveryPath_;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    const QString question = QStringLiteral(
-        "quonPatch did not end properly last time, and unsaved changes were kept.\n"
-        "Open the recovered scene?");
+    const QString question =
+        QCoreApplication::translate("Message",
+                                    "quonPatch did not end properly last time, and unsaved changes were kept.\n"
+                                    "Open the recovered scene?");
     if (ui.message(&window_, question, QStringLiteral("quonPatch"), MessageButtons::YesNo,
                    MessageIcon::Question) != MessageAnswer::Yes) {
         QFile::remove(path);
@@ -109,7 +111,8 @@ bool SceneWatch::offerRecovery(UiServices& ui)
     std::string error;
     if (!readSceneFilePath(path.toStdString(), contents, error)) {
         ui.message(&window_,
-                   QStringLiteral("The recovered scene could not be read.\n") + QString::fromStdString(error),
+                   QCoreApplication::translate("Message", "The recovered scene could not be read.\n") +
+                       QString::fromStdString(error),
                    QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Error);
         QFile::remove(path);
         return false;
