@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/commands/command_entry.h"
 #include "app/panels/name_tree.h"
 #include "app/panels/object_page.h"
 #include "app/panels/object_panel.h"
@@ -39,6 +38,17 @@ public:
     bool openWithDesktop(const QString&) override { return false; }
     void showHelpPage(QWidget*, const QString&) override {}
     void setWaitCursor(bool) override {}
+};
+
+// The panel's host without a frame: no pop-up menus.
+class BenchHost : public PanelHost {
+public:
+    explicit BenchHost(UiServices& ui) : ui_(ui) {}
+    UiServices* ui() const override { return &ui_; }
+    QMenu* paneMenu(int) const override { return nullptr; }
+
+private:
+    UiServices& ui_;
 };
 
 // A small cage per object, as an imported layer would have.
@@ -80,11 +90,9 @@ int main(int argc, char** argv)
 
     CQuonDoc doc(DocumentMode::Batch);
     YesUi ui;
-    CommandContext context;
-    context.doc = &doc;
-    context.ui = &ui;
+    BenchHost host(ui);
     WidgetRegistrations registrations(doc);
-    PanelEnv env{doc, registrations, context};
+    PanelEnv env{doc, registrations, host};
     ObjectPanel panel(env, nullptr);
     panel.resize(234, 569);
     panel.show();

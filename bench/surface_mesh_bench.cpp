@@ -1,11 +1,10 @@
-// surface_mesh_bench: exports the n x n grid cage's smooth surface to glb
-// and stl and splits the time into our share (tessellation, welding and the
-// assimp scene) and assimp's share (writing that scene to bytes), both
-// measured in the same run, next to the POV-Ray export of the same cage.
+// surface_mesh_bench: exports the n x n grid cage's smooth surface to every
+// surface mesh format, in the same process as the POV-Ray export of the
+// same cage, and prints each export's time over the POV-Ray export's
+// (goal <= 3), with the share of it that building the mesh takes. Whole
+// processes, with their peak memory, are measured by process_bench.py.
 //
 //   surface_mesh_bench [N] [STEPS] [FOLDER]   N 300, STEPS 8, FOLDER $TMPDIR or /tmp
-#include <assimp/scene.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,7 +17,6 @@
 #include "export/pov_writer.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_export.h"
-#include "export/surface_mesh_scene.h"
 #include "wave_grid.h"
 
 namespace {
@@ -73,47 +71,40 @@ int main(int argc, char** argv)
                 patches, steps, prepare);
     std::printf("  pov export of the cage: %.3f s, %.1f bytes per patch\n", pov,
                 double(povBytes) / double(patches));
-    std::printf("  %-4s %10s %10s %10s %8s %10s %12s %10s\n", "", "mesh", "scene", "assimp", "ours/", "whole",
-                "bytes/patch", "whole/pov");
-    std::printf("  %-4s %10s %10s %10s %8s %10s %12s %10s\n", "", "s", "s", "s", "assimp", "s", "", "");
+    std::printf("  %-4s %10s %10s %12s %10s\n", "", "mesh s", "whole s", "bytes/patch", "whole/pov");
     bool allMet = true;
-    for (const SurfaceMeshFormat format : {SurfaceMeshFormat::Glb, SurfaceMeshFormat::Stl}) {
-        const SurfaceMeshFormatInfo& info = surfaceMeshFormatInfo(format);
-        double mesh = 1e30, scene = 1e30, assimp = 1e30;
+    for (const SurfaceMeshFormatInfo& info : surfaceMeshFormats()) {
+        double mesh = 1e30;
         size_t vertices = 0, triangles = 0;
         for (int round = 0; round < kRounds; ++round) {
+            SurfaceMeshOptions options;
+            options.steps = steps;
+            options.creaseAngle = kDefaultCreaseAngle;
+            options.normals = info.normals;
             start = Clock::now();
-            std::vector<SurfaceMesh> meshes;
-            meshes.push_back(buildSurfaceMesh(grid, steps));
+            const SurfaceMesh built = buildSurfaceMesh(grid, options);
             mesh = std::min(mesh, secondsSince(start));
-            vertices = meshes[0].vertexCount();
-            triangles = meshes[0].triangleCount();
-            start = Clock::now();
-            std::unique_ptr<aiScene> built = makeSurfaceMeshScene(std::move(meshes));
-            scene = std::min(scene, secondsSince(start));
-            EncodedSurfaceMesh encoded;
-            std::string error;
-            start = Clock::now();
-            if (!encoded.encode(*built, format, error)) {
-                std::fprintf(stderr, "%s: %s\n", info.name, error.c_str());
-                return 1;
-            }
-            assimp = std::min(assimp, secondsSince(start));
+            vertices = built.vertexCount();
+            triangles = built.triangleCount();
         }
         const std::string path = folder + "/surface_mesh_bench." + info.extension;
-        start = Clock::now();
-        if (!exportSurfaceMeshFile(path, doc, format, steps, message, note)) {
-            std::fprintf(stderr, "%s export failed: %s\n", info.name, message.c_str());
-            return 1;
+        double whole = 1e30;
+        long long bytes = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            start = Clock::now();
+            if (!exportSurfaceMeshFile(path, doc, info.format, steps, message, note)) {
+                std::fprintf(stderr, "%s export failed: %s\n", info.name, message.c_str());
+                return 1;
+            }
+            whole = std::min(whole, secondsSince(start));
+            bytes = fileSize(path);
+            ::unlink(path.c_str());
         }
-        const double whole = secondsSince(start);
-        const long long bytes = fileSize(path);
-        ::unlink(path.c_str());
-        const double ratio = (mesh + scene) / assimp;
-        allMet = allMet && ratio <= 1.0;
-        std::printf("  %-4s %10.3f %10.3f %10.3f %7.2fx %10.3f %12.1f %9.2fx  %s\n", info.name, mesh, scene,
-                    assimp, ratio, whole, double(bytes) / double(patches), whole / pov,
-                    ratio <= 1.0 ? "ok (ours <= assimp)" : "MISSED (ours > assimp)");
+        const double ratio = whole / pov;
+        const bool met = ratio <= 3.0;
+        allMet = allMet && met;
+        std::printf("  %-4s %10.3f %10.3f %12.1f %9.2fx  %s\n", info.name, mesh, whole,
+                    double(bytes) / double(patches), ratio, met ? "ok (<= 3)" : "MISSED (> 3)");
         std::printf("       %zu vertices, %zu triangles\n", vertices, triangles);
     }
     return allMet ? 0 : 2;

@@ -10,7 +10,8 @@ PACKAGES=(
   qt6-l10n-tools qt6-tools-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
-  libsimdjson-dev
+  libsimdjson-dev lib3mf-dev
+  admesh nodejs
   gzip desktop-file-utils shared-mime-info lintian appstream
 )
 
@@ -25,4 +26,14 @@ if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The glTF validator of the peer tests, from the npm registry where it can
+# be reached, into the build folder (never committed). Without it those
+# tests are skipped.
+PEERS_DIR="${QUON_PEERS_DIR:-$(dirname "$0")/../build/peers}"
+if command -v npm >/dev/null && [ ! -d "$PEERS_DIR/node_modules/gltf-validator" ]; then
+  mkdir -p "$PEERS_DIR"
+  npm install --silent --no-audit --no-fund --prefix "$PEERS_DIR" gltf-validator >/dev/null 2>&1 ||
+    echo "gltf-validator could not be installed from npm; its peer tests will be skipped"
 fi

@@ -866,6 +866,14 @@
         <source>Show the hidden points of every object</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reference Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture to model over, drawn behind the grid of this window</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -866,6 +866,14 @@
         <source>Show the hidden points of every object</source>
         <translation>すべてのオブジェクトの隠した点を表示します</translation>
     </message>
+    <message>
+        <source>Reference Picture...</source>
+        <translation>下絵...</translation>
+    </message>
+    <message>
+        <source>A picture to model over, drawn behind the grid of this window</source>
+        <translation>このウィンドウのグリッドの後ろに描く、モデリング用の下絵</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

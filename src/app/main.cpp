@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/qt_ui_services.h"
 #include "app/quon_app.h"
-#include "app/ui/qt_ui_services.h"
 #include "app/ui_language.h"
 #include "document/quon_doc.h"
 #include "files/temporary_files.h"

@@ -1,13 +1,12 @@
 #include "app/mouse_mode_setters.h"
 
-#include "app/frame/mouse_status_dialog.h"
 #include "app/widget_window.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
 
-static MouseStatusDialog* statusDialog(const CQuonDoc& doc)
+static MouseModeDisplay* statusDialog(const CQuonDoc& doc)
 {
-    return findWidgetAs<MouseStatusDialog>(doc, kRoleMouseStatusDialog);
+    return dynamic_cast<MouseModeDisplay*>(findWidget(doc, kRoleMouseStatusDialog));
 }
 
 void SetLeftMouseMode(int mode)
@@ -16,7 +15,7 @@ void SetLeftMouseMode(int mode)
     if (!doc)
         return;
     doc->settings.leftMode = mode;
-    if (MouseStatusDialog* status = statusDialog(*doc))
+    if (MouseModeDisplay* status = statusDialog(*doc))
         status->showLeftMode(mode);
 }
 
@@ -26,7 +25,7 @@ void SetRightMouseMode(int mode)
     if (!doc)
         return;
     doc->settings.rightMode = mode;
-    if (MouseStatusDialog* status = statusDialog(*doc))
+    if (MouseModeDisplay* status = statusDialog(*doc))
         status->showRightMode(mode);
 }
 
@@ -36,7 +35,7 @@ void SetMiddleMouseMode(int mode)
     if (!doc)
         return;
     doc->settings.middleMode = mode;
-    if (MouseStatusDialog* status = statusDialog(*doc))
+    if (MouseModeDisplay* status = statusDialog(*doc))
         status->showMiddleMode(mode);
 }
 

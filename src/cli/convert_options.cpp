@@ -44,6 +44,21 @@ bool parseCount(const std::string& text, uint64_t& value)
     return ec == std::errc() && end == last && value > 0;
 }
 
+// A plain decimal number of degrees, 0 to 180.
+bool parseDegrees(const std::string& text, double& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first == last || *first < '0' || *first > '9')
+        return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || !(v >= 0 && v <= 180))
+        return false;
+    value = v;
+    return true;
+}
+
 }  // namespace
 
 bool parseImageSize(const std::string& text, int& width, int& height)
@@ -104,6 +119,24 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
             }
             options.settings.surfaceSteps = steps;
             options.smoothnessGiven = true;
+        } else if (takeValue(arg, "--crease-angle", i, argc, argv, value, error)) {
+            if (!error.empty())
+                return false;
+            if (!parseDegrees(value, options.settings.surfaceMesh.creaseAngle)) {
+                error = "--crease-angle \"" + value + "\": expected degrees from 0 to 180";
+                return false;
+            }
+            options.creaseAngleGiven = true;
+        } else if (takeValue(arg, "--up", i, argc, argv, value, error)) {
+            if (!error.empty())
+                return false;
+            if (value != "y" && value != "z") {
+                error = "--up \"" + value + "\": expected y or z";
+                return false;
+            }
+            options.settings.surfaceMesh.upGiven = true;
+            options.settings.surfaceMesh.up = value == "y" ? MeshUp::Y : MeshUp::Z;
+            options.upGiven = true;
         } else if (takeValue(arg, "--to", i, argc, argv, value, error)) {
             if (!error.empty())
                 return false;
@@ -164,6 +197,10 @@ bool parseConvertOptions(int argc, const char* const* argv, ConvertOptions& opti
             needsOutput = "--size";
         else if (options.smoothnessGiven)
             needsOutput = "--smoothness";
+        else if (options.creaseAngleGiven)
+            needsOutput = "--crease-angle";
+        else if (options.upGiven)
+            needsOutput = "--up";
         if (needsOutput) {
             error = std::string(needsOutput) + " needs an OUTPUT file";
             return false;
@@ -185,6 +222,10 @@ std::string unusedSettingError(const ConvertOptions& options, const OutputFormat
         return refuse("--size", "rib");
     if (options.smoothnessGiven && !(format.uses & kUsesSmoothness))
         return refuse("--smoothness", outputFormatNamesUsing(kUsesSmoothness).c_str());
+    if (options.creaseAngleGiven && !(format.uses & kUsesSmoothness))
+        return refuse("--crease-angle", outputFormatNamesUsing(kUsesSmoothness).c_str());
+    if (options.upGiven && !(format.uses & kUsesSmoothness))
+        return refuse("--up", outputFormatNamesUsing(kUsesSmoothness).c_str());
     return {};
 }
 
@@ -196,7 +237,9 @@ std::string convertUsage()
            "lights, and write the scene to OUTPUT in the format its extension names.\n"
            "POV-Ray, MegaPOV, RenderMan and Lightflow files see the scene through window\n"
            "B's camera. No settings file is read or written.\n"
-           "With neither --info nor OUTPUT it only checks INPUT.\n"
+           "With neither --info nor OUTPUT it only checks INPUT. OUTPUT - (or standard\n"
+           "output's own name while it is a pipe) writes a text format, given by --to,\n"
+           "straight to standard output.\n"
            "\n"
            "  --version1             read INPUT as a version-1 shape file (one object)\n"
            "  --shift-center         move the centre of the imported points to the origin\n"
@@ -214,6 +257,11 @@ std::string convertUsage()
            std::to_string(settingRanges::surfaceSmoothness.max) +
            "\n"
            "                         (default: window A's surface subdivision, 4)\n"
+           "  --crease-angle DEG     mesh formats: where surfaces meet at more than DEG\n"
+           "                         degrees, or at a peak, each keeps its own normal\n"
+           "                         (0 to 180, default 30)\n"
+           "  --up y|z               mesh formats: the file axis the model's up becomes\n"
+           "                         (default: z for stl, ply and 3mf, y for glb and dae)\n"
            "  --max-search N         give up when a surface search examines more than N\n"
            "                         candidate loops (default " +
            std::to_string(ConvertOptions::kDefaultMaxSearch) +
@@ -226,7 +274,8 @@ std::string convertUsage()
            outputFormatList() +
            "\n"
            "The mesh formats (glb, stl, ply, 3mf, dae) hold the smooth surfaces as\n"
-           "triangles, 10 times the model's size with z negated, as the OBJ file has it.\n"
+           "triangles at 10 times the model's size, as the OBJ file has it; one unit is\n"
+           "a metre in glb and dae and a millimetre in stl and 3mf.\n"
            "\n"
            "Exit status is 0 on success and 1 on any error, when no file is written.\n";
 }

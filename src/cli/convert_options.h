@@ -27,6 +27,8 @@ struct ConvertOptions {
     bool createAllSurfacesGiven = false;
     bool sizeGiven = false;
     bool smoothnessGiven = false;
+    bool creaseAngleGiven = false;
+    bool upGiven = false;
 };
 
 // False with a one-line `error` for an unknown option, a malformed value or

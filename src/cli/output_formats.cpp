@@ -25,9 +25,10 @@ const char* surfaceTitle(SurfaceMeshFormat format)
 template <SurfaceMeshFormat Format>
 bool writeSurfaceMesh(const std::string& path, CQuonDoc& doc, const Settings& settings, std::string& message)
 {
-    const int steps = settings.surfaceSteps > 0 ? settings.surfaceSteps : defaultSurfaceMeshSteps(doc);
+    SurfaceMeshExportOptions options = settings.surfaceMesh;
+    options.steps = settings.surfaceSteps > 0 ? settings.surfaceSteps : defaultSurfaceMeshSteps(doc);
     std::string note;
-    if (!exportSurfaceMeshFile(path, doc, Format, steps, message, note))
+    if (!exportSurfaceMeshFile(path, doc, Format, options, message, note))
         return false;
     message = note;
     return true;

@@ -5,6 +5,7 @@
 
 #include "export/mesh_export.h"
 #include "export/rib_writer.h"
+#include "export/surface_mesh_export.h"
 
 class CQuonDoc;
 
@@ -14,6 +15,7 @@ struct OutputSettings {
     int imageWidth = kRibExportWidth;  // RIB
     int imageHeight = kRibExportHeight;
     int surfaceSteps = 0;  // mesh formats: grid steps per surface side; 0: the scene's own
+    SurfaceMeshExportOptions surfaceMesh;  // crease angle and up axis (its steps are surfaceSteps)
 };
 
 // The settings a format reads; any other given on the command line is refused.

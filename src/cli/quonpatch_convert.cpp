@@ -1,17 +1,21 @@
 // quonpatch-convert: opens a scene file, or imports an sPatch file the way
 // File > Import does with the dialog's defaults, then summarises the scene
 // and/or writes it out.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
 
 #include "cli/convert_options.h"
 #include "cli/output_formats.h"
+#include "cli/standard_output.h"
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "files/atomic_file_writer.h"
+#include "files/temporary_files.h"
 #include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
-#include "files/temporary_files.h"
 
 namespace {
 
@@ -48,6 +52,28 @@ bool hasSpatchExtension(const std::string& path)
            path.compare(dot, std::string::npos, ".spt") == 0;
 }
 
+// The version of a file that starts as an sPatch file does ("sPatches",
+// then "version N"), whatever its name: the shape library's files have no
+// extension. 0 when it does not.
+int spatchVersionByStart(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;  // a FIFO would keep us waiting
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return 0;
+    char start[128] = {};
+    const size_t got = std::fread(start, 1, sizeof start - 1, file);
+    std::fclose(file);
+    char magic[16] = {}, keyword[16] = {};
+    int version = 0;
+    if (got == 0 || std::sscanf(start, "%15s %15s %d", magic, keyword, &version) != 3)
+        return 0;
+    const bool known = std::string(magic) == "sPatches" && std::string(keyword) == "version";
+    return known && (version == 1 || version == 2) ? version : 0;
+}
+
 // The one line both kinds of input give when the surface search hits its budget.
 std::string searchStoppedMessage(const ConvertOptions& options)
 {
@@ -78,12 +104,18 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
             }
         return true;
     }
+    int version = options.version1 ? 1 : 2;
     if (!options.version1 && !hasSpatchExtension(options.input)) {
-        message = options.input + ": neither a scene file nor an sPatch file (the name must end in .qps or .spt)";
-        return false;
+        version = spatchVersionByStart(options.input);
+        if (version == 0) {
+            message = options.input +
+                      ": neither a scene file nor an sPatch file (the name must end in .qps or .spt, or the file "
+                      "begin with \"sPatches\")";
+            return false;
+        }
     }
     SpatchReadResult read;
-    if (!readSpatchPath(options.input, options.version1 ? 1 : 2, read, message)) {
+    if (!readSpatchPath(options.input, version, read, message)) {
         message = options.input + ": " + message;
         return false;
     }
@@ -139,6 +171,14 @@ int convert(int argc, char** argv)
 
     // The output format is settled before anything is read.
     const OutputFormat* format = nullptr;
+    const bool toStandardOutput = !options.output.empty() && namesStandardOutput(options.output);
+    if (toStandardOutput) {
+        if (options.format.empty())
+            return failure("standard output as OUTPUT needs --to FORMAT");
+        if (options.info)
+            return failure("--info prints to standard output: give OUTPUT as a file name");
+        options.output = kStandardOutputName;
+    }
     if (!options.output.empty()) {
         format = options.format.empty() ? findOutputFormatForPath(options.output)
                                         : findOutputFormatByName(options.format);
@@ -149,6 +189,9 @@ int convert(int argc, char** argv)
         const std::string unused = unusedSettingError(options, *format);
         if (!unused.empty())
             return failure(unused);
+        const std::string refused = toStandardOutput ? standardOutputRefusal(*format) : std::string();
+        if (!refused.empty())
+            return failure(refused);
     }
 
     // A batch document: default settings, no settings file read or written,

@@ -92,6 +92,7 @@ bool CQuonDoc::onNewDocument()
     clearObjects();
     clearLights();
     clearMaterials();
+    referencePictures = ReferencePictures();
     redrawViewports();
 
     // At start-up the panels are still empty.

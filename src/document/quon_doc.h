@@ -10,6 +10,7 @@
 #include "document/scene_material.h"
 #include "document/undo_history.h"
 #include "model/spatch_obj.h"
+#include "scene/reference_picture.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
 #include "scene/view_switches.h"
@@ -42,6 +43,8 @@ public:
     ViewCamera viewCameras[kWindowCount];
     ViewCamera memoCameras[kWindowCount];
     ViewSwitches viewSwitches;  // per-window drawing switches, not saved
+    // The pictures the windows show behind the grid; saved in the scene file.
+    ReferencePictures referencePictures;
     CSpatchObj clipboard;
     float nearDistance = 0.05f;
     std::string programFolder;
@@ -70,7 +73,7 @@ public:
     CQuonDoc& operator=(const CQuonDoc&) = delete;
 
     // File > New and the start of the program: the cameras of a new scene,
-    // no objects, lights or materials; settings, memo cameras, clipboard and
+    // no objects, lights, materials or reference pictures; settings, memo cameras, clipboard and
     // window registry stay. From the second call on, the panels are emptied.
     bool onNewDocument();
 

@@ -2,6 +2,7 @@
 // it from them, and what they cost.
 #include "document/scene_image.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "document/quon_doc.h"
@@ -175,6 +176,15 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
         next.materials = std::move(materials);
         change.content = true;
     }
+
+    const bool anyPicture = std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
+                                        [](const ReferencePicture& picture) { return picture.present(); });
+    const bool picturesSame = previous.pictures ? *previous.pictures == doc.referencePictures : !anyPicture;
+    if (picturesSame)
+        next.pictures = previous.pictures;
+    else if (anyPicture)
+        next.pictures = std::make_shared<ReferencePictures>(doc.referencePictures);
+    change.content |= !picturesSame;
     return next;
 }
 
@@ -258,6 +268,8 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
                 doc.newMaterial()->name = name;
         }
     }
+    if (present.pictures != target.pictures)
+        doc.referencePictures = target.pictures ? *target.pictures : ReferencePictures();
     doc.numberObjects();
     doc.numberLights();
     doc.numberMaterials();
@@ -269,6 +281,7 @@ size_t unsharedBytes(const SceneImage& image, std::initializer_list<const SceneI
     for (const SceneImage* other : others) {
         shared.insert(other->lights.get());
         shared.insert(other->materials.get());
+        shared.insert(other->pictures.get());
         for (const auto& object : other->objects) {
             shared.insert(object.get());
             shared.insert(object->topology.get());
@@ -292,5 +305,11 @@ size_t unsharedBytes(const SceneImage& image, std::initializer_list<const SceneI
         count(image.lights.get(), sizeof(LightImages) + image.lights->capacity() * sizeof(SceneLight));
     if (image.materials)
         count(image.materials.get(), sizeof(MaterialNames) + image.materials->capacity() * sizeof(std::string));
+    if (image.pictures) {
+        size_t bytes = sizeof(ReferencePictures);
+        for (const ReferencePicture& picture : *image.pictures)
+            bytes += picture.path.capacity();
+        count(image.pictures.get(), bytes);
+    }
     return total;
 }

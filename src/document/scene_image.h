@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/cage_image.h"
+#include "scene/reference_picture.h"
 #include "scene/scene_light.h"
 
 class CBaseObj;
@@ -47,6 +48,7 @@ struct SceneImage {
     std::vector<std::shared_ptr<const ObjectImage>> objects;
     std::shared_ptr<const LightImages> lights;
     std::shared_ptr<const MaterialNames> materials;
+    std::shared_ptr<const ReferencePictures> pictures;  // null: no window has one
 };
 
 // How far a step may reach into the cages. A step that only moves vertices

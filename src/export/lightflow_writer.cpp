@@ -5,8 +5,9 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "geometry/angles.h"
+#include "files/atomic_file_writer.h"
 #include "files/text_out.h"
+#include "geometry/angles.h"
 
 namespace {
 
@@ -214,6 +215,8 @@ std::string lightflowScriptText(const CQuonDoc& doc, const std::string& imageTit
 
 std::string lightflowImageTitle(const std::string& scriptPath)
 {
+    if (scriptPath == kStandardOutputName)
+        return "scene";
     const size_t slash = scriptPath.find_last_of('/');
     std::string name = slash == std::string::npos ? scriptPath : scriptPath.substr(slash + 1);
     const size_t dot = name.find_last_of('.');

@@ -25,6 +25,7 @@ void writeLightflowScript(TextOut& out, const CQuonDoc& doc, const std::string& 
 std::string lightflowScriptText(const CQuonDoc& doc, const std::string& imageTitle);
 
 // The file's name without folder and extension: "/a/scene.py" gives "scene".
+// A script written to standard output has no name: its image is "scene".
 std::string lightflowImageTitle(const std::string& scriptPath);
 
 // The script for `path`, written there; on failure any existing file is left as it was.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "export/surface_sides.h"
 #include "geometry/bezier_patch_eval.h"
@@ -30,10 +32,14 @@ void fileNet(const CSpatchObj& object, const PatchSurface& surface, float net[48
 
 class MeshBuilder {
 public:
-    MeshBuilder(const CSpatchObj& object, const SurfaceSides& sides, int steps, SurfaceMesh& mesh)
-        : object_(object), sides_(sides), steps_(steps), mesh_(mesh), cornerVertex_(object.vertices.size(), kNone),
-          cornerGroup_(object.vertices.size(), kNone), pieceVertex_(sides.pieceCount, kNone),
-          pieceGroup_(sides.pieceCount, kNone), gridVertex_(size_t(steps + 1) * size_t(steps + 1))
+    MeshBuilder(const CSpatchObj& object, const SurfaceSides& sides, const SurfaceMeshOptions& options,
+                SurfaceMesh& mesh)
+        : object_(object), sides_(sides), steps_(options.steps), normals_(options.normals),
+          creases_(options.normals && options.creaseAngle < 180),
+          creaseCos_(std::cos(std::clamp(options.creaseAngle, 0.0, 180.0) * M_PI / 180.0)), mesh_(mesh),
+          cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
+          pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone),
+          gridVertex_(size_t(steps_ + 1) * size_t(steps_ + 1))
     {
     }
 
@@ -52,8 +58,97 @@ private:
         const uint32_t v = uint32_t(mesh_.vertexCount());
         mesh_.positions.insert(mesh_.positions.end(), &scratch_.positions[3 * gridPoint],
                                &scratch_.positions[3 * gridPoint] + 3);
-        mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
+        if (normals_)
+            mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
         return v;
+    }
+
+    // A copy of vertex v at the same place, with a normal of its own.
+    uint32_t copyVertex(uint32_t v)
+    {
+        const uint32_t copy = uint32_t(mesh_.vertexCount());
+        for (int a = 0; a < 3; ++a)
+            mesh_.positions.push_back(mesh_.positions[3 * size_t(v) + size_t(a)]);
+        mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
+        return copy;
+    }
+
+    // The vertex at welded point v that a surface with normal n there
+    // takes: the first of v's copies whose normal so far turns from n by no
+    // more than the crease angle, or a new copy. A surface at a peak always
+    // takes a copy of its own, which no other surface joins.
+    uint32_t creaseVertex(uint32_t v, const float n[3], bool peak)
+    {
+        uint32_t last = v;
+        for (uint32_t c = v; c != kNone; c = nextCopy(c)) {
+            last = c;
+            const float* sum = &mesh_.normals[3 * size_t(c)];
+            const double length =
+                std::sqrt(double(sum[0]) * sum[0] + double(sum[1]) * sum[1] + double(sum[2]) * sum[2]);
+            if (length == 0 && !peakOwned_.count(c)) {
+                if (peak)
+                    peakOwned_.insert(c);
+                return c;  // no surface has claimed it yet
+            }
+            if (peak || peakOwned_.count(c))
+                continue;
+            const double nLength = std::sqrt(double(n[0]) * n[0] + double(n[1]) * n[1] + double(n[2]) * n[2]);
+            if (nLength == 0 || (double(sum[0]) * n[0] + double(sum[1]) * n[1] + double(sum[2]) * n[2]) >=
+                                    creaseCos_ * length * nLength)
+                return c;
+        }
+        const uint32_t copy = copyVertex(v);
+        nextCopy_[last] = copy;
+        if (peak)
+            peakOwned_.insert(copy);
+        return copy;
+    }
+
+    uint32_t nextCopy(uint32_t v) const
+    {
+        const auto it = nextCopy_.find(v);
+        return it == nextCopy_.end() ? kNone : it->second;
+    }
+
+    static bool cornerIsPeak(const PatchSurface& surface, int c)
+    {
+        const int knots = 2 * surface.sides;
+        return surface.knots[2 * c]->peak || surface.knots[(2 * c + knots - 1) % knots]->peak;
+    }
+
+    // Moves each border point of the surface just numbered onto the copy of
+    // its welded vertex that agrees with the surface's normal there. The
+    // collapsed column of a triangle is one point, with the sum of its
+    // normals.
+    void splitCreases(const PatchSurface& surface, float sign)
+    {
+        const int n = steps_;
+        const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
+        const auto normalAt = [this, sign](size_t p, float out[3]) {
+            for (int a = 0; a < 3; ++a)
+                out[a] = sign * scratch_.normals[3 * p + size_t(a)];
+        };
+        const int cornerI[4] = {0, n, n, 0}, cornerJ[4] = {0, 0, n, n};
+        for (int c = 0; c < surface.sides; ++c) {
+            const size_t p = at(cornerI[c], cornerJ[c]);
+            float normal[3];
+            normalAt(p, normal);
+            if (surface.sides == 3 && c == 0)
+                for (int j = 1; j <= n; ++j)
+                    for (int a = 0; a < 3; ++a)
+                        normal[a] += sign * scratch_.normals[3 * at(0, j) + size_t(a)];
+            gridVertex_[p] = creaseVertex(gridVertex_[p], normal, cornerIsPeak(surface, c));
+        }
+        for (int i = 0; i < surface.sides; ++i)
+            for (int k = 1; k < n; ++k) {
+                const size_t p = borderPoint(i, k);
+                float normal[3];
+                normalAt(p, normal);
+                gridVertex_[p] = creaseVertex(gridVertex_[p], normal, false);
+            }
+        if (surface.sides == 3)
+            for (int j = 1; j <= n; ++j)
+                gridVertex_[at(0, j)] = gridVertex_[at(0, 0)];
     }
 
     uint32_t cornerVertex(const PatchVertex& corner, uint32_t g, size_t gridPoint)
@@ -88,24 +183,16 @@ private:
         if (surface.sides == 3)  // column 0 collapses onto the first corner
             for (int j = 1; j <= n; ++j)
                 gridVertex_[at(0, j)] = gridVertex_[at(0, 0)];
+        const float sign = sides_.flipped[s] ? -1.0f : 1.0f;
+        if (creases_)
+            splitCreases(surface, sign);
         for (size_t p = 0; p < gridVertex_.size(); ++p)
             if (gridVertex_[p] == kNone)
                 gridVertex_[p] = newVertex(p);
+        if (normals_)
+            addNormals(surface, sign);
 
-        // Normals add up at shared points and are made unit at the end; the
-        // collapsed column of a triangle counts as one point, so that its
-        // corner does not outweigh the other surfaces there.
-        const float sign = sides_.flipped[s] ? -1.0f : 1.0f;
-        const float collapsedWeight = sign / float(n + 1);
-        for (int j = 0; j <= n; ++j)
-            for (int i = 0; i <= n; ++i) {
-                const size_t p = at(i, j);
-                const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
-                for (int a = 0; a < 3; ++a)
-                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] +=
-                        w * scratch_.normals[3 * p + size_t(a)];
-            }
-
+        // The evaluator's triangles at shared points and are made unit at the end; the
         // The evaluator's triangles are clockwise about the normal; the files
         // want them counter-clockwise, and a turned surface the other way.
         const bool turned = sides_.flipped[s] != 0;
@@ -120,6 +207,24 @@ private:
             else
                 mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
         }
+    }
+
+    // Normals add up at shared points and are made unit at the end; the
+    // collapsed column of a triangle counts as one point, so that its
+    // corner does not outweigh the other surfaces there.
+    void addNormals(const PatchSurface& surface, float sign)
+    {
+        const int n = steps_;
+        const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
+        const float collapsedWeight = sign / float(n + 1);
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                const size_t p = at(i, j);
+                const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
+                for (int a = 0; a < 3; ++a)
+                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] +=
+                        w * scratch_.normals[3 * p + size_t(a)];
+            }
     }
 
     // The grid point k steps from the start of side i: row 0 runs from
@@ -169,10 +274,11 @@ private:
         for (size_t t = firstIndex; t + 2 < mesh_.indices.size(); t += 3)
             std::swap(mesh_.indices[t + 1], mesh_.indices[t + 2]);
     }
-
     const CSpatchObj& object_;
     const SurfaceSides& sides_;
     const int steps_;
+    const bool normals_, creases_;
+    const double creaseCos_;
     SurfaceMesh& mesh_;
     // Welded vertex of each corner vertex and first inner point of each
     // curve piece, valid only for the group that made them: groups that
@@ -180,6 +286,9 @@ private:
     std::vector<uint32_t> cornerVertex_, cornerGroup_;
     std::vector<uint32_t> pieceVertex_, pieceGroup_;
     std::vector<uint32_t> gridVertex_;
+    // The copies made at creases, each the next of the one before.
+    std::unordered_map<uint32_t, uint32_t> nextCopy_;
+    std::unordered_set<uint32_t> peakOwned_;
     PatchMesh scratch_;
 };
 
@@ -194,23 +303,86 @@ void normalise(std::vector<float>& normals)
     }
 }
 
+// A point where the surface has no normal of its own (a pinched corner, a
+// flat-out fold) takes the mean of its triangles' normals, so that every
+// vertex has a unit normal, as viewers and glTF want.
+void fillMissingNormals(SurfaceMesh& mesh)
+{
+    std::vector<uint32_t> missing;
+    for (size_t v = 0; v < mesh.normals.size() / 3; ++v)
+        if (mesh.normals[3 * v] == 0 && mesh.normals[3 * v + 1] == 0 && mesh.normals[3 * v + 2] == 0)
+            missing.push_back(uint32_t(v));
+    if (missing.empty())
+        return;
+    std::unordered_map<uint32_t, size_t> slot;
+    for (size_t k = 0; k < missing.size(); ++k)
+        slot[missing[k]] = k;
+    std::vector<double> sums(3 * missing.size(), 0.0);
+    const float* p = mesh.positions.data();
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t* i = &mesh.indices[t];
+        const float *a = p + 3 * size_t(i[0]), *b = p + 3 * size_t(i[1]), *c = p + 3 * size_t(i[2]);
+        const double u[3] = {double(b[0]) - a[0], double(b[1]) - a[1], double(b[2]) - a[2]};
+        const double w[3] = {double(c[0]) - a[0], double(c[1]) - a[1], double(c[2]) - a[2]};
+        const double face[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        for (int k = 0; k < 3; ++k) {
+            const auto it = slot.find(i[k]);
+            if (it != slot.end())
+                for (int a3 = 0; a3 < 3; ++a3)
+                    sums[3 * it->second + size_t(a3)] += face[a3];
+        }
+    }
+    for (size_t k = 0; k < missing.size(); ++k) {
+        const double* n = &sums[3 * k];
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        float* out = &mesh.normals[3 * size_t(missing[k])];
+        if (length > 0)
+            for (int a = 0; a < 3; ++a)
+                out[a] = float(n[a] / length);
+        else
+            out[1] = 1.0f;  // no triangle with an area: any unit vector will do
+    }
+}
+
 }  // namespace
+
+SurfaceMeshSize surfaceMeshSizeBound(const CSpatchObj& object, int steps)
+{
+    // Every vertex is made for some grid point of some surface, a copy at a
+    // crease included.
+    const uint64_t n = uint64_t(settingRanges::surfaceSmoothness.clamp(steps));
+    const uint64_t surfaces = object.surfaces.size();
+    return {surfaces * (n + 1) * (n + 1), surfaces * 2 * n * n};
+}
 
 SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, int steps)
 {
+    SurfaceMeshOptions options;
+    options.steps = steps;
+    return buildSurfaceMesh(object, options);
+}
+
+SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions& given)
+{
+    SurfaceMeshOptions options = given;
+    const int steps = options.steps = settingRanges::surfaceSmoothness.clamp(given.steps);
     SurfaceMesh mesh;
     mesh.name = object.name;
     mesh.colour = uint32_t(object.colour);
     if (object.surfaces.empty())
         return mesh;
-    steps = settingRanges::surfaceSmoothness.clamp(steps);
     const SurfaceSides sides = findSurfaceSides(object);
     mesh.positions.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 3);
-    mesh.normals.reserve(mesh.positions.capacity());
+    if (options.normals)
+        mesh.normals.reserve(mesh.positions.capacity());
     mesh.indices.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 6);
-    MeshBuilder builder(object, sides, steps, mesh);
-    for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g)
+    MeshBuilder builder(object, sides, options, mesh);
+    mesh.closed = true;
+    for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g) {
         builder.addGroup(g);
+        mesh.closed = mesh.closed && sides.groupClosed[g];
+    }
     normalise(mesh.normals);
+    fillMissingNormals(mesh);
     return mesh;
 }

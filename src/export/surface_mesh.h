@@ -5,8 +5,9 @@
 // so that its normals point out.
 //
 // Coordinates are those of the polygon modellers' files: (10 x, 10 y,
-// -10 z) of the model's point, the OBJ writer's change. Triangles wind
-// counter-clockwise seen from the side their normals point to.
+// -10 z) of the model's point, the OBJ writer's change, with y up.
+// Triangles wind counter-clockwise seen from the side their normals point
+// to.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +20,33 @@ struct SurfaceMesh {
     std::string name;
     uint32_t colour = 0;            // packed red + 256 green + 65536 blue
     std::vector<float> positions;   // x y z per vertex
-    std::vector<float> normals;     // unit normal per vertex (0 0 0 where none exists)
+    std::vector<float> normals;     // unit normal per vertex; empty when not asked for
     std::vector<uint32_t> indices;  // three vertex numbers per triangle
+    bool closed = false;            // every piece of it is a closed shell
 
     size_t vertexCount() const { return positions.size() / 3; }
     size_t triangleCount() const { return indices.size() / 3; }
 };
+
+struct SurfaceMeshOptions {
+    int steps = 4;  // grid steps per surface side
+    // Where the surfaces meeting at a point turn by more than this many
+    // degrees, each side of the crease gets a vertex of its own with its
+    // own normal; at a corner on a knot marked as a peak every surface
+    // does. 180 keeps one vertex and one normal per point.
+    double creaseAngle = 180;
+    // Without normals (for the formats that keep none) there are no
+    // creases either: every point is one vertex.
+    bool normals = true;
+};
+
+// At most how many vertices and triangles buildSurfaceMesh makes, known
+// before any of it is built.
+struct SurfaceMeshSize {
+    uint64_t vertices = 0;
+    uint64_t triangles = 0;
+};
+SurfaceMeshSize surfaceMeshSizeBound(const CSpatchObj& object, int steps);
 
 // The mesh of `object`'s surfaces with `steps` grid steps per side (kept in
 // the range of the "Subdivision" dialog). The object's nets and vertex
@@ -32,4 +54,6 @@ struct SurfaceMesh {
 // prepareForReading) since its last change. Every
 // surface is taken, hidden corners or not. An object without surfaces
 // gives an empty mesh.
+SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions& options);
+// The same with one vertex and one normal per point.
 SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, int steps);

@@ -1,15 +1,15 @@
 #include "export/surface_mesh_export.h"
 
-#include <assimp/scene.h>
-
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "export/memory_budget.h"
 #include "export/surface_mesh.h"
-#include "export/surface_mesh_scene.h"
-#include "files/file_io.h"
+#include "export/surface_mesh_writers.h"
+#include "files/atomic_file_writer.h"
 #include "settings/setting_ranges.h"
 
 namespace {
@@ -19,6 +19,45 @@ bool allFinite(const std::vector<float>& values)
     for (const float v : values)
         if (!std::isfinite(v))
             return false;
+    return true;
+}
+
+SurfaceMeshWriter writerFor(SurfaceMeshFormat format)
+{
+    switch (format) {
+    case SurfaceMeshFormat::Glb: return writeGlb;
+    case SurfaceMeshFormat::Stl: return writeStl;
+    case SurfaceMeshFormat::Ply: return writePly;
+    case SurfaceMeshFormat::ThreeMf: return write3mf;
+    case SurfaceMeshFormat::Collada: return writeDae;
+    }
+    return writeGlb;
+}
+
+// The meshes of the exported objects; false with a message, or with none
+// when no object has a surface.
+bool buildMeshes(CQuonDoc& doc, const SurfaceMeshOptions& options, std::vector<SurfaceMesh>& meshes,
+                 std::string& message, std::string& note)
+{
+    std::string leftOut;
+    for (const CSpatchObj* object : exportedObjects(doc)) {
+        SurfaceMesh mesh = buildSurfaceMesh(*object, options);
+        if (mesh.indices.empty()) {
+            leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
+            continue;
+        }
+        if (!allFinite(mesh.positions)) {
+            message = "The surface of \"" + object->name + "\" reaches too far out to be written.";
+            return false;
+        }
+        meshes.push_back(std::move(mesh));
+    }
+    if (meshes.empty()) {
+        message = "There is no surface to export: no exported object has a closed loop of three or four curves.";
+        return false;
+    }
+    if (!leftOut.empty())
+        note = "Left out, having no surfaces: " + leftOut + ".";
     return true;
 }
 
@@ -38,52 +77,89 @@ void prepareSurfaceMeshes(CQuonDoc& doc)
             object->prepareMesh(doc.quadSearchSwitches);  // the welding looks corners up by number
 }
 
+uint64_t surfaceMeshMemoryEstimate(const CQuonDoc& doc, SurfaceMeshFormat format, int steps)
+{
+    const SurfaceMeshFormatInfo& info = surfaceMeshFormatInfo(format);
+    uint64_t bytes = 0;
+    for (const CSpatchObj* object : exportedObjects(doc)) {
+        const SurfaceMeshSize size = surfaceMeshSizeBound(*object, steps);
+        // Positions, normals where kept, three indices per triangle.
+        bytes += size.vertices * (info.normals ? 24 : 12) + size.triangles * 12;
+        // lib3mf holds a copy of its own (a 16-byte node per vertex and a
+        // 16-byte face per triangle, and their tables) and the zipped
+        // package, a third of the mesh at most; a mesh turned to z up is
+        // copied on its way in.
+        if (format == SurfaceMeshFormat::ThreeMf)
+            bytes +=
+                size.vertices * (24 + 12) + size.triangles * 24 + (size.vertices * 12 + size.triangles * 12) / 3;
+    }
+    return bytes;
+}
+
 bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format, int steps,
                            std::string& message, std::string& note)
 {
+    SurfaceMeshExportOptions options;
+    options.steps = steps;
+    return exportSurfaceMeshFile(path, doc, format, options, message, note);
+}
+
+bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format,
+                           const SurfaceMeshExportOptions& given, std::string& message, std::string& note)
+{
     note.clear();
-    steps = settingRanges::surfaceSmoothness.clamp(steps);
-    std::vector<SurfaceMesh> meshes;
-    std::string leftOut;
-    prepareSurfaceMeshes(doc);
+    const SurfaceMeshFormatInfo& info = surfaceMeshFormatInfo(format);
+    SurfaceMeshOptions options;
+    options.steps = settingRanges::surfaceSmoothness.clamp(given.steps);
+    options.creaseAngle = given.creaseAngle;
+    options.normals = info.normals;
+    const MeshUp up = given.upGiven ? given.up : info.up;
+    const int steps = options.steps;
+
     for (const CSpatchObj* object : exportedObjects(doc)) {
         // Vertex numbers are 32 bits wide in the mesh and in every format.
-        const uint64_t gridPoints = uint64_t(object->surfaces.size()) * uint64_t(steps + 1) * uint64_t(steps + 1);
-        if (gridPoints > uint64_t(UINT32_MAX)) {
+        if (surfaceMeshSizeBound(*object, steps).vertices > uint64_t(UINT32_MAX)) {
             message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
                       std::to_string(steps) + " steps per side.";
             return false;
         }
-        SurfaceMesh mesh = buildSurfaceMesh(*object, steps);
-        if (mesh.indices.empty()) {
-            leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
-            continue;
-        }
-        if (!allFinite(mesh.positions)) {
-            message = "The surface of \"" + object->name + "\" reaches too far out to be written.";
+    }
+    const uint64_t needed = surfaceMeshMemoryEstimate(doc, format, steps);
+    const uint64_t available = availableMemoryBytes();
+    if (needed > available) {
+        message = "The surface mesh at " + std::to_string(steps) + " steps per side needs about " +
+                  memorySizeText(needed) + " of memory, but only " + memorySizeText(available) +
+                  " is available: lower the smoothness or export fewer objects.";
+        return false;
+    }
+
+    try {
+        AtomicFileWriter file;
+        std::string error;
+        if (!file.open(path, error)) {
+            message = "The file could not be written.\n" + error;
             return false;
         }
-        meshes.push_back(std::move(mesh));
-    }
-    if (meshes.empty()) {
-        message = "There is no surface to export: no exported object has a closed loop of three or four curves.";
+        prepareSurfaceMeshes(doc);
+        std::vector<SurfaceMesh> meshes;
+        if (!buildMeshes(doc, options, meshes, message, note))
+            return false;
+        MeshByteOut out([&file, &error](std::string_view bytes) { return file.write(bytes, error); });
+        std::string formatError;
+        if (!writerFor(format)(out, meshes, up, formatError)) {
+            message = std::string("The ") + info.title + " file could not be made: " + formatError + ".";
+            return false;
+        }
+        meshes = {};
+        if (!out.flush() || !file.commit(error)) {
+            message = "The file could not be written.\n" + error;
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        note.clear();
+        message = std::string("There was not enough memory to make the ") + info.title +
+                  " file: lower the smoothness or export fewer objects. Nothing was written.";
         return false;
     }
-    if (!leftOut.empty())
-        note = "Left out, having no surfaces: " + leftOut + ".";
-
-    std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
-    EncodedSurfaceMesh encoded;
-    std::string error;
-    const bool made = encoded.encode(*scene, format, error);
-    scene.reset();
-    if (!made) {
-        message = std::string("The ") + surfaceMeshFormatInfo(format).title + " file could not be made.\n" + error;
-        return false;
-    }
-    if (!writeFileAtomic(path, encoded.bytes(), error)) {
-        message = "The file could not be written.\n" + error;
-        return false;
-    }
-    return true;
 }

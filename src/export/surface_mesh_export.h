@@ -2,6 +2,7 @@
 // surfaces of the exported objects, one mesh per object, in one file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "export/surface_mesh_formats.h"
@@ -17,9 +18,26 @@ int defaultSurfaceMeshSteps(const CQuonDoc& doc);
 // object: surfaces, knots and curves (the nets) and the vertex numbers.
 void prepareSurfaceMeshes(CQuonDoc& doc);
 
-// Prepares, then writes the file through the safe writer. Objects without surfaces are
-// left out and named in `note`; when no exported object has a surface,
-// nothing is written and `message` says so. False with a message for the
-// user on any failure, with no file written and any earlier one kept.
+struct SurfaceMeshExportOptions {
+    int steps = 4;
+    double creaseAngle = kDefaultCreaseAngle;  // degrees, 0 to 180
+    bool upGiven = false;                      // otherwise the format's own up axis
+    MeshUp up = MeshUp::Y;
+};
+
+// The memory an export of the document's exported objects takes at most,
+// known before anything is built.
+uint64_t surfaceMeshMemoryEstimate(const CQuonDoc& doc, SurfaceMeshFormat format, int steps);
+
+// Prepares, then writes the file through the safe writer. Objects without
+// surfaces are left out and named in `note`; when no exported object has a
+// surface, nothing is written and `message` says so. An export that would
+// need more memory than is available is refused before anything is built,
+// and one that runs out of memory all the same stops with a message. False
+// with a message for the user on any failure, with no file written and any
+// earlier one kept.
+bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format,
+                           const SurfaceMeshExportOptions& options, std::string& message, std::string& note);
+// The same with the default crease angle and up axis.
 bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFormat format, int steps,
                            std::string& message, std::string& note);

@@ -4,12 +4,14 @@ const std::vector<SurfaceMeshFormatInfo>& surfaceMeshFormats()
 {
     // STL and PLY in their binary forms: a tessellated surface is millions
     // of numbers, and every program that reads the text forms reads these.
+    // The print formats stand on z, as slicers and 3MF itself take it; glTF
+    // and Collada keep y up, as their formats say.
     static const std::vector<SurfaceMeshFormatInfo> formats = {
-        {SurfaceMeshFormat::Glb, "glb", "glb", "glTF 2.0 binary", "glb2"},
-        {SurfaceMeshFormat::Stl, "stl", "stl", "STL binary", "stlb"},
-        {SurfaceMeshFormat::Ply, "ply", "ply", "PLY binary", "plyb"},
-        {SurfaceMeshFormat::ThreeMf, "3mf", "3mf", "3D Manufacturing Format", "3mf"},
-        {SurfaceMeshFormat::Collada, "dae", "dae", "Collada", "collada"},
+        {SurfaceMeshFormat::Glb, "glb", "glb", "glTF 2.0 binary", MeshUp::Y, true},
+        {SurfaceMeshFormat::Stl, "stl", "stl", "STL binary", MeshUp::Z, false},
+        {SurfaceMeshFormat::Ply, "ply", "ply", "PLY binary", MeshUp::Z, true},
+        {SurfaceMeshFormat::ThreeMf, "3mf", "3mf", "3D Manufacturing Format", MeshUp::Z, false},
+        {SurfaceMeshFormat::Collada, "dae", "dae", "Collada", MeshUp::Y, true},
     };
     return formats;
 }

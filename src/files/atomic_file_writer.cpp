@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/leftover_files.h"
 #include "files/shift_jis.h"
 #include "files/temporary_files.h"
+#include "files/write_faults.h"
 
 namespace {
 
@@ -74,7 +76,53 @@ bool resolveTarget(const std::string& path, std::string& target, std::string& er
     }
 }
 
+// The refusal for an existing regular file that is not the user's to
+// write. Root may write anything, so for root a file that nobody may
+// write counts as read-only: its owner meant it to stay.
+bool mayReplaceRegular(const std::string& target, const std::string& shownPath, std::string& error)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0)
+        return true;  // gone since: a new file
+    if (::geteuid() == 0) {
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0)
+            return true;
+    } else if (::access(target.c_str(), W_OK) == 0 || errno == ENOENT) {
+        return true;
+    } else if (errno != EACCES && errno != EPERM) {
+        error = systemError("Cannot replace", shownPath);  // a read-only file system, say
+        return false;
+    }
+    error = "Cannot replace \"" + shownPath + "\": the file is read-only";
+    return false;
+}
+
+// One write call, or the fault a test asked for.
+ssize_t writeSome(int fd, const char* data, size_t bytes)
+{
+    WriteFaults* faults = installedWriteFaults();
+    if (!faults)
+        return ::write(fd, data, bytes);
+    if (++faults->writesMade == faults->failAtWrite) {
+        errno = faults->error;
+        return -1;
+    }
+    if (faults->maxBytesPerWrite > 0 && bytes > faults->maxBytesPerWrite)
+        bytes = faults->maxBytesPerWrite;
+    return ::write(fd, data, bytes);
+}
+
+// Attempts at a free temporary name before giving up: six random letters
+// from 62 rarely meet another.
+constexpr int kNameAttempts = 100;
+
 }  // namespace
+
+bool mayReplaceFile(const std::string& path, std::string& error)
+{
+    std::string target;
+    return resolveTarget(path, target, error) && mayReplaceRegular(target, path, error);
+}
 
 AtomicFileWriter::~AtomicFileWriter()
 {
@@ -86,6 +134,8 @@ void AtomicFileWriter::discard()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    unnamed_ = false;
+    straight_ = false;
     if (!tmpPath_.empty())
         ::unlink(tmpPath_.c_str());
     tmpPath_.clear();
@@ -93,28 +143,64 @@ void AtomicFileWriter::discard()
     watchEntry_ = -1;
 }
 
+bool AtomicFileWriter::openNamed(const std::string& folder, const std::string& name)
+{
+    const TemporaryFileOwner owner = thisProcessAsOwner();
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string tmp = folder + "/" + temporaryFileName(name, owner, randomNameLetters());
+        // A signal that ends the program removes the temporary file; it
+        // must not come between its creation and its entry in the list.
+        EndingSignalsBlocked blocked;
+        fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd_ >= 0) {
+            watchEntry_ = watchTemporaryFile(tmp.c_str());
+            tmpPath_ = tmp;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 bool AtomicFileWriter::open(const std::string& requestedPath, std::string& error)
 {
     discard();
     failure_.clear();
-    if (!resolveTarget(requestedPath, path_, error)) {
+    if (requestedPath == kStandardOutputName) {
+        path_ = "standard output";
+        fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (fd_ < 0) {
+            error = failure_ = "Cannot write to standard output: " + std::string(std::strerror(errno));
+            return false;
+        }
+        straight_ = true;
+        return true;
+    }
+    if (!resolveTarget(requestedPath, path_, error) || !mayReplaceRegular(path_, requestedPath, error)) {
         failure_ = error;
         return false;
     }
-    std::string tmp = directoryOf(path_) + "/." + fileNameOf(path_) + ".XXXXXX";
-    {
-        // A signal that ends the program removes the temporary file; it
-        // must not come between its creation and its entry in the list.
-        EndingSignalsBlocked blocked;
-        fd_ = ::mkstemp(tmp.data());
-        if (fd_ >= 0)
-            watchEntry_ = watchTemporaryFile(tmp.c_str());
+    const std::string folder = directoryOf(path_);
+    removeDeadWritersLeftovers(folder);
+
+    const WriteFaults* faults = installedWriteFaults();
+    if (!(faults && faults->namedTemporaryFiles)) {
+        fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        // It gets its name through /proc/self/fd (or, for a process that
+        // may, straight from the descriptor): without either it could
+        // never be committed.
+        if (fd_ >= 0 && ::geteuid() != 0 &&
+            ::access(("/proc/self/fd/" + std::to_string(fd_)).c_str(), F_OK) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        unnamed_ = fd_ >= 0;
     }
-    if (fd_ < 0) {
+    if (fd_ < 0 && !openNamed(folder, fileNameOf(path_))) {
         error = failure_ = systemError("Cannot create a file beside", path_);
         return false;
     }
-    tmpPath_ = tmp;
     // The new file takes the owner, group (where the process may set them)
     // and permissions of the one it replaces; a new file gets the usual
     // 0666 & ~umask.
@@ -141,7 +227,7 @@ bool AtomicFileWriter::write(std::string_view bytes, std::string& error)
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t w = ::write(fd_, p, left);
+        const ssize_t w = writeSome(fd_, p, left);
         if (w < 0) {
             if (errno == EINTR)
                 continue;
@@ -155,16 +241,40 @@ bool AtomicFileWriter::write(std::string_view bytes, std::string& error)
     return true;
 }
 
+bool AtomicFileWriter::linkUnnamed(std::string& error)
+{
+    const TemporaryFileOwner owner = thisProcessAsOwner();
+    const std::string folder = directoryOf(path_), name = fileNameOf(path_);
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string tmp = folder + "/" + temporaryFileName(name, owner, randomNameLetters());
+        if (::linkat(fd_, "", AT_FDCWD, tmp.c_str(), AT_EMPTY_PATH) == 0 ||
+            (errno != EEXIST &&
+             ::linkat(AT_FDCWD, viaProc.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
+            tmpPath_ = tmp;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    error = failure_ = systemError("Cannot replace", path_);
+    discard();
+    return false;
+}
+
 bool AtomicFileWriter::commit(std::string& error)
 {
     if (fd_ < 0)
         return write({}, error);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        error = failure_ = systemError("Cannot write", path_);
-        discard();
-        return false;
+    if (straight_) {
+        const int fd = fd_;
+        fd_ = -1;
+        straight_ = false;
+        if (::close(fd) != 0) {
+            error = failure_ = systemError("Cannot write", path_);
+            return false;
+        }
+        return true;
     }
     // Something else may have taken the name since open(): only a regular
     // file (or none) is replaced.
@@ -174,12 +284,26 @@ bool AtomicFileWriter::commit(std::string& error)
         discard();
         return false;
     }
+    // From the link to the rename the file has a name: an ending signal
+    // waits until it is the target's (a kill -9 leaves a name that the next
+    // write here recognises).
+    EndingSignalsBlocked blocked;
+    if (unnamed_ && !linkUnnamed(error))
+        return false;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        error = failure_ = systemError("Cannot write", path_);
+        discard();
+        return false;
+    }
     if (::rename(tmpPath_.c_str(), path_.c_str()) != 0) {
         error = failure_ = systemError("Cannot replace", path_);
         discard();
         return false;
     }
     tmpPath_.clear();
+    unnamed_ = false;
     unwatchTemporaryFile(watchEntry_);
     watchEntry_ = -1;
     return true;

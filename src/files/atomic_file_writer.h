@@ -2,12 +2,29 @@
 // to a temporary file beside the target, which replaces the target only when
 // everything was written. A writer dropped before commit() removes its
 // temporary file and leaves any earlier file as it was.
+//
+// Where the file system offers them, the temporary file has no name until
+// the commit (so a process killed outright leaves nothing behind); elsewhere
+// it is named for its writer (leftover_files.h), and each write removes from
+// its folder the leftovers of writers that are gone.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "files/text_out.h"
+
+// The name that stands for standard output (the command line's "-"). A
+// pipe or a terminal cannot be replaced atomically, so the bytes go out
+// as they come; a failure midway leaves what was already written.
+constexpr char kStandardOutputName[] = "-";
+
+// Whether a write to `path` may replace what is there (following symbolic
+// links as the writer does): false with a one-line reason in `error` for a
+// file the user may not write (read-only for this user; for root, one
+// without any write permission bit), a folder or anything else that is not
+// a regular file. A missing file may be created.
+bool mayReplaceFile(const std::string& path, std::string& error);
 
 class AtomicFileWriter {
 public:
@@ -18,20 +35,26 @@ public:
 
     // Creates the temporary file for `path`. Symbolic links are written
     // through: the file at the end of the chain is replaced (or created,
-    // when the chain ends on a missing name). Refuses a chain that loops
-    // and anything that is not a regular file (a folder, a device, a FIFO).
-    // False with a message in `error`.
+    // when the chain ends on a missing name). Refuses a chain that loops,
+    // anything that is not a regular file (a folder, a device, a FIFO) and
+    // a file that mayReplaceFile refuses. False with a message in `error`.
+    // kStandardOutputName writes to standard output straight through.
     bool open(const std::string& path, std::string& error);
     // Appends bytes; after a failure every later call fails too, with the
     // first message.
     bool write(std::string_view bytes, std::string& error);
-    // Closes the temporary file and renames it over the target.
+    // Closes the temporary file and renames it over the target (an unnamed
+    // one is first linked under a temporary name).
     bool commit(std::string& error);
 
 private:
     void discard();
+    bool openNamed(const std::string& folder, const std::string& name);
+    bool linkUnnamed(std::string& error);
 
     int fd_ = -1;
+    bool unnamed_ = false;   // fd_ is an O_TMPFILE file, tmpPath_ empty until linked
+    bool straight_ = false;  // fd_ is a copy of standard output
     std::string path_;
     std::string tmpPath_;
     std::string failure_;

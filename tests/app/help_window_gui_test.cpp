@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "app/frame/help_window.h"
+#include "app/qt_ui_services.h"
 #include "app/scene/help_command.h"
-#include "app/ui/qt_ui_services.h"
 #include "document/quon_doc.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"

@@ -10,9 +10,9 @@
 
 #include "app/commands/command_ids.h"
 #include "app/commands/command_router.h"
-#include "app/scene/recent_files.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/support/scripted_ui.h"
+#include "app/ui/recent_files.h"
 #include "document/quon_doc.h"
 #include "support/scratch_folder.h"
 

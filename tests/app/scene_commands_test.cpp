@@ -6,12 +6,14 @@
 #include <QFile>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "app/quon_app.h"
 #include "app/scene/document_counts.h"
 #include "app/scene/export_command.h"
 #include "app/scene/help_command.h"
 #include "app/scene/import_command.h"
+#include "app/scene/scene_file_commands.h"
 #include "app/scene/shape_insert.h"
 #include "app/scene/shortcut_commands.h"
 #include "app/support/scripted_ui.h"
@@ -158,6 +160,57 @@ TEST_F(SceneCommands, ExportThatCannotWriteSaysSo)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.lastCaption(), QStringLiteral("error"));
     EXPECT_FALSE(QFile::exists(ui.savePath));
+}
+
+TEST_F(SceneCommands, ExportOverAReadOnlyFileSaysWhyAndKeepsIt)
+{
+    currentSquare();
+    ui.savePath = path("kept.pov");
+    writeWholeFile(ui.savePath.toStdString(), "old");
+    ASSERT_EQ(::chmod(ui.savePath.toLocal8Bit().constData(), 0444), 0);
+    EXPECT_FALSE(runExport(doc, ui, nullptr, ExportFormat::Pov));
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("\"%1\": the file is read-only").arg(ui.savePath)))
+        << ui.lastText().toStdString();
+    EXPECT_EQ(readWholeFile(ui.savePath.toStdString()), "old");
+}
+
+// --- saving a scene
+
+// A scene whose file may not be written: Save says why and offers Save As;
+// Save As refuses such a name and asks again. The read-only file is kept.
+TEST_F(SceneCommands, SaveOverAReadOnlyFileSaysWhyAndOffersAnotherName)
+{
+    currentSquare();
+    const QString readOnly = path("kept.qps"), other = path("other.qps");
+    writeWholeFile(readOnly.toStdString(), "old");
+    ASSERT_EQ(::chmod(readOnly.toLocal8Bit().constData(), 0444), 0);
+    const std::string reason = "Cannot replace \"" + readOnly.toStdString() + "\": the file is read-only";
+    struct Case {
+        const char* how;
+        bool (*run)(CQuonDoc&, UiServices&, QWidget*);
+        std::deque<QString> chosen;
+        size_t choosers;
+    };
+    const Case cases[] = {
+        {"Save", runSave, {other}, 1},
+        {"Save As", runSaveAs, {readOnly, other}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ui = ScriptedUi();
+        QFile::remove(other);
+        doc.sceneFilePath = readOnly.toStdString();
+        ui.savePaths = c.chosen;
+        ASSERT_TRUE(c.run(doc, ui, nullptr));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.lastText().toStdString(),
+                  "The scene could not be saved to " + readOnly.toStdString() + ".\n" + reason);
+        ASSERT_EQ(ui.saveChoosers.size(), c.choosers);
+        EXPECT_EQ(ui.saveChoosers.back().initialName, readOnly);
+        EXPECT_EQ(doc.sceneFilePath, other.toStdString());
+        EXPECT_TRUE(QFile::exists(other));
+        EXPECT_EQ(readWholeFile(readOnly.toStdString()), "old");
+    }
 }
 
 // --- import

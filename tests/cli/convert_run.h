@@ -32,6 +32,8 @@ struct ConvertPlace {
     std::string homeDir;
     // Address space the program may use (prlimit --as); 0: no limit.
     unsigned long long memoryLimit = 0;
+    // Standard output is a pipe that the test reads, not a file.
+    bool outputThroughPipe = false;
 };
 
 inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPlace& place = {})
@@ -70,19 +72,36 @@ inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPla
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int pipeEnds[2] = {-1, -1};
+    if (place.outputThroughPipe && ::pipe(pipeEnds) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!place.workDir.empty())
         posix_spawn_file_actions_addchdir_np(&actions, place.workDir.c_str());
     ConvertRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0) {
+    const bool spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0;
+    if (pipeEnds[0] >= 0) {
+        ::close(pipeEnds[1]);
+        char buf[65536];
+        ssize_t n;
+        while ((n = ::read(pipeEnds[0], buf, sizeof buf)) > 0)
+            run.out.append(buf, size_t(n));
+        ::close(pipeEnds[0]);
+    }
+    if (spawned) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = readWholeFile(outPath);
+    if (pipeEnds[0] < 0)
+        run.out = readWholeFile(outPath);
     run.err = readWholeFile(errPath);
     removeTree(dir);
     return run;

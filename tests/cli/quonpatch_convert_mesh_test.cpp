@@ -7,6 +7,8 @@
 #include "document/quon_doc.h"
 #include "export/surface_mesh_export.h"
 #include "io/spatch/spatch_import.h"
+#include "io/spatch/spatch_writer.h"
+#include "support/cage_builder.h"
 #include "support/scratch_folder.h"
 
 using namespace convert_test;
@@ -108,8 +110,53 @@ TEST(QuonpatchConvertMesh, NoSurfaceOrABadSmoothnessFailsWithOneLineAndNoFile)
                        "--smoothness does not apply to pov output (only to glb, stl, ply, 3mf and dae)");
     expectOneLineError(convert({"--smoothness", "5", "--version1", shapePath("sphere")}),
                        "--smoothness needs an OUTPUT file");
+    const struct {
+        std::vector<std::string> options;
+        const char* error;
+    } refused[] = {
+        {{"--crease-angle", "181"}, "--crease-angle \"181\": expected degrees from 0 to 180"},
+        {{"--crease-angle", "-1"}, "--crease-angle \"-1\": expected degrees from 0 to 180"},
+        {{"--crease-angle=x"}, "--crease-angle \"x\": expected degrees from 0 to 180"},
+        {{"--up", "x"}, "--up \"x\": expected y or z"},
+        {{"--up", "Y"}, "--up \"Y\": expected y or z"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--version1", shapePath("sphere"), out});
+        expectOneLineError(convert(args), c.error);
+    }
+    expectOneLineError(convert({"--up", "z", "--version1", shapePath("sphere"), dir.path + "/out.pov"}),
+                       "--up does not apply to pov output (only to glb, stl, ply, 3mf and dae)");
+    expectOneLineError(convert({"--crease-angle", "10", "--version1", shapePath("sphere"), dir.path + "/out.pov"}),
+                       "--crease-angle does not apply to pov output (only to glb, stl, ply, 3mf and dae)");
     EXPECT_FALSE(exists(out));
     EXPECT_FALSE(exists(dir.path + "/out.pov"));
+}
+
+// A mesh that cannot fit is refused before it is built, with the estimate
+// and what is available, instead of growing until the kernel kills it.
+TEST(QuonpatchConvertMesh, AnExportThatCannotFitIsRefusedWithTheEstimate)
+{
+    fixtures::ScratchFolder dir("convert-mesh-big");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    doc.onNewDocument();
+    CSpatchObj& grid = cage::addObject(doc, "grid");
+    cage::buildGrid(grid, 240, 240, 0, 0, 0, 0.1f);  // 57,121 patches
+    std::string message;
+    ASSERT_TRUE(exportSpatchFile(dir.path + "/grid.spt", doc, message)) << message;
+
+    ConvertPlace place;
+    place.memoryLimit = 1ull << 30;  // the estimate at 20 steps is about 1.1 GiB
+    for (const char* format : {"glb", "stl", "3mf"}) {
+        const std::string out = dir.path + "/grid." + format;
+        const ConvertRun run = convert({"--smoothness", "20", dir.path + "/grid.spt", out}, place);
+        expectOneLineError(run, "needs about");
+        EXPECT_NE(run.err.find("is available"), std::string::npos) << run.err;
+        EXPECT_FALSE(exists(out)) << format;
+    }
+    // The same cage at 2 steps fits.
+    const ConvertRun small = convert({"--smoothness", "2", dir.path + "/grid.spt", dir.path + "/grid.stl"}, place);
+    EXPECT_EQ(small.status, 0) << small.err;
 }
 
 TEST(QuonpatchConvertMesh, VersionAndListFormats)

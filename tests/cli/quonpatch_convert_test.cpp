@@ -83,7 +83,7 @@ TEST(QuonpatchConvert, BadInputFailsWithOneLineAndWritesNothing)
     expectOneLineError(run, "missing.spt");
     EXPECT_FALSE(exists(dir + "/new.spt"));
 
-    writeWholeFile(dir + "/scene.txt", readWholeFile(fixturePath("square.spt")));
+    writeWholeFile(dir + "/scene.txt", "solid square\nendsolid\n");
     expectOneLineError(convert({"--info", dir + "/scene.txt"}), "neither a scene file nor an sPatch file");
     expectOneLineError(convert({"--info", fixturePath("shape_v1.spt")}), "version 1 where version 2 is expected");
 }
@@ -153,6 +153,17 @@ TEST(QuonpatchConvert, AnUnwritableTargetFailsAndLeavesNoFile)
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 
+    // A read-only file is not replaced: one line, and it keeps its bytes
+    // and its mode.
+    const std::string readOnly = dir + "/read-only.pov";
+    writeWholeFile(readOnly, "old");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    expectOneLineError(convert({fixturePath("square.spt"), readOnly}),
+                       "Cannot replace \"" + readOnly + "\": the file is read-only");
+    EXPECT_EQ(readWholeFile(readOnly), "old");
+    ASSERT_EQ(::stat(readOnly.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
     // An empty output name is not "no output".
     expectOneLineError(convert({fixturePath("square.spt"), ""}), "empty");
     removeTree(dir);
@@ -220,3 +231,24 @@ TEST(QuonpatchConvert, RefusesABadCommandLine)
 }
 
 }  // namespace
+
+// The shape library's files have no extension: they are known by their
+// first word, and read in the version their header names.
+TEST(QuonpatchConvert, FilesWithoutExtensionAreKnownByTheirFirstWord)
+{
+    const std::string dir = makeScratchDir("convert-first-word");
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    writeWholeFile(dir + "/square", readWholeFile(fixturePath("square.spt")));
+    const Case cases[] = {
+        {"a version-2 file", dir + "/square"},
+        {"a clip shape (version 1)", std::string(QUON_DATA_DIR) + "/Clip Shapes/cube"},
+    };
+    for (const Case& c : cases) {
+        const ConvertRun run = convert({"--info", c.path});
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_NE(run.out.find("total\t"), std::string::npos) << c.what;
+    }
+}

@@ -40,6 +40,9 @@ std::string sceneText(CQuonDoc& doc)
                    l->position.z, l->kind, l->color, l->radius, l->falloff, l->current);
     for (const auto& m : doc.materials)
         out.printf("material %s\n", m->name.c_str());
+    for (const ReferencePicture& p : doc.referencePictures)
+        out.printf("picture %s %s %g %g %g %d %d\n", p.path.c_str(), planeName(p.plane), p.centre[0], p.centre[1],
+                   p.width, p.opacity, int(p.alsoInPerspective));
     return out.text;
 }
 
@@ -65,6 +68,8 @@ protected:
         selectFirst(*box, 2);
         cage::addLight(doc).name = "lamp";
         doc.newMaterial()->name = "steel";
+        doc.referencePictures[0].path = "/pictures/top.png";
+        doc.referencePictures[0].plane = PicturePlane::XZ;
         doc.history.reset(doc);
     }
 
@@ -126,12 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Edits, EveryEdit,
                                                                  UserMessages&) { b.addWeight(0.1f); }},
                                            EditCase{"Peak", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
                                                                UserMessages&) { b.setPeak(1); }},
+                                           EditCase{"AddReferencePicture",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        d.referencePictures[2].path = "/pictures/front.png";
+                                                    }},
+                                           EditCase{
+                                               "ChangeReferencePicture",
+                                               [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                   d.referencePictures[0].width = 3.5f;
+                                                   d.referencePictures[0].opacity = 80;
+                                               }},
+                                           EditCase{"RemoveReferencePicture",
+                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                        d.referencePictures[0] = ReferencePicture();
+                                                    }},
                                            EditCase{"Lathe", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
                                                                 UserMessages&) { ASSERT_TRUE(b.lathe(6)); }},
-                                           EditCase{"Extrude",
-                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
-                                                        ASSERT_TRUE(b.extrude());
-                                                    }},
+                                           EditCase{"Extrude", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                                  UserMessages&) { ASSERT_TRUE(b.extrude()); }},
                                            EditCase{
                                                "CutThenPasteElsewhere",
                                                [](CQuonDoc& d, CSpatchObj& b, CSpatchObj& s, UserMessages& m) {
@@ -281,6 +298,7 @@ TEST_F(UndoHistoryTest, NewClearsTheHistory)
     EXPECT_FALSE(doc.history.canUndo());
     EXPECT_FALSE(doc.history.canRedo());
     EXPECT_FALSE(doc.history.modified());
+    EXPECT_FALSE(doc.referencePictures[0].present()) << "a new scene has no reference picture";
 }
 
 TEST_F(UndoHistoryTest, TheBudgetDropsTheOldestStepsButKeepsTheNewest)

@@ -1,8 +1,6 @@
-// File > Export > Surface Mesh: which objects go in, what the scene handed
-// to assimp holds, and what happens when there is nothing to write.
+// File > Export > Surface Mesh: which objects go in, and what happens when
+// there is nothing to write.
 #include <gtest/gtest.h>
-
-#include <assimp/scene.h>
 
 #include <fstream>
 #include <functional>
@@ -10,7 +8,6 @@
 #include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_export.h"
-#include "export/surface_mesh_scene.h"
 #include "support/cage_builder.h"
 #include "support/mesh_checks.h"
 #include "support/scratch_folder.h"
@@ -33,38 +30,6 @@ CSpatchObj& addOpenCurveObject(CQuonDoc& doc, const std::string& name)
     curve(o, {o.addVertex(0, 0, 0), o.addVertex(1, 0, 0), o.addVertex(1, 1, 0)});
     o.updateTangents();
     return o;
-}
-
-TEST(SurfaceMeshScene, OneNamedNodeMeshAndColouredMaterialPerObject)
-{
-    CQuonDoc doc(DocumentMode::Batch, ".");
-    addSquareObject(doc, "left", 0).colour = packColour(255, 0, 51);
-    addSquareObject(doc, "右", 3).colour = packColour(0, 102, 255);
-    std::vector<SurfaceMesh> meshes;
-    prepareExportedNets(doc);
-    for (const auto& o : doc.objects)
-        meshes.push_back(buildSurfaceMesh(*o, 2));
-    const size_t triangles = meshes[0].triangleCount();
-    const std::unique_ptr<aiScene> scene = makeSurfaceMeshScene(std::move(meshes));
-
-    ASSERT_EQ(scene->mNumMeshes, 2u);
-    ASSERT_EQ(scene->mRootNode->mNumChildren, 2u);
-    const char* names[] = {"left", "右"};
-    const float colours[2][3] = {{1.0f, 0.0f, 0.2f}, {0.0f, 0.4f, 1.0f}};
-    for (unsigned m = 0; m < 2; ++m) {
-        const aiNode& node = *scene->mRootNode->mChildren[m];
-        EXPECT_STREQ(node.mName.C_Str(), names[m]);
-        ASSERT_EQ(node.mNumMeshes, 1u);
-        const aiMesh& mesh = *scene->mMeshes[node.mMeshes[0]];
-        EXPECT_STREQ(mesh.mName.C_Str(), names[m]);
-        EXPECT_EQ(mesh.mNumFaces, triangles);
-        ASSERT_NE(mesh.mNormals, nullptr);
-        aiColor4D diffuse;
-        ASSERT_EQ(scene->mMaterials[mesh.mMaterialIndex]->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse), aiReturn_SUCCESS);
-        EXPECT_NEAR(diffuse.r, colours[m][0], 1e-6);
-        EXPECT_NEAR(diffuse.g, colours[m][1], 1e-6);
-        EXPECT_NEAR(diffuse.b, colours[m][2], 1e-6);
-    }
 }
 
 TEST(SurfaceMeshExport, NothingToWriteLeavesTheOldFileAndSaysWhy)

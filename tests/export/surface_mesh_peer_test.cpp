@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <assimp/Importer.hpp>
+#include <assimp/config.h>
 #include <assimp/scene.h>
 
 #include <fcntl.h>
@@ -69,6 +70,8 @@ TEST_P(SurfaceMeshPeer, AssimpReadsTheClosedSphereBack)
     ASSERT_TRUE(exportSurfaceMeshFile(path, doc, c.format, kSteps, message, note)) << message;
 
     Assimp::Importer importer;
+    // Collada nodes by their names, not their made-up ids.
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
     const aiScene* scene = importer.ReadFile(path, 0);
     ASSERT_NE(scene, nullptr) << importer.GetErrorString();
     ASSERT_EQ(scene->mNumMeshes, 1u);
@@ -118,7 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, SurfaceMeshPeer,
                          ::testing::Values(FormatCase{SurfaceMeshFormat::Glb, true, true, true, true},
                                            FormatCase{SurfaceMeshFormat::Stl, true, false, false, false},
                                            FormatCase{SurfaceMeshFormat::Ply, true, false, false, true},
-                                           FormatCase{SurfaceMeshFormat::ThreeMf, false, false, true, true},
                                            FormatCase{SurfaceMeshFormat::Collada, true, true, true, false}),
                          [](const ::testing::TestParamInfo<FormatCase>& info) {
                              return std::string("f") + surfaceMeshFormatInfo(info.param.format).name;

@@ -4,6 +4,7 @@
 
 #include "files/atomic_file_writer.h"
 #include "files/shift_jis.h"
+#include "files/write_faults.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -44,6 +45,8 @@ TEST_F(StreamingTextFileTest, WritesChunksAsShiftJisAndReplacesTheTargetOnlyAtCo
     writeWholeFile(path, "old");
     const std::string text = manyLines(4 * StreamingTextFile::kChunkBytes);
     std::string error;
+    WriteFaults none;  // only counts the writes
+    const ScopedWriteFaults counted(none);
     StreamingTextFile file;
     ASSERT_TRUE(file.open(path, error)) << error;
     for (size_t i = 0; i < text.size(); i += 1000) {
@@ -52,7 +55,7 @@ TEST_F(StreamingTextFileTest, WritesChunksAsShiftJisAndReplacesTheTargetOnlyAtCo
         EXPECT_LT(file.text().text.size(), StreamingTextFile::kChunkBytes + 1000);
     }
     EXPECT_EQ(readWholeFile(path), "old");
-    EXPECT_EQ(entryCount(), 2);  // the target and the temporary file
+    EXPECT_GE(none.writesMade, 3);  // the chunks went out before the commit
     ASSERT_TRUE(file.commit(error)) << error;
     EXPECT_EQ(readWholeFile(path), utf8ToShiftJis(text));
     EXPECT_EQ(entryCount(), 1);

@@ -12,7 +12,7 @@ command -v lintian > /dev/null || { echo "lintian is not installed"; exit 77; }
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$OUT" > "$OUT/cpack.log" 2>&1 || { cat "$OUT/cpack.log"; fail cpack; }
 deb="$(ls "$OUT"/quonpatch_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libassimp5 libqt6widgets6 libc6; do
+for lib in lib3mf1 libqt6widgets6 libc6; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
 contents="$(dpkg-deb -c "$deb")"

@@ -6,7 +6,7 @@
 
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-class CMainFrame;
+class FrameWindow;
 class CQuonDoc;
 class CQuonView;
 class RenderLauncher;
@@ -40,7 +40,7 @@ struct CommandState {
 // treats their commands as unhandled.
 struct CommandContext {
     CQuonDoc* doc = nullptr;
-    CMainFrame* frame = nullptr;
+    FrameWindow* frame = nullptr;
     CQuonView* view = nullptr;
     UiServices* ui = nullptr;
     RenderLauncher* renderer = nullptr;

@@ -167,6 +167,7 @@ enum CommandId : int {
     CmdMemo3Load = 32860,
     CmdMemo4Save = 32861,
     CmdMemo4Load = 32862,
+    CmdReferencePicture = 33201,
 
     // Show and Light menus of an editing window
     CmdShowVertex = 32798,

@@ -1,7 +1,7 @@
 // Commands of the document: import, export, the clipboard and help.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 #include "app/scene/export_command.h"
 #include "app/scene/help_command.h"
 #include "app/scene/import_command.h"

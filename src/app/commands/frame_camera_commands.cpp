@@ -2,7 +2,8 @@
 // the keys F1-F4. They act on the active window.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
+#include "app/dialogs/reference_picture_dialog.h"
+#include "app/frame_window.h"
 #include "app/view/quon_view.h"
 #include "document/quon_doc.h"
 #include "view/camera_commands.h"
@@ -94,6 +95,13 @@ void addFrameCameraCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdCameraSetting, L::Frame, QT_TRANSLATE_NOOP("Command", "Setting"), "",
                  QT_TRANSLATE_NOOP("Command", "Camera setting"),
                  [](C& c) { runCameraSettingDialog(*c.doc, c.frame); }, nullptr});
+    t.push_back({CmdReferencePicture, L::Frame, QT_TRANSLATE_NOOP("Command", "Reference Picture..."), "",
+                 QT_TRANSLATE_NOOP("Command", "A picture to model over, drawn behind the grid of this window"),
+                 [](C& c) {
+                     if (c.ui)
+                         runReferencePictureDialog(*c.doc, *c.ui, c.frame);
+                 },
+                 nullptr});
     t.push_back({CmdFitSelection, L::Frame, QT_TRANSLATE_NOOP("Command", "Center of select parts"), "",
                  QT_TRANSLATE_NOOP("Command", "Center of select parts"), camera<fitSelection>,
                  [](C& c, S& s) { s.enable(fitSelectionEnabled(*c.doc)); }});

@@ -2,7 +2,6 @@
 // set, the one-key tool shortcuts and the Ctrl keys of the right button.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
 #include "app/mouse_mode_setters.h"
 #include "app/scene/shortcut_commands.h"
 #include "document/quon_doc.h"

@@ -2,7 +2,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/dialogs/document_dialog.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 
 void addFrameWindowCommands(std::vector<CommandEntry>& t)
 {

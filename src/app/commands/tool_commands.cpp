@@ -3,7 +3,7 @@
 // transforms with their keys, and the Model menu's typed transforms.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 #include "app/mouse_mode_setters.h"
 #include "document/quon_doc.h"
 #include "tools/axis_switches.h"

@@ -2,7 +2,7 @@
 // the editing tools of the Select and Model menus and the Patch toolbar set.
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
-#include "app/frame/main_frame.h"
+#include "app/frame_window.h"
 #include "app/scene/shape_insert.h"
 #include "app/ui/ui_user_messages.h"
 #include "app/widget_window.h"

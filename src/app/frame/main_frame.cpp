@@ -57,7 +57,7 @@ bool takesTyping(const QWidget* widget)
 }  // namespace
 
 CMainFrame::CMainFrame(CQuonDoc& doc, CommandRouter& router, const EditWindowHooks& hooks, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), router_(router)
+    : FrameWindow(parent), doc_(doc), router_(router)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(sceneWindowTitle(doc_));

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMainWindow>
 
 #include <array>
 #include <memory>
 
 #include "app/frame/menu_layout.h"
+#include "app/frame_window.h"
 #include "app/view/edit_window_factory.h"
 
 class CommandActions;
@@ -24,7 +24,7 @@ class QMenu;
 class QToolBar;
 class WidgetRegistrations;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public FrameWindow {
     Q_OBJECT
 public:
     // Builds the frame in its order: view, status bar, tree dialog bar,
@@ -35,36 +35,36 @@ public:
     CQuonView* view() const { return view_; }
     CommandActions& actions() const { return *actions_; }
     // The pop-up menus of the editing windows (menu 141), by PaneMenuIndex.
-    QMenu* paneMenu(int index) const;
+    QMenu* paneMenu(int index) const override;
     MouseStatusDialog* mouseStatus() const { return mouseStatus_; }
     CTabStrip* toolSetTabs() const { return tabStrip_; }
     QToolBar* toolbar() const { return toolbar_; }
     QDockWidget* treeDialogBar() const { return treeBar_; }
 
     // Window menu
-    bool toolWindowVisible() const;
-    void toggleToolWindow();
-    bool dialogWindowVisible() const;
-    void toggleDialogWindow();
-    bool statusWindowVisible() const;
-    void toggleStatusWindow();
-    bool statusBarVisible() const;
-    void toggleStatusBar();
-    bool menuBarPresent() const;
-    void toggleMenuBar();
+    bool toolWindowVisible() const override;
+    void toggleToolWindow() override;
+    bool dialogWindowVisible() const override;
+    void toggleDialogWindow() override;
+    bool statusWindowVisible() const override;
+    void toggleStatusWindow() override;
+    bool statusBarVisible() const override;
+    void toggleStatusBar() override;
+    bool menuBarPresent() const override;
+    void toggleMenuBar() override;
     bool fullScreenMode() const { return fullScreen_ != 0; }
-    void toggleFullScreen();
+    void toggleFullScreen() override;
     // Layout > Dialog Window: 0 left, 1 right.
-    int treeBarSide() const { return treeBarSide_; }
-    void dockTreeBar(int side);
+    int treeBarSide() const override { return treeBarSide_; }
+    void dockTreeBar(int side) override;
 
     // Loads a toolbar set (128, 131, 184 or 196); false for an unknown id.
     bool loadToolbarSet(int setId);
     int toolbarSet() const { return toolbarSet_; }
 
     // The active editing window's image to the clipboard.
-    void saveClipboard();
-    void showAboutBox();
+    void saveClipboard() override;
+    void showAboutBox() override;
 
 protected:
     bool event(QEvent* event) override;

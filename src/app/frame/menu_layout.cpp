@@ -175,7 +175,9 @@ const std::vector<MenuLine>& paneMenuLayout(int index)
         {0, QT_TRANSLATE_NOOP("Menu", "&Window"), 0},
         WINDOW_ITEMS(1),
     };
-    static const std::vector<MenuLine> camera = {CAMERA_ITEMS(0)};
+    // The pane header's "View" menu; the reference picture belongs to one window.
+    static const std::vector<MenuLine> camera = {
+        CAMERA_ITEMS(0), {0, nullptr, kSeparator}, {0, nullptr, CmdReferencePicture}};
     static const std::vector<MenuLine> show = {
         SHOW_ITEMS(0),
         {0, nullptr, kSeparator},

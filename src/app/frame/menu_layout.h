@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/pane_menus.h"
+
 class CommandActions;
 class QMenu;
 class QMenuBar;
@@ -20,15 +22,7 @@ constexpr int kSeparator = -1;
 
 const std::vector<MenuLine>& mainMenuLayout();
 
-// Submenus of menu 141, by index.
-enum PaneMenuIndex {
-    PaneMenuView = 0,
-    PaneMenuCamera = 1,
-    PaneMenuShow = 2,
-    PaneMenuLight = 3,
-    PaneMenuObjectEtc = 4,
-    PaneMenuCount = 5
-};
+// Submenus of menu 141, by PaneMenuIndex.
 const std::vector<MenuLine>& paneMenuLayout(int index);
 const char* paneMenuName(int index);
 

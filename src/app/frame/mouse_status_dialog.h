@@ -4,16 +4,18 @@
 
 #include <QWidget>
 
+#include "app/mouse_mode_setters.h"
+
 class QLineEdit;
 
-class MouseStatusDialog : public QWidget {
+class MouseStatusDialog : public QWidget, public MouseModeDisplay {
     Q_OBJECT
 public:
     explicit MouseStatusDialog(QWidget* parent = nullptr);
 
-    void showLeftMode(int mode);
-    void showMiddleMode(int mode);
-    void showRightMode(int mode);
+    void showLeftMode(int mode) override;
+    void showMiddleMode(int mode) override;
+    void showRightMode(int mode) override;
 
     QString leftText() const;
     QString middleText() const;

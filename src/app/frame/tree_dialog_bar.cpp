@@ -5,11 +5,28 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/commands/command_entry.h"
+#include "app/frame_window.h"
 #include "app/panels/panel_layout.h"
 #include "app/widget_window.h"
 #include "widgets/control_id.h"
 
 namespace {
+
+// The panels' host reads the commands' context at each call: the frame and
+// the conversations with the user are put in after the panels are made.
+class ContextPanelHost : public PanelHost {
+public:
+    explicit ContextPanelHost(CommandContext& context) : context_(context) {}
+    UiServices* ui() const override { return context_.ui; }
+    QMenu* paneMenu(int index) const override
+    {
+        return context_.frame ? context_.frame->paneMenu(index) : nullptr;
+    }
+
+private:
+    CommandContext& context_;
+};
 
 struct TabEntry {
     const char* text;
@@ -33,7 +50,8 @@ const int kCreationOrder[TreeTabDialog::kTabCount] = {TreeTabDialog::SettingsTab
 
 TreeTabDialog::TreeTabDialog(CQuonDoc& doc, WidgetRegistrations& registrations, CommandContext& context,
                              QWidget* parent)
-    : QWidget(parent), env_(std::make_unique<PanelEnv>(PanelEnv{doc, registrations, context}))
+    : QWidget(parent), host_(std::make_unique<ContextPanelHost>(context)),
+      env_(std::make_unique<PanelEnv>(PanelEnv{doc, registrations, *host_}))
 {
     setControlId(this, 166);
     setMinimumWidth(240);

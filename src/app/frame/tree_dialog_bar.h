@@ -10,6 +10,7 @@
 #include "app/panels/tree_panel.h"
 
 class QTabWidget;
+struct CommandContext;
 
 class TreeTabDialog : public QWidget {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
     void layoutPanels();
     void showPanelOf(int tab);
 
+    std::unique_ptr<PanelHost> host_;
     std::unique_ptr<PanelEnv> env_;
     QTabWidget* tabControl_ = nullptr;
     std::array<TreePanel*, kTabCount> panels_{};

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/frame/menu_layout.h"
+#include "app/pane_menus.h"
 #include "app/panels/name_tree.h"
 #include "app/panels/object_page.h"
 #include "app/ui/ui_services.h"

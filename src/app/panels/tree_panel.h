@@ -17,19 +17,27 @@ class CQuonDoc;
 class QMenu;
 class UiServices;
 class WidgetRegistrations;
-struct CommandContext;
+
+// What the owner of the panels lends them beyond the scene; it answers
+// anew each time, as the program puts these together after the panels.
+class PanelHost {
+public:
+    virtual ~PanelHost() = default;
+    // Null until the program has its conversations with the user set up.
+    virtual UiServices* ui() const = 0;
+    // Null until the frame has built its menus.
+    virtual QMenu* paneMenu(int index) const = 0;
+};
 
 // What a panel may reach: the scene, the registry, the message boxes and
 // the frame's pop-up menus (menu 141 by PaneMenuIndex).
 struct PanelEnv {
     CQuonDoc& doc;
     WidgetRegistrations& registrations;
-    CommandContext& context;
+    PanelHost& host;
 
-    // Null until the program has its conversations with the user set up.
-    UiServices* ui() const;
-    // Null until the frame has built its menus.
-    QMenu* paneMenu(int index) const;
+    UiServices* ui() const { return host.ui(); }
+    QMenu* paneMenu(int index) const { return host.paneMenu(index); }
 };
 
 class TreePanel : public QWidget, public DocWindow {

@@ -8,6 +8,7 @@
 #include "app/view/quon_view.h"
 #include "app/widget_window.h"
 #include "document/quon_doc.h"
+#include "files/atomic_file_writer.h"
 #include "io/scene/scene_file.h"
 #include "view/camera_commands.h"
 
@@ -26,6 +27,12 @@ void report(UiServices& ui, QWidget* parent, const QString& what, const std::str
                MessageButtons::Ok, MessageIcon::Error);
 }
 
+void reportNotSaved(UiServices& ui, QWidget* parent, const QString& path, const std::string& error)
+{
+    report(ui, parent, QCoreApplication::translate("Message", "The scene could not be saved to %1.").arg(path),
+           error);
+}
+
 bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
 {
     std::string error;
@@ -33,8 +40,7 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
     const bool saved = writeSceneFile(path.toStdString(), doc, error);
     ui.setWaitCursor(false);
     if (!saved) {
-        report(ui, parent, QCoreApplication::translate("Message", "The scene could not be saved to %1.").arg(path),
-               error);
+        reportNotSaved(ui, parent, path, error);
         return false;
     }
     doc.sceneFilePath = path.toStdString();
@@ -125,7 +131,15 @@ bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     if (doc.sceneFilePath.empty())
         return runSaveAs(doc, ui, parent);
-    return saveTo(doc, ui, parent, QString::fromStdString(doc.sceneFilePath));
+    // A file that has become read-only since it was opened: the reason,
+    // then the chance to save under another name.
+    const QString path = QString::fromStdString(doc.sceneFilePath);
+    std::string error;
+    if (!mayReplaceFile(doc.sceneFilePath, error)) {
+        reportNotSaved(ui, parent, path, error);
+        return runSaveAs(doc, ui, parent);
+    }
+    return saveTo(doc, ui, parent, path);
 }
 
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
@@ -133,12 +147,22 @@ bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     FileChooserRequest request = kSceneChooser;
     if (!doc.sceneFilePath.empty())
         request.initialName = QString::fromStdString(doc.sceneFilePath);
-    QString path = ui.chooseSaveFile(parent, request);
-    if (path.isEmpty())
-        return false;
-    if (!isSceneFilePath(path.toStdString()))
-        path += QStringLiteral(".qps");
-    if (path.toStdString() != doc.sceneFilePath && !mayWriteOver(ui, parent, path))
-        return false;
-    return saveTo(doc, ui, parent, path);
+    // A name that may not be written is refused before anything is asked,
+    // and the chooser comes back for another one.
+    for (;;) {
+        QString path = ui.chooseSaveFile(parent, request);
+        if (path.isEmpty())
+            return false;
+        if (!isSceneFilePath(path.toStdString()))
+            path += QStringLiteral(".qps");
+        std::string error;
+        if (!mayReplaceFile(path.toStdString(), error)) {
+            reportNotSaved(ui, parent, path, error);
+            request.initialName = path;
+            continue;
+        }
+        if (path.toStdString() != doc.sceneFilePath && !mayWriteOver(ui, parent, path))
+            return false;
+        return saveTo(doc, ui, parent, path);
+    }
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene/recent_files.h"
+#include "app/ui/recent_files.h"
 
 class QWidget;
 

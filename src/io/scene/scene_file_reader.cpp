@@ -89,53 +89,147 @@ private:
     int faults_;
 };
 
+enum class JsonNumberForm { None, Integer, Real, LeadingZero };
+
+// Where `raw` stands in JSON's grammar of numbers:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+JsonNumberForm jsonNumberForm(std::string_view raw)
+{
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < raw.size() && raw[i] == '-')
+        ++i;
+    const size_t whole = i;
+    const size_t wholeDigits = digits();
+    if (wholeDigits == 0)
+        return JsonNumberForm::None;
+    if (wholeDigits > 1 && raw[whole] == '0')
+        return JsonNumberForm::LeadingZero;
+    bool real = false;
+    if (i < raw.size() && raw[i] == '.') {
+        ++i;
+        if (digits() == 0)
+            return JsonNumberForm::None;
+        real = true;
+    }
+    if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
+        ++i;
+        if (i < raw.size() && (raw[i] == '+' || raw[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return JsonNumberForm::None;
+        real = true;
+    }
+    if (i != raw.size())
+        return JsonNumberForm::None;
+    return real ? JsonNumberForm::Real : JsonNumberForm::Integer;
+}
+
+// Whether a number of JSON's form, one no double can hold, lies below one
+// in size: its power of ten, roughly (far beyond a double's either way),
+// from the place of its first digit and its exponent.
+bool jsonNumberBelowOne(std::string_view raw)
+{
+    size_t i = raw[0] == '-' ? 1 : 0;
+    long long power = 0;
+    if (raw[i] != '0') {
+        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i)
+            ++power;
+    } else if (++i < raw.size() && raw[i] == '.') {
+        for (++i; i < raw.size() && raw[i] == '0'; ++i)
+            --power;
+    }
+    const size_t e = raw.find_first_of("eE", i);
+    if (e != std::string_view::npos) {
+        const bool negative = raw[e + 1] == '-';
+        long long exponent = 0;
+        for (size_t k = e + 1; k < raw.size(); ++k)
+            if (raw[k] >= '0' && raw[k] <= '9' && exponent < 1000000000)
+                exponent = exponent * 10 + (raw[k] - '0');
+        power += negative ? -exponent : exponent;
+    }
+    return power < 0;
+}
+
 struct Reader {
     Path path;
 
     [[noreturn]] void fault(const std::string& what) { refuse(path.text() + " " + what); }
 
-    long long integer(sj::value v, long long min, long long max)
-    {
-        int64_t n = 0;
-        if (v.get_int64().get(n))
-            fault("must be a whole number");
-        if (n < min || n > max)
-            fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
-        return n;
-    }
-
-    float number(sj::value v)
+    // A value's own text: numbers are checked from it, whether they stand
+    // alone or in a long array.
+    static std::string_view token(sj::value v)
     {
         std::string_view raw = v.raw_json_token();
         while (!raw.empty() && isSpace(raw.back()))
             raw.remove_suffix(1);
-        return number(raw);
+        return raw;
     }
+
+    long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
+    float number(sj::value v) { return number(token(v)); }
 
     static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
+    // A number must be written as JSON writes one; "007" is not, though
+    // from_chars would read it.
+    void checkNumberText(std::string_view raw, bool whole, const char* kind)
+    {
+        switch (jsonNumberForm(raw)) {
+        case JsonNumberForm::Integer: return;
+        case JsonNumberForm::Real:
+            if (!whole)
+                return;
+            break;
+        case JsonNumberForm::LeadingZero: fault("holds a number with a leading zero, which JSON does not allow");
+        case JsonNumberForm::None: break;
+        }
+        fault(kind);
+    }
+
     float number(std::string_view raw)
     {
+        checkNumberText(raw, false, "must be a finite number");
         float f = 0;
-        const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), f);
-        if (raw.empty() || ec != std::errc() || end != raw.data() + raw.size() || !std::isfinite(f) ||
-            (raw[0] != '-' && (raw[0] < '0' || raw[0] > '9')))
+        const char* end = raw.data() + raw.size();
+        const auto r = std::from_chars(raw.data(), end, f);
+        if (r.ec == std::errc::result_out_of_range && !underflowed(raw, f))
+            fault("holds a number that is out of range");
+        if (r.ptr != end)
             fault("must be a finite number");
         return f;
     }
 
+    // A number too small for a float is the float it rounds to: a
+    // subnormal, or zero with its sign. False for one too large.
+    static bool underflowed(std::string_view raw, float& f)
+    {
+        double d = 0;
+        const auto r = std::from_chars(raw.data(), raw.data() + raw.size(), d);
+        if (r.ec == std::errc() && std::fabs(d) < 1.0)
+            f = float(d);
+        else if (r.ec == std::errc::result_out_of_range && jsonNumberBelowOne(raw))
+            f = raw[0] == '-' ? -0.0f : 0.0f;  // too small even for a double
+        else
+            return false;
+        return true;
+    }
+
     long long integer(std::string_view raw, long long min, long long max)
     {
-        size_t i = raw.size() > 0 && raw[0] == '-' ? 1 : 0;
-        if (i == raw.size() || raw.size() - i > 18)
-            fault(raw.size() - i > 18 ? "holds a number that is out of range" : "must be a whole number");
+        checkNumberText(raw, true, "must be a whole number");
+        const size_t i = raw[0] == '-' ? 1 : 0;
+        if (raw.size() - i > 18)
+            fault("holds a number that is out of range");
         long long n = 0;
-        for (; i < raw.size(); ++i) {
-            if (raw[i] < '0' || raw[i] > '9')
-                fault("must be a whole number");
-            n = n * 10 + (raw[i] - '0');
-        }
-        if (raw[0] == '-')
+        for (size_t k = i; k < raw.size(); ++k)
+            n = n * 10 + (raw[k] - '0');
+        if (i)
             n = -n;
         if (n < min || n > max)
             fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
@@ -232,11 +326,10 @@ struct Reader {
     }
 
     // Vertex positions straight into chunks of kVerticesPerChunk vertices.
-    size_t positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
+    void positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
     {
         constexpr size_t perChunk = 3 * kVerticesPerChunk;
         VertexChunk* chunk = nullptr;
-        size_t count = 0;
         scanArray(v, [&](std::string_view raw) {
             if (!chunk || chunk->xyz.size() == perChunk) {
                 chunks.push_back(std::make_shared<VertexChunk>());
@@ -244,9 +337,7 @@ struct Reader {
                 chunk->xyz.reserve(perChunk);
             }
             chunk->xyz.push_back(number(raw));
-            ++count;
         });
-        return count;
     }
 
     // First positions from run lengths, with the total.
@@ -301,6 +392,19 @@ struct Reader {
                 fault(std::string("lacks its \"") + key + "\"");
     }
 
+    // Notes a key of the record the path stands on. Each field is read
+    // into its place once: a key given twice (however it is escaped) would
+    // be read twice, so it is refused before its value is looked at.
+    void firstTime(std::vector<std::string>& seen, const std::string& key)
+    {
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            if (path.parts.empty())
+                refuse("The key \"" + key + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+        }
+        seen.push_back(key);
+    }
+
     // Walks a record's fields with the path standing on each key, then
     // checks that every key of `required` was there.
     template <class Each>
@@ -309,8 +413,8 @@ struct Reader {
         std::vector<std::string> seen;
         for (auto f : value.get_object()) {
             const std::string key(f.unescaped_key().value());
+            firstTime(seen, key);
             Scope s(path, key);
-            seen.push_back(key);
             each(key, f.value());
         }
         requireAll(seen, required);
@@ -329,7 +433,6 @@ struct Reader {
         o->id = id;
         auto t = std::make_shared<CageTopology>();
         std::vector<std::shared_ptr<VertexChunk>> chunks;
-        size_t coordinates = 0;
         std::vector<uint8_t> states;
         std::vector<int32_t> curveKnots, vertexLinks;
         const long long lastObject = (long long)objectCount - 1;
@@ -347,7 +450,7 @@ struct Reader {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
             } else if (key == "vertices")
-                coordinates = positions(v, chunks);
+                positions(v, chunks);
             else if (key == "vertexStates")
                 integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
             else if (key == "curveClosed")
@@ -367,6 +470,9 @@ struct Reader {
             else if (!intField(*o, key, v, kObjectFlagKeys))
                 fault("is not a field of an object");
         });
+        size_t coordinates = 0;
+        for (const auto& chunk : chunks)
+            coordinates += chunk->xyz.size();
         if (coordinates % 3 != 0)
             fault("has " + std::to_string(coordinates) + " vertex coordinates, not three per vertex");
         const size_t n = coordinates / 3;
@@ -430,6 +536,22 @@ struct Reader {
         });
     }
 
+    // The current object is the first whose flag is set; a program that
+    // keeps one at most never writes two, and a second would be chosen by
+    // nothing. None is fine: deleting the current object leaves none.
+    void oneCurrentAtMost(const std::vector<std::shared_ptr<const ObjectImage>>& objects)
+    {
+        size_t first = objects.size();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->current)
+                continue;
+            if (first < objects.size())
+                refuse("objects[" + std::to_string(i) + "].current must be 0: objects[" + std::to_string(first) +
+                       "] is the current object already");
+            first = i;
+        }
+    }
+
     void scene(sj::document& doc, SceneFileContents& c)
     {
         bool haveFormat = false, haveVersion = false;
@@ -439,6 +561,7 @@ struct Reader {
         auto materials = std::make_shared<MaterialNames>();
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
+            firstTime(seen, key);
             Scope s(path, key);
             sj::value v = f.value();
             if (key == "format") {
@@ -449,9 +572,8 @@ struct Reader {
                 continue;
             }
             if (key == "version") {
-                int64_t version = 0;
-                if (v.get_int64().get(version))
-                    fault("must be a whole number");
+                const long long version =
+                    integer(v, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
                 if (version > kSceneFormatVersion)
                     refuse("The file was written by a newer quonPatch: it is a scene file of version " +
                            std::to_string(version) + ", and this program reads version " +
@@ -463,7 +585,6 @@ struct Reader {
             }
             if (!haveFormat || !haveVersion)
                 refuse("This is not a quonPatch scene file: it does not begin with its format and version.");
-            seen.push_back(key);
             if (key == "objects") {
                 // The count first: motion-blur targets are checked against it.
                 sj::array list = v.get_array();
@@ -473,6 +594,7 @@ struct Reader {
                     objects->push_back(object(element.value(), int(objects->size()) + 1, count));
                     at.next();
                 }
+                oneCurrentAtMost(*objects);
             } else if (key == "lights") {
                 Scope at(path);
                 for (auto element : v.get_array()) {
@@ -503,7 +625,7 @@ struct Reader {
         }
         if (!haveFormat || !haveVersion)
             refuse("This is not a quonPatch scene file: it does not begin with its format and version.");
-        requireAll(seen, {"objects", "lights", "materials", "cameras"});
+        requireAll(seen, {"format", "version", "objects", "lights", "materials", "cameras"});
         const char* after = nullptr;
         if (!doc.current_location().get(after))
             refuse("The file goes on after the end of the scene.");

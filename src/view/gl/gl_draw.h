@@ -19,6 +19,7 @@ struct GridLayer;
 struct CachedSurfaces;
 struct CurveStrips;
 struct PointBatch;
+struct PictureQuad;
 
 namespace gldraw {
 
@@ -41,6 +42,11 @@ void drawAxisCross(float scale, float lineWidth);
 // is drawn before or after them hides them. Otherwise they take part in
 // the depth test like the model.
 void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground);
+
+// A reference picture, its texture modulated by the opacity, drawn first
+// without depth so that everything after it covers it
+// (draw_reference_picture.cpp).
+void drawReferencePicture(const PictureQuad& quad, unsigned texture, int opacityPercent);
 
 // One band of a frame drawn apart (view/gl/band_workers.h): the rows of
 // each chunk of a batch and the band's rows. The drawing steps below that

@@ -10,6 +10,7 @@
 #include "view/gl/gl_includes.h"
 #include "view/gl_projection.h"
 #include "view/grid_layers.h"
+#include "view/reference_picture_quad.h"
 
 namespace {
 
@@ -260,6 +261,7 @@ void ScenePainter::paintFull(float pixelRatio)
         workers_.reset();
     BandWorkers* workers = workersFor(bands);
     gatherFrame(workers);
+    preparePicture();
     lastBands_ = 1;
     if (workers) {
         begin(pixelRatio);  // the camera, to find where the chunks land
@@ -292,6 +294,7 @@ void ScenePainter::drawFrame(float pixelRatio, const RowBand* band)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     begin(pixelRatio);
 
+    drawPicture();
     if (doc_.viewSwitches.showAxis[window_])
         drawAxis();
     drawGrid();
@@ -399,6 +402,23 @@ void ScenePainter::drawAxis()
     glDepthRange(0.0, 1.0 - kAxisDepthPull);
     gldraw::drawAxisCross(3.0f, 2.0f);
     glDepthRange(0.0, 1.0);
+}
+
+void ScenePainter::preparePicture()
+{
+    // The texture is made in the window's own context, before any band
+    // thread draws with it.
+    const ReferencePicture& picture = doc_.referencePictures[size_t(window_)];
+    pictureReady_ = pictureShownIn(picture, doc_.viewCameras[window_]) && picture_.prepare(picture.path);
+}
+
+void ScenePainter::drawPicture()
+{
+    if (!pictureReady_)
+        return;
+    const ReferencePicture& picture = doc_.referencePictures[size_t(window_)];
+    gldraw::drawReferencePicture(referencePictureQuad(picture, picture_.heightOverWidth()), picture_.id(),
+                                 picture.opacity);
 }
 
 void ScenePainter::drawGrid()

@@ -11,6 +11,7 @@
 #include "view/draw_batches.h"
 #include "view/gl/band_workers.h"
 #include "view/gl/mesh_buffers.h"
+#include "view/gl/picture_texture.h"
 #include "view/screen_rows.h"
 
 class CQuonDoc;
@@ -46,6 +47,7 @@ public:
         workersFailed_ = false;
         cpuDriver_ = -1;
         caches_.clear();
+        picture_.release();
     }
 
     // Clear, camera, content, orientation indicator.
@@ -84,6 +86,8 @@ private:
     bool workersFailed_ = false;
     mutable int cpuDriver_ = -1;  // the driver rasterises on the CPU: 1 yes, 0 no, -1 not asked yet
     int repaintsAlone_ = 0;       // full repaints in a row that wanted one context
+    PictureTexture picture_;
+    bool pictureReady_ = false;  // this frame draws the window's reference picture
 
     void beginPass();
     void begin(float pixelRatio);
@@ -95,6 +99,8 @@ private:
     void drawFrame(float pixelRatio, const RowBand* band);
     void drawAxis();
     void drawGrid();
+    void preparePicture();
+    void drawPicture();
     // The light preview's lights and the object's material when the window
     // shows it lit (then true); endLightPreview ends it.
     bool beginSurfaceLight(const CSpatchObj& object) const;

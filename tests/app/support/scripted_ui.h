@@ -21,9 +21,11 @@ public:
     std::deque<MessageAnswer> answers;
     std::vector<Message> messages;
 
-    // What the file choosers return; an empty path is a cancel.
+    // What the file choosers return; an empty path is a cancel. The save
+    // chooser gives the `savePaths` in order first, then `savePath`.
     QString openPath;
     QString savePath;
+    std::deque<QString> savePaths;
     std::vector<FileChooserRequest> openChoosers;
     std::vector<FileChooserRequest> saveChoosers;
 
@@ -71,6 +73,11 @@ public:
     QString chooseSaveFile(QWidget*, const FileChooserRequest& request) override
     {
         saveChoosers.push_back(request);
+        if (!savePaths.empty()) {
+            const QString path = savePaths.front();
+            savePaths.pop_front();
+            return path;
+        }
         return savePath;
     }
     bool askImportSetting(QWidget*, ImportDialogValues& values) override

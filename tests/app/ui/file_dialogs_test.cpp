@@ -8,8 +8,8 @@
 
 #include <functional>
 
+#include "app/qt_ui_services.h"
 #include "app/scene/export_command.h"
-#include "app/ui/qt_ui_services.h"
 #include "support/test_paths.h"
 
 namespace {

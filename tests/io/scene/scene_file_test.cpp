@@ -11,8 +11,8 @@
 #include <string>
 
 #include "document/quon_doc.h"
-#include "io/scene/scene_file.h"
 #include "files/file_io.h"
+#include "io/scene/scene_file.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
 
@@ -192,6 +192,19 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The text with the whole line holding `marker` (its first match after
+// `after`) written twice.
+std::string lineRepeated(const std::string& text, const std::string& marker, const std::string& after = "")
+{
+    const size_t at = text.find(marker, text.find(after));
+    EXPECT_NE(at, std::string::npos) << marker;
+    if (at == std::string::npos)
+        return text;
+    const size_t start = text.rfind('\n', at) + 1;
+    const size_t end = text.find('\n', at) + 1;
+    return text.substr(0, end) + text.substr(start, end - start) + text.substr(end);
+}
+
 struct BrokenCase {
     const char* name;
     std::function<std::string(const std::string&)> breakIt;
@@ -273,8 +286,110 @@ INSTANTIATE_TEST_SUITE_P(
                        return s.substr(0, d) + s.substr(end + 1);
                    },
                    "3 cameras"},
-        BrokenCase{"TrailingText", [](const std::string& s) { return s + "{}"; }, "after the end"}),
+        BrokenCase{"TrailingText", [](const std::string& s) { return s + "{}"; }, "after the end"},
+        // A key given twice would be read twice: the second list of
+        // vertices went into chunks beside the first while the count kept
+        // only the last, and the states were copied past their end.
+        BrokenCase{"VerticesTwice", [](const std::string& s) { return lineRepeated(s, "\"vertices\":"); },
+                   "objects[0]: the key \"vertices\" appears twice"},
+        BrokenCase{"StatesTwice", [](const std::string& s) { return lineRepeated(s, "\"vertexStates\":"); },
+                   "objects[0]: the key \"vertexStates\" appears twice"},
+        BrokenCase{"ObjectNameTwice", [](const std::string& s) { return lineRepeated(s, "\"name\": \"b\""); },
+                   "objects[1]: the key \"name\" appears twice"},
+        BrokenCase{"FlagTwiceUnderAnEscapedName",
+                   [](const std::string&
+                          s) { return replaced(s, "\"shown\": 1,", "\"shown\": 1,\n      \"sh\\u006fwn\": 0,"); },
+                   "objects[0]: the key \"shown\" appears twice"},
+        BrokenCase{"LightFieldTwice", [](const std::string& s) { return lineRepeated(s, "\"radius\":"); },
+                   "lights[0]: the key \"radius\" appears twice"},
+        BrokenCase{"CameraFieldTwice",
+                   [](const std::string& s) { return lineRepeated(s, "\"roll\":", "\"window\": \"B\""); },
+                   "cameras[1]: the key \"roll\" appears twice"},
+        BrokenCase{"ObjectsTwice",
+                   [](const std::string&
+                          s) { return replaced(s, "\"version\": 1,", "\"version\": 1,\n  \"objects\": [],"); },
+                   "The key \"objects\" appears twice in the file"},
+        BrokenCase{"LeadingZeroInAList",
+                   [](const std::string& s) { return replaced(s, "\"vertexStates\": [1,", "\"vertexStates\": [01,"); },
+                   "objects[0].vertexStates[0] holds a number with a leading zero"},
+        BrokenCase{"LeadingZeroAlone",
+                   [](const std::string& s) { return replaced(s, "\"motionBlurTarget\": 0", "\"motionBlurTarget\": 00"); },
+                   "objects[1].motionBlurTarget holds a number with a leading zero"},
+        BrokenCase{"TwoCurrentObjects",
+                   [](const std::string& s) {
+                       return replaced(replaced(s, "\"current\": 0", "\"current\": 1"), "\"current\": 0",
+                                       "\"current\": 1");
+                   },
+                   "objects[1].current must be 0: objects[0] is the current object already"},
+        BrokenCase{"FormatTwice", [](const std::string& s) { return lineRepeated(s, "\"format\":"); },
+                   "The key \"format\" appears twice in the file"},
+        BrokenCase{"VersionTwice", [](const std::string& s) { return lineRepeated(s, "\"version\":"); },
+                   "The key \"version\" appears twice in the file"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// The first coordinate of the sample's first vertex written as `text`.
+std::string withFirstCoordinate(const std::string& text)
+{
+    return replaced(sampleText(), "\"vertices\": [0,", "\"vertices\": [" + text + ",");
+}
+
+struct ReadNumber {
+    const char* text;
+    float value;
+};
+
+class NumberRead : public ::testing::TestWithParam<ReadNumber> {};
+
+// JSON's numbers, read as the float each rounds to; those too small for a
+// float become a subnormal or a zero that keeps its sign.
+TEST_P(NumberRead, AsTheFloatItRoundsTo)
+{
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(withFirstCoordinate(GetParam().text), contents, error)) << error;
+    const float read = contents.image.objects.at(0)->chunks.at(0)->xyz.at(0);
+    const float expected = GetParam().value;
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << GetParam().text << " read as " << read;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberRead,
+                         ::testing::Values(ReadNumber{"1e-50", 0.0f}, ReadNumber{"-1e-50", -0.0f},
+                                           ReadNumber{"8e-46", 1e-45f}, ReadNumber{"1e-400", 0.0f},
+                                           ReadNumber{"-1e-400", -0.0f},
+                                           ReadNumber{"-0.0000000000001e-400", -0.0f}, ReadNumber{"0.5E+1", 5.0f},
+                                           ReadNumber{"-0", -0.0f}, ReadNumber{"1.5e2", 150.0f},
+                                           ReadNumber{"123456789012345678901234567890", 1.2345679e29f}));
+
+struct RefusedNumber {
+    const char* text;
+    const char* message;
+};
+
+class NumberRefused : public ::testing::TestWithParam<RefusedNumber> {};
+
+TEST_P(NumberRefused, NamingTheElement)
+{
+    SceneFileContents contents;
+    std::string error;
+    EXPECT_FALSE(readSceneText(withFirstCoordinate(GetParam().text), contents, error)) << GetParam().text;
+    EXPECT_NE(error.find(std::string("objects[0].vertices[0] ") + GetParam().message), std::string::npos)
+        << GetParam().text << ": " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberRefused,
+                         ::testing::Values(RefusedNumber{"1e39", "holds a number that is out of range"},
+                                           RefusedNumber{"-1e400", "holds a number that is out of range"},
+                                           RefusedNumber{"0.001e400", "holds a number that is out of range"},
+                                           RefusedNumber{"00", "holds a number with a leading zero"},
+                                           RefusedNumber{"-01.5", "holds a number with a leading zero"},
+                                           RefusedNumber{"1.", "must be a finite number"},
+                                           RefusedNumber{".5", "must be a finite number"},
+                                           RefusedNumber{"+1", "must be a finite number"},
+                                           RefusedNumber{"1e", "must be a finite number"},
+                                           RefusedNumber{"0x10", "must be a finite number"},
+                                           RefusedNumber{"-", "must be a finite number"},
+                                           RefusedNumber{"-inf", "must be a finite number"},
+                                           RefusedNumber{"nan", "must be a finite number"}));
 
 TEST(SceneFile, AFailedWriteLeavesTheEarlierFile)
 {
