@@ -1,11 +1,9 @@
 #include "app/qt_ui_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 #include "app/dialogs/export_set_dialog.h"
 #include "app/dialogs/import_setting_dialog.h"
@@ -123,9 +121,9 @@ bool QtUiServices::askExportSet(QWidget* parent, bool offerCreateAll, ExportSetV
     return true;
 }
 
-bool QtUiServices::openWithDesktop(const QString& path)
+void QtUiServices::openWithDesktop(const QString& path, std::function<void()> whenItFails)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    opener_.open(path, &openerProcesses_, std::move(whenItFails));
 }
 
 void QtUiServices::showHelpPage(QWidget* parent, const QString& path)

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDir>
+#include <QObject>
 #include <QPointer>
 
+#include "app/ui/desktop_opener.h"
 #include "app/ui/file_dialog_folders.h"
 #include "app/ui/ui_services.h"
 
@@ -23,7 +25,7 @@ public:
     QString chooseSaveFile(QWidget* parent, const FileChooserRequest& request) override;
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
-    bool openWithDesktop(const QString& path) override;
+    void openWithDesktop(const QString& path, std::function<void()> whenItFails) override;
     // One help window, raised again by the next call.
     void showHelpPage(QWidget* parent, const QString& path) override;
     void setWaitCursor(bool on) override;
@@ -34,6 +36,10 @@ private:
     QString runFileDialog(QWidget* parent, const FileChooserRequest& request, FileDialogKind kind);
 
     FileDialogFolders folders_;
+    DesktopOpener opener_;
+    // The opener processes of these services: they go with them, and
+    // with them the calls back into them.
+    QObject openerProcesses_;
     QPointer<HelpWindow> helpWindow_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 #include "app/data_paths.h"
 #include "app/ui/ui_services.h"
@@ -21,7 +23,7 @@ void openHelp(const CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStrin
                    QString::fromLatin1(kAppTitle), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    // A machine without a web browser still gets its guide.
-    if (!ui.openWithDesktop(page))
-        ui.showHelpPage(parent, page);
+    // A machine without a web browser, or whose opener finds no viewer,
+    // still gets its guide.
+    ui.openWithDesktop(page, [&ui, window = QPointer<QWidget>(parent), page] { ui.showHelpPage(window, page); });
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/ui/recent_files.h"
@@ -64,8 +65,10 @@ public:
     // False when the user cancelled; `values` holds the dialog's defaults on entry.
     virtual bool askImportSetting(QWidget* parent, ImportDialogValues& values) = 0;
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
-    // Opens a local file with the desktop's viewer; false when that failed.
-    virtual bool openWithDesktop(const QString& path) = 0;
+    // Opens a local file with the desktop's viewer. `whenItFails` runs when
+    // there is none or it could not show the file, possibly later, from
+    // the event loop.
+    virtual void openWithDesktop(const QString& path, std::function<void()> whenItFails) = 0;
     // Shows a local page in the program's own help window.
     virtual void showHelpPage(QWidget* parent, const QString& path) = 0;
     virtual void setWaitCursor(bool on) = 0;
