@@ -36,9 +36,12 @@ QString programUsage(const QString& dataFolder)
                "                 LC_MESSAGES and LANG)\n"
                "\n"
                "Qt's own options (such as -platform NAME) are accepted as well.\n"
-               "The settings file quon.ini is read from and written to the folder the program\n"
-               "starts in. The shapes of Model > Insert (\"Clip Shapes\") and the user guide\n"
-               "(help.html) come from that folder when it holds them, otherwise from\n"
+               "The settings file quon.ini and the recent files are kept in\n"
+               "$XDG_CONFIG_HOME/quonpatch (~/.config/quonpatch), or beside the program\n"
+               "when a quon.ini lies there, or in $QUONPATCH_CONFIG_DIR when that is set.\n"
+               "The shapes of Model > Insert (\"Clip Shapes\") and the user guide\n"
+               "(help.html) come from the folder the program starts in when it holds them,\n"
+               "otherwise from\n"
                "  %1\n"
                "quonpatch-convert converts files without a window; see its --help.\n")
         .arg(dataFolder.isEmpty() ? QStringLiteral("(no data folder is installed)") : dataFolder);

@@ -1,5 +1,6 @@
 // quonPatch: the desktop program.
 #include <QApplication>
+#include <QDir>
 #include <QSurfaceFormat>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/qt_ui_services.h"
 #include "app/quon_app.h"
+#include "app/settings_location.h"
 #include "app/ui_language.h"
 #include "document/quon_doc.h"
 #include "files/temporary_files.h"
@@ -51,8 +53,11 @@ int main(int argc, char** argv)
     installUiLanguage(application, language.given
                                        ? language.language
                                        : languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
-    QtUiServices ui;
-    CQuonApp quon(ui, currentDirectory());
+    const SettingsLocation settings =
+        chooseSettingsLocation(QCoreApplication::applicationDirPath(), QProcessEnvironment::systemEnvironment());
+    QtUiServices ui(QDir::currentPath(), settings.folder);
+    CQuonApp quon(ui, currentDirectory(), settings.folder.toStdString());
+    quon.setStartupNote(settings.note);
     if (!quon.initInstance(QApplication::arguments()))
         return 1;
     return QApplication::exec();

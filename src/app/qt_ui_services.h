@@ -14,8 +14,13 @@ class HelpWindow;
 class QtUiServices : public UiServices {
 public:
     // File dialogs open in `startFolder` until one of their kind was used.
-    explicit QtUiServices(const QString& startFolder = QDir::currentPath())
-        : UiServices(RecentFiles::Store::Settings), folders_(startFolder)
+    // The recent files are kept in `settingsFolder` beside quon.ini (in
+    // the platform's store when none is given).
+    explicit QtUiServices(const QString& startFolder = QDir::currentPath(),
+                          const QString& settingsFolder = QString())
+        : UiServices(RecentFiles::Store::Settings,
+                     settingsFolder.isEmpty() ? QString() : settingsFolder + QStringLiteral("/recent-files.ini")),
+          folders_(startFolder)
     {
     }
 

@@ -32,11 +32,11 @@ bool anyWindowHoldsMouse()
     return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
-CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
+CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder, const std::string& settingsFolder) : ui_(ui)
 {
     // The document takes the start-up folder as its program folder and
-    // reads the settings file there.
-    doc_ = std::make_unique<CQuonDoc>(DocumentMode::Desktop, startFolder);
+    // reads the settings file in the settings folder.
+    doc_ = std::make_unique<CQuonDoc>(DocumentMode::Desktop, startFolder, settingsFolder);
     context_.doc = doc_.get();
     context_.ui = &ui_;
     context_.captureProbe = anyWindowHoldsMouse;
@@ -97,6 +97,9 @@ bool CQuonApp::initInstance(const QStringList& arguments)
     doc_->onNewDocument();
     sceneWatch_ = std::make_unique<SceneWatch>(*doc_, *frame_);
     frame_->show();
+    if (!startupNote_.isEmpty())
+        ui_.message(frame_.get(), startupNote_, QString::fromLatin1(kAppTitle), MessageButtons::Ok,
+                    MessageIcon::Information);
     if (!doc_->settingsMessage.empty())
         ui_.message(frame_.get(), coreText(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
                     MessageButtons::Ok, MessageIcon::Warning);

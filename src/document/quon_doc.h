@@ -47,7 +47,12 @@ public:
     ReferencePictures referencePictures;
     CSpatchObj clipboard;
     float nearDistance = 0.05f;
+    // Where the program started: a local help page and shape library there
+    // come first.
     std::string programFolder;
+    // Where quon.ini is read and written (the program folder unless the
+    // desktop program chose another).
+    std::string settingsFolder;
     int activeWindow = 0;
     int axisLockX = 1;
     int axisLockY = 1;
@@ -65,9 +70,11 @@ public:
     // all went well); the desktop program shows it once its frame is up.
     std::string settingsMessage;
 
-    // Loads the settings from `startFolder` (the current directory unless a
-    // test or tool says otherwise) in Desktop mode.
-    explicit CQuonDoc(DocumentMode mode = DocumentMode::Desktop, std::string startFolder = currentDirectory());
+    // Loads the settings in Desktop mode from `settingsFolder`, which is
+    // `startFolder` (the current directory unless a test or tool says
+    // otherwise) when empty.
+    explicit CQuonDoc(DocumentMode mode = DocumentMode::Desktop, std::string startFolder = currentDirectory(),
+                      std::string settingsFolder = std::string());
     ~CQuonDoc();
     CQuonDoc(const CQuonDoc&) = delete;
     CQuonDoc& operator=(const CQuonDoc&) = delete;

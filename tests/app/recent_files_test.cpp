@@ -78,6 +78,17 @@ TEST_F(RecentFilesTest, TheStoreIsReadOnceAndWrittenOnEveryChange)
     EXPECT_EQ(RecentFiles(RecentFiles::Store::Settings).files(), (QStringList{a}));
 }
 
+TEST_F(RecentFilesTest, ANamedStoreIsAFileOfItsOwn)
+{
+    // The program keeps its list beside quon.ini, away from the platform's store.
+    const QString store = QString::fromStdString(folder.path) + "/settings/recent-files.ini";
+    const QString a = file("a.qps");
+    RecentFiles(RecentFiles::Store::Settings, store).remember(a);
+    EXPECT_EQ(RecentFiles(RecentFiles::Store::Settings, store).files(), (QStringList{a}));
+    EXPECT_TRUE(QFile::exists(store));
+    EXPECT_TRUE(RecentFiles(RecentFiles::Store::Settings).files().isEmpty());
+}
+
 TEST_F(RecentFilesTest, TheMenuShowsThemAndAMissingFileIsTakenOff)
 {
     CQuonDoc doc(DocumentMode::Batch);

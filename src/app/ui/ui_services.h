@@ -81,7 +81,11 @@ public:
 protected:
     // The program's services keep the list in the settings store; a test's
     // list lives for the test only.
-    explicit UiServices(RecentFiles::Store recentStore = RecentFiles::Store::Memory) : recentFiles_(recentStore) {}
+    explicit UiServices(RecentFiles::Store recentStore = RecentFiles::Store::Memory,
+                        const QString& recentStoreFile = QString())
+        : recentFiles_(recentStore, recentStoreFile)
+    {
+    }
 
 private:
     RecentFiles recentFiles_;
