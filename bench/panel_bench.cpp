@@ -35,6 +35,7 @@ public:
     QString chooseSaveFile(QWidget*, const FileChooserRequest&) override { return {}; }
     bool askImportSetting(QWidget*, ImportDialogValues&) override { return false; }
     bool askExportSet(QWidget*, bool, ExportSetValues&) override { return false; }
+    bool askSurfaceMesh(QWidget*, SurfaceMeshValues&) override { return false; }
     void openWithDesktop(const QString&, std::function<void()>) override {}
     void showHelpPage(QWidget*, const QString&) override {}
     void setWaitCursor(bool) override {}

@@ -12,6 +12,13 @@ the peak RSS from wait4. Prints minimum and median of each, and the ratios:
   export  export peak RSS / --info peak RSS            (goal <= 1.1)
   rate    writer MB/s / sPatch writer MB/s             (goal >= 1)
 
+The surface mesh formats (glb, stl, ply, 3mf, dae; written at --smoothness,
+default 8) have goals of their own, against --info and the .pov export of
+the same cage in the same run:
+
+  mesh memory  export peak RSS <= --info peak RSS + 1.5 x the file's size
+  mesh time    export wall time <= 3 x the .pov export's wall time
+
 A writer's rate is its output size over the CPU time its process takes
 beyond --info on the same file (both minimums), so that reading and the
 surface search are not counted as writing. Times are wall-clock unless
@@ -28,6 +35,7 @@ import sys
 import tempfile
 
 FORMATS = ["spt", "pov", "megapov", "rib", "lightflow", "obj", "mqo", "pyg"]
+MESH_FORMATS = ["glb", "stl", "ply", "3mf", "dae"]
 EXTENSION = {"megapov": "pov", "lightflow": "py"}
 MEMORY_GOAL = {"long": 300, "two-knot": 450}
 
@@ -114,7 +122,8 @@ def bench_grid(runner, args, work, kind, n):
     for _ in range(args.write_runs):
         for fmt in args.formats:
             out = os.path.join(work, f"out.{EXTENSION.get(fmt, fmt)}")
-            exports[fmt].add(runner.run([runner.convert, "--to", fmt, path, out]))
+            extra = ["--smoothness", str(args.smoothness)] if fmt in MESH_FORMATS else []
+            exports[fmt].add(runner.run([runner.convert, "--to", fmt] + extra + [path, out]))
             sizes[fmt] = os.path.getsize(out)
             os.remove(out)
 
@@ -125,10 +134,16 @@ def bench_grid(runner, args, work, kind, n):
         spent = exports[fmt].cmin() - info.cmin()
         return sizes[fmt] / 1e6 / spent if spent > 0.05 * info.cmin() else None
 
+    meshes = [f for f in args.formats if f in MESH_FORMATS]
+    if meshes:
+        report_meshes(args, meshes, exports, sizes, info)
+        if len(meshes) == len(args.formats):
+            os.remove(path)
+            return
     reference = rate("spt") if "spt" in exports else None
     print(f"  {'export':12}{'MB':>8}{'min s':>9}{'median s':>10}{'cpu MB/s':>9}{'vs spt':>8}"
           f"{'peak MiB':>10}{'vs info':>9}")
-    for fmt in args.formats:
+    for fmt in (f for f in args.formats if f not in MESH_FORMATS):
         s = exports[fmt]
         r = rate(fmt)
         rss_ratio = s.peak() / info.peak()
@@ -141,6 +156,22 @@ def bench_grid(runner, args, work, kind, n):
     os.remove(path)
 
 
+def report_meshes(args, meshes, exports, sizes, info):
+    pov = exports["pov"].tmin() if "pov" in exports else None
+    print(f"  surface meshes at smoothness {args.smoothness}:")
+    print(f"  {'export':12}{'MB':>8}{'min s':>9}{'peak MiB':>10}{'budget MiB':>12}{'memory':>9}{'vs pov':>8}")
+    for fmt in meshes:
+        s = exports[fmt]
+        budget = info.peak() + 1.5 * sizes[fmt]
+        memory = (s.peak() - info.peak()) / sizes[fmt]
+        timing = s.tmin() / pov if pov else None
+        shown = f"{timing:7.2f}x" if timing else "       -"
+        time_verdict = "n/a (no pov run)" if timing is None else verdict(timing <= 3.0)
+        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.peak() / 2**20:10.1f}{budget / 2**20:12.1f}"
+              f"{memory:8.2f}x{shown}  memory (<= 1.5 x file over --info) {verdict(s.peak() <= budget)}, "
+              f"time (<= 3 x pov) {time_verdict}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build")
@@ -148,7 +179,8 @@ def main():
     parser.add_argument("--write-runs", type=int, default=3, help="runs of each writer (default 3)")
     parser.add_argument("--sizes", type=int, nargs="+", default=[300, 1000])
     parser.add_argument("--kinds", nargs="+", default=["long", "two-knot"], choices=["long", "two-knot"])
-    parser.add_argument("--formats", nargs="*", default=FORMATS, choices=FORMATS)
+    parser.add_argument("--formats", nargs="*", default=FORMATS, choices=FORMATS + MESH_FORMATS)
+    parser.add_argument("--smoothness", type=int, default=8, help="grid steps of the mesh formats (default 8)")
     args = parser.parse_args()
     runner = Runner(args.build)
     with tempfile.TemporaryDirectory(prefix="quon-process-bench-") as work:

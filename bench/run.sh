@@ -3,7 +3,7 @@
 # rebuildSurfaces on n x n grid cages (n = 300 and n = 1000), each next to a
 # C baseline measured in the same run, for grids of two-knot curves and of
 # long curves; then the POV-Ray and OBJ export of the n = 1000 grid against
-# printf. Usage: bench/run.sh [BUILD_DIR]
+# printf; then a soft selection drag step against a plain one. Usage: bench/run.sh [BUILD_DIR]
 # It also builds what bench/process_bench.py BUILD_DIR needs (whole
 # processes side by side), which takes a while and runs on its own.
 set -euo pipefail
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 BUILD="${1:-build-bench}"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_GUI=OFF -DQUON_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j8 --target spatch_grid_gen spatch_bench export_bench obj_export_bench \
-  surface_search_bench timed_run number_scan quonpatch-convert undo_bench >/dev/null
+  surface_search_bench timed_run number_scan quonpatch-convert undo_bench soft_drag_bench >/dev/null
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/quon-bench-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -42,3 +42,7 @@ echo "== OBJ export of the n = 1000 grid"
 # The surface search on cages where every point is joined to every other.
 echo "== surface search on dense cages"
 "$BUILD/bench/surface_search_bench"
+
+# A soft selection drag step against a plain one on the 100 x 100 grid.
+echo "== soft selection drag step on the 100 x 100 grid"
+"$BUILD/bench/soft_drag_bench" 100

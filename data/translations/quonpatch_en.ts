@@ -874,6 +874,30 @@
         <source>A picture to model over, drawn behind the grid of this window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Soft Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the unselected points near the selection along with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Selection Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius and falloff of the soft selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1345,6 +1369,14 @@ Open the recovered scene?</source>
     <message>
         <source>モデルの作成に失敗しました</source>
         <translation>The model could not be made</translation>
+    </message>
+    <message>
+        <source>The settings file %1 of an earlier version was moved to %2, where quonPatch keeps its settings now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be moved to %2; it is used where it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

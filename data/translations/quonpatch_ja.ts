@@ -874,6 +874,30 @@
         <source>A picture to model over, drawn behind the grid of this window</source>
         <translation>このウィンドウのグリッドの後ろに描く、モデリング用の下絵</translation>
     </message>
+    <message>
+        <source>Soft Selection</source>
+        <translation>ソフト選択</translation>
+    </message>
+    <message>
+        <source>Move the unselected points near the selection along with it</source>
+        <translation>選択部分の近くの選択していない点も一緒に動かします</translation>
+    </message>
+    <message>
+        <source>Soft Selection Settings…</source>
+        <translation>ソフト選択の設定…</translation>
+    </message>
+    <message>
+        <source>Radius and falloff of the soft selection</source>
+        <translation>ソフト選択の半径と減衰</translation>
+    </message>
+    <message>
+        <source>Snap to Points</source>
+        <translation>点にスナップ</translation>
+    </message>
+    <message>
+        <source>Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off</source>
+        <translation>移動のドラッグで、ドラッグした点をカーソルの下の点に重ねます。Ctrlで無効になります</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1348,6 +1372,14 @@ Open the recovered scene?</source>
     <message>
         <source>モデルの作成に失敗しました</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 of an earlier version was moved to %2, where quonPatch keeps its settings now.</source>
+        <translation>以前のバージョンの設定ファイル %1 を %2 に移しました。quonPatch は今後ここに設定を保存します。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be moved to %2; it is used where it is.</source>
+        <translation>設定ファイル %1 を %2 に移せませんでした。元の場所のまま使います。</translation>
     </message>
 </context>
 <context>

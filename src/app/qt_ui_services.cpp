@@ -7,6 +7,7 @@
 
 #include "app/dialogs/export_set_dialog.h"
 #include "app/dialogs/import_setting_dialog.h"
+#include "app/dialogs/surface_mesh_dialog.h"
 #include "app/frame/help_window.h"
 #include "app/ui/progress_dialog.h"
 
@@ -115,6 +116,15 @@ bool QtUiServices::askImportSetting(QWidget* parent, ImportDialogValues& values)
 bool QtUiServices::askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values)
 {
     ExportSetDialog dialog(offerCreateAll, values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values = dialog.values();
+    return true;
+}
+
+bool QtUiServices::askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values)
+{
+    SurfaceMeshDialog dialog(values, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values = dialog.values();

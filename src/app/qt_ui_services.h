@@ -30,6 +30,7 @@ public:
     QString chooseSaveFile(QWidget* parent, const FileChooserRequest& request) override;
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
+    bool askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values) override;
     void openWithDesktop(const QString& path, std::function<void()> whenItFails) override;
     // One help window, raised again by the next call.
     void showHelpPage(QWidget* parent, const QString& path) override;

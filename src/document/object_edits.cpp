@@ -39,7 +39,7 @@ bool deleteObject(CQuonDoc& doc, CSpatchObj* object)
 
 bool isNameAcceptable(const CQuonDoc& doc, const std::string& name)
 {
-    return !name.empty() && isOneLineName(name) && !doc.isNameUsed(name);
+    return !name.empty() && isPlainTextName(name) && !doc.isNameUsed(name);
 }
 
 bool renameObject(CQuonDoc& doc, CSpatchObj& object, const std::string& name)

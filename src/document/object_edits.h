@@ -24,8 +24,8 @@ bool deleteObject(CQuonDoc& doc, CSpatchObj* object);
 // Clears every object's motion-blur target that names `gone`.
 void clearMotionBlurTargets(CQuonDoc& doc, const CBaseObj* gone);
 
-// The Change Name rule: a new name must not be empty and no object, light
-// or material may have it.
+// The Change Name rule: a new name must not be empty nor hold a control
+// character (isPlainTextName), and no object, light or material may have it.
 bool isNameAcceptable(const CQuonDoc& doc, const std::string& name);
 // Renames by that rule; false (and nothing changed) for a refused name.
 bool renameObject(CQuonDoc& doc, CSpatchObj& object, const std::string& name);

@@ -95,6 +95,8 @@ bool CQuonDoc::onNewDocument()
     clearLights();
     clearMaterials();
     referencePictures = ReferencePictures();
+    softSelection = SoftSelection();
+    snapToPoints = 0;
     redrawViewports();
 
     // At start-up the panels are still empty.

@@ -9,6 +9,7 @@
 #include "document/doc_window.h"
 #include "document/scene_material.h"
 #include "document/undo_history.h"
+#include "model/soft_falloff.h"
 #include "model/spatch_obj.h"
 #include "scene/reference_picture.h"
 #include "scene/scene_light.h"
@@ -58,6 +59,10 @@ public:
     int axisLockY = 1;
     int axisLockZ = 1;
     int englishMessages = 1;
+    // How the mouse transforms reach beyond the selection and onto other
+    // points; scene state, kept in the scene file.
+    SoftSelection softSelection;
+    int snapToPoints = 0;
 
     // Undo and redo of the scene's edits; File > New starts it afresh.
     UndoHistory history;

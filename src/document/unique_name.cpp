@@ -22,6 +22,11 @@ bool isLineEnd(char c)
     return c == '\n' || c == '\r';
 }
 
+bool isControl(char c)
+{
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+}
+
 }  // namespace
 
 bool isOneLineName(const std::string& name)
@@ -29,8 +34,13 @@ bool isOneLineName(const std::string& name)
     return std::none_of(name.begin(), name.end(), isLineEnd);
 }
 
-std::string oneLineName(std::string text)
+bool isPlainTextName(const std::string& name)
 {
-    std::replace_if(text.begin(), text.end(), isLineEnd, ' ');
+    return std::none_of(name.begin(), name.end(), isControl);
+}
+
+std::string plainTextName(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), isControl, ' ');
     return text;
 }

@@ -5,6 +5,7 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/mesh_export.h"
+#include "export/written_names.h"
 #include "files/text_out.h"
 #include "model/writable_numbers.h"
 
@@ -25,8 +26,9 @@ constexpr const char* kMqoHeader =
 
 // The name between the quotes of "Object": the format knows no escape, so a
 // quote of the name would end it early.
-std::string quotableName(std::string name)
+std::string quotableName(const std::string& written)
 {
+    std::string name = lineSafeName(written);
     std::replace(name.begin(), name.end(), '"', '\'');
     return name;
 }

@@ -5,11 +5,12 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "export/mesh_export.h"
+#include "export/written_names.h"
 #include "files/text_out.h"
 
 void writeObjObject(TextOut& out, const CSpatchObj& object)
 {
-    out.str("o ").str(object.name).ch('\n');
+    out.str("o ").str(lineSafeName(object.name)).ch('\n');
     char record[8 + kMaxMeshPositionChars + 4 * (1 + TextOut::kMaxIntegerChars)];
     for (const auto& v : object.vertices) {
         char* p = TextOut::putLiteral(record, "v ");
@@ -18,7 +19,7 @@ void writeObjObject(TextOut& out, const CSpatchObj& object)
         out.str(std::string_view(record, size_t(p - record)));
         out.flushLines();
     }
-    out.str("g mesh_").str(object.name).ch('\n');
+    out.str("g mesh_").str(lineSafeName(object.name)).ch('\n');
     for (size_t k = 0; k < object.surfaces.size(); ++k) {
         prefetchFaceCorners(object, k);
         const PatchSurface* s = object.surfaces[k].get();

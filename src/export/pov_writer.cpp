@@ -4,6 +4,7 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
+#include "export/written_names.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void writePovLight(TextOut& out, const SceneLight& light)
 {
     if (!light.exported)
         return;
-    out.str("//name : ").str(light.name).str("\nlight_source{\n\t<");
+    out.str("//name : ").str(lineSafeName(light.name)).str("\nlight_source{\n\t<");
     writeVector(out, light.position, ",");
     out.str(">\n\trgb<");
     num(out, float(colourRed(light.color)) / 255.0f);

@@ -4,6 +4,7 @@
 // keeps no normals; its unit is the millimetre, its up axis z.
 #include <Model/COM/NMR_DLLInterfaces.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -58,6 +59,16 @@ uint32_t seekTo(uint64_t position, void* user)
     return kDone;
 }
 
+// lib3mf gives every object and build item a random UUID unless told one;
+// numbering them instead makes the same scene give the same bytes, and
+// the UUIDs stay unique within the file, which is all 3MF asks of them.
+std::string numberedUuid(unsigned n)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012x", n);
+    return text;
+}
+
 }  // namespace
 
 bool write3mf(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp up, std::string& error)
@@ -78,6 +89,7 @@ bool write3mf(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     lib3mf_resource_getresourceid(materials.get(), &materialsId);
 
     std::vector<MODELMESHVERTEX> vertices;
+    unsigned uuids = 0;
     for (const SurfaceMesh& mesh : meshes) {
         const std::string name = printableName(mesh.name);
         DWORD material = 0;
@@ -98,6 +110,7 @@ bool write3mf(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
         }
         const Handle object(rawObject);
         lib3mf_object_setnameutf8(object.get(), name.c_str());
+        lib3mf_object_setuuidutf8(object.get(), numberedUuid(++uuids).c_str());
         // lib3mf takes the corners as they lie in our mesh; only a turned
         // frame needs a copy.
         const MODELMESHVERTEX* corners = reinterpret_cast<const MODELMESHVERTEX*>(mesh.positions.data());
@@ -130,7 +143,9 @@ bool write3mf(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
             return false;
         }
         const Handle item(rawItem);
+        lib3mf_builditem_setuuidutf8(item.get(), numberedUuid(++uuids).c_str());
     }
+    lib3mf_model_setbuilduuidutf8(model.get(), numberedUuid(++uuids).c_str());
     PLib3MFModelWriter* rawWriter = nullptr;
     if (lib3mf_model_querywriter(model.get(), "3mf", &rawWriter) != LIB3MF_OK) {
         error = lastError(model.get(), "make a writer");

@@ -23,7 +23,7 @@ std::string refusal(const CSpatchObj& object, const PatchVertex& vertex, const c
     char where[160];
     std::snprintf(where, sizeof where, "%zu at (%g, %g, %g)", vertexNumber(object, &vertex), double(vertex.x),
                   double(vertex.y), double(vertex.z));
-    return "The object \"" + object.name + "\" cannot be written: " + what + " of its vertex " + where +
+    return "The object \"" + object.name + "\" cannot be written: " + what + " its vertex " + where +
            " lies too far out to be written as a number.";
 }
 
@@ -59,7 +59,7 @@ bool checkWritableNumbers(const std::vector<const CSpatchObj*>& objects, Written
     for (const CSpatchObj* object : objects) {
         for (const auto& vertex : object->vertices)
             if (!finite(*vertex, scale)) {
-                message = refusal(*object, *vertex, "the position");
+                message = refusal(*object, *vertex, "the position of");
                 return false;
             }
         if (what == WrittenGeometry::PatchNets && !netsWritable(*object, message))

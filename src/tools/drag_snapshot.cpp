@@ -24,6 +24,7 @@ void fillDragSnapshot(MouseController& controller, const CSpatchObj& object)
 void emptyDragSnapshot(MouseController& controller)
 {
     controller.dragSnapshot.reset();
+    controller.dragAids = DragAids();
 }
 
 bool hasDragSnapshot(const MouseController& controller)

@@ -1,7 +1,7 @@
 #include "tools/transform_tool.h"
 
 #include "document/quon_doc.h"
-#include "tools/drag_snapshot.h"
+#include "tools/drag_step.h"
 #include "view/mouse_controller.h"
 
 namespace {
@@ -18,8 +18,12 @@ CSpatchObj* objectForGroupTransform(const CQuonDoc& doc)
 
 void SnapshotTransformTool::press(MouseController& controller, PixelPoint)
 {
-    if (CSpatchObj* object = objectForGroupTransform(controller.document()))
-        fillDragSnapshot(controller, *object);
+    CSpatchObj* object = objectForGroupTransform(controller.document());
+    if (!object)
+        return;
+    fillDragSnapshot(controller, *object);
+    const Vector3 centre = snapshotCentroid(controller).transformed(controller.camera().viewMatrix());
+    startSoftDrag(controller, *object, centre.z);
 }
 
 void SnapshotTransformTool::drag(MouseController& controller, PixelPoint p)
@@ -30,11 +34,17 @@ void SnapshotTransformTool::drag(MouseController& controller, PixelPoint p)
         return;
     const Matrix4 m = stepMatrix(controller, snapshotCentroid(controller), p.x - controller.leftPress.x,
                                  controller.leftPress.y - p.y);
-    forEachDraggedVertex(*object, *controller.dragSnapshot, [&](PatchVertex& v, const Vector3& start) {
+    moveDraggedVertices(controller, *object, [&](const Vector3& start) {
         const Vector3 q = start.transformed(m);
-        v.set(doc.axisLockX ? q.x : v.x, doc.axisLockY ? q.y : v.y, doc.axisLockZ ? q.z : v.z);
+        return Vector3(doc.axisLockX ? q.x : start.x, doc.axisLockY ? q.y : start.y,
+                       doc.axisLockZ ? q.z : start.z);
     });
     finishDragStep(controller, *object);
+}
+
+bool SnapshotTransformTool::wheelDuringDrag(MouseController& controller, int notches)
+{
+    return resizeSoftRadiusDuringDrag(*this, controller, notches);
 }
 
 void SnapshotTransformTool::release(MouseController& controller, PixelPoint)

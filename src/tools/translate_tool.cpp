@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "document/quon_doc.h"
-#include "tools/drag_snapshot.h"
+#include "tools/drag_step.h"
 #include "tools/pick_vertex.h"
+#include "tools/point_snap.h"
 #include "view/mouse_controller.h"
 #include "view/vertex_projection.h"
 
@@ -60,11 +61,13 @@ Vector3 translateDisplacement(const MouseController& controller, PixelPoint p)
 
 void TranslateTool::startDragOfSelection(MouseController& controller, float depth)
 {
-    const CSpatchObj* object = controller.document().currentObject();
+    CSpatchObj* object = controller.document().currentObject();
     if (!object)
         return;
     controller.dragDepth = depth;
     fillDragSnapshot(controller, *object);
+    startSoftDrag(controller, *object, depth);
+    chooseSnappingVertex(controller, *object);
 }
 
 void TranslateTool::press(MouseController& controller, PixelPoint p)
@@ -100,15 +103,23 @@ void TranslateTool::drag(MouseController& controller, PixelPoint p)
     CSpatchObj* object = objectForMouseTransform(controller.document());
     if (!object || !hasDragSnapshot(controller))
         return;
-    const Vector3 d = translateDisplacement(controller, p);
-    forEachDraggedVertex(*object, *controller.dragSnapshot,
-                         [&](PatchVertex& v, const Vector3& start) { v = start + d; });
+    const SnapTarget* target = snapTargetNow(controller, *object, p);
+    const DragAids& aids = controller.dragAids;
+    const Vector3 d = target ? target->position - aids.snapStart : translateDisplacement(controller, p);
+    moveDraggedVertices(controller, *object, [&](const Vector3& start) { return start + d; });
+    if (target)
+        *aids.snapVertex = target->position;  // exactly, whatever the sum rounds to
     finishDragStep(controller, *object);
 }
 
 void TranslateTool::release(MouseController& controller, PixelPoint)
 {
     finishMouseTransform(controller, objectForMouseTransform(controller.document()));
+}
+
+bool TranslateTool::wheelDuringDrag(MouseController& controller, int notches)
+{
+    return resizeSoftRadiusDuringDrag(*this, controller, notches);
 }
 
 bool TranslateTool::rightPressDuringDrag(MouseController& controller, PixelPoint p)

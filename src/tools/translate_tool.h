@@ -8,6 +8,8 @@
 // Drag: each step sets every selected vertex to its start position plus
 // the mouse's offset from the press point turned into world space, with
 // the document's axis switches and the window's grid locks applied.
+// Soft selection's followers move along (tools/soft_drag.h), and the drag
+// may snap the vertex it holds onto another one (tools/point_snap.h).
 // Release: tangents and a repaint of all four windows; the snapshot goes.
 //
 // Other tools hand over to this drag in the middle of a press: select the
@@ -33,6 +35,7 @@ public:
     void drag(MouseController& controller, PixelPoint p) override;
     void release(MouseController& controller, PixelPoint p) override;
     bool rightPressDuringDrag(MouseController& controller, PixelPoint p) override;
+    bool wheelDuringDrag(MouseController& controller, int notches) override;
 
     void setRightPressHook(RightPressHook hook) { rightPress_ = std::move(hook); }
 

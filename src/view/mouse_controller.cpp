@@ -134,6 +134,12 @@ void MouseController::mouseMove(PixelPoint p)
 
 void MouseController::wheel(int delta)
 {
+    if (leftDrag) {
+        // A patch tool may take the wheel for itself (the soft radius).
+        if (ViewportTool* tool = toolFor(doc_.settings.leftMode))
+            if (tool->wheelDuringDrag(*this, delta))
+                return;
+    }
     if (wheelNotch(camera(), delta))
         window.repaintNow();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "view/drag_aids.h"
 #include "view/viewport_tool.h"
 #include "view/viewport_window.h"
 
@@ -31,6 +32,8 @@ public:
     float dragDepth = 0.0f;
     int anchorVertex = 0;
     std::unique_ptr<CSpatchObj> dragSnapshot;
+    DragAids dragAids;
+    bool ctrlHeld = false;  // at the latest mouse event
 
     MouseController(CQuonDoc& doc, ViewportWindow& window);
     ~MouseController();

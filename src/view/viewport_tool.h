@@ -16,6 +16,9 @@ public:
     // The right button pressed during a left drag of this tool (Translate:
     // the weld). True when it acted; the controller then ends the left drag.
     virtual bool rightPressDuringDrag(MouseController&, PixelPoint) { return false; }
+    // Wheel notches (up positive) during a left drag of this tool; true
+    // when it took them, so that the camera does not zoom.
+    virtual bool wheelDuringDrag(MouseController&, int) { return false; }
 };
 
 // Where the controller finds the tool of a mode; one set serves all windows.

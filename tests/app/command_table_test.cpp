@@ -176,6 +176,7 @@ TEST_F(CommandActionsTest, AcceleratorKeysRunTheirCommands)
         {"X", CmdKeyAxisX},
         {"Y", CmdKeyAxisY},
         {"Z", CmdKeyAxisZ},
+        {"O", CmdSoftSelection},
         {"F1", CmdKeyTop},
         {"F2", CmdKeyFront},
         {"F3", CmdKeyRight},

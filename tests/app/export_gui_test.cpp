@@ -17,13 +17,14 @@ QString fixture()
     return QString::fromStdString(testDataPath("app/fixtures/two_layers.spt"));
 }
 
-// Runs the converter on the fixture; the output's name is `file` in `folder`.
-QByteArray convert(const QString& folder, const QString& file, const QStringList& options)
+// Runs the converter on the fixture (or `input`); the output's name is
+// `file` in `folder`.
+QByteArray convert(const QString& folder, const QString& file, const QStringList& options,
+                   const QString& input = fixture())
 {
     const QString out = QDir(folder).filePath(file);
     QProcess process;
-    process.start(QString::fromStdString(binaryDirPath("quonpatch-convert")),
-                  options + QStringList{fixture(), out});
+    process.start(QString::fromStdString(binaryDirPath("quonpatch-convert")), options + QStringList{input, out});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         qWarning() << "quonpatch-convert failed:" << process.readAllStandardError();
         return {};
@@ -104,6 +105,34 @@ private slots:
         const QByteArray expected = convert(QString::fromStdString(cli.path), file, options);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(written, expected);
+    }
+
+    // The dialog's crease angle is the converter's --crease-angle; Cancel
+    // writes nothing and asks for no file name.
+    void surfaceMeshTakesTheDialogsCreaseAngle()
+    {
+        // The library's cube, whose edges are creases at 90 degrees.
+        fixtures::ScratchFolder app("export-crease-app"), cli("export-crease-cli");
+        const QString cliFolder = QString::fromStdString(cli.path);
+        const QString cube = QDir(cliFolder).filePath(QStringLiteral("cube.spt"));
+        QVERIFY(!convert(cliFolder, "cube.spt", {"--version1"}, QStringLiteral(QUON_DATA_DIR "/Clip Shapes/cube"))
+                     .isEmpty());
+        AppHarness h;
+        h.ui.openPath = cube;
+        QVERIFY(h.trigger(CmdImportSpatch));
+        h.ui.savePath = QDir(QString::fromStdString(app.path)).filePath(QStringLiteral("scene.glb"));
+        h.ui.surfaceMeshAnswer.creaseAngle = 120;
+        QVERIFY(h.trigger(CmdExportMeshGlb));
+        QCOMPARE(h.ui.surfaceMeshAsked, 1);
+        const QByteArray smooth = readAll(h.ui.savePath);
+        QCOMPARE(smooth, convert(cliFolder, "scene.glb", {"--crease-angle", "120"}, cube));
+        QVERIFY(smooth != convert(cliFolder, "scene.glb", {}, cube));
+
+        QFile::remove(h.ui.savePath);
+        h.ui.acceptSurfaceMesh = false;
+        h.trigger(CmdExportMeshGlb);
+        QVERIFY(!QFile::exists(h.ui.savePath));
+        QCOMPARE(h.ui.saveChoosers.size(), size_t(1));
     }
 
     // The subdivision of the window last clicked is the one exported; objects

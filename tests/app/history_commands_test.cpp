@@ -9,6 +9,7 @@
 #include "app/commands/command_actions.h"
 #include "app/commands/command_ids.h"
 #include "app/commands/command_router.h"
+#include "app/support/scripted_ui.h"
 #include "document/quon_doc.h"
 #include "support/cage_builder.h"
 
@@ -17,6 +18,7 @@ namespace {
 class HistoryCommandsTest : public ::testing::Test {
 protected:
     CQuonDoc doc{DocumentMode::Batch};
+    ScriptedUi ui;  // Cut and Paste report through it
     CommandContext context;
     CommandRouter router{context};
     CSpatchObj* box = nullptr;
@@ -24,6 +26,7 @@ protected:
     void SetUp() override
     {
         context.doc = &doc;
+        context.ui = &ui;
         doc.onNewDocument();
         box = &cage::addBoxObject(doc);
         box->current = 1;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "app/scene/shortcut_commands.h"
 #include "app/support/scripted_ui.h"
 #include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
@@ -429,3 +431,36 @@ TEST_F(SceneCommands, DocumentCountsAllObjectsAndTheCurrentOne)
 }
 
 }  // namespace
+
+// --- reference pictures at open
+
+TEST_F(SceneCommands, AMissingReferencePictureGivesOneNoteAndTheSceneOpens)
+{
+    currentSquare();
+    const std::string picture = scratch.path + "/front.png";
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(q(picture)));
+    }
+    doc.referencePictures[0].path = scratch.path + "/gone.png";
+    doc.referencePictures[2].path = picture;
+    doc.referencePictures[3].path = scratch.path + "/also gone.jpg";
+    std::string error;
+    ASSERT_TRUE(writeSceneFile(scratch.path + "/vase.qps", doc, error)) << error;
+
+    CQuonDoc other(DocumentMode::Batch, scratch.path);
+    other.onNewDocument();
+    ASSERT_TRUE(openSceneOrImport(other, ui, nullptr, path("vase.qps")));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString& note = ui.messages[0].text;
+    EXPECT_TRUE(note.contains(q(scratch.path + "/gone.png"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(q(scratch.path + "/also gone.jpg"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(q(picture))) << "the picture that is there is not named";
+    EXPECT_EQ(other.objects.size(), 1u);
+    EXPECT_EQ(other.referencePictures[0].path, scratch.path + "/gone.png") << "kept for when it comes back";
+
+    ui.messages.clear();
+    ASSERT_TRUE(openSceneOrImport(other, ui, nullptr, path("vase.qps")));
+    EXPECT_EQ(ui.messages.size(), 1u) << "the same note again, and no other question";
+}

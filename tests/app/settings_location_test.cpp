@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/settings_location.h"
+#include "app/ui/settings_location.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
 

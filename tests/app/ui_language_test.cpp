@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "app/ui_language.h"
+#include "app/ui/ui_language.h"
 
 namespace {
 

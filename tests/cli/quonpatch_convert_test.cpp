@@ -13,6 +13,20 @@ using namespace convert_test;
 
 namespace {
 
+// AddressSanitizer maps terabytes of shadow memory at start: a program
+// built with it cannot live under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 std::string fixturePath(const std::string& name)
 {
     return testDataPath("io/spatch/fixtures/" + name);
@@ -115,7 +129,7 @@ TEST(QuonpatchConvert, InputsThatAreNoRegularFileOrHugeAreRefusedEarly)
         {huge, "is larger than 4 GiB"},
     };
     ConvertPlace place;
-    place.memoryLimit = 1ull << 30;  // far less than the files
+    place.memoryLimit = kSanitizedBuild ? 0 : 1ull << 30;  // far less than the files
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const ConvertRun run = convert({"--info", c.input, dir + "/out.spt"}, place);

@@ -70,12 +70,17 @@ TEST_F(ObjectEditsTest, ChangeNameRefusesEmptyNamesAndNamesOfObjectsLightsAndMat
     doc.newLight()->name = "lamp";
     doc.newMaterial()->name = "wood";
     const struct {
-        const char* name;
+        std::string name;
         bool accepted;
     } cases[] = {
-        {"", false},   {"box", false}, {"lamp", false}, {"wood", false},
-        {"Box", true}, {"box ", true}, {"crate", true}, {"箱", true},
-        {"two\nlines", false}, {"cr\rin", false}, {"tab\tin", true},
+        {"", false},           {"box", false},
+        {"lamp", false},       {"wood", false},
+        {"Box", true},         {"box ", true},
+        {"crate", true},       {"箱", true},
+        {"two\nlines", false}, {"cr\rin", false},
+        {"tab\tin", true},     {"esc\x1b[31m", false},
+        {"form\ffeed", false}, {std::string("nul\0in", 6), false},
+        {"del\x7f", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isNameAcceptable(doc, c.name), c.accepted) << '"' << c.name << '"';

@@ -327,6 +327,26 @@ TEST_F(UndoHistoryTest, TheBudgetDropsTheOldestStepsButKeepsTheNewest)
     EXPECT_FALSE(doc.history.canUndo());
 }
 
+// However small the steps, a thousand are kept: the oldest go first, and
+// undoing all that are left reaches the scene after the ones that went.
+TEST_F(UndoHistoryTest, AThousandStepsAreKeptAndNoMore)
+{
+    ASSERT_EQ(doc.history.maxSteps, 1000u);
+    const int extra = 3;
+    std::string afterDropped;
+    for (int i = 0; i < 1000 + extra; ++i) {
+        step([&] { box->vertexAt(0)->x += 1; });
+        if (i == extra - 1)
+            afterDropped = sceneText(doc);
+        EXPECT_EQ(doc.history.undoCount(), size_t(std::min(i + 1, 1000)));
+    }
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(doc.history.undo(doc)) << "undo " << i;
+    EXPECT_FALSE(doc.history.canUndo());
+    EXPECT_EQ(sceneText(doc), afterDropped);
+    EXPECT_EQ(box->vertexAt(0)->x, 1.0f + float(extra)) << "the box's first vertex started at x = 1";
+}
+
 TEST_F(UndoHistoryTest, ManySmallStepsOnALargeCageCostLittleMemory)
 {
     cage::buildGrid(*square, 200, 200, 0, 0, 0, 1);

@@ -44,6 +44,32 @@ TEST_F(DragStepsTest, ATranslateDragOfManyMovesIsOneStepThatUndoTakesBack)
     EXPECT_EQ(selection(), "000") << "the pick at the press belongs to the step";
 }
 
+// Each step of a drag brings the tangents along while the window shows the
+// curves or the surfaces; a window that shows neither leaves them to the
+// release.
+TEST_F(DragStepsTest, EachStepUpdatesTheTangentsWhileTheWindowShowsCurvesOrSurfaces)
+{
+    struct Case {
+        bool curves, surfaces, updated;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, true, true}, Case{true, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::string(c.curves ? "curves" : "no curves") +
+                     (c.surfaces ? ", surfaces" : ", no surfaces"));
+        doc.settings.showCurves[0] = c.curves;
+        doc.settings.showSurfaces[0] = c.surfaces;
+        doc.settings.leftMode = MouseMode::Translate;
+        const Vector3 before = object->curves[0]->knotAt(0)->handles[1];
+        const PixelPoint at = screenOf(0);
+        controller->leftButtonDown(at);
+        controller->mouseMove({at.x, at.y - 40});
+        const Vector3 during = object->curves[0]->knotAt(0)->handles[1];
+        EXPECT_EQ(during.y != before.y, c.updated) << during.y << " against " << before.y;
+        controller->leftButtonUp({at.x, at.y - 40});
+        EXPECT_NE(object->curves[0]->knotAt(0)->handles[1].y, before.y) << "the release updates them in any case";
+    }
+}
+
 TEST_F(DragStepsTest, SelectingAndCameraDragsRecordNothing)
 {
     const PixelPoint at = screenOf(2);

@@ -181,6 +181,31 @@ TEST_F(GroupTransformTest, RotateNinetyPixelsRightTurnsCounterclockwiseInFrontVi
     expectAt(vertex(1), centre + Vector3(0, -1, 0));
 }
 
+// The angle is one degree per pixel right or up: a drag up turns as one to
+// the right does, a drag down the other way, and right plus down cancel.
+TEST_F(GroupTransformTest, RotateTurnsByThePixelsRightPlusThePixelsUp)
+{
+    selectOnly("1100");
+    struct Case {
+        const char* drag;
+        PixelPoint to;  // from (200, 150)
+        Vector3 first;  // where vertex 0, right of the centre, ends
+    };
+    const Case cases[] = {
+        {"90 right", {290, 150}, {0, 1, 0}},          {"90 up", {200, 60}, {0, 1, 0}},
+        {"90 down", {200, 240}, {0, -1, 0}},          {"45 right, 45 up", {245, 105}, {0, 1, 0}},
+        {"90 right, 90 down", {290, 240}, {1, 0, 0}}, {"180 up", {200, -30}, {-1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drag);
+        vertex(0)->set(centre.x + 1, centre.y, centre.z);
+        vertex(1)->set(centre.x - 1, centre.y, centre.z);
+        leftDrag(MouseMode::Rotate, {{200, 150}, c.to});
+        expectAt(vertex(0), centre + c.first);
+        expectAt(vertex(1), centre - c.first);
+    }
+}
+
 TEST_F(GroupTransformTest, FrozenAxesKeepTheirValues)
 {
     doc.axisLockX = 0;

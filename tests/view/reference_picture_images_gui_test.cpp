@@ -46,15 +46,6 @@ std::unique_ptr<CQuonDoc> sceneWithASquare()
     return doc;
 }
 
-int differingPixels(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
-
 }  // namespace
 
 class ReferencePictureImagesGuiTest : public QObject {

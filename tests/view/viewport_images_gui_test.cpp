@@ -107,15 +107,6 @@ std::unique_ptr<CQuonDoc> gridBehindASquare()
     return doc;
 }
 
-int differingPixels(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
-
 }  // namespace
 
 class ViewportImagesGuiTest : public QObject {
@@ -285,7 +276,9 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.makeCurrent();
-        std::unique_ptr<BandWorkers> workers = BandWorkers::create(*view.context(), 2);
+        // One band thread: with two, both jobs may go to band threads and
+        // the calling thread would take none.
+        std::unique_ptr<BandWorkers> workers = BandWorkers::create(*view.context(), 1);
         if (!workers)
             QSKIP("no threaded OpenGL here");
         const std::thread::id caller = std::this_thread::get_id();

@@ -67,6 +67,10 @@ enum CommandId : int {
     CmdFlipY = 32782,
     CmdFlipZ = 32783,
     CmdToggleInvisibility = 32786,
+    // Model menu aids of the mouse transforms: numbers of our own.
+    CmdSoftSelection = 33311,
+    CmdSoftSelectionSettings = 33312,
+    CmdSnapToPoints = 33313,
 
     // Patch toolbar set
     CmdToolTranslate = 32927,

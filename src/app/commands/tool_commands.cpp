@@ -7,6 +7,7 @@
 #include "app/mouse_mode_setters.h"
 #include "document/quon_doc.h"
 #include "tools/axis_switches.h"
+#include "tools/ui/soft_selection_dialog.h"
 #include "tools/ui/transform_dialogs.h"
 #include "view/mouse_modes.h"
 
@@ -52,6 +53,26 @@ void typedTransform(C& c)
 void enableWithSelection(C& c, S& s)
 {
     s.enable(selectedVerticesExist(*c.doc));
+}
+
+// The aids of the mouse transforms change only between drags, like the axis switches.
+void toggleSoftSelection(C& c)
+{
+    c.doc->softSelection.on = !c.doc->softSelection.on;
+}
+void checkSoftSelection(C& c, S& s)
+{
+    s.setCheck(c.doc->softSelection.on != 0);
+    s.enable(!c.mouseCaptured());
+}
+void toggleSnapToPoints(C& c)
+{
+    c.doc->snapToPoints = !c.doc->snapToPoints;
+}
+void checkSnapToPoints(C& c, S& s)
+{
+    s.setCheck(c.doc->snapToPoints != 0);
+    s.enable(!c.mouseCaptured());
 }
 
 }  // namespace
@@ -108,4 +129,16 @@ void addToolCommands(std::vector<CommandEntry>& t)
     t.push_back({CmdAlignVertices, L::View, QT_TRANSLATE_NOOP("Command", "Align Vertexs"), "",
                  QT_TRANSLATE_NOOP("Command", "Give the selected points one coordinate"),
                  [](C& c) { runAlignVerticesDialog(*c.doc, c.frame); }, enableWithSelection});
+
+    t.push_back({CmdSoftSelection, L::View, QT_TRANSLATE_NOOP("Command", "Soft Selection"), "O",
+                 QT_TRANSLATE_NOOP("Command", "Move the unselected points near the selection along with it"),
+                 toggleSoftSelection, checkSoftSelection});
+    t.push_back({CmdSoftSelectionSettings, L::View, QT_TRANSLATE_NOOP("Command", "Soft Selection Settings…"), "",
+                 QT_TRANSLATE_NOOP("Command", "Radius and falloff of the soft selection"),
+                 [](C& c) { runSoftSelectionDialog(*c.doc, c.frame); }, enableWithoutCapture});
+    t.push_back({CmdSnapToPoints, L::View, QT_TRANSLATE_NOOP("Command", "Snap to Points"), "",
+                 QT_TRANSLATE_NOOP(
+                     "Command",
+                     "Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off"),
+                 toggleSnapToPoints, checkSnapToPoints});
 }

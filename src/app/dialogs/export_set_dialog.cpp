@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "app/dialogs/ok_cancel_buttons.h"
 
 ExportSetDialog::ExportSetDialog(bool offerCreateAll, const ExportSetValues& initial, QWidget* parent)
     : QDialog(parent)
@@ -29,12 +29,7 @@ ExportSetDialog::ExportSetDialog(bool offerCreateAll, const ExportSetValues& ini
     createAll_->setEnabled(offerCreateAll);
     layout->addWidget(createAll_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancelButtons(this, layout);
 }
 
 ExportSetValues ExportSetDialog::values() const

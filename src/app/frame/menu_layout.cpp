@@ -113,6 +113,10 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdFlipY},
         {1, nullptr, CmdFlipZ},
         {1, nullptr, CmdToggleInvisibility},
+        {1, nullptr, kSeparator},
+        {1, nullptr, CmdSoftSelection},
+        {1, nullptr, CmdSoftSelectionSettings},
+        {1, nullptr, CmdSnapToPoints},
 
         {0, QT_TRANSLATE_NOOP("Menu", "&Render"), 0},
         {1, nullptr, CmdRenderSelectPart},

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <new>
 #include <string>
 
 #include "app/scene/scene_file_commands.h"
@@ -79,11 +80,16 @@ bool exportEnabled(const CQuonDoc& doc, ExportFormat format)
 }
 
 static bool writeFormat(CQuonDoc& doc, ExportFormat format, const std::string& path,
-                        const ExportSetOptions& options, std::string& message, std::string& note)
+                        const ExportSetOptions& options, const SurfaceMeshValues& meshValues, std::string& message,
+                        std::string& note)
 {
     SurfaceMeshFormat mesh;
-    if (surfaceMeshFormat(format, mesh))
-        return exportSurfaceMeshFile(path, doc, mesh, defaultSurfaceMeshSteps(doc), message, note);
+    if (surfaceMeshFormat(format, mesh)) {
+        SurfaceMeshExportOptions meshOptions;
+        meshOptions.steps = defaultSurfaceMeshSteps(doc);
+        meshOptions.creaseAngle = meshValues.creaseAngle;
+        return exportSurfaceMeshFile(path, doc, mesh, meshOptions, message, note);
+    }
     switch (format) {
     case ExportFormat::Pov: return exportPovFile(doc, path, message);
     case ExportFormat::MegaPov: return exportMegaPovFile(doc, path, message);
@@ -116,6 +122,12 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
         options.allObjects = values.exportAll == 1;
         options.createAllSurfaces = format == ExportFormat::Pyg && values.createAllSurfaces;
     }
+    SurfaceMeshFormat mesh;
+    const bool slow = surfaceMeshFormat(format, mesh);
+    SurfaceMeshValues meshValues;
+    meshValues.creaseAngle = kDefaultCreaseAngle;
+    if (slow && !ui.askSurfaceMesh(parent, meshValues))
+        return false;
     const QString path = ui.chooseSaveFile(parent, exportChooser(format));
     if (path.isEmpty())
         return false;
@@ -123,11 +135,15 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
         return false;
     std::string message, note;
     // Tessellating a big scene takes seconds; the cage writers are quick.
-    SurfaceMeshFormat mesh;
-    const bool slow = surfaceMeshFormat(format, mesh);
     if (slow)
         ui.setWaitCursor(true);
-    const bool written = writeFormat(doc, format, path.toStdString(), options, message, note);
+    bool written = false;
+    try {
+        written = writeFormat(doc, format, path.toStdString(), options, meshValues, message, note);
+    } catch (const std::bad_alloc&) {
+        // The writers only read the scene: it is as it was.
+        message = "There was not enough memory to write the file. Nothing was written.";
+    }
     if (slow)
         ui.setWaitCursor(false);
     if (written) {

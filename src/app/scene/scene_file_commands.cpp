@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QStringList>
 
 #include "app/scene/import_command.h"
 #include "app/ui/ui_services.h"
@@ -47,6 +49,25 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
     doc.history.markSaved();
     ui.recentFiles().remember(path);
     return true;
+}
+
+// One note for every reference picture the scene names that cannot be read
+// now; the scene itself is open, and keeps the names for when they return.
+void noteUnreadablePictures(const CQuonDoc& doc, UiServices& ui, QWidget* parent)
+{
+    QStringList lines;
+    for (int w = 0; w < kWindowCount; ++w) {
+        const ReferencePicture& picture = doc.referencePictures[size_t(w)];
+        const QString path = QString::fromStdString(picture.path);
+        if (picture.present() && !QImageReader(path).canRead())
+            lines << QStringLiteral("Window %1: %2").arg(QChar('A' + w)).arg(path);
+    }
+    if (lines.isEmpty())
+        return;
+    ui.message(parent,
+               QStringLiteral("The scene is open, but these reference pictures cannot be found or read:\n") +
+                   lines.join(QLatin1Char('\n')),
+               QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Information);
 }
 
 }  // namespace
@@ -110,6 +131,7 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     replaceScene(doc, contents, path.toStdString());
     ui.setWaitCursor(false);
     ui.recentFiles().remember(path);
+    noteUnreadablePictures(doc, ui, parent);
     return true;
 }
 

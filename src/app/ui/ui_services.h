@@ -39,6 +39,11 @@ struct ExportSetValues {
     bool createAllSurfaces = false;
 };
 
+// What the surface mesh export asks before the file name.
+struct SurfaceMeshValues {
+    double creaseAngle = 30;  // degrees; see SurfaceMeshOptions
+};
+
 // The progress of a long task, shown to the user once it has run for a
 // moment, with a Cancel button.
 class ProgressReport {
@@ -65,6 +70,8 @@ public:
     // False when the user cancelled; `values` holds the dialog's defaults on entry.
     virtual bool askImportSetting(QWidget* parent, ImportDialogValues& values) = 0;
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
+    // The surface mesh export's dialog; false when it is cancelled.
+    virtual bool askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values) = 0;
     // Opens a local file with the desktop's viewer. `whenItFails` runs when
     // there is none or it could not show the file, possibly later, from
     // the event loop.

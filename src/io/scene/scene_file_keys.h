@@ -7,6 +7,7 @@
 
 #include "document/scene_image.h"
 #include "geometry/vector3.h"
+#include "model/soft_falloff.h"
 #include "scene/scene_light.h"
 #include "scene/view_camera.h"
 
@@ -59,6 +60,9 @@ inline constexpr VectorKey<SceneLight> kLightVectorKeys[] = {
 inline constexpr const char* kLightColourKey = "color";
 inline constexpr const char* kLightNameKey = "name";
 
+// The scene's reference pictures; only a scene that has one holds the key.
+inline constexpr const char* kReferencePicturesKey = "referencePictures";
+
 inline constexpr IntKey<ViewCamera> kCameraIntKeys[] = {
     {"projection", &ViewCamera::projection, 0, 1},
     {"fixedAspect", &ViewCamera::fixedAspect, 0, 1},
@@ -80,3 +84,14 @@ inline constexpr IntKey<ObjectImage> kObjectFlagKeys[] = {
     {"noShadow", &ObjectImage::noShadow, 0, 1},    {"editable", &ObjectImage::editable, 0, 1},
     {"current", &ObjectImage::current, 0, 1},      {"useMotionBlur", &ObjectImage::useMotionBlur, 0, 1},
 };
+
+// The mouse transforms' aids, written after the cameras; a file without
+// them (older ones) leaves the defaults.
+inline constexpr const char* kSoftSelectionKey = "softSelection";
+inline constexpr IntKey<SoftSelection> kSoftSelectionIntKeys[] = {
+    {"on", &SoftSelection::on, 0, 1},
+    {"alongCurves", &SoftSelection::alongCurves, 0, 1},
+};
+inline constexpr const char* kSoftRadiusKey = "radius";
+inline constexpr const char* kSoftFalloffKey = "falloff";  // by name: "Smooth" ...
+inline constexpr const char* kSnapToPointsKey = "snapToPoints";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -13,9 +14,13 @@
 
 #include "document/quon_doc.h"
 #include "document/unique_name.h"
+#include "files/file_io.h"
+#include "io/scene/json_escapes.h"
+#include "io/scene/json_outline.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
-#include "files/file_io.h"
+#include "io/scene/scene_file_start.h"
+#include "io/scene/scene_picture_paths.h"
 #include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;
@@ -158,6 +163,12 @@ bool jsonNumberBelowOne(std::string_view raw)
 
 struct Reader {
     Path path;
+    // Where the parsed text begins, and the file's bytes before it (a
+    // byte-order mark): for the byte offsets in messages.
+    const char* begin = nullptr;
+    size_t base = 0;
+
+    std::string byteAt(const char* at) const { return "byte " + std::to_string(base + size_t(at - begin)); }
 
     [[noreturn]] void fault(const std::string& what) { refuse(path.text() + " " + what); }
 
@@ -166,15 +177,13 @@ struct Reader {
     static std::string_view token(sj::value v)
     {
         std::string_view raw = v.raw_json_token();
-        while (!raw.empty() && isSpace(raw.back()))
+        while (!raw.empty() && isJsonSpace(raw.back()))
             raw.remove_suffix(1);
         return raw;
     }
 
     long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
     float number(sj::value v) { return number(token(v)); }
-
-    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
     // A number must be written as JSON writes one; "007" is not, though
     // from_chars would read it.
@@ -252,23 +261,23 @@ struct Reader {
         Scope at(path);
         const char* p = text.data() + 1;  // after '['
         const char* end = text.data() + text.size();
-        while (p < end && isSpace(*p))
+        while (p < end && isJsonSpace(*p))
             ++p;
         if (p < end && *p == ']')
             return;
         while (p < end) {
             const char* start = p;
-            while (p < end && *p != ',' && *p != ']' && !isSpace(*p))
+            while (p < end && *p != ',' && *p != ']' && !isJsonSpace(*p))
                 ++p;
             each(std::string_view(start, size_t(p - start)));
-            while (p < end && isSpace(*p))
+            while (p < end && isJsonSpace(*p))
                 ++p;
             if (p < end && *p == ']')
                 return;
             if (p >= end || *p != ',')
                 fault("must hold numbers separated by commas");
             ++p;
-            while (p < end && isSpace(*p))
+            while (p < end && isJsonSpace(*p))
                 ++p;
             at.next();
         }
@@ -277,9 +286,12 @@ struct Reader {
 
     std::string text(sj::value v)
     {
+        const std::string_view raw = token(v);
         std::string_view s;
-        if (v.get_string().get(s))
-            fault("must be a string");
+        if (v.get_string().get(s)) {
+            const std::string escape = raw.empty() || raw[0] != '"' ? std::string() : jsonEscapeFault(raw);
+            fault(escape.empty() ? "must be a string" : escape);
+        }
         return std::string(s);
     }
 
@@ -289,6 +301,8 @@ struct Reader {
         std::string s = text(v);
         if (!isOneLineName(s))
             fault("must be one line of text (it holds a line end)");
+        if (!isPlainTextName(s))
+            fault("must not hold control characters");
         return s;
     }
 
@@ -536,6 +550,74 @@ struct Reader {
         });
     }
 
+    // The windows' pictures, each window once and in window order.
+    std::shared_ptr<const ReferencePictures> referencePictures(sj::value value)
+    {
+        auto pictures = std::make_shared<ReferencePictures>();
+        int next = 0;  // the first window a record may name
+        Scope at(path);
+        for (auto element : value.get_array()) {
+            int window = -1;
+            ReferencePicture p;
+            fields(element.value(), {"window", "path", "plane", "centre", "width", "opacity", "alsoInPerspective"},
+                   [&](const std::string& key, sj::value v) {
+                       if (key == "window") {
+                           const std::string w = text(v);
+                           if (w.size() != 1 || w[0] < 'A' + next || w[0] >= 'A' + kWindowCount)
+                               fault("must name a window from \"" + std::string(1, char('A' + next)) +
+                                     "\" to \"D\", each once and in order");
+                           window = w[0] - 'A';
+                       } else if (key == "path") {
+                           p.path = name(v);
+                           if (p.path.empty())
+                               fault("must name a file");
+                       } else if (key == "plane") {
+                           if (!planeFromName(text(v), p.plane))
+                               fault("must be \"xy\", \"xz\" or \"zy\"");
+                       } else if (key == "centre") {
+                           size_t n = 0;
+                           Scope in(path);
+                           for (auto number : v.get_array()) {
+                               if (n == 2)
+                                   fault("is more than the two numbers of a centre");
+                               p.centre[n++] = inRange(number.value(), -ReferencePicture::kCentreLimit,
+                                                       ReferencePicture::kCentreLimit);
+                               in.next();
+                           }
+                           if (n != 2)
+                               fault("must hold two numbers");
+                       } else if (key == "width") {
+                           p.width = inRange(v, ReferencePicture::kWidthMin, ReferencePicture::kWidthMax);
+                       } else if (key == "opacity") {
+                           p.opacity = int(integer(v, 0, 100));
+                       } else if (key == "alsoInPerspective") {
+                           p.alsoInPerspective = integer(v, 0, 1) != 0;
+                       } else {
+                           fault("is not a field of a reference picture");
+                       }
+                   });
+            (*pictures)[size_t(window)] = std::move(p);
+            next = window + 1;
+            at.next();
+        }
+        return pictures;
+    }
+
+    float inRange(sj::value v, float min, float max)
+    {
+        const float f = number(v);
+        if (!(f >= min && f <= max))
+            fault("must lie between " + formatNumber(min) + " and " + formatNumber(max));
+        return f;
+    }
+
+    static std::string formatNumber(float f)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", double(f));
+        return text;
+    }
+
     // The current object is the first whose flag is set; a program that
     // keeps one at most never writes two, and a second would be chosen by
     // nothing. None is fine: deleting the current object leaves none.
@@ -552,6 +634,28 @@ struct Reader {
         }
     }
 
+    SoftSelection softSelection(sj::value value)
+    {
+        SoftSelection soft;
+        std::vector<const char*> required = {kSoftRadiusKey, kSoftFalloffKey};
+        addKeys(required, kSoftSelectionIntKeys);
+        fields(value, required, [&](const std::string& key, sj::value v) {
+            if (intField(soft, key, v, kSoftSelectionIntKeys))
+                return;
+            if (key == kSoftRadiusKey) {
+                soft.radius = number(v);
+                if (!(soft.radius >= kSoftRadiusMin && soft.radius <= kSoftRadiusMax))
+                    fault("must lie between 0.001 and 10000");
+            } else if (key == kSoftFalloffKey) {
+                if (!softFalloffFromName(text(v), soft.falloff))
+                    fault("must be one of Smooth, Sphere, Root, Sharp, Linear and Constant");
+            } else {
+                fault("is not a field of the soft selection");
+            }
+        });
+        return soft;
+    }
+
     void scene(sj::document& doc, SceneFileContents& c)
     {
         bool haveFormat = false, haveVersion = false;
@@ -559,6 +663,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
+        c.softSelection = SoftSelection();  // older files have none
+        c.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -619,6 +725,12 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kSoftSelectionKey) {
+                c.softSelection = softSelection(v);
+            } else if (key == kSnapToPointsKey) {
+                c.snapToPoints = int(integer(v, 0, 1));
+            } else if (key == kReferencePicturesKey) {
+                c.image.pictures = referencePictures(v);
             } else {
                 fault("is not a field of a scene file");
             }
@@ -628,17 +740,26 @@ struct Reader {
         requireAll(seen, {"format", "version", "objects", "lights", "materials", "cameras"});
         const char* after = nullptr;
         if (!doc.current_location().get(after))
-            refuse("The file goes on after the end of the scene.");
+            refuse("The file goes on after the end of the scene (at " + byteAt(after) + ").");
         c.image.objects = std::move(*objects);
         c.image.lights = std::move(lights);
         c.image.materials = std::move(materials);
     }
 };
 
-bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c, std::string& error)
+// Reads the file's bytes; the parser's padding follows them, up to
+// `capacity`.
+bool readBytes(const char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
 {
+    const std::string_view all(bytes, size);
+    if (!sceneStartLooksRight(all, true, error))
+        return false;
+    const size_t mark = byteOrderMarkLength(all);
+    const simdjson::padded_string_view padded(bytes + mark, size - mark, capacity - mark);
     sj::parser parser;
     Reader reader;
+    reader.begin = padded.data();
+    reader.base = mark;
     sj::document doc;
     bool started = false;
     try {
@@ -649,18 +770,23 @@ bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c
     } catch (const Refusal& r) {
         error = r.message;
     } catch (const simdjson::simdjson_error& e) {
+        // A broken outline stops the parser wherever it stands, often
+        // before the first field: the outline's own walk says where it is.
+        error = jsonOutlineFault(std::string_view(padded.data(), padded.size()), mark);
+        if (!error.empty())
+            return false;
         if (e.error() == simdjson::EMPTY)
             error = "The file is empty.";
         else if (reader.path.parts.empty() && e.error() == simdjson::INCORRECT_TYPE)
             error = "This is not a quonPatch scene file.";
         else if (reader.path.parts.empty())
-            error = std::string("The file is cut short or is not well-formed JSON (") + e.what() + ").";
+            error = std::string("The file is not well-formed JSON (") + e.what() + ").";
         else
             error = reader.path.text() + " " + describe(e.error());
         const char* at = nullptr;
         if (started && !doc.current_location().get(at) && at >= padded.data() &&
             at <= padded.data() + padded.size())
-            error += " (near byte " + std::to_string(at - padded.data()) + ")";
+            error += " (near " + reader.byteAt(at) + ")";
     }
     return false;
 }
@@ -670,7 +796,7 @@ bool readPadded(const simdjson::padded_string_view& padded, SceneFileContents& c
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
 {
     const simdjson::padded_string padded(text);
-    return readPadded(padded, contents, error);
+    return readBytes(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents, error);
 }
 
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
@@ -697,11 +823,14 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
         }
         return buffer.bytes;
     };
-    if (!readRegularFile(path, kAnyFileSize, resize, size, nullptr, error))
+    if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    return readPadded(simdjson::padded_string_view(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING),
-                      contents, error);
+    if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
+        return false;
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
+    return true;
 }
 
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
@@ -709,6 +838,7 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
     doc.clearObjects();
     doc.clearLights();
     doc.clearMaterials();
+    doc.referencePictures = ReferencePictures();
     ObjectIds ids;
     restoreScene(doc, SceneImage(), contents.image, ids);
     for (int w = 0; w < kWindowCount; ++w) {
@@ -718,6 +848,8 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
+    doc.softSelection = contents.softSelection;
+    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

@@ -9,9 +9,10 @@
 
 #include "document/quon_doc.h"
 #include "document/unique_name.h"
+#include "files/atomic_file_writer.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
-#include "files/atomic_file_writer.h"
+#include "io/scene/scene_picture_paths.h"
 
 namespace {
 
@@ -160,6 +161,8 @@ struct Writer {
             return fail(what + " has a name that is not UTF-8 text");
         if (!isOneLineName(text))
             return fail(what + " has a name that is not one line of text");
+        if (!isPlainTextName(text))
+            return fail(what + " has a name that holds a control character");
         j.string(text);
         return true;
     }
@@ -324,8 +327,76 @@ struct Writer {
                 return false;
             j.raw("\n    }");
         }
-        j.raw("\n  ]\n}\n");
+        j.raw("\n  ]");
+        softSelection(c.softSelection);
+        nextKey(kSnapToPointsKey, "  ");
+        j.integer(c.snapToPoints);
+        if (!pictures(c.image.pictures.get()))
+            return false;
+        j.raw("\n}\n");
         j.handOut();
+        return true;
+    }
+
+    void softSelection(const SoftSelection& soft)
+    {
+        nextKey(kSoftSelectionKey, "  ");
+        j.raw("{\n");
+        for (const auto& k : kSoftSelectionIntKeys) {
+            j.key(k.key, "    ");
+            j.integer(soft.*k.field);
+            j.raw(",\n");
+        }
+        j.key(kSoftRadiusKey, "    ");
+        j.number(clampSoftRadius(soft.radius));
+        nextKey(kSoftFalloffKey, "    ");
+        j.string(softFalloffName(soft.falloff));
+        j.raw("\n  }");
+    }
+
+    // Only a scene with a reference picture has the key, so that every
+    // other scene is written as it always was.
+    bool pictures(const ReferencePictures* pictures)
+    {
+        if (!pictures)
+            return true;
+        bool first = true;
+        for (int w = 0; w < kWindowCount; ++w) {
+            const ReferencePicture& p = (*pictures)[size_t(w)];
+            if (!p.present())
+                continue;
+            if (first)
+                nextKey(kReferencePicturesKey, "  ");
+            j.raw(first ? "[\n    {\n" : ",\n    {\n");
+            first = false;
+            const std::string what = std::string("the reference picture of window ") + char('A' + w);
+            const char* in = "      ";
+            j.key("window", in);
+            j.string(std::string(1, char('A' + w)));
+            nextKey("path", in);
+            if (!simdjson::validate_utf8(p.path.data(), p.path.size()))
+                return fail(what + " has a file name that is not UTF-8 text");
+            j.string(p.path);
+            nextKey("plane", in);
+            j.string(planeName(p.plane));
+            nextKey("centre", in);
+            j.raw("[");
+            bool finite = j.number(p.centre[0]);
+            j.raw(", ");
+            finite &= j.number(p.centre[1]);
+            j.raw("]");
+            nextKey("width", in);
+            finite &= j.number(p.width);
+            if (!finite)
+                return fail(what + " has a place or width that is not a finite number");
+            nextKey("opacity", in);
+            j.integer(p.opacity);
+            nextKey("alsoInPerspective", in);
+            j.integer(p.alsoInPerspective ? 1 : 0);
+            j.raw("\n    }");
+        }
+        if (!first)
+            j.raw("\n  ]");
         return true;
     }
 };
@@ -338,6 +409,8 @@ SceneFileContents sceneFileContents(CQuonDoc& doc)
     c.image = doc.history.imageNow(doc);
     for (int w = 0; w < kWindowCount; ++w)
         c.cameras[w] = doc.viewCameras[w];
+    c.softSelection = doc.softSelection;
+    c.snapToPoints = doc.snapToPoints;
     return c;
 }
 
@@ -364,7 +437,9 @@ bool sceneFileText(const SceneFileContents& contents, std::string& text, std::st
 
 bool writeSceneFile(const std::string& path, CQuonDoc& doc, std::string& error)
 {
-    const SceneFileContents contents = sceneFileContents(doc);
+    SceneFileContents contents = sceneFileContents(doc);
+    contents.image.pictures = withPicturePaths(
+        contents.image.pictures, [&](const std::string& picture) { return picturePathForScene(picture, path); });
     AtomicFileWriter file;
     if (!file.open(path, error))
         return false;

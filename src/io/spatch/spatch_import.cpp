@@ -22,7 +22,7 @@ std::string spatchFileTitle(const std::string& path)
     const size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0)
         name.resize(dot);
-    return oneLineName(name);
+    return plainTextName(name);
 }
 
 std::string spatchLayerName(const std::string& title, int layer, const NameInUse& isNameUsed)

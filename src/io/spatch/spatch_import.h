@@ -40,7 +40,8 @@ struct SpatchImportOptions {
 // one name space); the document plugs in its own check.
 using NameInUse = std::function<bool(const std::string&)>;
 
-// The file's name without folder and extension.
+// The file's name without folder and extension, with control characters
+// (line ends among them) turned into spaces: it begins the layers' names.
 std::string spatchFileTitle(const std::string& path);
 
 // "TITLE[LayerN]" for layer index `layer` (N = layer + 1), or when that is

@@ -1,5 +1,9 @@
-// Pixel-exact 2-D marks over the image: the inverting rubber band and the
-// rope outline. Client pixels, y down.
+// Pixel-exact 2-D marks over the image: the inverting rubber band, the
+// rope outline and the marks of a mouse transform. Client pixels, y down.
+#include <algorithm>
+#include <cmath>
+
+#include "view/drag_aids.h"
 #include "view/gl/gl_draw.h"
 #include "view/gl/gl_includes.h"
 
@@ -55,6 +59,40 @@ void drawPixelLine(int x0, int y0, int x1, int y1, int width, int height)
     glVertex2f(float(x0) + 0.5f, float(y0) + 0.5f);
     glVertex2f(float(x1) + 0.5f, float(y1) + 0.5f);
     glEnd();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void drawDragMarks(const DragMarks& marks, float pixelRatio, int width, int height)
+{
+    if (!marks.any())
+        return;
+    beginPixelSpace(width, height);
+    glLineWidth(1.0f);
+    if (marks.circle) {
+        const float cx = marks.circleX * pixelRatio + 0.5f, cy = marks.circleY * pixelRatio + 0.5f;
+        const float r = marks.circleRadius * pixelRatio;
+        // About one segment per four pixels of the rim, never fewer than 24.
+        const int segments = std::max(24, std::min(720, int(r * 6.2832f / 4.0f)));
+        glColor3f(1.0f, 0.85f, 0.2f);
+        glBegin(GL_LINE_LOOP);
+        for (int i = 0; i < segments; ++i) {
+            const float a = 6.2831853f * float(i) / float(segments);
+            glVertex2f(cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+        glEnd();
+    }
+    if (marks.square) {
+        const float half = 5.0f * pixelRatio;
+        const float x = float(marks.squareCentre.x) * pixelRatio + 0.5f;
+        const float y = float(marks.squareCentre.y) * pixelRatio + 0.5f;
+        glColor3f(0.2f, 1.0f, 1.0f);
+        glBegin(GL_LINE_LOOP);
+        glVertex2f(x - half, y - half);
+        glVertex2f(x + half, y - half);
+        glVertex2f(x + half, y + half);
+        glVertex2f(x - half, y + half);
+        glEnd();
+    }
     glEnable(GL_DEPTH_TEST);
 }
 

@@ -18,6 +18,7 @@ struct AppSettings;
 struct GridLayer;
 struct CachedSurfaces;
 struct CurveStrips;
+struct DragMarks;
 struct PointBatch;
 struct PictureQuad;
 
@@ -90,5 +91,8 @@ void drawLightGlyph(const SceneLight& light);  // draw_lights.cpp
 // rubber bands: drawing the same frame twice restores the image.
 void drawInvertedFrame(int left, int top, int right, int bottom, int width, int height);
 void drawPixelLine(int x0, int y0, int x1, int y1, int width, int height);
+// The marks of a mouse transform in client pixels (y down): the circle of
+// the soft selection's radius and the square on a snapping target.
+void drawDragMarks(const DragMarks& marks, float pixelRatio, int width, int height);
 
 }  // namespace gldraw

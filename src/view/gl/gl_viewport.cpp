@@ -96,9 +96,16 @@ void GlViewport::paintGL()
     }
     storeClientSize();
     prepareScene();
-    painter_.paintFull(pixelRatio());
+    paintFullWithMarks();
     ++fullRepaints_;
     imageValid_ = true;
+}
+
+void GlViewport::paintFullWithMarks()
+{
+    const float r = pixelRatio();
+    painter_.paintFull(r);
+    gldraw::drawDragMarks(controller_.dragAids.marks, r, int(float(width()) * r), int(float(height()) * r));
 }
 
 void GlViewport::repaintNow()
@@ -113,7 +120,7 @@ void GlViewport::repaintNow()
     makeCurrent();
     storeClientSize();
     prepareScene();
-    painter_.paintFull(pixelRatio());
+    paintFullWithMarks();
     doneCurrent();
     ++fullRepaints_;
     imageValid_ = true;
@@ -248,6 +255,7 @@ PixelPoint pixelOf(const QMouseEvent* e)
 
 void GlViewport::mousePressEvent(QMouseEvent* event)
 {
+    controller_.ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
     const PixelPoint p = pixelOf(event);
     switch (event->button()) {
     case Qt::LeftButton: controller_.leftButtonDown(p); break;
@@ -266,6 +274,7 @@ void GlViewport::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GlViewport::mouseReleaseEvent(QMouseEvent* event)
 {
+    controller_.ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
     const PixelPoint p = pixelOf(event);
     switch (event->button()) {
     case Qt::LeftButton: controller_.leftButtonUp(p); break;
@@ -284,6 +293,7 @@ void GlViewport::mouseReleaseEvent(QMouseEvent* event)
 void GlViewport::mouseMoveEvent(QMouseEvent* event)
 {
     doc_.activeWindow = index_;  // the window under the cursor is the active one
+    controller_.ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
     controller_.mouseMove(pixelOf(event));
     event->accept();
 }

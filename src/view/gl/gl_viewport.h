@@ -90,4 +90,6 @@ private:
     float pixelRatio() const { return float(devicePixelRatioF()); }
     template <class Draw>
     void drawOverImage(Draw draw);
+    // The scene, then the marks of a mouse transform under way.
+    void paintFullWithMarks();
 };

@@ -247,6 +247,27 @@ private slots:
         QVERIFY(doc.objects.empty());
     }
 
+    // The deleted object's points leave every window at once, the last
+    // object's too (no next object is chosen then to repaint them).
+    void deletingAnObjectRepaintsEveryWindow()
+    {
+        AppHarness h;
+        h.ui.openPath = fixture();
+        QVERIFY(h.trigger(CmdImportSpatch));
+        ObjectPanel* p = panel(h);
+        QCOMPARE(h.doc().objects.size(), size_t(2));
+        for (int round = 0; round < 2; ++round) {
+            int before[kWindowCount];
+            for (int w = 0; w < kWindowCount; ++w)
+                before[w] = h.viewport(w)->fullRepaintCount();
+            click(p->button(TreeListPanel::DeleteButton));  // Yes
+            QCOMPARE(h.doc().objects.size(), size_t(1 - round));
+            for (int w = 0; w < kWindowCount; ++w)
+                QVERIFY2(h.viewport(w)->fullRepaintCount() > before[w],
+                         qPrintable(QStringLiteral("window %1 after delete %2").arg(w).arg(round + 1)));
+        }
+    }
+
     void copyTakesTheGeometryUnderACountedName()
     {
         AppHarness h;

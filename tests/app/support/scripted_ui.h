@@ -38,6 +38,10 @@ public:
     ExportSetValues exportSetAnswer;
     std::vector<bool> exportSetOffers;  // whether "Create all surfaces" was offered
 
+    bool acceptSurfaceMesh = true;
+    SurfaceMeshValues surfaceMeshAnswer;
+    int surfaceMeshAsked = 0;
+
     bool desktopOpens = true;
     std::vector<QString> opened;
     std::vector<QString> helpPages;  // shown in the program's own help window
@@ -93,6 +97,13 @@ public:
         if (acceptExportSet)
             values = exportSetAnswer;
         return acceptExportSet;
+    }
+    bool askSurfaceMesh(QWidget*, SurfaceMeshValues& values) override
+    {
+        ++surfaceMeshAsked;
+        if (acceptSurfaceMesh)
+            values = surfaceMeshAnswer;
+        return acceptSurfaceMesh;
     }
     void openWithDesktop(const QString& path, std::function<void()> whenItFails) override
     {

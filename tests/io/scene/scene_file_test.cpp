@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+#include <unistd.h>
 
 #include "document/quon_doc.h"
 #include "files/file_io.h"
 #include "io/scene/scene_file.h"
+#include "io/scene/scene_file_start.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
 
@@ -62,6 +65,8 @@ TEST_P(RoundTrip, ReadingAndWritingAgainGivesTheSameBytesAndTheSameScene)
     }
     for (int w = 0; w < kWindowCount; ++w)
         EXPECT_TRUE(copy.viewCameras[w].location.sameComponents(doc.viewCameras[w].location));
+    EXPECT_TRUE(copy.softSelection == doc.softSelection);
+    EXPECT_EQ(copy.snapToPoints, doc.snapToPoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                       d.viewCameras[2].roll = 15;
                       d.viewCameras[3].projection = 0;
                       d.viewCameras[0].angle = 33.3f;
+                  }},
+        SceneCase{"MouseTransformAids",
+                  [](CQuonDoc& d) {
+                      cage::addSquareObject(d, "soft");
+                      d.softSelection = {1, 0.1f, SoftFalloff::Sharp, 1};
+                      d.snapToPoints = 1;
                   }}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
 
@@ -166,6 +177,9 @@ TEST(SceneFileText, NamesThatAreNotUtf8AndInfiniteNumbersAreNotWritten)
     o.name = "two\nlines";
     EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
     EXPECT_NE(error.find("one line"), std::string::npos) << error;
+    o.name = "esc\x1b[2J";  // read back, it would be refused
+    EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
+    EXPECT_NE(error.find("control character"), std::string::npos) << error;
     o.name = "fine";
     o.vertexAt(0)->x = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(sceneFileText(sceneFileContents(doc), text, error));
@@ -277,6 +291,32 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ObjectNameWithACarriageReturn",
                    [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"a\\rb\""); },
                    "objects[0].name must be one line"},
+        // Nor may a name hold other control characters: a raw ESC makes an
+        // XML export ill-formed, a NUL cuts a name short.
+        BrokenCase{"ObjectNameWithAnEscape",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"a\\u001b[2J\""); },
+                   "objects[0].name must not hold control characters"},
+        BrokenCase{"LightNameWithANul",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"l\"", "\"name\": \"l\\u0000x\""); },
+                   "lights[0].name must not hold control characters"},
+        BrokenCase{"NameWithAVerticalTab",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"b\"", "\"name\": \"\\u000b\""); },
+                   "objects[1].name must not hold control characters"},
+        BrokenCase{"LoneFirstHalfOfAPair",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"a\\ud800\""); },
+                   "objects[0].name holds \"\\ud800\", which is not valid UTF-16"},
+        BrokenCase{"FirstHalfBeforeAnotherLetter",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"l\"", "\"name\": \"\\uD83D\\u0041\""); },
+                   "lights[0].name holds \"\\uD83D\", which is not valid UTF-16"},
+        BrokenCase{"LoneSecondHalfOfAPair",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"\\udc00a\""); },
+                   "objects[0].name holds \"\\udc00\", which is not valid UTF-16"},
+        BrokenCase{"UnknownEscape",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"\\x41\""); },
+                   "objects[0].name holds the escape \"\\x\", which JSON does not have"},
+        BrokenCase{"ShortUnicodeEscape",
+                   [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"\\u12\""); },
+                   "objects[0].name holds \"\\u12\"\", a \\u escape without four hex digits"},
         BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
                    "lights[0].kind must lie between 0 and 3"},
         BrokenCase{"ThreeCameras",
@@ -287,6 +327,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "3 cameras"},
         BrokenCase{"TrailingText", [](const std::string& s) { return s + "{}"; }, "after the end"},
+        // Cut short or followed by more, with the byte where it happens.
+        BrokenCase{"TrailingWord",
+                   [](const std::string& s) { return s + "  junk"; },
+                   "The file goes on after the end of the scene (at byte "},
+        BrokenCase{"CutInAList",
+                   [](const std::string& s) { return s.substr(0, s.find("\"knotVertex\": [") + 20); },
+                   "The file is cut short: it ends at byte "},
         // A key given twice would be read twice: the second list of
         // vertices went into chunks beside the first while the count kept
         // only the last, and the states were copied past their end.
@@ -324,7 +371,26 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FormatTwice", [](const std::string& s) { return lineRepeated(s, "\"format\":"); },
                    "The key \"format\" appears twice in the file"},
         BrokenCase{"VersionTwice", [](const std::string& s) { return lineRepeated(s, "\"version\":"); },
-                   "The key \"version\" appears twice in the file"}),
+                   "The key \"version\" appears twice in the file"},
+        BrokenCase{"SoftFalloffName",
+                   [](const std::string& s) { return replaced(s, "\"falloff\": \"Smooth\"", "\"falloff\": \"Soft\""); },
+                   "softSelection.falloff must be one of Smooth"},
+        BrokenCase{"SoftRadiusTooSmall",
+                   [](const std::string& s) { return replaced(s, "\"radius\": 2,\n    \"falloff\"", "\"radius\": 0,\n    \"falloff\""); },
+                   "softSelection.radius must lie between 0.001 and 10000"},
+        BrokenCase{"SoftFieldMissing",
+                   [](const std::string& s) { return replaced(s, "\"alongCurves\": 0,", ""); },
+                   "softSelection lacks its \"alongCurves\""},
+        BrokenCase{"SnapOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"snapToPoints\": 0", "\"snapToPoints\": 3"); },
+                   "snapToPoints must lie between 0 and 1"},
+        BrokenCase{"SoftFieldTwice", [](const std::string& s) { return lineRepeated(s, "\"alongCurves\":"); },
+                   "softSelection: the key \"alongCurves\" appears twice"},
+        BrokenCase{"SnapTwice",
+                   [](const std::string& s) {
+                       return replaced(s, "\"snapToPoints\": 0", "\"snapToPoints\": 0,\n  \"snapToPoints\": 1");
+                   },
+                   "The key \"snapToPoints\" appears twice in the file"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // The first coordinate of the sample's first vertex written as `text`.
@@ -390,6 +456,113 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberRefused,
                                            RefusedNumber{"-", "must be a finite number"},
                                            RefusedNumber{"-inf", "must be a finite number"},
                                            RefusedNumber{"nan", "must be a finite number"}));
+
+TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
+{
+    std::string text = sampleText();
+    const size_t cut = text.find(",\n  \"softSelection\"");
+    ASSERT_NE(cut, std::string::npos);
+    text = text.substr(0, cut) + "\n}\n";
+    SceneFileContents contents;
+    contents.softSelection.on = 1;
+    contents.snapToPoints = 1;
+    std::string error;
+    ASSERT_TRUE(readSceneText(text, contents, error)) << error;
+    EXPECT_TRUE(contents.softSelection == SoftSelection());
+    EXPECT_EQ(contents.snapToPoints, 0);
+}
+
+// The byte offsets in messages are the file's own, a byte-order mark
+// counted.
+TEST(SceneFileText, FaultsOfTheOutlineNameTheirByte)
+{
+    const std::string sample = sampleText();
+    const size_t cut = sample.find("\"vertices\": [") + 20;
+    const size_t array = sample.find('[', sample.find("\"vertices\": ["));
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {sample + "x",
+         "The file goes on after the end of the scene (at byte " + std::to_string(sample.size()) + ")."},
+        {sample + "\n{}",
+         "The file goes on after the end of the scene (at byte " + std::to_string(sample.size() + 1) + ")."},
+        {sample.substr(0, cut), "The file is cut short: it ends at byte " + std::to_string(cut) +
+                                    ", inside an array that begins at byte " + std::to_string(array) + "."},
+        {"\xEF\xBB\xBF" + sample.substr(0, cut),
+         "The file is cut short: it ends at byte " + std::to_string(cut + 3) +
+             ", inside an array that begins at byte " + std::to_string(array + 3) + "."},
+        {sample.substr(0, 16),
+         "The file is cut short: it ends at byte 16, inside a string that begins at byte 14."},
+        {"{", "The file is cut short: it ends at byte 1, inside an object that begins at byte 0."},
+        {"{\"format\": ]",
+         "The file is not well-formed JSON: the \"]\" at byte 11 closes an object that begins at byte 0."},
+    };
+    for (const auto& c : cases) {
+        SceneFileContents contents;
+        std::string error;
+        EXPECT_FALSE(readSceneText(c.text, contents, error));
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(SceneFileText, AByteOrderMarkIsSkipped)
+{
+    const std::string sample = sampleText();
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText("\xEF\xBB\xBF" + sample, contents, error)) << error;
+    EXPECT_EQ(contents.image.objects.at(1)->name, "b");
+    std::string again;
+    ASSERT_TRUE(sceneFileText(contents, again, error)) << error;
+    EXPECT_EQ(again, sample);  // and not written back
+}
+
+// The first bytes decide whether the rest is read at all.
+TEST(SceneFileStart, OnlyAnObjectThatBeginsWithItsFormatGoesOn)
+{
+    const struct {
+        std::string start;
+        bool whole;
+        bool accepted;
+        const char* message;
+    } cases[] = {
+        {"{\n  \"format\": \"quonPatch scene\",", false, true, ""},
+        {"\xEF\xBB\xBF{\"format\"", false, true, ""},
+        {" \t\r\n{ \"format\"", false, true, ""},
+        {"", true, true, ""},        // the parser says it is empty
+        {"{\"for", true, true, ""},  // the parser says it is cut short
+        {"\xEF\xBB\xBF", true, true, ""},
+        {std::string(65536, '\0'), false, false, "This is not a quonPatch scene file."},
+        {std::string(65536, ' '), false, false, "This is not a quonPatch scene file."},
+        {"solid cube\n", true, false, "This is not a quonPatch scene file."},
+        {"\xFE\xFF\0{", true, false, "This is not a quonPatch scene file."},
+        {"[1, 2]", true, false, "This is not a quonPatch scene file."},
+        {"{\"version\": 1, \"format\": \"quonPatch scene\"", true, false,
+         "This is not a quonPatch scene file: it does not begin with its format and version."},
+        {"{" + std::string(65535, ' '), false, false,
+         "This is not a quonPatch scene file: it does not begin with its format and version."},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(sceneStartLooksRight(c.start, c.whole, error), c.accepted) << c.start.substr(0, 40);
+        EXPECT_EQ(error, c.message) << c.start.substr(0, 40);
+    }
+}
+
+TEST(SceneFile, AHugeFileOfZerosIsRefusedByItsStart)
+{
+    fixtures::ScratchFolder folder("scene-file");
+    const std::string path = folder.path + "/zeros.qps";
+    {
+        std::ofstream out(path, std::ios::binary);
+    }
+    ASSERT_EQ(truncate(path.c_str(), off_t(2) << 30), 0);  // a sparse file: no disk used
+    SceneFileContents contents;
+    std::string error;
+    EXPECT_FALSE(readSceneFilePath(path, contents, error));
+    EXPECT_EQ(error, "This is not a quonPatch scene file.");
+}
 
 TEST(SceneFile, AFailedWriteLeavesTheEarlierFile)
 {

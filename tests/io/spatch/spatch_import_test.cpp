@@ -44,8 +44,11 @@ TEST(SpatchImport, FileTitleDropsFolderAndExtension)
     EXPECT_EQ(spatchFileTitle("/home/me/models/scene.spt"), "scene");
     EXPECT_EQ(spatchFileTitle("a.b.spt"), "a.b");
     EXPECT_EQ(spatchFileTitle("dir.x/noext"), "noext");
-    // A file name may hold any byte but '/': the names made from it are one line.
+    // A file name may hold any byte but '/': the names made from it are one
+    // line of plain text.
     EXPECT_EQ(spatchFileTitle("/tmp/two\nlines\r.spt"), "two lines ");
+    EXPECT_EQ(spatchFileTitle("/tmp/\x1b[31mred\vand\ffed\x7f.spt"), " [31mred and fed ");
+    EXPECT_EQ(spatchFileTitle("tab\tkept.spt"), "tab\tkept");
 }
 
 TEST(SpatchImport, LayerNamesCountPastTakenOnes)

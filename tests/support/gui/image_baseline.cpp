@@ -73,6 +73,15 @@ QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size, int bands, int
     return image;
 }
 
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
 QString compareWithBaseline(const QImage& actualImage, const QString& baseline, ImageTolerance tolerance)
 {
     if (actualImage.isNull())

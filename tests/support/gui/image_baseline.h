@@ -40,6 +40,9 @@ QImage renderViewport(CQuonDoc& doc, int windowIndex, QSize size, int bands = 0,
 // empty.
 QString compareWithBaseline(const QImage& actual, const QString& baseline, ImageTolerance tolerance = {});
 
+// The number of pixels at which two pictures of the same size differ at all.
+int differingPixels(const QImage& a, const QImage& b);
+
 // For Qt Test functions: fails the running test when the picture differs.
 #define QUON_COMPARE_IMAGE_WITHIN(image, baseline, tolerance)                                                     \
     do {                                                                                                          \

@@ -1,4 +1,4 @@
-#include "app/settings_location.h"
+#include "app/ui/settings_location.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/ui_language.h"
+#include "app/ui/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
