@@ -18,6 +18,7 @@
 #include "app/view/quon_view.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
 #include "render/process_launcher.h"
 #include "render/render_launcher.h"
 #include "tools/construction_tools.h"
@@ -107,8 +108,9 @@ bool CQuonApp::initInstance(const QStringList& arguments)
     // "quonpatch scene.qps" opens the scene; "quonpatch scene.spt" imports
     // the file as File > Import would, with the Import Setting dialog's defaults.
     const QString file = startupFileArgument(arguments);
-    if (!file.isEmpty())
-        openSceneOrImport(*doc_, ui_, frame_->view(), file);
+    if (!file.isEmpty() && openSceneOrImport(*doc_, ui_, frame_->view(), file) &&
+        !isSceneFilePath(file.toStdString()) && doc_->sceneFilePath.empty() && !doc_->sceneRecovered)
+        adoptStartupSpatch(*doc_, file);
     // A desktop log-out asks about unsaved changes as closing the window does.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(), [this](QSessionManager& manager) {
         if (manager.allowsInteraction()) {

@@ -107,6 +107,8 @@ bool CQuonDoc::onNewDocument()
     }
     history.reset(*this);
     sceneFilePath.clear();
+    sceneOriginPath.clear();
+    sceneRecovered = false;
     return true;
 }
 

@@ -69,6 +69,12 @@ public:
     // The scene file the scene was opened from or saved to; empty for a
     // scene that has none yet. File > New empties it.
     std::string sceneFilePath;
+    // Where a scene without a scene file of its own came from: the sPatch
+    // file the program started with, or the scene file a recovered scene
+    // was kept for. It names the window, and Save starts from it. Opening,
+    // saving and File > New empty it.
+    std::string sceneOriginPath;
+    bool sceneRecovered = false;
 
     DocumentMode mode = DocumentMode::Desktop;
     // What loading the settings file at construction had to say (empty when

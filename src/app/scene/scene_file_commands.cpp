@@ -1,6 +1,7 @@
 #include "app/scene/scene_file_commands.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
@@ -46,6 +47,8 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
         return false;
     }
     doc.sceneFilePath = path.toStdString();
+    doc.sceneOriginPath.clear();
+    doc.sceneRecovered = false;
     doc.history.markSaved();
     ui.recentFiles().remember(path);
     return true;
@@ -74,9 +77,19 @@ void noteUnreadablePictures(const CQuonDoc& doc, UiServices& ui, QWidget* parent
 
 QString sceneDisplayName(const CQuonDoc& doc)
 {
-    if (doc.sceneFilePath.empty())
-        return QCoreApplication::translate("Message", "Untitled");
-    return QFileInfo(QString::fromStdString(doc.sceneFilePath)).fileName();
+    if (!doc.sceneFilePath.empty())
+        return QFileInfo(QString::fromStdString(doc.sceneFilePath)).fileName();
+    const QString origin = doc.sceneOriginPath.empty()
+                               ? QCoreApplication::translate("Message", "Untitled")
+                               : QFileInfo(QString::fromStdString(doc.sceneOriginPath)).fileName();
+    return doc.sceneRecovered ? QCoreApplication::translate("Message", "%1 (recovered)").arg(origin) : origin;
+}
+
+void adoptStartupSpatch(CQuonDoc& doc, const QString& path)
+{
+    doc.sceneOriginPath = QFileInfo(path).absoluteFilePath().toStdString();
+    doc.sceneRecovered = false;
+    doc.history.markSaved();
 }
 
 QString sceneWindowTitle(const CQuonDoc& doc)
@@ -103,6 +116,8 @@ void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::s
     applySceneFile(doc, contents);
     doc.history.reset(doc);
     doc.sceneFilePath = filePath;
+    doc.sceneOriginPath.clear();
+    doc.sceneRecovered = false;
     doc.showReplacedScene();
     // Window B's render frame may have come or gone with its camera.
     if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
@@ -151,6 +166,13 @@ bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 
 bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
+    if (doc.sceneFilePath.empty() && doc.sceneRecovered && isSceneFilePath(doc.sceneOriginPath)) {
+        const QString origin = QString::fromStdString(doc.sceneOriginPath);
+        std::string error;
+        if (mayReplaceFile(doc.sceneOriginPath, error) && mayWriteOver(ui, parent, origin))
+            return saveTo(doc, ui, parent, origin);
+        return runSaveAs(doc, ui, parent);
+    }
     if (doc.sceneFilePath.empty())
         return runSaveAs(doc, ui, parent);
     // A file that has become read-only since it was opened: the reason,
@@ -167,8 +189,13 @@ bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     FileChooserRequest request = kSceneChooser;
-    if (!doc.sceneFilePath.empty())
+    if (!doc.sceneFilePath.empty()) {
         request.initialName = QString::fromStdString(doc.sceneFilePath);
+    } else if (!doc.sceneOriginPath.empty()) {
+        // A scene file beside the file the scene came from, named after it.
+        const QFileInfo origin(QString::fromStdString(doc.sceneOriginPath));
+        request.initialName = origin.dir().filePath(origin.completeBaseName() + QStringLiteral(".qps"));
+    }
     // A name that may not be written is refused before anything is asked,
     // and the chooser comes back for another one.
     for (;;) {
