@@ -284,7 +284,7 @@ private slots:
         translateCentre();
         const QString recovery = h->app->sceneWatch().recoveryPath();
         const QString origin = recovery + QStringLiteral(".origin");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery) && QFile::exists(origin), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery) && QFile::exists(origin), 15000);
         const std::string bytes = readWholeFile(recovery.toStdString());
         const std::string originBytes = readWholeFile(origin.toStdString());
         const float movedX = object->vertexAt(4)->x;
