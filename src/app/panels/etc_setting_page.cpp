@@ -25,7 +25,7 @@ EtcSettingPage::EtcSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QW
     addGroup(QT_TRANSLATE_NOOP("Panel", "Select Vertex"));
     selectOptions_ = new QButtonGroup(this);
     for (int i = 0; i < int(kVertexSelectTexts.size()); ++i) {
-        selectOptions_->addButton(addRadio(kVertexSelectTexts[size_t(i)], -1, kLeft, 150), i);
+        addRadio(kVertexSelectTexts[size_t(i)], -1, kLeft, 150, selectOptions_, i);
         nextRow();
     }
     finishLayout();

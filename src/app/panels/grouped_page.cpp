@@ -1,5 +1,6 @@
 #include "app/panels/grouped_page.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -97,11 +98,14 @@ QCheckBox* GroupedPage::addCheckBox(const char* text, int id, int x, int width)
     return placed(new QCheckBox(QCoreApplication::translate("Panel", text), this), id, x, y_, width, kRowHeight);
 }
 
-QRadioButton* GroupedPage::addRadio(const char* text, int id, int x, int width)
+QRadioButton* GroupedPage::addRadio(const char* text, int id, int x, int width, QButtonGroup* group, int groupId)
 {
     auto* radio =
         placed(new QRadioButton(QCoreApplication::translate("Panel", text), this), id, x, y_, width, kRowHeight);
-    radio->setAutoExclusive(false);  // each page groups its radios itself
+    // Left auto-exclusive, so that accessibility tools see a radio button
+    // (Qt reports a non-exclusive one as a check box); within a group only
+    // the group decides.
+    group->addButton(radio, groupId);
     return radio;
 }
 

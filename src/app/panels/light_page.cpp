@@ -116,9 +116,7 @@ void LightPage::buildType()
     addGroup(QT_TRANSLATE_NOOP("Panel", "Type"));
     kinds_ = new QButtonGroup(this);
     for (int kind = 0; kind < 4; ++kind) {
-        QRadioButton* radio =
-            addRadio(kKindTexts[kind], kLightKindRadioIds[size_t(kind)], kLeft + (kind % 2) * 104, 104);
-        kinds_->addButton(radio, kind);
+        addRadio(kKindTexts[kind], kLightKindRadioIds[size_t(kind)], kLeft + (kind % 2) * 104, 104, kinds_, kind);
         if (kind % 2)
             nextRow();
     }
