@@ -67,8 +67,8 @@ float radiusFor(const CSpatchObj& grid, size_t count, bool alongCurves)
 }
 
 struct Timing {
-    double press = 1e30;  // seconds
-    double step = 1e30;   // seconds per step
+    double press = 1e30;   // seconds
+    double step = 1e30;    // seconds per step
     size_t followers = 0;  // that the drags moved along, fewest of the runs
 };
 

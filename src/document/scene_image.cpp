@@ -191,7 +191,8 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
 
     next.softSelection = doc.softSelection;
     next.snapToPoints = doc.snapToPoints;
-    change.content |= !(next.softSelection == previous.softSelection) || next.snapToPoints != previous.snapToPoints;
+    change.content |=
+        !(next.softSelection == previous.softSelection) || next.snapToPoints != previous.snapToPoints;
     return next;
 }
 
