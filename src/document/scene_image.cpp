@@ -188,6 +188,11 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
     change.content |= !picturesSame;
     next.mirrorEditing = doc.mirrorEditing;
     change.content |= !(next.mirrorEditing == previous.mirrorEditing);
+
+    next.softSelection = doc.softSelection;
+    next.snapToPoints = doc.snapToPoints;
+    change.content |=
+        !(next.softSelection == previous.softSelection) || next.snapToPoints != previous.snapToPoints;
     return next;
 }
 
@@ -274,6 +279,8 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
     if (present.pictures != target.pictures)
         doc.referencePictures = target.pictures ? *target.pictures : ReferencePictures();
     doc.mirrorEditing = target.mirrorEditing;
+    doc.softSelection = target.softSelection;
+    doc.snapToPoints = target.snapToPoints;
     doc.numberObjects();
     doc.numberLights();
     doc.numberMaterials();

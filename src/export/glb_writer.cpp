@@ -79,11 +79,12 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
         accessors += sep + "{\"bufferView\":" + first + ",\"componentType\":" + std::to_string(kFloat) +
                      ",\"count\":" + vertices + ",\"type\":\"VEC3\",\"min\":" + vec3(b.min) +
                      ",\"max\":" + vec3(b.max) + "}";
-        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 1) + ",\"componentType\":" +
-                     std::to_string(kFloat) + ",\"count\":" + vertices + ",\"type\":\"VEC3\"}";
-        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 2) + ",\"componentType\":" +
-                     std::to_string(kUnsignedInt) + ",\"count\":" + std::to_string(mesh.indices.size()) +
-                     ",\"type\":\"SCALAR\"}";
+        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 1) +
+                     ",\"componentType\":" + std::to_string(kFloat) + ",\"count\":" + vertices +
+                     ",\"type\":\"VEC3\"}";
+        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 2) +
+                     ",\"componentType\":" + std::to_string(kUnsignedInt) +
+                     ",\"count\":" + std::to_string(mesh.indices.size()) + ",\"type\":\"SCALAR\"}";
         view(uint64_t(mesh.positions.size()) * 4, kArrayBuffer);
         view(uint64_t(mesh.normals.size()) * 4, kArrayBuffer);
         view(uint64_t(mesh.indices.size()) * 4, kElementArrayBuffer);

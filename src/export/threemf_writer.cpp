@@ -40,10 +40,11 @@ std::string hexColour(uint32_t c)
 
 void putModel(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp up)
 {
-    out.text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<model unit=\"millimeter\" xml:lang=\"en-US\" "
-             "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\">\n"
-             "<metadata name=\"Application\">quonPatch</metadata>\n<resources>\n<basematerials id=\"1\">\n");
+    out.text(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<model unit=\"millimeter\" xml:lang=\"en-US\" "
+        "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\">\n"
+        "<metadata name=\"Application\">quonPatch</metadata>\n<resources>\n<basematerials id=\"1\">\n");
     for (const SurfaceMesh& mesh : meshes)
         out.text("<base name=\"" + xmlText(mesh.name + "-colour") + "\" displaycolor=\"" + hexColour(mesh.colour) +
                  "\"/>\n");

@@ -1,7 +1,8 @@
 // The surface mesh files read by the tools people check them with, each
 // skipped when it is not installed: the Khronos glTF validator finds no
-// error or warning in any glb, and admesh finds no facet normal to fix, no
-// facet to turn and no open edge on a closed shape in any STL.
+// error or warning in any glb, admesh finds no facet normal to fix, no
+// facet to turn and no open edge on a closed shape in any STL, and MeshLab
+// (through pymeshlab) reads every Collada file with all its faces.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,8 +11,10 @@
 #include <array>
 #include <cstdio>
 
-#include "support/scratch_folder.h"
+#include "export/surface_mesh.h"
+
 #include "export/mesh_peer_shapes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -44,13 +47,14 @@ TEST_P(SurfaceMeshTools, TheGltfValidatorFindsNoErrorAndNoWarning)
     fixtures::ScratchFolder dir("meshvalidator");
     const std::string path = written(doc, SurfaceMeshFormat::Glb, dir.path);
     const std::string script = dir.path + "/validate.js";
-    writeWholeFile(script,
-                   "const v = require(process.argv[2]);\n"
-                   "const bytes = new Uint8Array(require('fs').readFileSync(process.argv[3]));\n"
-                   "v.validateBytes(bytes).then(r => {\n"
-                   "  console.log(r.issues.numErrors + ' ' + r.issues.numWarnings);\n"
-                   "  for (const m of r.issues.messages) if (m.severity < 2) console.log(m.code, m.pointer, m.message);\n"
-                   "}, e => { console.log('failed ' + e); process.exit(1); });\n");
+    writeWholeFile(
+        script,
+        "const v = require(process.argv[2]);\n"
+        "const bytes = new Uint8Array(require('fs').readFileSync(process.argv[3]));\n"
+        "v.validateBytes(bytes).then(r => {\n"
+        "  console.log(r.issues.numErrors + ' ' + r.issues.numWarnings);\n"
+        "  for (const m of r.issues.messages) if (m.severity < 2) console.log(m.code, m.pointer, m.message);\n"
+        "}, e => { console.log('failed ' + e); process.exit(1); });\n");
     std::string out;
     ASSERT_EQ(run("/usr/bin/node '" + script + "' '" + validator + "' '" + path + "'", out), 0) << out;
     EXPECT_EQ(out.substr(0, out.find('\n')), "0 0") << out;
@@ -83,6 +87,27 @@ TEST_P(SurfaceMeshTools, AdmeshFindsNothingToFix)
         EXPECT_EQ(figure("Edges fixed"), 0) << out;
         EXPECT_EQ(figure("Total disconnected facets"), 0) << out;
     }
+}
+
+TEST_P(SurfaceMeshTools, MeshlabReadsTheColladaFile)
+{
+    std::string out;
+    if (run("/usr/bin/python3 -c 'import pymeshlab'", out) != 0)
+        GTEST_SKIP() << "pymeshlab (MeshLab for scripts) is not installed";
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    addShape(doc, GetParam());
+    fixtures::ScratchFolder dir("meshlab");
+    const std::string path = written(doc, SurfaceMeshFormat::Collada, dir.path);
+    ASSERT_EQ(run("/usr/bin/python3 -c \"import pymeshlab; s = pymeshlab.MeshSet(); s.load_new_mesh('" + path +
+                      "'); print(sum(s.mesh(i).face_number() for i in range(s.number_meshes())))\"",
+                  out),
+              0)
+        << out;
+    size_t faces = 0;
+    prepareSurfaceMeshes(doc);
+    for (const auto& object : doc.objects)
+        faces += buildSurfaceMesh(*object, kSteps).triangleCount();
+    EXPECT_EQ(out.substr(0, out.find('\n')), std::to_string(faces)) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SurfaceMeshTools, ::testing::ValuesIn(meshPeerShapes()), meshPeerShapeName);
