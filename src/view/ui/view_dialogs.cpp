@@ -14,6 +14,10 @@
 #include "view/ui/dialog_parts.h"
 #include "view/ui/numeric_field.h"
 #include "view/viewport_window.h"
+#include "widgets/control_id.h"
+#include "widgets/group_model.h"
+#include "widgets/my_edit.h"
+#include "widgets/quon_group.h"
 
 namespace {
 
@@ -96,27 +100,49 @@ int SubdivisionDialog::value() const
 
 CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* parent) : QDialog(parent)
 {
+    constexpr int kDialogId = 152;
+    constexpr int kWidth = 200, kRow = 26, kHeader = 22;
+    constexpr int kLocationIds[3] = {1785, 1790, 1791};
+    constexpr int kLookAtIds[3] = {1792, 1793, 1794};
+    constexpr int kAngleId = 1796;
+    setControlId(this, kDialogId);
     setWindowTitle(QCoreApplication::translate("Dialog", "Setting"));
-    auto* column = new QVBoxLayout(this);
+    // Collapsible headers over rows placed by hand: a header moves the rows
+    // below it when it folds, and the dialog shrinks with it.
+    int y = 0;
+    std::vector<CQuonGroup*> headers;
+    const auto header = [&](const char* title) {
+        auto* group = new CQuonGroup(QCoreApplication::translate("Dialog", title), this);
+        group->setGeometry(0, y, kWidth, GroupHeaderState::headerHeight);
+        headers.push_back(group);
+        y += kHeader;
+    };
+    const auto row = [&](const QString& label, NumericField* field, int id) {
+        auto* text = new QLabel(label, this);
+        text->setGeometry(12, y + 3, 24, 20);
+        field->setGeometry(40, y, kWidth - 52, 24);
+        setControlId(field->edit(), id);
+        y += kRow;
+    };
     const char* axes[3] = {"X", "Y", "Z"};
-    auto pointGroup = [&](const QString& title, const Vector3& p, NumericField* fields[3]) {
-        auto* group = new QGroupBox(title, this);
-        auto* form = new QFormLayout(group);
+    const auto pointRows = [&](const char* title, const Vector3& p, NumericField* fields[3], const int ids[3]) {
+        header(title);
         const float c[3] = {p.x, p.y, p.z};
         for (int i = 0; i < 3; ++i) {
-            fields[i] = new NumericField(kCameraCoordinateMin, kCameraCoordinateMax, c[i], 3, group);
-            form->addRow(QString::fromLatin1(axes[i]), fields[i]);
+            fields[i] = new NumericField(kCameraCoordinateMin, kCameraCoordinateMax, c[i], 3, this);
+            row(QString::fromLatin1(axes[i]), fields[i], ids[i]);
         }
-        column->addWidget(group);
     };
-    pointGroup(QCoreApplication::translate("Dialog", "Location"), v.location, location);
-    pointGroup(QCoreApplication::translate("Dialog", "Look_at"), v.look_at, lookAt);
-    auto* angleGroup = new QGroupBox(QCoreApplication::translate("Dialog", "Angle"), this);
-    auto* angleRow = new QVBoxLayout(angleGroup);
-    angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, angleGroup);
-    angleRow->addWidget(angle);
-    column->addWidget(angleGroup);
-    column->addWidget(okCancelButtons(this, japaneseCancelText()));
+    pointRows(QT_TRANSLATE_NOOP("Dialog", "Location"), v.location, location, kLocationIds);
+    pointRows(QT_TRANSLATE_NOOP("Dialog", "Look_at"), v.look_at, lookAt, kLookAtIds);
+    header(QT_TRANSLATE_NOOP("Dialog", "Angle"));
+    angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, this);
+    row(QString(), angle, kAngleId);
+    QDialogButtonBox* buttons = okCancelButtons(this, japaneseCancelText());
+    buttons->setGeometry(0, y + 6, kWidth - 8, buttons->sizeHint().height());
+    resize(kWidth, buttons->geometry().bottom() + 8);
+    for (size_t i = 0; i < headers.size(); ++i)
+        headers[i]->Attach(i + 1 < headers.size() ? nullptr : buttons);
 }
 
 void CameraSettingDialog::done(int result)
