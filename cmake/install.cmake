@@ -20,6 +20,8 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/Clip Shapes" DESTINATION ${QUON_SHAR
 install(FILES ${CMAKE_SOURCE_DIR}/data/help.html DESTINATION ${QUON_SHARE})
 # The guide's pictures of the shapes, beside it as the page links them.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/shapes/pictures DESTINATION ${QUON_SHARE}/shapes)
+# The guide's screenshots, beside it as the page links them.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/guide DESTINATION ${QUON_SHARE})
 install(FILES ${CMAKE_SOURCE_DIR}/data/samples/sample.spt DESTINATION ${QUON_SHARE}/samples)
 
 # Desktop integration: the menu entry, the file types and the icon.

@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl1-mesa-dev libglu1-mesa-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
-  libsimdjson-dev lib3mf-dev
+  libsimdjson-dev zlib1g-dev lib3mf-dev
   admesh nodejs
   gzip desktop-file-utils shared-mime-info lintian appstream
 )

@@ -37,9 +37,9 @@ public:
         : object_(object), sides_(sides), steps_(options.steps), normals_(options.normals),
           creases_(options.normals && options.creaseAngle < 180),
           creaseCos_(std::cos(std::clamp(options.creaseAngle, 0.0, 180.0) * M_PI / 180.0)), mesh_(mesh),
-          cornerVertex_(object.vertices.size(), kNone),
-          cornerGroup_(object.vertices.size(), kNone), pieceVertex_(sides.pieceCount, kNone),
-          pieceGroup_(sides.pieceCount, kNone), gridVertex_(size_t(steps_ + 1) * size_t(steps_ + 1))
+          cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
+          pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone),
+          gridVertex_(size_t(steps_ + 1) * size_t(steps_ + 1))
     {
     }
 
@@ -83,7 +83,8 @@ private:
         for (uint32_t c = v; c != kNone; c = nextCopy(c)) {
             last = c;
             const float* sum = &mesh_.normals[3 * size_t(c)];
-            const double length = std::sqrt(double(sum[0]) * sum[0] + double(sum[1]) * sum[1] + double(sum[2]) * sum[2]);
+            const double length =
+                std::sqrt(double(sum[0]) * sum[0] + double(sum[1]) * sum[1] + double(sum[2]) * sum[2]);
             if (length == 0 && !peakOwned_.count(c)) {
                 if (peak)
                     peakOwned_.insert(c);
@@ -224,7 +225,6 @@ private:
                     mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] +=
                         w * scratch_.normals[3 * p + size_t(a)];
             }
-
     }
 
     // The grid point k steps from the start of side i: row 0 runs from
@@ -372,10 +372,14 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
     if (object.surfaces.empty())
         return mesh;
     const SurfaceSides sides = findSurfaceSides(object);
-    mesh.positions.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 3);
+    // Room for the most there can be: a vector that outgrows its room
+    // would double and copy, holding old and new at once, and pages that
+    // are reserved but never written cost no memory.
+    const SurfaceMeshSize bound = surfaceMeshSizeBound(object, steps);
+    mesh.positions.reserve(size_t(bound.vertices) * 3);
     if (options.normals)
         mesh.normals.reserve(mesh.positions.capacity());
-    mesh.indices.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 6);
+    mesh.indices.reserve(size_t(bound.triangles) * 3);
     MeshBuilder builder(object, sides, options, mesh);
     mesh.closed = true;
     for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g) {

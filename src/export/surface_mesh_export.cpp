@@ -90,7 +90,8 @@ uint64_t surfaceMeshMemoryEstimate(const CQuonDoc& doc, SurfaceMeshFormat format
         // package, a third of the mesh at most; a mesh turned to z up is
         // copied on its way in.
         if (format == SurfaceMeshFormat::ThreeMf)
-            bytes += size.vertices * (24 + 12) + size.triangles * 24 + (size.vertices * 12 + size.triangles * 12) / 3;
+            bytes +=
+                size.vertices * (24 + 12) + size.triangles * 24 + (size.vertices * 12 + size.triangles * 12) / 3;
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "tools/numeric_transform.h"
 
 #include "document/quon_doc.h"
+#include "tools/mirror_edit.h"
 
 const char* numericTransformCaption(NumericTransform kind)
 {
@@ -53,6 +54,7 @@ bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& 
     CSpatchObj* object = doc.currentObject();
     if (!object)
         return false;
+    const MirrorFollowers followers = startMirrorStep(doc, *object);
     const Matrix4 m = numericTransformMatrix(kind, values, object->selectionCenter());
     for (auto& v : object->vertices) {
         if (!v->selected)
@@ -63,6 +65,7 @@ bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& 
         else
             *v = v->transformed(m);
     }
+    followers.applyPositions(*object);
     finishSelectionEdit(doc, *object);
     return true;
 }

@@ -53,10 +53,11 @@ TEST(LeftoverFiles, NamesReadBackAndOtherNamesAreNotTaken)
     ASSERT_TRUE(parseTemporaryFileName(temporaryFileName("a.~1-2-3-abcdef", self, "zzzzzz"), read));
     EXPECT_EQ(read.pid, self.pid);
 
-    for (const char* other : {".scene.qps.XXa1b2", "scene.qps.~0123abcd-12-34-abcdef", ".scene.qps.~0123abcd-12-34-abcde",
-                              ".scene.qps.~0123abcd-12-34-abcdefg", ".scene.qps.~0123ABCD-12-34-abcdef",
-                              ".scene.qps.~0123abcd-1x-34-abcdef", ".scene.qps.~0123abcd--34-abcdef",
-                              ".scene.qps.~0123abcd-12-34-abc.ef", ".~0123abcd-12-34-abcdef", ".scene.qps"}) {
+    for (const char* other :
+         {".scene.qps.XXa1b2", "scene.qps.~0123abcd-12-34-abcdef", ".scene.qps.~0123abcd-12-34-abcde",
+          ".scene.qps.~0123abcd-12-34-abcdefg", ".scene.qps.~0123ABCD-12-34-abcdef",
+          ".scene.qps.~0123abcd-1x-34-abcdef", ".scene.qps.~0123abcd--34-abcdef",
+          ".scene.qps.~0123abcd-12-34-abc.ef", ".~0123abcd-12-34-abcdef", ".scene.qps"}) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(parseTemporaryFileName(other, read));
     }

@@ -20,7 +20,7 @@ cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$OUT" > "$OUT/cpack.log" 2>
 deb="$(ls "$OUT"/quonpatch_*.deb)"
 field() { dpkg-deb -f "$deb" "$1"; }
 depends="$(field Depends)"
-for lib in lib3mf1 libqt6widgets6 libc6; do
+for lib in zlib1g libqt6widgets6 libc6; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
 ROOT="$OUT/root"

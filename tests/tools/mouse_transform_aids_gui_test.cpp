@@ -14,8 +14,11 @@ class MouseTransformAidsGuiTest : public FrontViewGuiTest {
     Q_OBJECT
 
     // The marks' colours as the window draws them.
-    static bool isCircleColour(QRgb c) { return qRed(c) > 200 && qGreen(c) > 170 && qGreen(c) < 240 && qBlue(c) < 100; }
-    static bool isSquareColour(QRgb c) { return qRed(c) < 100 && qGreen(c) > 200 && qBlue(c) > 200; }
+    static bool isCircleColour(QRgb c)
+    {
+        return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 170 && qBlue(c) < 60;
+    }
+    static bool isSquareColour(QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) > 180; }
 
     // Whether a pixel of the colour lies within `slack` pixels of `p`.
     static bool colourNear(const QImage& img, QPoint p, int slack, bool (*is)(QRgb))
