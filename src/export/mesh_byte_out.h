@@ -16,16 +16,19 @@ public:
     using Sink = std::function<bool(std::string_view)>;
     static constexpr size_t kChunkBytes = 1 << 20;
 
-    explicit MeshByteOut(Sink sink) : sink_(std::move(sink)), buffer_(new char[kChunkBytes]) {}
+    explicit MeshByteOut(Sink sink, size_t chunkBytes = kChunkBytes)
+        : sink_(std::move(sink)), chunk_(chunkBytes), buffer_(new char[chunkBytes])
+    {
+    }
     MeshByteOut(const MeshByteOut&) = delete;
     MeshByteOut& operator=(const MeshByteOut&) = delete;
 
     // A block as big as the buffer goes on by itself, without a copy.
     void bytes(std::string_view b)
     {
-        if (used_ + b.size() > kChunkBytes)
+        if (used_ + b.size() > chunk_)
             flush();
-        if (b.size() >= kChunkBytes) {
+        if (b.size() >= chunk_) {
             hand(b);
             return;
         }
@@ -53,7 +56,7 @@ private:
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the mesh writers put out numbers in the machine's byte order, which must be little-endian"
 #endif
-        if (used_ + n > kChunkBytes)
+        if (used_ + n > chunk_)
             flush();
         std::memcpy(buffer_.get() + used_, p, n);
         used_ += n;
@@ -61,6 +64,7 @@ private:
     void hand(std::string_view chunk);
 
     Sink sink_;
+    size_t chunk_;
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
     uint64_t written_ = 0;

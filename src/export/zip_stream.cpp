@@ -1,22 +1,51 @@
 #include "export/zip_stream.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace {
 
 constexpr uint32_t kLocalHeader = 0x04034b50, kDescriptor = 0x08074b50, kCentralHeader = 0x02014b50,
                    kEndOfDirectory = 0x06054b50;
 constexpr uint16_t kVersion = 20, kSizesAfterData = 1u << 3, kUtf8Names = 1u << 11, kDeflated = 8;
+// A deflate stream's last block: an empty one marked final, with fixed codes.
+constexpr char kFinalBlock[2] = {0x03, 0x00};
+// The machine is often shared: a few threads are most of the gain. Small
+// chunks keep what is in flight small.
+constexpr unsigned kMostThreads = 4;
+constexpr size_t kDeflateChunk = 256 * 1024;
+
+// One chunk deflated on its own (fast level, raw stream) and ended by a
+// sync flush, so that it ends on a byte boundary and the next chunk's
+// blocks can follow it.
+std::string deflateAlone(const std::string& input, bool& ok)
+{
+    z_stream zip{};
+    std::string output;
+    ok = deflateInit2(&zip, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    if (!ok)
+        return output;
+    output.resize(deflateBound(&zip, uLong(input.size())) + 16);
+    zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+    zip.avail_in = uInt(input.size());
+    zip.next_out = reinterpret_cast<Bytef*>(output.data());
+    zip.avail_out = uInt(output.size());
+    const int status = deflate(&zip, Z_SYNC_FLUSH);
+    ok = status == Z_OK && zip.avail_in == 0 && zip.avail_out > 0;
+    output.resize(output.size() - zip.avail_out);
+    deflateEnd(&zip);
+    return output;
+}
 
 }  // namespace
 
 ZipStream::ZipStream(MeshByteOut& out)
-    : out_(out), entryText_([this](std::string_view bytes) { return deflateChunk(bytes, Z_NO_FLUSH); })
+    : out_(out), entryText_([this](std::string_view bytes) { return takeChunk(bytes); }, kDeflateChunk)
 {
-    // Fast deflate: the model text of a big mesh runs to hundreds of MB.
-    if (deflateInit2(&zip_, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
+    threads_ = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     // Every entry dated 1980-01-01 00:00, the first time a zip can hold, so
     // that the same scene always writes the same bytes.
     time_ = 0;
@@ -25,7 +54,8 @@ ZipStream::ZipStream(MeshByteOut& out)
 
 ZipStream::~ZipStream()
 {
-    deflateEnd(&zip_);
+    for (auto& job : pending_)
+        job.wait();
 }
 
 void ZipStream::beginEntry(const std::string& name)
@@ -47,29 +77,38 @@ void ZipStream::beginEntry(const std::string& name)
     out_.u16(uint16_t(name.size()));
     out_.u16(0);
     out_.bytes(name);
-    deflateReset(&zip_);
     open_ = true;
 }
 
-bool ZipStream::deflateChunk(std::string_view bytes, int flush)
+bool ZipStream::takeChunk(std::string_view bytes)
 {
     Entry& entry = entries_.back();
-    if (!bytes.empty())  // crc32 of a null buffer is its starting value, not a step
-        entry.crc = uint32_t(crc32(entry.crc, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+    entry.crc = uint32_t(crc32(entry.crc, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
     entry.size += bytes.size();
-    zip_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    zip_.avail_in = uInt(bytes.size());
-    deflated_.resize(std::max<size_t>(deflateBound(&zip_, uLong(bytes.size())), 1 << 16));
-    int status = Z_OK;
-    do {
-        zip_.next_out = reinterpret_cast<Bytef*>(deflated_.data());
-        zip_.avail_out = uInt(deflated_.size());
-        status = deflate(&zip_, flush);
-        const size_t made = deflated_.size() - zip_.avail_out;
-        entry.compressed += made;
-        out_.bytes(std::string_view(deflated_.data(), made));
-    } while (zip_.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END));
-    return status != Z_STREAM_ERROR;
+    auto job = [input = std::string(bytes)] {
+        Deflated done;
+        done.bytes = deflateAlone(input, done.ok);
+        return done;
+    };
+    try {
+        pending_.push_back(std::async(std::launch::async, job));
+    } catch (const std::system_error&) {  // no thread to be had: on this one, when written
+        pending_.push_back(std::async(std::launch::deferred, job));
+    }
+    writeDone(2 * threads_);
+    return !zlibFailed_;
+}
+
+// Writes the finished chunks out in order until at most `keep` are in flight.
+void ZipStream::writeDone(size_t keep)
+{
+    while (pending_.size() > keep) {
+        Deflated done = pending_.front().get();
+        pending_.pop_front();
+        zlibFailed_ = zlibFailed_ || !done.ok;
+        entries_.back().compressed += done.bytes.size();
+        out_.bytes(done.bytes);
+    }
 }
 
 void ZipStream::endEntry()
@@ -77,9 +116,11 @@ void ZipStream::endEntry()
     if (!open_)
         return;
     entryText_.flush();
-    deflateChunk({}, Z_FINISH);
+    writeDone(0);
+    out_.bytes(std::string_view(kFinalBlock, sizeof kFinalBlock));
     open_ = false;
-    const Entry& entry = entries_.back();
+    Entry& entry = entries_.back();
+    entry.compressed += sizeof kFinalBlock;
     out_.u32(kDescriptor);
     out_.u32(entry.crc);
     out_.u32(uint32_t(entry.compressed));
@@ -119,5 +160,5 @@ bool ZipStream::finish()
     out_.u32(uint32_t(directoryEnd - directory));
     out_.u32(uint32_t(directory));
     out_.u16(0);
-    return !entryText_.failed();
+    return !zlibFailed_;
 }

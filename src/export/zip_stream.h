@@ -4,11 +4,16 @@
 // after the data and the central directory at the end give the sizes and
 // checksums. Entries and the archive stay below 4 GiB (no zip64): callers
 // check with kZipLimit before they start.
+//
+// The data is deflated in chunks on a few threads at once, each chunk on
+// its own (ended by a sync flush, so the chunks join into one stream), and
+// written in order: a model part of hundreds of MB would otherwise take
+// seconds on one core.
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +42,20 @@ private:
         uint32_t crc = 0;
         uint64_t compressed = 0, size = 0, offset = 0;
     };
-    bool deflateChunk(std::string_view bytes, int flush);
+    struct Deflated {
+        std::string bytes;
+        bool ok = false;
+    };
+    bool takeChunk(std::string_view bytes);
+    void writeDone(size_t keep);
     void endEntry();
 
     MeshByteOut& out_;
     MeshByteOut entryText_;
-    z_stream zip_{};
     bool open_ = false;
+    bool zlibFailed_ = false;
     std::vector<Entry> entries_;
-    std::string deflated_;
+    std::deque<std::future<Deflated>> pending_;  // in the order they go out
+    size_t threads_ = 1;
     uint16_t time_ = 0, date_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "model/patch_records.h"
 #include "view/drag_aids.h"
 
 class CQuonDoc;

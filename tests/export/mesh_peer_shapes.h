@@ -3,6 +3,7 @@
 // them with a name that no format can hold as it is.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -34,6 +35,15 @@ inline void PrintTo(const ShapeCase& c, std::ostream* os)
 // them with a name no format can hold as it is.
 inline void addShape(CQuonDoc& doc, const ShapeCase& c)
 {
+    if (std::string(c.shape) == "wide grid") {
+        // Big enough that the files' data runs to several megabytes, and
+        // the 3MF model part is deflated in many chunks.
+        CSpatchObj& grid = cage::addObject(doc, "wide grid", 90, 90, 200);
+        cage::buildGrid(grid, 60, 60, 0, 0, 0, 0.5f);
+        grid.vertexAt(61)->z = 1.0f;
+        grid.updateTangents();
+        return;
+    }
     if (!*c.shape) {
         CSpatchObj& plain = cage::addObject(doc, "box", 30, 160, 90);
         cage::addBox(plain, 0.0f);
@@ -57,12 +67,14 @@ inline void addShape(CQuonDoc& doc, const ShapeCase& c)
 inline std::vector<ShapeCase> meshPeerShapes()
 {
     return {{"sphere", true}, {"cube", true},    {"cone", true}, {"cylinder", true},
-            {"grid", false},  {"square", false}, {"", true}};
+            {"grid", false},  {"square", false}, {"", true}, {"wide grid", false}};
 }
 
 inline std::string meshPeerShapeName(const ::testing::TestParamInfo<ShapeCase>& info)
 {
-    return *info.param.shape ? info.param.shape : "two_boxes";
+    std::string name = *info.param.shape ? info.param.shape : "two_boxes";
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }
 
 // The scene written in `format` into `folder`; its path.

@@ -245,6 +245,22 @@ TEST_F(MirrorEditTest, AddPointInEmptySpaceDrawsATwinCurve)
     expectSymmetric();
 }
 
+// A lathed shape is symmetric across x = 0 within the tolerance, however
+// the turns round: every point finds its counterpart.
+TEST_F(MirrorEditTest, EveryPointOfALathedProfileHasItsCounterpart)
+{
+    object->clearCurves();
+    object->clearVertices();
+    cage::curve(*object, {object->addVertex(0, 0, 0), object->addVertex(1.3f, 0.4f, 0),
+                          object->addVertex(0.7f, 1.9f, 0), object->addVertex(0, 2.5f, 0)});
+    object->selectAllVertices(1);
+    ASSERT_TRUE(object->lathe(doc.settings.latheSegments));
+    object->selectAllVertices(1);
+    const MirrorFollowers f = mirrorFollowersOfSelection(*object, kFlipX);
+    EXPECT_EQ(f.alone, 0);
+    EXPECT_FALSE(f.follows.empty());
+}
+
 TEST_F(MirrorEditTest, SymmetrizeCopiesOneHalfOverTheOther)
 {
     for (int i : {0, 5, 10})
