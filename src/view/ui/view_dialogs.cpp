@@ -1,6 +1,7 @@
 #include "view/ui/view_dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,14 +27,14 @@ void repaint(CQuonDoc& doc, int window)
 
 GridSettingDialog::GridSettingDialog(const GridSettingValues& v, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Grid Setting"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Grid Setting"));
     auto* form = new QFormLayout;
     sizeField = new NumericField(kGridSpacingMin, kGridSpacingMax, v.spacing, 3, this);
     numField = new NumericField(kGridCountMin, kGridCountMax, v.count, this);
-    form->addRow(QStringLiteral("Size"), sizeField);
-    form->addRow(QStringLiteral("Num"), numField);
+    form->addRow(QCoreApplication::translate("Dialog", "Size"), sizeField);
+    form->addRow(QCoreApplication::translate("Dialog", "Num"), numField);
 
-    auto* lock = new QGroupBox(QStringLiteral("Lock"), this);
+    auto* lock = new QGroupBox(QCoreApplication::translate("Dialog", "Lock"), this);
     auto* lockRow = new QHBoxLayout(lock);
     lockX = new QCheckBox(QStringLiteral("X"), lock);
     lockY = new QCheckBox(QStringLiteral("Y"), lock);
@@ -45,14 +46,14 @@ GridSettingDialog::GridSettingDialog(const GridSettingValues& v, QWidget* parent
     lockRow->addWidget(lockY);
     lockRow->addWidget(lockZ);
 
-    changeAll = new QCheckBox(QStringLiteral("Change All Windows"), this);
+    changeAll = new QCheckBox(QCoreApplication::translate("Dialog", "Change All Windows"), this);
     changeAll->setChecked(v.changeAllWindows);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(lock);
     column->addWidget(changeAll);
-    column->addWidget(okCancelButtons(this, QStringLiteral("Cancel")));
+    column->addWidget(okCancelButtons(this, QCoreApplication::translate("Dialog", "Cancel")));
 }
 
 void GridSettingDialog::done(int result)
@@ -75,7 +76,7 @@ GridSettingValues GridSettingDialog::values() const
 
 SubdivisionDialog::SubdivisionDialog(int initial, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Subdivision"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Subdivision"));
     field = new NumericField(kSmoothnessMin, kSmoothnessMax, initial, this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(field);
@@ -95,7 +96,7 @@ int SubdivisionDialog::value() const
 
 CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Setting"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Setting"));
     auto* column = new QVBoxLayout(this);
     const char* axes[3] = {"X", "Y", "Z"};
     auto pointGroup = [&](const QString& title, const Vector3& p, NumericField* fields[3]) {
@@ -108,9 +109,9 @@ CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* 
         }
         column->addWidget(group);
     };
-    pointGroup(QStringLiteral("Location"), v.location, location);
-    pointGroup(QStringLiteral("Look_at"), v.look_at, lookAt);
-    auto* angleGroup = new QGroupBox(QStringLiteral("Angle"), this);
+    pointGroup(QCoreApplication::translate("Dialog", "Location"), v.location, location);
+    pointGroup(QCoreApplication::translate("Dialog", "Look_at"), v.look_at, lookAt);
+    auto* angleGroup = new QGroupBox(QCoreApplication::translate("Dialog", "Angle"), this);
     auto* angleRow = new QVBoxLayout(angleGroup);
     angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, angleGroup);
     angleRow->addWidget(angle);
