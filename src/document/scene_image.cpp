@@ -177,9 +177,8 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
         change.content = true;
     }
 
-    const bool anyPicture =
-        std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
-                    [](const ReferencePicture& picture) { return picture.present(); });
+    const bool anyPicture = std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
+                                        [](const ReferencePicture& picture) { return picture.present(); });
     const bool picturesSame = previous.pictures ? *previous.pictures == doc.referencePictures : !anyPicture;
     if (picturesSame)
         next.pictures = previous.pictures;
@@ -188,6 +187,11 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
     change.content |= !picturesSame;
     next.mirrorEditing = doc.mirrorEditing;
     change.content |= !(next.mirrorEditing == previous.mirrorEditing);
+
+    next.softSelection = doc.softSelection;
+    next.snapToPoints = doc.snapToPoints;
+    change.content |=
+        !(next.softSelection == previous.softSelection) || next.snapToPoints != previous.snapToPoints;
     return next;
 }
 
@@ -274,6 +278,8 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
     if (present.pictures != target.pictures)
         doc.referencePictures = target.pictures ? *target.pictures : ReferencePictures();
     doc.mirrorEditing = target.mirrorEditing;
+    doc.softSelection = target.softSelection;
+    doc.snapToPoints = target.snapToPoints;
     doc.numberObjects();
     doc.numberLights();
     doc.numberMaterials();

@@ -50,7 +50,8 @@ float mirrorTolerance(const CSpatchObj& object)
         lo.set(std::min(lo.x, v->x), std::min(lo.y, v->y), std::min(lo.z, v->z));
         hi.set(std::max(hi.x, v->x), std::max(hi.y, v->y), std::max(hi.z, v->z));
     }
-    return kMirrorToleranceShare * (hi - lo).length();
+    const float tolerance = kMirrorToleranceShare * (hi - lo).length();
+    return std::isfinite(tolerance) ? tolerance : 0.0f;  // a cage out of range matches exactly only
 }
 
 bool onMirrorPlanes(const Vector3& p, unsigned flips, float tolerance)
@@ -69,13 +70,23 @@ MirrorSearch::MirrorSearch(const CSpatchObj& object)
 int MirrorSearch::counterpartOf(int i, unsigned flips) const
 {
     const PatchVertex& v = *object_.vertexAt(i);
-    const float tolerance = hash_.radius();
-    if (onMirrorPlanes(v, flips, tolerance))
+    if (onMirrorPlanes(v, flips, hash_.radius()))
         return i;
-    const Vector3 target = reflected(v, flips);
+    return counterpartAt(v, v, flips);
+}
+
+int MirrorSearch::counterpartAt(const PatchVertex& self, const Vector3& at, unsigned flips) const
+{
+    const auto isSelf = [&](int j) { return object_.vertexAt(j) == &self; };
+    if (onMirrorPlanes(at, flips, hash_.radius())) {
+        int own = -1;
+        hash_.forEachNear(at, [&](int j) { own = isSelf(j) ? j : own; });
+        return own;
+    }
+    const Vector3 target = reflected(at, flips);
     int best = -1, count = 0;
     hash_.forEachNear(target, [&](int j) {
-        if (j == i)
+        if (isSelf(j))
             return;
         ++count;
         if (best < 0 || j < best)
@@ -89,9 +100,9 @@ int MirrorSearch::counterpartOf(int i, unsigned flips) const
     int bestScore = -1;
     float bestDistance = 0.0f;
     hash_.forEachNear(target, [&](int j) {
-        if (j == i)
+        if (isSelf(j))
             return;
-        const int score = mirroredNeighbours(i, j, flips);
+        const int score = mirroredNeighbours(self, *object_.vertexAt(j), flips);
         const float d = distanceSquared(*object_.vertexAt(j), target);
         if (score > bestScore || (score == bestScore && (d < bestDistance || (d == bestDistance && j < best)))) {
             best = j;
@@ -110,14 +121,14 @@ std::vector<int> MirrorSearch::counterparts(unsigned flips) const
     return out;
 }
 
-int MirrorSearch::mirroredNeighbours(int a, int b, unsigned flips) const
+int MirrorSearch::mirroredNeighbours(const PatchVertex& a, const PatchVertex& b, unsigned flips) const
 {
     const float t2 = hash_.radius() * hash_.radius();
     int score = 0;
-    forEachCurveNeighbour(*object_.vertexAt(a), [&](const PatchVertex* n) {
+    forEachCurveNeighbour(a, [&](const PatchVertex* n) {
         const Vector3 want = reflected(*n, flips);
         bool found = false;
-        forEachCurveNeighbour(*object_.vertexAt(b), [&](const PatchVertex* m) {
+        forEachCurveNeighbour(b, [&](const PatchVertex* m) {
             found = found || distanceSquared(*m, want) <= t2;
         });
         score += found ? 1 : 0;

@@ -32,6 +32,9 @@ public:
     int counterpartOf(int i, unsigned flips) const;
     // The same for every vertex.
     std::vector<int> counterparts(unsigned flips) const;
+    // The counterpart of `self` as if it stood at `at` (where it stood when
+    // the search was made, say): its list position, -1 for none.
+    int counterpartAt(const PatchVertex& self, const Vector3& at, unsigned flips) const;
 
 private:
     const CSpatchObj& object_;
@@ -39,5 +42,5 @@ private:
 
     // How many of a's curve neighbours have a neighbour of b at their
     // reflected position.
-    int mirroredNeighbours(int a, int b, unsigned flips) const;
+    int mirroredNeighbours(const PatchVertex& a, const PatchVertex& b, unsigned flips) const;
 };

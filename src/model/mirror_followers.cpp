@@ -1,5 +1,7 @@
 #include "model/mirror_followers.h"
 
+#include <unordered_map>
+
 #include "model/mirror_counterparts.h"
 
 namespace {
@@ -36,13 +38,17 @@ void MirrorFollowers::applyPositions(CSpatchObj& object) const
             *object.vertexAt(f.follower) = reflected(*object.vertexAt(f.leader), f.flips);
 }
 
-MirrorFollowers mirrorFollowersOfSelection(const CSpatchObj& object, unsigned mask)
+MirrorFollowers mirrorFollowersOfSelection(const CSpatchObj& object, unsigned mask, bool keepSearch)
 {
     MirrorFollowers out;
     if (!mask || object.vertices.empty())
         return out;
-    const MirrorSearch search(object);
+    auto kept = std::make_shared<const MirrorSearch>(object);
+    const MirrorSearch& search = *kept;
     const float tolerance = search.tolerance();
+    out.mask = mask;
+    if (keepSearch)
+        out.search = kept;
     const std::vector<unsigned> reflections = reflectionsOf(mask);
     const auto outranks = [&](int a, int b) {
         const int pa = positiveSides(*object.vertexAt(a), mask, tolerance);
@@ -78,4 +84,40 @@ MirrorFollowers mirrorFollowersOfSelection(const CSpatchObj& object, unsigned ma
                 out.follows.push_back({self, partner[r], reflections[r]});
     }
     return out;
+}
+
+void mirrorMovedVertices(const MirrorFollowers& followers, CSpatchObj& object, const std::vector<MovedVertex>& moved)
+{
+    if (!followers.search || moved.empty())
+        return;
+    const MirrorSearch& search = *followers.search;
+    const float tolerance = search.tolerance();
+    std::unordered_map<const PatchVertex*, Vector3> startOf;
+    for (const MovedVertex& m : moved)
+        startOf.emplace(m.vertex, m.start);
+    const std::vector<unsigned> reflections = reflectionsOf(followers.mask);
+    for (const MovedVertex& m : moved) {
+        PatchVertex& v = *m.vertex;
+        const int rank = positiveSides(m.start, followers.mask, tolerance);
+        for (unsigned flips : reflections) {
+            const int c = search.counterpartAt(v, m.start, flips);
+            if (c < 0 || size_t(c) >= object.vertices.size())
+                continue;
+            PatchVertex* other = object.vertexAt(c);
+            if (other == &v) {
+                if (flips == kFlipX || flips == kFlipY || flips == kFlipZ)
+                    zeroAxes(v, flips);  // on the plane: stays there
+                continue;
+            }
+            if (other->selected)
+                continue;  // it moves with the selection, and this one follows it
+            auto moving = startOf.find(other);
+            if (moving != startOf.end()) {
+                const int otherRank = positiveSides(moving->second, followers.mask, tolerance);
+                if (otherRank > rank || (otherRank == rank && other < &v))
+                    continue;  // the other one leads
+            }
+            *other = reflected(v, flips);
+        }
+    }
 }

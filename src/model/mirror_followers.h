@@ -10,10 +10,13 @@
 // selection taken from both halves keeps the cage symmetric too.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "model/mirror_axes.h"
 #include "model/spatch_obj.h"
+
+class MirrorSearch;
 
 struct MirrorFollowers {
     struct Follow {
@@ -30,6 +33,11 @@ struct MirrorFollowers {
     // Selected vertices without a counterpart under some reflection: they
     // change alone.
     int alone = 0;
+    // The planes, and the search made at the start of the step, kept when
+    // vertices that are not selected may move with the selection too (soft
+    // selection's followers) and need their counterparts during the step.
+    unsigned mask = 0;
+    std::shared_ptr<const MirrorSearch> search;
 
     bool empty() const { return follows.empty() && holds.empty(); }
     void clear() { *this = MirrorFollowers(); }
@@ -42,5 +50,18 @@ struct MirrorFollowers {
 };
 
 // The followers of `object`'s selection for the planes in `mask`; empty
-// when the mask is.
-MirrorFollowers mirrorFollowersOfSelection(const CSpatchObj& object, unsigned mask);
+// when the mask is. With `keepSearch` the search stays in the result.
+MirrorFollowers mirrorFollowersOfSelection(const CSpatchObj& object, unsigned mask, bool keepSearch = false);
+
+// A vertex moved during a step besides the selection, from where it stood
+// when the step began.
+struct MovedVertex {
+    PatchVertex* vertex = nullptr;
+    Vector3 start;
+};
+
+// Gives the counterparts of `moved` (those that are not selected and do
+// not move themselves) the reflections of their positions, and holds those
+// on a plane on it. Of two moved counterparts the one on the positive side
+// of more planes leads. Needs the search kept at the start of the step.
+void mirrorMovedVertices(const MirrorFollowers& followers, CSpatchObj& object, const std::vector<MovedVertex>& moved);

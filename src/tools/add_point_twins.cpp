@@ -90,9 +90,9 @@ AddPointTwins::AddPointTwins(const CQuonDoc& doc, const CSpatchObj& object, cons
 
 AddPointTwins::AddPointTwins(const CQuonDoc& doc, const CSpatchObj& object, const Vector3& at) : emptySpace_(true)
 {
-    tolerance_ = mirrorTolerance(object);
+    const float tolerance = mirrorTolerance(object);
     for (unsigned flips : reflectionsOf(doc.mirrorEditing.mask()))
-        reflections_.push_back({flips, onMirrorPlanes(at, flips, tolerance_) ? 0 : -1, -1});
+        reflections_.push_back({flips, -1, -1, onMirrorPlanes(at, flips, tolerance)});
 }
 
 MirrorFollowers AddPointTwins::make(CSpatchObj& object, PatchVertex* added, PatchVertex* first) const
@@ -103,7 +103,7 @@ MirrorFollowers AddPointTwins::make(CSpatchObj& object, PatchVertex* added, Patc
         const Vector3 at = reflected(*added, r.flips);
         if (emptySpace_) {
             // A click on the planes shares the first point with the twin curve.
-            PatchVertex* from = r.anchor == 0 ? first : object.addVertex(at.x, at.y, at.z);
+            PatchVertex* from = r.onPlanes ? first : object.addVertex(at.x, at.y, at.z);
             newCurveTo(object, from, at);
             out.addFollow(addedIndex, int(object.vertices.size()) - 1, r.flips);
             continue;

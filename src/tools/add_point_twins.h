@@ -32,12 +32,12 @@ private:
         unsigned flips = 0;
         int anchor = -1;     // the anchor's counterpart, -1 none
         int neighbour = -1;  // the neighbour's
+        bool onPlanes = false;  // empty space: the click lies on the planes
     };
     std::vector<Reflection> reflections_;
     bool split_ = false;
     bool emptySpace_ = false;
     bool hasNeighbour_ = false;
-    float tolerance_ = 0.0f;
     int anchorIndex_ = -1, neighbourIndex_ = -1;
 };
 

@@ -7,8 +7,9 @@
 class CSpatchObj;
 class MouseController;
 
-// At the press, with the selection as it will be dragged.
-void startDragDependents(MouseController& controller, const CSpatchObj& object);
+// At the press, with the selection as it will be dragged and the soft
+// selection's followers found (their counterparts follow them too).
+void startDragDependents(MouseController& controller, CSpatchObj& object);
 // After the selected vertices took this step's positions.
 void moveDragDependents(MouseController& controller, CSpatchObj& object);
 // At the release.

@@ -13,7 +13,7 @@ CSpatchObj* objectForMouseTransform(const CQuonDoc& doc)
     return object;
 }
 
-void fillDragSnapshot(MouseController& controller, const CSpatchObj& object)
+void fillDragSnapshot(MouseController& controller, CSpatchObj& object)
 {
     auto snapshot = std::make_unique<CSpatchObj>();
     for (const auto& v : object.vertices)

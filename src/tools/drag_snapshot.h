@@ -15,7 +15,7 @@ CSpatchObj* objectForMouseTransform(const CQuonDoc& doc);
 // Copies of the positions of `object`'s selected vertices, in list order,
 // each marked selected, replace the controller's snapshot; the drag's
 // dependents are found (tools/drag_dependents.h).
-void fillDragSnapshot(MouseController& controller, const CSpatchObj& object);
+void fillDragSnapshot(MouseController& controller, CSpatchObj& object);
 void emptyDragSnapshot(MouseController& controller);
 bool hasDragSnapshot(const MouseController& controller);
 

@@ -17,7 +17,8 @@ MirrorFollowers startMirrorStep(const CQuonDoc& doc, const CSpatchObj& object)
     const unsigned mask = doc.mirrorEditing.mask();
     if (!mask)
         return {};
-    MirrorFollowers followers = mirrorFollowersOfSelection(object, mask);
+    // The search is kept when soft selection may move more than the selection.
+    MirrorFollowers followers = mirrorFollowersOfSelection(object, mask, doc.softSelection.on != 0);
     showStatusText(doc, mirrorStepStatusText(followers.alone));
     return followers;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/mirror_followers.h"
 
@@ -20,9 +21,6 @@ std::string mirrorStepStatusText(int alone);
 
 // Runs edit() with the counterparts of the selection selected too; the
 // selection is given back afterwards (what is left of it after a delete).
-template <class Edit>
-void editSelectionAndCounterparts(const MirrorFollowers& followers, CSpatchObj& object, Edit edit);
-
 template <class Edit>
 void editSelectionAndCounterparts(const MirrorFollowers& followers, CSpatchObj& object, Edit edit)
 {

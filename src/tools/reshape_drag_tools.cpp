@@ -30,7 +30,7 @@ float noiseOffset(float amount, int draw, int axisLock)
 // The press of both: the counterparts of the selection are found.
 void startReshapeDrag(MouseController& controller)
 {
-    if (const CSpatchObj* object = objectForMouseTransform(controller.document()))
+    if (CSpatchObj* object = objectForMouseTransform(controller.document()))
         startDragDependents(controller, *object);
 }
 

@@ -187,6 +187,24 @@ TEST_F(MirrorEditTest, PointsWithoutACounterpartMoveAloneAndAreCounted)
     expectAt(vertex(1), {-1, 0, 0});
 }
 
+// Soft selection's followers are mirrored as well: the whole soft bump
+// appears on both sides.
+TEST_F(MirrorEditTest, SoftSelectionFollowersHaveTheirCounterpartsFollowToo)
+{
+    doc.softSelection.on = 1;
+    doc.softSelection.radius = 1.5f;
+    doc.softSelection.falloff = SoftFalloff::Linear;
+    remember();
+    const PixelPoint at = screenOf(9);  // (2, 0); 4, 8 and 14 lie 1 away
+    leftDrag(MouseMode::Translate, {at, {at.x, at.y - 40}});
+    for (int i : {4, 8, 14})
+        EXPECT_TRUE(moved(i)) << i;
+    for (int i : {0, 6, 10, 5})
+        EXPECT_TRUE(moved(i)) << i;
+    EXPECT_FALSE(moved(7) || moved(2));
+    expectSymmetric();
+}
+
 TEST_F(MirrorEditTest, AddPointGrowsATwinOnTheOtherSide)
 {
     // Past the end of the top row's last piece, from (2, 1).
@@ -198,6 +216,49 @@ TEST_F(MirrorEditTest, AddPointGrowsATwinOnTheOtherSide)
     const PatchVertex* added = object->vertexAt(int(vertices));
     EXPECT_GT(std::abs(added->x - 2) + std::abs(added->y - 1), 0.1f);
     expectSymmetric();
+}
+
+TEST_F(MirrorEditTest, AddPointSplittingAPieceSplitsItsReflection)
+{
+    // Up from (1, 0): into the column piece towards (1, 1).
+    const PixelPoint at = screenOf(8);
+    const size_t vertices = object->vertices.size(), curves = object->curves.size();
+    leftDrag(MouseMode::AddPoint, {at, {at.x, at.y - 30}, {at.x + 5, at.y - 20}});
+    ASSERT_EQ(object->vertices.size(), vertices + 2);
+    EXPECT_EQ(object->curves.size(), curves);
+    for (const PatchVertex* v : {object->vertexAt(int(vertices)), object->vertexAt(int(vertices) + 1)}) {
+        ASSERT_EQ(v->links.size(), 1u);
+        EXPECT_EQ(v->links[0].curve->knotCount(), 3);
+    }
+    expectSymmetric();
+}
+
+TEST_F(MirrorEditTest, AddPointInEmptySpaceDrawsATwinCurve)
+{
+    object->addVertex(3.5f, 0.5f, 0);  // only to find its pixel
+    const PixelPoint at = screenOf(15);
+    object->vertices.pop_back();
+    const size_t vertices = object->vertices.size(), curves = object->curves.size();
+    leftDrag(MouseMode::AddPoint, {at, {at.x + 20, at.y - 20}});
+    ASSERT_EQ(object->vertices.size(), vertices + 4);
+    EXPECT_EQ(object->curves.size(), curves + 2);
+    expectSymmetric();
+}
+
+// A lathed shape is symmetric across x = 0 within the tolerance, however
+// the turns round: every point finds its counterpart.
+TEST_F(MirrorEditTest, EveryPointOfALathedProfileHasItsCounterpart)
+{
+    object->clearCurves();
+    object->clearVertices();
+    cage::curve(*object, {object->addVertex(0, 0, 0), object->addVertex(1.3f, 0.4f, 0),
+                          object->addVertex(0.7f, 1.9f, 0), object->addVertex(0, 2.5f, 0)});
+    object->selectAllVertices(1);
+    ASSERT_TRUE(object->lathe(doc.settings.latheSegments));
+    object->selectAllVertices(1);
+    const MirrorFollowers f = mirrorFollowersOfSelection(*object, kFlipX);
+    EXPECT_EQ(f.alone, 0);
+    EXPECT_FALSE(f.follows.empty());
 }
 
 TEST_F(MirrorEditTest, SymmetrizeCopiesOneHalfOverTheOther)

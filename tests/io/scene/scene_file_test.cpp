@@ -519,12 +519,12 @@ TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
     ASSERT_NE(cut, std::string::npos);
     text = text.substr(0, cut) + "\n}\n";
     SceneFileContents contents;
-    contents.softSelection.on = 1;
-    contents.snapToPoints = 1;
+    contents.image.softSelection.on = 1;
+    contents.image.snapToPoints = 1;
     std::string error;
     ASSERT_TRUE(readSceneText(text, contents, error)) << error;
-    EXPECT_TRUE(contents.softSelection == SoftSelection());
-    EXPECT_EQ(contents.snapToPoints, 0);
+    EXPECT_TRUE(contents.image.softSelection == SoftSelection());
+    EXPECT_EQ(contents.image.snapToPoints, 0);
 }
 
 // The byte offsets in messages are the file's own, a byte-order mark
@@ -649,6 +649,114 @@ TEST(SceneFile, TheExtensionIsQps)
     EXPECT_FALSE(isSceneFilePath("/a/b/scene.spt"));
     EXPECT_FALSE(isSceneFilePath("/a/b.qps/scene"));
     EXPECT_FALSE(isSceneFilePath("scene.QPS"));
+}
+
+}  // namespace
+
+namespace {
+
+// A cage big enough that its longest arrays are read in parts on several
+// threads, and its text.
+class BigArrays : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        doc_ = new CQuonDoc(DocumentMode::Batch);
+        doc_->onNewDocument();
+        CSpatchObj& o = cage::addObject(*doc_, "grid");
+        cage::buildGrid(o, 450, 450, -20, -20, 0, 0.1f);
+        text_ = new std::string(textOf(*doc_));
+    }
+    static void TearDownTestSuite()
+    {
+        delete text_;
+        delete doc_;
+    }
+    static CQuonDoc* doc_;
+    static std::string* text_;
+
+    // Where element k of the object's array `key` stands in the text.
+    static size_t elementAt(const std::string& key, size_t k, size_t& length)
+    {
+        size_t at = text_->find("\"" + key + "\": [");
+        EXPECT_NE(at, std::string::npos) << key;
+        at = text_->find('[', at) + 1;
+        for (size_t i = 0; i < k; ++i)
+            at = text_->find(',', at) + 1;
+        length = text_->find_first_of(",]", at) - at;
+        return at;
+    }
+    static size_t arrayBytes(const std::string& key)
+    {
+        const size_t at = text_->find("\"" + key + "\": [");
+        return text_->find(']', at) - at;
+    }
+    static size_t elementCount(const std::string& key)
+    {
+        const size_t at = text_->find("\"" + key + "\": [");
+        const size_t end = text_->find(']', at);
+        return size_t(std::count(text_->begin() + long(at), text_->begin() + long(end), ',')) + 1;
+    }
+};
+
+CQuonDoc* BigArrays::doc_ = nullptr;
+std::string* BigArrays::text_ = nullptr;
+
+TEST_F(BigArrays, ComeBackWhole)
+{
+    for (const char* key : {"vertices", "knotVertex", "linkKnot"})
+        EXPECT_GT(arrayBytes(key), size_t(3) << 20) << key << ": too short to be read in parts";
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(*text_, contents, error)) << error;
+    CQuonDoc copy(DocumentMode::Batch);
+    copy.onNewDocument();
+    applySceneFile(copy, contents);
+    EXPECT_EQ(textOf(copy), *text_);
+}
+
+// A fault anywhere in a long array is the one a reading from the start
+// meets first, named by its place: in the first element, at the edges of
+// the parts the threads read (wherever they fall, some of these places
+// are near them) and in the last, and the first of two.
+TEST_F(BigArrays, AFaultIsNamedWhereverItStands)
+{
+    const struct {
+        const char* key;
+        const char* written;
+        const char* message;
+    } faults[] = {
+        {"vertices", "1e39", "holds a number that is out of range"},
+        {"vertices", "007", "holds a number with a leading zero"},
+        {"vertices", "", "must be a finite number"},
+        {"vertices", "1 2", "must hold numbers separated by commas"},
+        {"knotVertex", "-1", "must lie between 0 and 2147483647"},
+        {"knotVertex", "0.5", "must be a whole number"},
+        {"linkKnot", "\"7\"", "must be a whole number"},
+    };
+    for (const auto& f : faults) {
+        const size_t count = elementCount(f.key);
+        ASSERT_GT(count, 100000u) << f.key;
+        for (const size_t k : {size_t(0), count / 8, count / 4 - 1, count / 3, count / 2, count / 2 + 1,
+                               7 * count / 8, count - 1}) {
+            size_t length = 0;
+            const size_t at = elementAt(f.key, k, length);
+            std::string broken = *text_;
+            broken.replace(at, length, f.written);
+            // A second fault later on must not be the one named.
+            if (k + 10 < count) {
+                size_t laterLength = 0;
+                const size_t later = elementAt(f.key, k + 10, laterLength);
+                broken.replace(later + (broken.size() - text_->size()), laterLength, "x");
+            }
+            SceneFileContents contents;
+            std::string error;
+            EXPECT_FALSE(readSceneText(broken, contents, error)) << f.key << " " << k;
+            const std::string expected = "objects[0]." + std::string(f.key) + "[" + std::to_string(k) + "] " +
+                                         f.message;
+            EXPECT_NE(error.find(expected), std::string::npos) << expected << "\n got: " << error;
+        }
+    }
 }
 
 }  // namespace
