@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     // timing, before the next run.
     std::unique_ptr<SpatchReadResult> again;
     std::unique_ptr<CQuonDoc> other;
-    double spatchRead = 1e30, open = 1e30;
+    double spatchRead = 1e30, open = 1e30, openRead = 0;
     for (int i = 0; i < 3; ++i) {
         again = std::make_unique<SpatchReadResult>();
         spatchRead = std::min(spatchRead, best(
@@ -154,14 +154,20 @@ int main(int argc, char** argv)
                                               [] {}, 1));
         again.reset();
         other = std::make_unique<CQuonDoc>(DocumentMode::Batch);
-        open = std::min(open, best(
-                                  [&] {
-                                      SceneFileContents contents;
-                                      if (!readSceneFilePath(qps, contents, error))
-                                          die(error);
-                                      applySceneFile(*other, contents);
-                                  },
-                                  [] {}, 1));
+        double readEnd = 0;
+        const double t0 = now();
+        {
+            SceneFileContents contents;
+            if (!readSceneFilePath(qps, contents, error))
+                die(error);
+            readEnd = now();
+            applySceneFile(*other, contents);
+        }
+        const double t1 = now();
+        if (t1 - t0 < open) {
+            open = t1 - t0;
+            openRead = readEnd - t0;
+        }
         other.reset();
     }
 
@@ -169,6 +175,8 @@ int main(int argc, char** argv)
     line("record a step of 100 vertices", record, rebuild, 0.1, "rebuildSurfaces");
     line("undo it", undo, rebuild, 1.0, "rebuildSurfaces");
     line("open the scene file", open, spatchRead, 1.5, "sPatch read");
+    std::printf("    (reading and checking the file %.4f s, building the scene from it %.4f s)\n", openRead,
+                open - openRead);
     line("save the scene file", save, spatchWrite, 1.5, "sPatch write");
     const double memoryRatio = double(historyBytes) / double(cageBytes);
     std::printf("  %-34s %9.1f MB  %-16s %9.1f MB  %6.3fx  %s (target < 2x)\n", "history after 100 such steps",

@@ -13,11 +13,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSurfaceFormat>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,7 @@ constexpr int kTimedRepaints = 10;
 constexpr int kDragSteps = 60;
 constexpr double kTargetRepaintsPerSecond = 30.0;
 constexpr int kTargetPatches = 2500;
+constexpr int kDragRounds = 3;
 
 // An n x n grid of patches in the floor, gently waved, one unit apart.
 CSpatchObj* addGridCage(CQuonDoc& doc, int n)
@@ -199,6 +203,83 @@ void reportTranslateDrags(QApplication& app, GlViewport& view, CQuonDoc& doc, CS
     view.mouseController().setToolSet(nullptr);
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + b.width() * b.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
+// The goals of a camera drag, by the size of the scene: fluid at 2,500
+// patches, and with coarse moving frames 60 repaints/s at 10,000 and 30 at
+// 40,000.
+double targetRepaintsPerSecond(int patches)
+{
+    if (patches <= kTargetPatches)
+        return kTargetRepaintsPerSecond;
+    if (patches <= 10000)
+        return 60.0;
+    if (patches <= 40000)
+        return 30.0;
+    return 0.0;
+}
+
+struct DragResult {
+    double perSecond = 0.0;
+    FrameSteps steps;  // of the last moving frame
+    int bands = 1;     // of the last moving frame
+    double restMs = 0.0;
+    QImage rest;  // the picture once the drag ended
+};
+
+// A camera drag of kDragSteps moves, each repainting the window and
+// showing it, with `budget` as the moving budget (see ScenePainter); then
+// the release, which draws the picture in full if the last was coarse.
+DragResult cameraDrag(QApplication& app, GlViewport& view, double budget)
+{
+    view.painter().setMovingBudget(budget);
+    view.repaintNow();
+    app.processEvents();
+    MouseController& mouse = view.mouseController();
+    mouse.leftButtonDown({320, 240});
+    QElapsedTimer drag;
+    drag.start();
+    const int before = view.fullRepaintCount();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        mouse.mouseMove({320 + 3 * i, 240 + (i % 2)});
+        app.processEvents();
+    }
+    view.makeCurrent();
+    glFinish();
+    view.doneCurrent();
+    DragResult r;
+    const double dragMs = millisecondsOf(drag);
+    r.perSecond = (view.fullRepaintCount() - before) * 1000.0 / dragMs;
+    r.steps = view.painter().lastFrameSteps();
+    r.bands = view.painter().lastBandCount();
+    QElapsedTimer rest;
+    rest.start();
+    mouse.leftButtonUp({320 + 3 * kDragSteps, 240});
+    view.makeCurrent();
+    glFinish();
+    view.doneCurrent();
+    r.restMs = millisecondsOf(rest);
+    r.rest = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    app.processEvents();
+    view.painter().setMovingBudget(0.0);
+    return r;
+}
+
 // Mean time of a drawing pass in the viewport's context, finished on the GPU side.
 template <class Draw>
 double timeInContext(GlViewport& view, int runs, Draw draw)
@@ -294,26 +375,24 @@ void runCage(QApplication& app, int n, bool cameraOnly, int bands)
         glFlush();
     });
 
-    // A camera drag: each move repaints the window and shows it.
-    view.repaintNow();
-    app.processEvents();
-    MouseController& mouse = view.mouseController();
-    mouse.leftButtonDown({320, 240});
-    QElapsedTimer drag;
-    drag.start();
-    const int before = view.fullRepaintCount();
-    for (int i = 1; i <= kDragSteps; ++i) {
-        mouse.mouseMove({320 + 3 * i, 240 + (i % 2)});
-        app.processEvents();
+    // Camera drags, the window's own steps throughout (as before coarse
+    // moving frames) and as the window draws them, in turns.
+    const ViewCamera start = cam;
+    std::vector<double> fullRates, movingRates, restMs;
+    DragResult moving;
+    int restDiffers = 0;
+    for (int round = 0; round < kDragRounds; ++round) {
+        cam = start;
+        const DragResult full = cameraDrag(app, view, std::numeric_limits<double>::infinity());
+        fullRates.push_back(full.perSecond);
+        cam = start;
+        moving = cameraDrag(app, view, 0.0);
+        movingRates.push_back(moving.perSecond);
+        restMs.push_back(moving.restMs);
+        // The picture when the mouse stops is the one of today's drag.
+        restDiffers += differingPixels(full.rest, moving.rest);
     }
-    view.makeCurrent();
-    glFinish();
-    view.doneCurrent();
-    const double dragMs = millisecondsOf(drag);
-    mouse.leftButtonUp({320 + 3 * kDragSteps, 240});
-    const int repaints = view.fullRepaintCount() - before;
-    const double perSecond = repaints * 1000.0 / dragMs;
-
+    cam = start;
     std::printf("grid cage n = %d: %zu patches, %zu vertices, %d triangles (built in %.0f ms)\n", n,
                 cage->surfaces.size(), cage->vertices.size(), mesh.triangleCount(), buildMs);
     std::printf("  window %d x %d, surfaces + curves + points, smoothness %d\n", kWidth, kHeight,
@@ -323,14 +402,21 @@ void runCage(QApplication& app, int n, bool cameraOnly, int bands)
     std::printf("  full repaint, evaluating on every repaint:    %8.2f ms\n", evaluatorMs);
     std::printf("  baseline, same triangles from one array:      %8.2f ms\n", baselineMs);
     std::printf("  ratio full repaint / baseline:                %8.2f\n", fullMs / baselineMs);
-    std::printf("  camera drag: %d repaints in %.0f ms = %.1f repaints/s (%d bands)", repaints, dragMs, perSecond,
-                view.painter().lastBandCount());
-    if (int(cage->surfaces.size()) <= kTargetPatches)
-        std::printf(" (target %.0f: %s)", kTargetRepaintsPerSecond,
-                    perSecond >= kTargetRepaintsPerSecond ? "met" : "NOT met");
+    const double fullRate = median(fullRates), movingRate = median(movingRates);
+    std::printf("  camera drag, the window's steps throughout: %6.1f repaints/s (median of %d; %d bands)\n", fullRate,
+                kDragRounds, moving.bands);
+    std::printf("  camera drag, coarse while moving:           %6.1f repaints/s = %.2fx (surface steps %d, curve "
+                "steps %d; %d bands)",
+                movingRate, movingRate / fullRate, moving.steps.surface, moving.steps.curve, moving.bands);
+    const double target = targetRepaintsPerSecond(int(cage->surfaces.size()));
+    if (target > 0)
+        std::printf(" (target %.0f: %s)", target, movingRate >= target ? "met" : "NOT met");
     std::printf("\n");
-    const double cameraStepMs = dragMs / kDragSteps;
-    std::printf("  camera drag step (repaint):                   %8.2f ms\n", cameraStepMs);
+    std::printf("  the picture when the mouse stops: drawn in full in %.2f ms (median), %s the picture of a drag "
+                "in the window's steps (%d pixels differ)\n",
+                median(restMs), restDiffers == 0 ? "identical to" : "NOT identical to", restDiffers);
+    const double cameraStepMs = 1000.0 / fullRate;
+    std::printf("  camera drag step (repaint), the window's steps: %6.2f ms\n", cameraStepMs);
     if (!cameraOnly)
         reportTranslateDrags(app, view, doc, *cage, n, cameraStepMs);
     std::fflush(stdout);

@@ -13,7 +13,8 @@ RUN_DIR="$ROOT/build/run"
 mkdir -p "$RUN_DIR"
 ln -sfn "$ROOT/data/Clip Shapes" "$RUN_DIR/Clip Shapes"
 ln -sfn "$ROOT/data/help.html" "$RUN_DIR/help.html"
-ln -sfn "$ROOT/data/shapes" "$RUN_DIR/shapes"  # the guide's pictures
+ln -sfn "$ROOT/data/shapes" "$RUN_DIR/shapes"  # the guide's pictures of the shapes
+ln -sfn "$ROOT/data/guide" "$RUN_DIR/guide"    # and its screenshots
 
 # File arguments are relative to where run.sh was called from.
 args=()

@@ -95,6 +95,7 @@ bool CQuonDoc::onNewDocument()
     clearLights();
     clearMaterials();
     referencePictures = ReferencePictures();
+    mirrorEditing = MirrorAxes();
     softSelection = SoftSelection();
     snapToPoints = 0;
     redrawViewports();

@@ -9,6 +9,7 @@
 #include "document/doc_window.h"
 #include "document/scene_material.h"
 #include "document/undo_history.h"
+#include "model/mirror_axes.h"
 #include "model/soft_falloff.h"
 #include "model/spatch_obj.h"
 #include "scene/reference_picture.h"
@@ -59,6 +60,9 @@ public:
     int axisLockY = 1;
     int axisLockZ = 1;
     int englishMessages = 1;
+    // The planes of mirror editing (Model > Mirror Editing), for every
+    // object; kept in the scene file, off in a new scene.
+    MirrorAxes mirrorEditing;
     // How the mouse transforms reach beyond the selection and onto other
     // points; scene state, kept in the scene file.
     SoftSelection softSelection;

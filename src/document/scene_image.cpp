@@ -185,6 +185,13 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
     else if (anyPicture)
         next.pictures = std::make_shared<ReferencePictures>(doc.referencePictures);
     change.content |= !picturesSame;
+    next.mirrorEditing = doc.mirrorEditing;
+    change.content |= !(next.mirrorEditing == previous.mirrorEditing);
+
+    next.softSelection = doc.softSelection;
+    next.snapToPoints = doc.snapToPoints;
+    change.content |=
+        !(next.softSelection == previous.softSelection) || next.snapToPoints != previous.snapToPoints;
     return next;
 }
 
@@ -270,6 +277,9 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
     }
     if (present.pictures != target.pictures)
         doc.referencePictures = target.pictures ? *target.pictures : ReferencePictures();
+    doc.mirrorEditing = target.mirrorEditing;
+    doc.softSelection = target.softSelection;
+    doc.snapToPoints = target.snapToPoints;
     doc.numberObjects();
     doc.numberLights();
     doc.numberMaterials();

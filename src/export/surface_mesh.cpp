@@ -372,10 +372,14 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
     if (object.surfaces.empty())
         return mesh;
     const SurfaceSides sides = findSurfaceSides(object);
-    mesh.positions.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 3);
+    // Room for the most there can be: a vector that outgrows its room
+    // would double and copy, holding old and new at once, and pages that
+    // are reserved but never written cost no memory.
+    const SurfaceMeshSize bound = surfaceMeshSizeBound(object, steps);
+    mesh.positions.reserve(size_t(bound.vertices) * 3);
     if (options.normals)
         mesh.normals.reserve(mesh.positions.capacity());
-    mesh.indices.reserve(object.surfaces.size() * size_t(steps) * size_t(steps) * 6);
+    mesh.indices.reserve(size_t(bound.triangles) * 3);
     MeshBuilder builder(object, sides, options, mesh);
     mesh.closed = true;
     for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g) {

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "files/atomic_file_writer.h"
+#include "files/parts_on_threads.h"
 #include "files/shift_jis.h"
 
 namespace {
@@ -61,33 +61,18 @@ size_t readAt(int fd, char* data, size_t bytes, uint64_t offset, int& err)
 size_t readInParallel(int fd, char* data, size_t bytes, uint64_t offset, int& err)
 {
     constexpr size_t kPartBytes = size_t(4) << 20;
-    constexpr unsigned kMaxThreads = 8;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t parts = std::min<size_t>({std::min(cores, kMaxThreads), (bytes + kPartBytes - 1) / kPartBytes});
+    constexpr size_t kMaxThreads = 8;
+    const size_t parts = std::min(threadsForParts(kMaxThreads), (bytes + kPartBytes - 1) / kPartBytes);
     if (parts <= 1)
         return readAt(fd, data, bytes, offset, err);
     const size_t per = (bytes / parts + 4095) / 4096 * 4096;
     std::vector<size_t> got(parts, 0);
     std::vector<int> errs(parts, 0);
-    std::vector<std::thread> threads;
-    const auto readPart = [&](size_t i) {
+    runPartsOnThreads(parts, [&](size_t i) {
         const size_t from = std::min(bytes, i * per);
         const size_t to = i + 1 == parts ? bytes : std::min(bytes, from + per);
         got[i] = readAt(fd, data + from, to - from, offset + from, errs[i]);
-    };
-    try {
-        threads.reserve(parts - 1);  // before any thread runs, so that none is left unjoined
-        for (size_t i = 1; i < parts; ++i)
-            threads.emplace_back(readPart, i);
-    } catch (...) {
-        // No more threads (or no memory for one): the ones started read
-        // their parts, this one the rest.
-        for (size_t i = threads.size() + 1; i < parts; ++i)
-            readPart(i);
-    }
-    readPart(0);
-    for (std::thread& t : threads)
-        t.join();
+    });
     size_t read = 0;
     for (size_t i = 0; i < parts; ++i) {
         const size_t from = std::min(bytes, i * per);

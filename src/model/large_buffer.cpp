@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "files/parts_on_threads.h"
 
 namespace {
 
@@ -34,30 +35,17 @@ void populateInParallel(char* p, size_t bytes)
     if (freePages <= 0 || pageBytes <= 0 || bytes / size_t(pageBytes) > size_t(freePages) / 4)
         return;
     constexpr size_t kPartBytes = kLargeBytes;
-    constexpr unsigned kMaxThreads = 8;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t parts = std::min<size_t>(std::min(cores, kMaxThreads), bytes / kPartBytes);
+    constexpr size_t kMaxThreads = 8;
+    const size_t parts = std::min(threadsForParts(kMaxThreads), bytes / kPartBytes);
     if (parts < 2)
         return;  // one thread gains nothing over faulting as the table fills
     const size_t per = (bytes / parts + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    const auto populate = [p, bytes, per](size_t i) {
+    runPartsOnThreads(parts, [p, bytes, per](size_t i) {
         const size_t from = std::min(bytes, i * per);
         const size_t to = std::min(bytes, from + per);
         if (to > from)
             ::madvise(p + from, to - from, MADV_POPULATE_WRITE);  // a kernel without it: faulted as used
-    };
-    std::vector<std::thread> threads;
-    try {
-        threads.reserve(parts - 1);  // before any thread runs, so that none is left unjoined
-        for (size_t i = 1; i < parts; ++i)
-            threads.emplace_back(populate, i);
-    } catch (...) {  // no more threads, or no memory for one
-        for (size_t i = threads.size() + 1; i < parts; ++i)
-            populate(i);
-    }
-    populate(0);
-    for (std::thread& t : threads)
-        t.join();
+    });
 #else
     (void)p;
     (void)bytes;

@@ -2,6 +2,7 @@
 
 #include "document/quon_doc.h"
 #include "files/translatable_text.h"
+#include "tools/mirror_edit.h"
 
 const char* numericTransformCaption(NumericTransform kind)
 {
@@ -54,6 +55,7 @@ bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& 
     CSpatchObj* object = doc.currentObject();
     if (!object)
         return false;
+    const MirrorFollowers followers = startMirrorStep(doc, *object);
     const Matrix4 m = numericTransformMatrix(kind, values, object->selectionCenter());
     for (auto& v : object->vertices) {
         if (!v->selected)
@@ -64,6 +66,7 @@ bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& 
         else
             *v = v->transformed(m);
     }
+    followers.applyPositions(*object);
     finishSelectionEdit(doc, *object);
     return true;
 }

@@ -21,9 +21,9 @@ void SnapshotTransformTool::press(MouseController& controller, PixelPoint)
     CSpatchObj* object = objectForGroupTransform(controller.document());
     if (!object)
         return;
+    const Vector3 centre = object->selectionCentroid().transformed(controller.camera().viewMatrix());
+    startSoftDrag(controller, *object, centre.z);  // before the snapshot, as the translate drag does
     fillDragSnapshot(controller, *object);
-    const Vector3 centre = snapshotCentroid(controller).transformed(controller.camera().viewMatrix());
-    startSoftDrag(controller, *object, centre.z);
 }
 
 void SnapshotTransformTool::drag(MouseController& controller, PixelPoint p)

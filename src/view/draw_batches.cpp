@@ -100,6 +100,29 @@ void appendCurveStrips(const CSpatchObj& object, bool isCurrent, int smoothness,
     }
 }
 
+void lineSegmentIndices(const CurveStrips& strips, std::vector<uint32_t>& indices,
+                        std::vector<uint32_t>& stripStart)
+{
+    const size_t count = size_t(strips.stripCount());
+    stripStart.resize(count + 1);
+    size_t total = 0;
+    for (size_t i = 0; i < count; ++i) {
+        stripStart[i] = uint32_t(total);
+        total += strips.count[i] > 1 ? 2 * size_t(strips.count[i] - 1) : 0;
+    }
+    stripStart[count] = uint32_t(total);
+    indices.resize(total);
+    uint32_t* out = indices.data();
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t first = uint32_t(strips.first[i]);
+        const uint32_t end = first + uint32_t(strips.count[i]);
+        for (uint32_t k = first; k + 1 < end; ++k) {
+            *out++ = k;
+            *out++ = k + 1;
+        }
+    }
+}
+
 void buildPointBatch(const CSpatchObj& object, const AppSettings& settings, PointBatch& out)
 {
     out.clear();

@@ -29,7 +29,8 @@ struct CurveStrips {
 
 // The strip of one cubic Bezier segment with `steps` steps: P0, the points
 // at t = 1/steps, 2/steps, ... while t <= 1 (t summed in single precision),
-// then P3 (so P3 may appear twice). Appends points as x y z triples.
+// then P3 (so P3 may appear twice); with 0 steps P0 and P3 alone, the
+// chord. Appends points as x y z triples.
 void appendSegmentPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, int steps,
                          std::vector<float>& xyz);
 
@@ -52,6 +53,26 @@ struct StripsPlace {
 };
 std::vector<StripsPlace> placeCurveStrips(const std::vector<CurveStrips>& parts, CurveStrips& out);
 void copyCurveStrips(const CurveStrips& part, StripsPlace at, CurveStrips& out);
+
+// The strips as separate line segments (two point numbers each), strip
+// after strip; `stripStart` gets where each strip's numbers begin in
+// `indices`, and the end of the last strip's.
+void lineSegmentIndices(const CurveStrips& strips, std::vector<uint32_t>& indices,
+                        std::vector<uint32_t>& stripStart);
+
+// The strips first up to end (not included) in runs of one colour, in
+// order, as run(firstStrip, endStrip, colour).
+template <class Run>
+void forEachColourRun(const CurveStrips& strips, size_t first, size_t end, Run&& run)
+{
+    while (first < end) {
+        size_t next = first + 1;
+        while (next < end && strips.colours[next] == strips.colours[first])
+            ++next;
+        run(first, next, strips.colours[first]);
+        first = next;
+    }
+}
 
 struct PointBatch {
     std::vector<float> xyz;

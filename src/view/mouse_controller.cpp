@@ -63,6 +63,7 @@ void MouseController::endButtonDrag(int& dragFlag)
         return;
     dragFlag = 0;
     window.releaseMouse();
+    window.movingEnded();
 }
 
 void MouseController::leftButtonDown(PixelPoint p)
@@ -161,7 +162,7 @@ void MouseController::cameraDrag(int mode, PixelPoint p)
     const int dyUp = lastPoint.y - p.y;
     if (applyCameraDrag(camera(), mode, dx, dyUp, doc_.settings.cameraRotationSpeed, window.clientWidth(),
                         window.clientHeight()))
-        window.repaintNow();
+        window.repaintMoving();
 }
 
 void MouseController::leftPressAction(PixelPoint p)

@@ -41,6 +41,11 @@ public:
 
     // Full repaint, done at once (not merely scheduled).
     virtual void repaintNow() = 0;
+    // The same while the camera is being dragged: the window may draw a
+    // big scene coarser then, as long as it draws the picture in full once
+    // the mouse rests or the drag ends (movingEnded).
+    virtual void repaintMoving() { repaintNow(); }
+    virtual void movingEnded() {}
     // Layers drawn over the current image; see the drawing code for the
     // conditions under which each one draws anything.
     virtual void redrawVertices() = 0;

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, SurfaceMeshPeer,
                          ::testing::Values(FormatCase{SurfaceMeshFormat::Glb, true, true, true, true},
                                            FormatCase{SurfaceMeshFormat::Stl, true, false, false, false},
                                            FormatCase{SurfaceMeshFormat::Ply, true, false, false, true},
+                                           FormatCase{SurfaceMeshFormat::ThreeMf, false, false, true, true},
                                            FormatCase{SurfaceMeshFormat::Collada, true, true, true, false}),
                          [](const ::testing::TestParamInfo<FormatCase>& info) {
                              return std::string("f") + surfaceMeshFormatInfo(info.param.format).name;

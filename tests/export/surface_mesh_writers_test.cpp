@@ -367,4 +367,28 @@ TEST(SurfaceMeshWriters, NamesWithControlCharactersCannotBreakTheFile)
     }
 }
 
+// The same scene writes the same bytes, in every format but Collada,
+// whose header carries the time it was written.
+TEST(SurfaceMeshWriters, TheSameSceneWritesTheSameBytes)
+{
+    for (const SurfaceMeshFormatInfo& info : surfaceMeshFormats()) {
+        if (info.format == SurfaceMeshFormat::Collada)
+            continue;
+        CQuonDoc doc(DocumentMode::Batch, ".");
+        addTallBox(doc, "box");
+        cage::addSquareObject(doc, "plate");
+        const std::string first = exported(doc, info.format, {});
+        EXPECT_FALSE(first.empty()) << info.name;
+        EXPECT_TRUE(exported(doc, info.format, {}) == first) << info.name;
+        if (info.format == SurfaceMeshFormat::ThreeMf) {
+            // Every zip entry carries one fixed date, never the clock's.
+            for (size_t at = first.find("PK\x03\x04"); at != std::string::npos;
+                 at = first.find("PK\x03\x04", at + 4)) {
+                EXPECT_EQ(::at<uint16_t>(first, at + 10), 0u);
+                EXPECT_EQ(::at<uint16_t>(first, at + 12), (1u << 5) | 1u);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -24,6 +24,9 @@ public:
     // Redraws: counts per kind, the objects of the per-object redraws, and
     // every request in the order it came.
     int repaints = 0;
+    // Of the repaints, those asked for while the camera moved, and the
+    // calls that said the moving ended.
+    int movingRepaints = 0, movingEnds = 0;
     int vertexRedraws = 0, curveRedraws = 0, gridRedraws = 0, axisRedraws = 0;
     std::vector<const CSpatchObj*> objectSurfaceRedraws;
     std::vector<const CSpatchObj*> objectRedraws;
@@ -79,6 +82,12 @@ public:
     int clientWidth() const override { return width; }
     int clientHeight() const override { return height; }
     void repaintNow() override { record(Redraw::Full, repaints); }
+    void repaintMoving() override
+    {
+        ++movingRepaints;
+        repaintNow();
+    }
+    void movingEnded() override { ++movingEnds; }
     void redrawVertices() override { record(Redraw::Vertices, vertexRedraws); }
     void redrawCurves() override { record(Redraw::Curves, curveRedraws); }
     void redrawObjectSurfaces(const CSpatchObj& object) override

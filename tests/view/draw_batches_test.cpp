@@ -2,6 +2,8 @@
 // chooses and their lines, curve strips and point batches.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "document/quon_doc.h"
 #include "view/draw_batches.h"
 #include "view/grid_layers.h"
@@ -108,6 +110,14 @@ TEST(CurveStrips, SegmentPointsFollowTheStepCount)
     appendSegmentPoints(p0, p1, p2, p3, 3, xyz);
     EXPECT_EQ(xyz.size() % 3, 0u);
     EXPECT_GE(xyz.size() / 3, 4u);
+
+    // No steps (the coarse frames of a camera drag): the chord alone.
+    xyz.clear();
+    appendSegmentPoints(p0, p1, p2, p3, 0, xyz);
+    ASSERT_EQ(xyz.size(), 6u);
+    EXPECT_EQ(xyz[0], 0.0f);
+    EXPECT_EQ(xyz[3], 3.0f);
+    EXPECT_EQ(xyz[5], -3.0f);
 }
 
 class CurveStripsTest : public ::testing::Test {
@@ -197,3 +207,24 @@ TEST_F(CurveStripsTest, PointsSkipHiddenVerticesAndShowTheSelection)
 }
 
 }  // namespace
+
+// The separate segments of strips, and where each strip's begin: a strip
+// of one point has none, and the numbers follow each strip's first point.
+TEST(CurveStrips, SegmentIndicesFollowEachStripsPoints)
+{
+    CurveStrips strips;
+    strips.xyz.assign(3 * 7, 0.0f);
+    strips.first = {0, 3, 4};
+    strips.count = {3, 1, 3};
+    strips.colours = {1, 1, 2};
+    std::vector<uint32_t> indices, stripStart;
+    lineSegmentIndices(strips, indices, stripStart);
+    EXPECT_EQ(indices, (std::vector<uint32_t>{0, 1, 1, 2, 4, 5, 5, 6}));
+    EXPECT_EQ(stripStart, (std::vector<uint32_t>{0, 4, 4, 8}));
+
+    std::vector<std::array<size_t, 3>> runs;
+    forEachColourRun(strips, 0, 3, [&](size_t first, size_t end, uint32_t colour) {
+        runs.push_back({first, end, colour});
+    });
+    EXPECT_EQ(runs, (std::vector<std::array<size_t, 3>>{{0, 2, 1}, {2, 3, 2}}));
+}

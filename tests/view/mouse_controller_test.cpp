@@ -264,6 +264,41 @@ TEST_F(MouseControllerTest, RightAndMiddleDragsUseTheirAssignments)
     EXPECT_EQ(window.captures, 0);
 }
 
+// A camera drag's repaints may be coarse while it moves, so each drag
+// tells the window when it ends, whichever button it was; a wheel notch
+// is a step of its own and repaints in full.
+TEST_F(MouseControllerTest, CameraDragsRepaintAsMovingAndTellTheWindowTheyEnded)
+{
+    doc.settings.leftMode = MouseMode::Rotate1;
+    doc.settings.rightMode = MouseMode::Zoom;
+    doc.settings.middleMode = MouseMode::Pan;
+    using Press = void (MouseController::*)(PixelPoint);
+    const struct {
+        const char* button;
+        Press down, up;
+    } drags[] = {{"left", &MouseController::leftButtonDown, &MouseController::leftButtonUp},
+                 {"right", &MouseController::rightButtonDown, &MouseController::rightButtonUp},
+                 {"middle", &MouseController::middleButtonDown, &MouseController::middleButtonUp}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.button);
+        placeCamera({0, 0, -10}, {0, 0, 0});
+        window.clearRecords();
+        (controller.*d.down)({100, 100});
+        controller.mouseMove({110, 95});
+        controller.mouseMove({120, 90});
+        EXPECT_EQ(window.movingRepaints, 2);
+        EXPECT_EQ(window.repaints, 2);
+        EXPECT_EQ(window.movingEnds, 0);
+        (controller.*d.up)({120, 90});
+        EXPECT_EQ(window.movingEnds, 1);
+        EXPECT_EQ(window.captures, 0);
+    }
+    window.clearRecords();
+    controller.wheel(120);
+    EXPECT_EQ(window.repaints, 1);
+    EXPECT_EQ(window.movingRepaints, 0);
+}
+
 TEST_F(MouseControllerTest, LeftPressDuringRightDragSwitchesToBothModeFromTheNextMove)
 {
     doc.settings.leftMode = MouseMode::Translate;

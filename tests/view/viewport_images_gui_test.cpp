@@ -3,6 +3,8 @@
 // windows of a new scene, the lit preview, and the library's round shapes.
 // The pixel probes of gl_viewport_gui_test check single rules; these catch
 // any change in the picture. How to refresh the references: support/gui/image_baseline.h.
+#include <GL/gl.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSurfaceFormat>
@@ -22,6 +24,7 @@
 #include "support/test_paths.h"
 #include "view/gl/band_workers.h"
 #include "view/gl/gl_viewport.h"
+#include "view/mouse_modes.h"
 #include "view/viewport_window.h"
 
 namespace {
@@ -107,6 +110,17 @@ std::unique_ptr<CQuonDoc> gridBehindASquare()
     return doc;
 }
 
+// What the window's framebuffer holds now, read without a repaint (its
+// grabFramebuffer paints anew once the last image went to the screen).
+QImage imageNow(GlViewport& view)
+{
+    view.makeCurrent();
+    QImage image(view.width(), view.height(), QImage::Format_RGBA8888);
+    glReadPixels(0, 0, view.width(), view.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    view.doneCurrent();
+    return image.mirrored().convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class ViewportImagesGuiTest : public QObject {
@@ -186,6 +200,72 @@ private slots:
         QCOMPARE(view.painter().lastBandCount(), bands);
         QVERIFY(differingPixels(before, after) > 50);
         QVERIFY(differingPixels(after, renderViewport(*doc, 1, kPictureSize)) <= 4);
+    }
+
+    // A camera drag over a scene above the moving budget draws coarser
+    // frames while the mouse moves, and the window's own picture once the
+    // button comes up or the mouse rests: the picture a new window draws
+    // there, every pixel. A scene within the budget keeps its own steps.
+    void cameraDragDrawsCoarseWhileMovingAndInFullOnceStill_data()
+    {
+        QTest::addColumn<bool>("release");  // else the mouse rests, the button held
+        QTest::addColumn<int>("previewLight");
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<double>("budget");
+        QTest::newRow("released") << true << 0 << 1 << 100.0;
+        QTest::newRow("resting") << false << 0 << 1 << 100.0;
+        QTest::newRow("released, lit, in bands") << true << 1 << 3 << 100.0;
+        QTest::newRow("resting, lit, in bands") << false << 1 << 4 << 100.0;
+        QTest::newRow("within the budget") << true << 0 << 0 << 0.0;
+    }
+
+    void cameraDragDrawsCoarseWhileMovingAndInFullOnceStill()
+    {
+        QFETCH(bool, release);
+        QFETCH(int, previewLight);
+        QFETCH(int, bands);
+        QFETCH(double, budget);
+        auto doc = importedScene("sample_scene.spt");
+        QVERIFY(doc);
+        doc->settings.previewLight[1] = previewLight;
+        doc->settings.leftMode = MouseMode::Rotate1;
+        GlViewport view(*doc, 1);
+        view.painter().setBands(bands);
+        view.painter().setMovingBudget(budget);
+        view.setFixedSize(kPictureSize);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const bool coarse = budget > 0.0;
+
+        MouseController& mouse = view.mouseController();
+        mouse.leftButtonDown({100, 75});
+        for (int i = 1; i <= 3; ++i)
+            mouse.mouseMove({100 + 8 * i, 75 + 2 * i});
+        QCOMPARE(view.painter().lastFrameCoarse(), coarse);
+        if (coarse) {
+            QCOMPARE(view.painter().lastFrameSteps().surface, 1);
+            QCOMPARE(view.painter().lastFrameSteps().curve, 0);
+        }
+        const QImage moving = imageNow(view);
+        const int repaints = view.fullRepaintCount();
+        if (release)
+            mouse.leftButtonUp({124, 81});
+        else
+            QTest::qWait(3 * GlViewport::kRestMs);
+        // A coarse image is drawn again in full; a full one is left as it is.
+        QCOMPARE(view.fullRepaintCount(), repaints + (coarse ? 1 : 0));
+        QVERIFY(!view.painter().lastFrameCoarse());
+        const QImage still = imageNow(view);
+        if (!release)
+            mouse.leftButtonUp({124, 81});
+        QCOMPARE(view.fullRepaintCount(), repaints + (coarse ? 1 : 0));
+
+        const QImage fresh = renderViewport(*doc, 1, kPictureSize);
+        QCOMPARE(differingPixels(still, fresh), 0);
+        if (coarse)
+            QVERIFY(differingPixels(moving, fresh) > 10);  // unlit, the outline and the curves
+        else
+            QCOMPARE(differingPixels(moving, fresh), 0);
     }
 
     // A frame drawn in bands, each by its own thread and context, is the

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "app/panels/panel_updates.h"
@@ -42,8 +43,9 @@ bool runImport(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     return importSpatchFile(doc, ui, parent, path, values);
 }
 
-bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
-                      const ImportDialogValues& values)
+// The import proper: the new objects join the scene only at its end.
+static bool importSpatchFileAsked(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
+                                  const ImportDialogValues& values)
 {
     // The extension is compared exactly: "scene.SPT" is refused.
     if (QFileInfo(path).suffix() != QStringLiteral("spt")) {
@@ -127,4 +129,20 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     ui.setWaitCursor(false);
     ui.recentFiles().remember(path);
     return true;
+}
+
+bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
+                      const ImportDialogValues& values)
+{
+    // Running out of memory anywhere in the read or the search leaves the
+    // scene as it was, with a message instead of an abort.
+    try {
+        return importSpatchFileAsked(doc, ui, parent, path, values);
+    } catch (const std::bad_alloc&) {
+        ui.setWaitCursor(false);
+        ui.message(parent,
+                   QStringLiteral("There is not enough memory to import %1.").arg(QFileInfo(path).fileName()),
+                   QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
 }

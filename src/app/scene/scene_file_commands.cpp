@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QStringList>
 
+#include <new>
+
 #include "app/scene/import_command.h"
 #include "app/ui/ui_services.h"
 #include "app/view/quon_view.h"
@@ -134,7 +136,13 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     SceneFileContents contents;
     std::string error;
     ui.setWaitCursor(true);
-    const bool read = readSceneFilePath(path.toStdString(), contents, error);
+    bool read = false;
+    try {
+        read = readSceneFilePath(path.toStdString(), contents, error);
+    } catch (const std::bad_alloc&) {
+        contents = SceneFileContents();
+        error = "There is not enough memory to read it.";
+    }
     ui.setWaitCursor(false);
     if (!read) {
         report(ui, parent, QCoreApplication::translate("Message", "%1 could not be opened.").arg(path), error);

@@ -15,6 +15,7 @@
 #include "document/quon_doc.h"
 #include "document/unique_name.h"
 #include "files/file_io.h"
+#include "files/parts_on_threads.h"
 #include "io/scene/json_escapes.h"
 #include "io/scene/json_outline.h"
 #include "io/scene/scene_file.h"
@@ -65,7 +66,7 @@ struct Path {
             if (p.key.empty())
                 s += "[" + std::to_string(p.index) + "]";
             else
-                s += (s.empty() ? "" : ".") + p.key;
+                s += (s.empty() ? "" : ".") + shownInMessage(p.key);
         }
         return s.empty() ? "the file" : s;
     }
@@ -94,7 +95,7 @@ private:
     int faults_;
 };
 
-enum class JsonNumberForm { None, Integer, Real, LeadingZero };
+enum class JsonNumberForm { None, Number, LeadingZero };
 
 // Where `raw` stands in JSON's grammar of numbers:
 // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -115,12 +116,10 @@ JsonNumberForm jsonNumberForm(std::string_view raw)
         return JsonNumberForm::None;
     if (wholeDigits > 1 && raw[whole] == '0')
         return JsonNumberForm::LeadingZero;
-    bool real = false;
     if (i < raw.size() && raw[i] == '.') {
         ++i;
         if (digits() == 0)
             return JsonNumberForm::None;
-        real = true;
     }
     if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
         ++i;
@@ -128,11 +127,8 @@ JsonNumberForm jsonNumberForm(std::string_view raw)
             ++i;
         if (digits() == 0)
             return JsonNumberForm::None;
-        real = true;
     }
-    if (i != raw.size())
-        return JsonNumberForm::None;
-    return real ? JsonNumberForm::Real : JsonNumberForm::Integer;
+    return i == raw.size() ? JsonNumberForm::Number : JsonNumberForm::None;
 }
 
 // Whether a number of JSON's form, one no double can hold, lies below one
@@ -161,6 +157,40 @@ bool jsonNumberBelowOne(std::string_view raw)
     return power < 0;
 }
 
+// Arrays of numbers of this many bytes and more are read in parts on
+// several threads; a part is at least this big.
+constexpr size_t kPartedArrayBytes = size_t(1) << 20;
+constexpr size_t kMostArrayParts = 8;
+
+// The text between an array's brackets cut into parts at commas, each
+// part's elements counted: where part k begins and ends (its last
+// element's end, before the comma), and the elements before it.
+struct ArrayParts {
+    std::vector<std::string_view> texts;
+    std::vector<size_t> firstElement;  // one more than texts: the total last
+};
+
+// False for text that is not "[" elements "]" (then the one-thread scan
+// says what is wrong with it).
+bool cutArray(std::string_view text, size_t parts, ArrayParts& out)
+{
+    while (!text.empty() && isJsonSpace(text.back()))
+        text.remove_suffix(1);
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']')
+        return false;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    size_t from = 0;
+    for (size_t k = 1; k <= parts && from <= inner.size(); ++k) {
+        size_t to = k == parts ? inner.size() : inner.find(',', std::max(from, inner.size() * k / parts));
+        if (to == std::string_view::npos)
+            to = inner.size();
+        out.texts.push_back(inner.substr(from, to - from));
+        from = to + 1;
+    }
+    out.firstElement.assign(out.texts.size() + 1, 0);
+    return true;
+}
+
 struct Reader {
     Path path;
     // Where the parsed text begins, and the file's bytes before it (a
@@ -185,25 +215,17 @@ struct Reader {
     long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
     float number(sj::value v) { return number(token(v)); }
 
-    // A number must be written as JSON writes one; "007" is not, though
-    // from_chars would read it.
-    void checkNumberText(std::string_view raw, bool whole, const char* kind)
-    {
-        switch (jsonNumberForm(raw)) {
-        case JsonNumberForm::Integer: return;
-        case JsonNumberForm::Real:
-            if (!whole)
-                return;
-            break;
-        case JsonNumberForm::LeadingZero: fault("holds a number with a leading zero, which JSON does not allow");
-        case JsonNumberForm::None: break;
-        }
-        fault(kind);
-    }
+    [[noreturn]] void leadingZero() { fault("holds a number with a leading zero, which JSON does not allow"); }
 
+    // A number must be written as JSON writes one: "007" or "1." is not,
+    // though from_chars would read it.
     float number(std::string_view raw)
     {
-        checkNumberText(raw, false, "must be a finite number");
+        const JsonNumberForm form = jsonNumberForm(raw);
+        if (form == JsonNumberForm::LeadingZero)
+            leadingZero();
+        if (form == JsonNumberForm::None)
+            fault("must be a finite number");
         float f = 0;
         const char* end = raw.data() + raw.size();
         const auto r = std::from_chars(raw.data(), end, f);
@@ -229,15 +251,26 @@ struct Reader {
         return true;
     }
 
+    // Digits with an optional minus, checked as they are added up (the long
+    // arrays are mostly of these).
     long long integer(std::string_view raw, long long min, long long max)
     {
-        checkNumberText(raw, true, "must be a whole number");
-        const size_t i = raw[0] == '-' ? 1 : 0;
-        if (raw.size() - i > 18)
-            fault("holds a number that is out of range");
+        constexpr size_t kMaxDigits = 18;  // far inside a long long
+        const size_t i = !raw.empty() && raw[0] == '-' ? 1 : 0;
+        if (i == raw.size())
+            fault("must be a whole number");
         long long n = 0;
-        for (size_t k = i; k < raw.size(); ++k)
-            n = n * 10 + (raw[k] - '0');
+        for (size_t k = i; k < raw.size(); ++k) {
+            const unsigned digit = static_cast<unsigned char>(raw[k] - '0');
+            if (digit > 9)
+                fault("must be a whole number");
+            if (k - i < kMaxDigits)
+                n = n * 10 + digit;
+        }
+        if (raw[i] == '0' && raw.size() - i > 1)
+            leadingZero();
+        if (raw.size() - i > kMaxDigits)
+            fault("holds a number that is out of range");
         if (i)
             n = -n;
         if (n < min || n > max)
@@ -248,13 +281,6 @@ struct Reader {
     // The elements of an array of numbers, read from its text in one pass
     // (far cheaper than a parser step per element): `each` gets each
     // element's text, with the path standing on its position.
-    template <class Each>
-    void scanArray(sj::value v, Each&& each)
-    {
-        sj::array list = v.get_array();
-        scanText(list.raw_json(), each);
-    }
-
     template <class Each>
     void scanText(std::string_view text, Each&& each)
     {
@@ -282,6 +308,63 @@ struct Reader {
             at.next();
         }
         fault("must hold numbers separated by commas");
+    }
+
+    // The elements of a big array of numbers read on several threads,
+    // each element by read(text, element), into `count` places that
+    // place(k) gives (k counting from the array's first element); false,
+    // with nothing read, where the one-thread scan is to read the array
+    // (a small one) or say what is wrong with it (any fault in a part:
+    // the one-thread scan finds the same first fault and names its place).
+    template <class Read, class Size, class Place>
+    bool scanInParts(std::string_view text, Read&& read, Size&& size, Place&& place)
+    {
+        if (text.size() < 2 * kPartedArrayBytes)
+            return false;
+        const size_t parts = std::min(threadsForParts(kMostArrayParts), text.size() / kPartedArrayBytes);
+        ArrayParts cut;
+        if (parts < 2 || !cutArray(text, parts, cut))
+            return false;
+        const size_t n = cut.texts.size();
+        runPartsOnThreads(n, [&](size_t k) {
+            cut.firstElement[k + 1] = size_t(std::count(cut.texts[k].begin(), cut.texts[k].end(), ',')) + 1;
+        });
+        for (size_t k = 0; k < n; ++k)
+            cut.firstElement[k + 1] += cut.firstElement[k];
+        size(cut.firstElement[n]);
+        std::vector<char> clean(n, 0);
+        runPartsOnThreads(n, [&](size_t k) {
+            try {
+                const std::string_view t = cut.texts[k];
+                const char* p = t.data();
+                const char* end = t.data() + t.size();
+                size_t at = cut.firstElement[k];
+                for (;;) {
+                    while (p < end && isJsonSpace(*p))
+                        ++p;
+                    const char* start = p;
+                    while (p < end && *p != ',' && !isJsonSpace(*p))
+                        ++p;
+                    if (at == cut.firstElement[k + 1])
+                        return;
+                    read(std::string_view(start, size_t(p - start)), place(at++));
+                    while (p < end && isJsonSpace(*p))
+                        ++p;
+                    if (p == end)
+                        break;
+                    if (*p != ',')
+                        return;
+                    ++p;
+                }
+                clean[k] = at == cut.firstElement[k + 1];
+            } catch (...) {
+                // Left unclean: the one-thread scan gives the message.
+            }
+        });
+        if (std::all_of(clean.begin(), clean.end(), [](char c) { return c != 0; }))
+            return true;
+        size(0);
+        return false;
     }
 
     std::string text(sj::value v)
@@ -327,6 +410,11 @@ struct Reader {
     {
         sj::array list = v.get_array();
         const std::string_view text = list.raw_json();
+        const size_t before = out.size();
+        if (scanInParts(
+                text, [&](std::string_view raw, T& to) { to = T(integer(raw, min, max)); },
+                [&](size_t count) { out.resize(before + count); }, [&](size_t k) -> T& { return out[before + k]; }))
+            return;
         out.reserve(out.size() + size_t(std::count(text.begin(), text.end(), ',')) + 1);
         scanText(text, [&](std::string_view raw) { out.push_back(T(integer(raw, min, max))); });
     }
@@ -335,6 +423,12 @@ struct Reader {
     {
         sj::array list = v.get_array();
         const std::string_view text = list.raw_json();
+        const size_t before = out.size();
+        if (scanInParts(
+                text, [&](std::string_view raw, float& to) { to = number(raw); },
+                [&](size_t count) { out.resize(before + count); },
+                [&](size_t k) -> float& { return out[before + k]; }))
+            return;
         out.reserve(out.size() + size_t(std::count(text.begin(), text.end(), ',')) + 1);
         scanText(text, [&](std::string_view raw) { out.push_back(number(raw)); });
     }
@@ -343,8 +437,22 @@ struct Reader {
     void positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
     {
         constexpr size_t perChunk = 3 * kVerticesPerChunk;
+        sj::array list = v.get_array();
+        const std::string_view text = list.raw_json();
+        const size_t before = chunks.size();
+        const auto size = [&](size_t count) {
+            chunks.resize(before);
+            for (size_t first = 0; first < count; first += perChunk) {
+                chunks.push_back(std::make_shared<VertexChunk>());
+                chunks.back()->xyz.resize(std::min(perChunk, count - first));
+            }
+        };
+        if (scanInParts(
+                text, [&](std::string_view raw, float& to) { to = number(raw); }, size,
+                [&](size_t k) -> float& { return chunks[before + k / perChunk]->xyz[k % perChunk]; }))
+            return;
         VertexChunk* chunk = nullptr;
-        scanArray(v, [&](std::string_view raw) {
+        scanText(text, [&](std::string_view raw) {
             if (!chunk || chunk->xyz.size() == perChunk) {
                 chunks.push_back(std::make_shared<VertexChunk>());
                 chunk = chunks.back().get();
@@ -412,9 +520,10 @@ struct Reader {
     void firstTime(std::vector<std::string>& seen, const std::string& key)
     {
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            const std::string shown = shownInMessage(key);
             if (path.parts.empty())
-                refuse("The key \"" + key + "\" appears twice in the file.");
-            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+                refuse("The key \"" + shown + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + shown + "\" appears twice");
         }
         seen.push_back(key);
     }
@@ -634,6 +743,28 @@ struct Reader {
         }
     }
 
+    MirrorAxes mirrorAxes(sj::value value)
+    {
+        int on[3] = {};
+        size_t n = 0;
+        {
+            Scope at(path);
+            for (auto element : value.get_array()) {
+                if (n < 3)
+                    on[n] = int(integer(element.value(), 0, 1));
+                ++n;
+                at.next();
+            }
+        }
+        if (n != 3)
+            fault("must hold three switches (x, y, z), not " + std::to_string(n));
+        MirrorAxes m;
+        m.x = on[0];
+        m.y = on[1];
+        m.z = on[2];
+        return m;
+    }
+
     SoftSelection softSelection(sj::value value)
     {
         SoftSelection soft;
@@ -663,8 +794,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
-        c.softSelection = SoftSelection();  // older files have none
-        c.snapToPoints = 0;
+        c.image.softSelection = SoftSelection();  // older files have none
+        c.image.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -673,7 +804,7 @@ struct Reader {
             if (key == "format") {
                 const std::string name = text(v);
                 if (name != kSceneFormatName)
-                    refuse("This is not a quonPatch scene file (its format is \"" + name + "\").");
+                    refuse("This is not a quonPatch scene file (its format is \"" + shownInMessage(name) + "\").");
                 haveFormat = true;
                 continue;
             }
@@ -725,10 +856,12 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kMirrorEditingKey) {
+                c.image.mirrorEditing = mirrorAxes(v);
             } else if (key == kSoftSelectionKey) {
-                c.softSelection = softSelection(v);
+                c.image.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {
-                c.snapToPoints = int(integer(v, 0, 1));
+                c.image.snapToPoints = int(integer(v, 0, 1));
             } else if (key == kReferencePicturesKey) {
                 c.image.pictures = referencePictures(v);
             } else {
@@ -848,8 +981,6 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
-    doc.softSelection = contents.softSelection;
-    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

@@ -65,8 +65,10 @@ constexpr size_t kPointsPerChunk = 64;
 
 void drawCurves(const CSpatchObj& object, bool isCurrent, int smoothness, const AppSettings& settings);
 void drawPoints(const CSpatchObj& object, const AppSettings& settings);
-void drawCurveStrips(const CurveStrips& strips, const BandChunks* band);
-void drawPointBatch(const PointBatch& points, float size, const BandChunks* band);
+// Curves and points from client arrays; a banded frame draws its own from
+// buffers (view/gl/frame_buffers.h).
+void drawCurveStrips(const CurveStrips& strips);
+void drawPointBatch(const PointBatch& points, float size);
 
 // Light preview: scene lights (or the two default ones) and the object's
 // material (draw_lighting.cpp). endLightPreview switches it all off again.

@@ -40,6 +40,9 @@ GlViewport::GlViewport(CQuonDoc& doc, int windowIndex, QWidget* parent)
     setContextMenuPolicy(Qt::PreventContextMenu);  // the menu opens after the right release
     setCursor(Qt::ArrowCursor);
     setMinimumSize(1, 1);
+    rest_.setSingleShot(true);
+    rest_.setInterval(kRestMs);
+    connect(&rest_, &QTimer::timeout, this, [this] { repaintNow(); });
 }
 
 GlViewport::~GlViewport()
@@ -96,21 +99,39 @@ void GlViewport::paintGL()
     }
     storeClientSize();
     prepareScene();
-    paintFullWithMarks();
+    paintFullWithMarks(false);
+    rest_.stop();
     ++fullRepaints_;
     imageValid_ = true;
 }
 
-void GlViewport::paintFullWithMarks()
+void GlViewport::paintFullWithMarks(bool moving)
 {
     const float r = pixelRatio();
-    painter_.paintFull(r);
+    painter_.paintFull(r, moving);
     gldraw::drawDragMarks(controller_.dragAids.marks, r, int(float(width()) * r), int(float(height()) * r));
 }
 
 void GlViewport::repaintNow()
 {
+    paintNow(false);
+}
+
+void GlViewport::repaintMoving()
+{
+    paintNow(true);
+}
+
+void GlViewport::movingEnded()
+{
+    if (rest_.isActive())
+        repaintNow();
+}
+
+void GlViewport::paintNow(bool moving)
+{
     if (!isValid() || !isVisible()) {
+        rest_.stop();
         imageReady_ = false;
         update();
         return;
@@ -120,8 +141,12 @@ void GlViewport::repaintNow()
     makeCurrent();
     storeClientSize();
     prepareScene();
-    paintFullWithMarks();
+    paintFullWithMarks(moving);
     doneCurrent();
+    if (painter_.lastFrameCoarse())
+        rest_.start();
+    else
+        rest_.stop();
     ++fullRepaints_;
     imageValid_ = true;
     imageReady_ = true;

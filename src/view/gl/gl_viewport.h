@@ -5,6 +5,7 @@
 
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QTimer>
 
 #include "document/doc_window.h"
 #include "view/gl/scene_painter.h"
@@ -37,6 +38,11 @@ public:
     int clientWidth() const override { return width(); }
     int clientHeight() const override { return height(); }
     void repaintNow() override;
+    void repaintMoving() override;
+    void movingEnded() override;
+    // How long the mouse rests in a drag before a coarse picture is drawn
+    // in full.
+    static constexpr int kRestMs = 120;
     void redrawVertices() override;
     void redrawCurves() override;
     void redrawObjectSurfaces(const CSpatchObj& object) override;
@@ -85,11 +91,15 @@ private:
     bool imageValid_ = false;
     int fullRepaints_ = 0;
     int wheelRemainder_ = 0;
+    // Runs while the image is a coarse one of a camera drag.
+    QTimer rest_;
 
     void storeClientSize();
+    void paintNow(bool moving);
     float pixelRatio() const { return float(devicePixelRatioF()); }
     template <class Draw>
     void drawOverImage(Draw draw);
-    // The scene, then the marks of a mouse transform under way.
-    void paintFullWithMarks();
+    // The scene (coarse when `moving` and big, see ScenePainter::paintFull),
+    // then the marks of a mouse transform under way.
+    void paintFullWithMarks(bool moving);
 };

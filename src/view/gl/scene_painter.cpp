@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "document/quon_doc.h"
@@ -18,8 +19,6 @@ namespace {
 // what they cost against a triangle) one context draws it: the threads'
 // hand-over and the copies of the bands cost more than they save.
 constexpr double kBandedWork = 200000.0;
-constexpr double kLineWeight = 2.5;
-constexpr double kPointWeight = 3.0;
 // Bands per drawing thread. The threads take the next band as they get
 // free; more bands than threads each set up what crosses their edges
 // again, which measured slower (24, 36 and 48 bands against 12).
@@ -53,8 +52,10 @@ ScenePainter::ScenePainter(const CQuonDoc& doc, int windowIndex) : doc_(doc), wi
 
 void ScenePainter::beginPass()
 {
-    if (!caching_)
+    if (!caching_) {
         caches_.clear();  // their buffers need the context, current here
+        coarseCaches_.clear();
+    }
 }
 
 void ScenePainter::begin(float pixelRatio)
@@ -69,7 +70,29 @@ void ScenePainter::begin(float pixelRatio)
     gldraw::applyCamera(doc_.viewCameras[window_], pixelRatio);
 }
 
-int ScenePainter::bandsWanted(float pixelRatio) const
+FrameSteps ScenePainter::fullSteps() const
+{
+    return {doc_.settings.surfaceSmoothness[window_], doc_.settings.curveSmoothness[window_]};
+}
+
+bool ScenePainter::drawsOnTheCpu() const
+{
+    if (cpuDriver_ < 0)
+        cpuDriver_ = BandWorkers::currentDriverDrawsOnTheCpu() ? 1 : 0;
+    return cpuDriver_ == 1;
+}
+
+double ScenePainter::movingBudget() const
+{
+    if (movingBudget_ > 0.0)
+        return movingBudget_;
+    if (!drawsOnTheCpu())
+        return std::numeric_limits<double>::infinity();
+    const int bands = bands_ >= 1 ? bands_ : workersFailed_ ? 1 : BandWorkers::workersForThisMachine() + 1;
+    return kMovingWorkPerBand * double(bands);
+}
+
+int ScenePainter::bandsWanted(float pixelRatio, double work) const
 {
     // The bands must cover the framebuffer row for row as the viewport
     // does, and draw from the cached meshes.
@@ -78,29 +101,8 @@ int ScenePainter::bandsWanted(float pixelRatio) const
     if (bands_ >= 2)
         return bands_;
     const int workers = BandWorkers::workersForThisMachine();
-    if (workers == 0)
+    if (workers == 0 || !drawsOnTheCpu())
         return 1;
-    if (cpuDriver_ < 0)
-        cpuDriver_ = BandWorkers::currentDriverDrawsOnTheCpu() ? 1 : 0;
-    if (cpuDriver_ == 0)
-        return 1;
-    const AppSettings& s = doc_.settings;
-    const double steps = double(s.surfaceSmoothness[window_]);
-    double work = 0.0;
-    for (const auto& object : doc_.objects) {
-        if (!object->shown)
-            continue;
-        if (s.showSurfaces[window_])
-            work += double(object->surfaces.size()) * 4.0 * steps * steps;
-        if (s.showCurves[window_]) {
-            size_t knots = 0;
-            for (const auto& curve : object->curves)
-                knots += size_t(curve->knotCount());
-            work += double(knots) * double(s.curveSmoothness[window_] + 1) * kLineWeight;
-        }
-        if (s.showVertices[window_] && object->current)
-            work += double(object->vertices.size()) * kPointWeight;
-    }
     return work >= kBandedWork ? kBandsPerThread * (workers + 1) : 1;
 }
 
@@ -135,8 +137,8 @@ void ScenePainter::gatherFrame(BandWorkers* workers)
         f.object = object.get();
         f.surfaces = nullptr;
         if (s.showSurfaces[window_] && caching_) {
-            f.surfaces = &caches_[object.get()];
-            gldraw::prepareSurfaces(*object, s.surfaceSmoothness[window_], *f.surfaces, f.nets, workers);
+            f.surfaces = lastCoarse_ ? &coarseCaches_[object.get()] : &caches_[object.get()];
+            gldraw::prepareSurfaces(*object, steps_.surface, *f.surfaces, f.nets, workers);
         }
         f.curves.clear();
         const size_t curves = object->curves.size();
@@ -147,14 +149,14 @@ void ScenePainter::gatherFrame(BandWorkers* workers)
             workers->parallelFor(int(parts), [&](int p) {
                 CurveStrips& part = curveParts_[size_t(p)];
                 part.clear();
-                appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s,
-                                  curves * size_t(p) / parts, curves * size_t(p + 1) / parts, part);
+                appendCurveStrips(*object, object->current != 0, steps_.curve, s, curves * size_t(p) / parts,
+                                  curves * size_t(p + 1) / parts, part);
             });
             const std::vector<StripsPlace> places = placeCurveStrips(curveParts_, f.curves);
             workers->parallelFor(
                 int(parts), [&](int p) { copyCurveStrips(curveParts_[size_t(p)], places[size_t(p)], f.curves); });
         } else if (s.showCurves[window_]) {
-            appendCurveStrips(*object, object->current != 0, s.curveSmoothness[window_], s, f.curves);
+            appendCurveStrips(*object, object->current != 0, steps_.curve, s, f.curves);
         }
         f.points.clear();
         if (s.showVertices[window_] && object->current)
@@ -249,11 +251,16 @@ std::vector<int> ScenePainter::bandEdges(int height, int bands) const
     return balancedBandEdges(spans, weights, height, bands);
 }
 
-void ScenePainter::paintFull(float pixelRatio)
+void ScenePainter::paintFull(float pixelRatio, bool moving)
 {
     beginPass();
     dropCachesOfRemovedObjects();
-    const int bands = bandsWanted(pixelRatio);
+    const FrameCounts counts = countFrame(doc_, window_);
+    // Uncached surfaces are evaluated while drawn, at the window's steps.
+    steps_ = moving && caching_ ? movingSteps(counts, fullSteps(), movingBudget()) : fullSteps();
+    lastSteps_ = steps_;
+    lastCoarse_ = !(steps_ == fullSteps());
+    const int bands = bandsWanted(pixelRatio, frameWork(counts, steps_));
     // Threads and contexts cost memory: a window whose frames stay small
     // for a while lets them go (they are made again when a frame is big).
     repaintsAlone_ = bands > 1 ? 0 : std::min(repaintsAlone_ + 1, kRepaintsBeforeLettingBandsGo);
@@ -270,6 +277,13 @@ void ScenePainter::paintFull(float pixelRatio)
         findChunkRows(*workers);
         const std::vector<int> edges = bandEdges(viewport[3], bands);
         if (edges.size() > 2) {
+            // Handed to the driver once for all bands.
+            for (size_t i = 0; i < frameObjects_; ++i) {
+                ObjectFrame& f = frame_[i];
+                if (!f.buffers)
+                    f.buffers = std::make_unique<FrameBuffers>();
+                f.buffers->upload(f.curves, f.points);
+            }
             // The buffers refreshed above are read by the bands' contexts.
             glFlush();
             workers->drawBands(viewport[2], viewport[3], edges, [&](int b) {
@@ -302,14 +316,21 @@ void ScenePainter::drawFrame(float pixelRatio, const RowBand* band)
         const ObjectFrame& f = frame_[i];
         if (s.showSurfaces[window_])
             drawFrameSurfaces(f, band);
+        // A banded frame's curves and points are in its buffers.
         if (s.showCurves[window_]) {
             const gldraw::BandChunks chunks{f.curveRows, band ? *band : RowBand{}};
-            gldraw::drawCurveStrips(f.curves, band ? &chunks : nullptr);
+            if (band)
+                f.buffers->drawCurves(f.curves, &chunks);
+            else
+                gldraw::drawCurveStrips(f.curves);
         }
         // Points belong to the current object only.
         if (s.showVertices[window_] && f.object->current) {
             const gldraw::BandChunks chunks{f.pointRows, band ? *band : RowBand{}};
-            gldraw::drawPointBatch(f.points, s.vertexSize, band ? &chunks : nullptr);
+            if (band)
+                f.buffers->drawPoints(f.points, s.vertexSize, &chunks);
+            else
+                gldraw::drawPointBatch(f.points, s.vertexSize);
         }
     }
     for (const auto& light : doc_.lights)
@@ -463,11 +484,12 @@ void ScenePainter::drawObjectPoints(const CSpatchObj& object)
 
 void ScenePainter::dropCachesOfRemovedObjects()
 {
-    if (caches_.empty())
+    if (caches_.empty() && coarseCaches_.empty())
         return;
     std::unordered_set<const CSpatchObj*> alive;
     for (const auto& object : doc_.objects)
         alive.insert(object.get());
-    for (auto it = caches_.begin(); it != caches_.end();)
-        it = alive.count(it->first) ? std::next(it) : caches_.erase(it);
+    for (auto* caches : {&caches_, &coarseCaches_})
+        for (auto it = caches->begin(); it != caches->end();)
+            it = alive.count(it->first) ? std::next(it) : caches->erase(it);
 }

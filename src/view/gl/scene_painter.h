@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "view/draw_batches.h"
+#include "view/frame_work.h"
 #include "view/gl/band_workers.h"
+#include "view/gl/frame_buffers.h"
 #include "view/gl/mesh_buffers.h"
 #include "view/gl/picture_texture.h"
 #include "view/screen_rows.h"
@@ -34,6 +36,16 @@ public:
     void setBands(int bands) { bands_ = bands; }
     // The bands the last full repaint was drawn in (1: in one context).
     int lastBandCount() const { return lastBands_; }
+    // The work a repaint while the camera moves may take before it is
+    // drawn with coarser steps; 0 (the default): kMovingWorkPerBand for each
+    // band the window may draw in on a driver that rasterises on the CPU,
+    // no limit on a graphics card.
+    void setMovingBudget(double work) { movingBudget_ = work; }
+    static constexpr double kMovingWorkPerBand = 50000.0;
+    // Whether the last full repaint was drawn with coarser steps than the
+    // window's own, and with which.
+    bool lastFrameCoarse() const { return lastCoarse_; }
+    FrameSteps lastFrameSteps() const { return lastSteps_; }
     // Whether the window holds band threads and their contexts now: from
     // its first banded repaint until kRepaintsBeforeLettingBandsGo full
     // repaints in a row have wanted one context.
@@ -47,11 +59,17 @@ public:
         workersFailed_ = false;
         cpuDriver_ = -1;
         caches_.clear();
+        coarseCaches_.clear();
+        frame_.clear();
         picture_.release();
     }
 
-    // Clear, camera, content, orientation indicator.
-    void paintFull(float pixelRatio);
+    // Clear, camera, content, orientation indicator. `moving`: the camera
+    // is being dragged, and a frame whose work is above the moving budget
+    // is drawn with coarser steps (movingSteps), from meshes kept apart
+    // from the window's own so that the next still frame finds those as
+    // they were.
+    void paintFull(float pixelRatio, bool moving = false);
 
     // Partial redraws over the current image; each applies the camera first.
     void drawVerticesLayer(float pixelRatio);
@@ -71,12 +89,14 @@ private:
         CurveStrips curves;
         PointBatch points;
         std::vector<RowSpan> surfaceRows, curveRows, pointRows;
+        std::unique_ptr<FrameBuffers> buffers;  // the curves and points of a banded frame
     };
 
     const CQuonDoc& doc_;
     int window_;
     bool caching_ = true;
     std::unordered_map<const CSpatchObj*, CachedSurfaces> caches_;
+    std::unordered_map<const CSpatchObj*, CachedSurfaces> coarseCaches_;
     std::vector<ObjectFrame> frame_;  // kept for the capacity of its arrays
     std::vector<CurveStrips> curveParts_;
     size_t frameObjects_ = 0;
@@ -86,12 +106,19 @@ private:
     bool workersFailed_ = false;
     mutable int cpuDriver_ = -1;  // the driver rasterises on the CPU: 1 yes, 0 no, -1 not asked yet
     int repaintsAlone_ = 0;       // full repaints in a row that wanted one context
+    double movingBudget_ = 0.0;
+    FrameSteps steps_;      // of the frame being drawn
+    FrameSteps lastSteps_;  // of the last full repaint
+    bool lastCoarse_ = false;
     PictureTexture picture_;
     bool pictureReady_ = false;  // this frame draws the window's reference picture
 
     void beginPass();
     void begin(float pixelRatio);
-    int bandsWanted(float pixelRatio) const;
+    FrameSteps fullSteps() const;
+    bool drawsOnTheCpu() const;
+    double movingBudget() const;
+    int bandsWanted(float pixelRatio, double work) const;
     BandWorkers* workersFor(int bands);
     void gatherFrame(BandWorkers* workers);
     void findChunkRows(BandWorkers& workers);

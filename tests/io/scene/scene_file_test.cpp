@@ -150,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                       d.viewCameras[3].projection = 0;
                       d.viewCameras[0].angle = 33.3f;
                   }},
+        SceneCase{"MirrorEditingPlanes",
+                  [](CQuonDoc& d) {
+                      cage::addSquareObject(d, "half");
+                      d.mirrorEditing.x = 1;
+                      d.mirrorEditing.z = 1;
+                  }},
         SceneCase{"MouseTransformAids",
                   [](CQuonDoc& d) {
                       cage::addSquareObject(d, "soft");
@@ -157,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(
                       d.snapToPoints = 1;
                   }}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+// Files written before mirror editing existed have no switches: they open
+// with every plane off.
+TEST(SceneFileText, AFileWithoutMirrorSwitchesOpensWithThemOff)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    cage::addSquareObject(doc, "a");
+    std::string text = textOf(doc);
+    const size_t at = text.find(",\n  \"mirrorEditing\"");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find(']', at) + 1 - at);
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(text, contents, error)) << error;
+    CQuonDoc copy(DocumentMode::Batch);
+    copy.onNewDocument();
+    copy.mirrorEditing.y = 1;
+    applySceneFile(copy, contents);
+    EXPECT_FALSE(copy.mirrorEditing.any());
+    EXPECT_EQ(copy.objects.size(), 1u);
+}
 
 TEST(SceneFileText, BeginsWithItsFormatAndVersion)
 {
@@ -222,7 +250,7 @@ std::string lineRepeated(const std::string& text, const std::string& marker, con
 struct BrokenCase {
     const char* name;
     std::function<std::string(const std::string&)> breakIt;
-    const char* message;  // a part of the refusal
+    std::string message;  // a part of the refusal
 };
 
 class Refused : public ::testing::TestWithParam<BrokenCase> {};
@@ -237,6 +265,7 @@ TEST_P(Refused, WithAMessageNamingTheFault)
     ASSERT_NE(broken, sample);
     EXPECT_FALSE(readSceneText(broken, contents, error));
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;  // one line, whatever the file holds
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,6 +287,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[0] lacks its \"noShadow\""},
         BrokenCase{"UnknownField", [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"noShade\""); },
                    "objects[0].noShade is not a field"},
+        // Keys from the file are shown with their control characters
+        // escaped, and cut short when long.
+        BrokenCase{"UnknownKeyWithALineEnd",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"no\\nShadow\""); },
+                   "objects[0].no\\nShadow is not a field of an object"},
+        BrokenCase{"LongUnknownKey",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"" + std::string(70, 'x') + "\""); },
+                   "objects[0]." + std::string(60, 'x') + "... is not a field of an object"},
+        BrokenCase{"OtherFormatWithAnEscape",
+                   [](const std::string& s) { return replaced(s, "quonPatch scene", "other\\u001bformat"); },
+                   "(its format is \"other\\u001bformat\")"},
         BrokenCase{"WrongKind",
                    [](const std::string& s) { return replaced(s, "\"shown\": 1", "\"shown\": \"yes\""); },
                    "objects[0].shown must be a whole number"},
@@ -316,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[0].name holds the escape \"\\x\", which JSON does not have"},
         BrokenCase{"ShortUnicodeEscape",
                    [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"\\u12\""); },
-                   "objects[0].name holds \"\\u12\"\", a \\u escape without four hex digits"},
+                   "objects[0].name holds \"\\u12\", a \\u escape without four hex digits"},
         BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
                    "lights[0].kind must lie between 0 and 3"},
         BrokenCase{"ThreeCameras",
@@ -372,6 +412,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "The key \"format\" appears twice in the file"},
         BrokenCase{"VersionTwice", [](const std::string& s) { return lineRepeated(s, "\"version\":"); },
                    "The key \"version\" appears twice in the file"},
+        BrokenCase{"MirrorSwitchOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [0, 2, 0]"); },
+                   "mirrorEditing[1] must lie between 0 and 1"},
+        BrokenCase{"MirrorSwitchesTwo",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [1, 0]"); },
+                   "mirrorEditing must hold three switches (x, y, z), not 2"},
+        BrokenCase{"MirrorSwitchesFour",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [1, 0, 0, 1]"); },
+                   "not 4"},
+        BrokenCase{"MirrorEditingTwice",
+                   [](const std::string& s) {
+                       return replaced(s, "\"mirrorEditing\": [0, 0, 0]",
+                                       "\"mirrorEditing\": [0, 0, 0],\n  \"mirrorEditing\": [1, 0, 0]");
+                   },
+                   "The key \"mirrorEditing\" appears twice in the file"},
         BrokenCase{"SoftFalloffName",
                    [](const std::string& s) { return replaced(s, "\"falloff\": \"Smooth\"", "\"falloff\": \"Soft\""); },
                    "softSelection.falloff must be one of Smooth"},
@@ -464,12 +519,12 @@ TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
     ASSERT_NE(cut, std::string::npos);
     text = text.substr(0, cut) + "\n}\n";
     SceneFileContents contents;
-    contents.softSelection.on = 1;
-    contents.snapToPoints = 1;
+    contents.image.softSelection.on = 1;
+    contents.image.snapToPoints = 1;
     std::string error;
     ASSERT_TRUE(readSceneText(text, contents, error)) << error;
-    EXPECT_TRUE(contents.softSelection == SoftSelection());
-    EXPECT_EQ(contents.snapToPoints, 0);
+    EXPECT_TRUE(contents.image.softSelection == SoftSelection());
+    EXPECT_EQ(contents.image.snapToPoints, 0);
 }
 
 // The byte offsets in messages are the file's own, a byte-order mark
@@ -594,6 +649,114 @@ TEST(SceneFile, TheExtensionIsQps)
     EXPECT_FALSE(isSceneFilePath("/a/b/scene.spt"));
     EXPECT_FALSE(isSceneFilePath("/a/b.qps/scene"));
     EXPECT_FALSE(isSceneFilePath("scene.QPS"));
+}
+
+}  // namespace
+
+namespace {
+
+// A cage big enough that its longest arrays are read in parts on several
+// threads, and its text.
+class BigArrays : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        doc_ = new CQuonDoc(DocumentMode::Batch);
+        doc_->onNewDocument();
+        CSpatchObj& o = cage::addObject(*doc_, "grid");
+        cage::buildGrid(o, 450, 450, -20, -20, 0, 0.1f);
+        text_ = new std::string(textOf(*doc_));
+    }
+    static void TearDownTestSuite()
+    {
+        delete text_;
+        delete doc_;
+    }
+    static CQuonDoc* doc_;
+    static std::string* text_;
+
+    // Where element k of the object's array `key` stands in the text.
+    static size_t elementAt(const std::string& key, size_t k, size_t& length)
+    {
+        size_t at = text_->find("\"" + key + "\": [");
+        EXPECT_NE(at, std::string::npos) << key;
+        at = text_->find('[', at) + 1;
+        for (size_t i = 0; i < k; ++i)
+            at = text_->find(',', at) + 1;
+        length = text_->find_first_of(",]", at) - at;
+        return at;
+    }
+    static size_t arrayBytes(const std::string& key)
+    {
+        const size_t at = text_->find("\"" + key + "\": [");
+        return text_->find(']', at) - at;
+    }
+    static size_t elementCount(const std::string& key)
+    {
+        const size_t at = text_->find("\"" + key + "\": [");
+        const size_t end = text_->find(']', at);
+        return size_t(std::count(text_->begin() + long(at), text_->begin() + long(end), ',')) + 1;
+    }
+};
+
+CQuonDoc* BigArrays::doc_ = nullptr;
+std::string* BigArrays::text_ = nullptr;
+
+TEST_F(BigArrays, ComeBackWhole)
+{
+    for (const char* key : {"vertices", "knotVertex", "linkKnot"})
+        EXPECT_GT(arrayBytes(key), size_t(3) << 20) << key << ": too short to be read in parts";
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(*text_, contents, error)) << error;
+    CQuonDoc copy(DocumentMode::Batch);
+    copy.onNewDocument();
+    applySceneFile(copy, contents);
+    EXPECT_EQ(textOf(copy), *text_);
+}
+
+// A fault anywhere in a long array is the one a reading from the start
+// meets first, named by its place: in the first element, at the edges of
+// the parts the threads read (wherever they fall, some of these places
+// are near them) and in the last, and the first of two.
+TEST_F(BigArrays, AFaultIsNamedWhereverItStands)
+{
+    const struct {
+        const char* key;
+        const char* written;
+        const char* message;
+    } faults[] = {
+        {"vertices", "1e39", "holds a number that is out of range"},
+        {"vertices", "007", "holds a number with a leading zero"},
+        {"vertices", "", "must be a finite number"},
+        {"vertices", "1 2", "must hold numbers separated by commas"},
+        {"knotVertex", "-1", "must lie between 0 and 2147483647"},
+        {"knotVertex", "0.5", "must be a whole number"},
+        {"linkKnot", "\"7\"", "must be a whole number"},
+    };
+    for (const auto& f : faults) {
+        const size_t count = elementCount(f.key);
+        ASSERT_GT(count, 100000u) << f.key;
+        for (const size_t k : {size_t(0), count / 8, count / 4 - 1, count / 3, count / 2, count / 2 + 1,
+                               7 * count / 8, count - 1}) {
+            size_t length = 0;
+            const size_t at = elementAt(f.key, k, length);
+            std::string broken = *text_;
+            broken.replace(at, length, f.written);
+            // A second fault later on must not be the one named.
+            if (k + 10 < count) {
+                size_t laterLength = 0;
+                const size_t later = elementAt(f.key, k + 10, laterLength);
+                broken.replace(later + (broken.size() - text_->size()), laterLength, "x");
+            }
+            SceneFileContents contents;
+            std::string error;
+            EXPECT_FALSE(readSceneText(broken, contents, error)) << f.key << " " << k;
+            const std::string expected = "objects[0]." + std::string(f.key) + "[" + std::to_string(k) + "] " +
+                                         f.message;
+            EXPECT_NE(error.find(expected), std::string::npos) << expected << "\n got: " << error;
+        }
+    }
 }
 
 }  // namespace
