@@ -177,9 +177,8 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
         change.content = true;
     }
 
-    const bool anyPicture =
-        std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
-                    [](const ReferencePicture& picture) { return picture.present(); });
+    const bool anyPicture = std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
+                                        [](const ReferencePicture& picture) { return picture.present(); });
     const bool picturesSame = previous.pictures ? *previous.pictures == doc.referencePictures : !anyPicture;
     if (picturesSame)
         next.pictures = previous.pictures;

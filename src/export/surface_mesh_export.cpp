@@ -116,31 +116,31 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
     const MeshUp up = given.upGiven ? given.up : info.up;
     const int steps = options.steps;
 
-    for (const CSpatchObj* object : exportedObjects(doc)) {
-        // Vertex numbers are 32 bits wide in the mesh and in every format.
-        if (surfaceMeshSizeBound(*object, steps).vertices > uint64_t(UINT32_MAX)) {
-            message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
-                      std::to_string(steps) + " steps per side.";
+    try {
+        // The surfaces first: the estimate counts them.
+        prepareSurfaceMeshes(doc);
+        for (const CSpatchObj* object : exportedObjects(doc)) {
+            // Vertex numbers are 32 bits wide in the mesh and in every format.
+            if (surfaceMeshSizeBound(*object, steps).vertices > uint64_t(UINT32_MAX)) {
+                message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
+                          std::to_string(steps) + " steps per side.";
+                return false;
+            }
+        }
+        const uint64_t needed = surfaceMeshMemoryEstimate(doc, format, steps);
+        const uint64_t available = given.memoryAvailable ? given.memoryAvailable : availableMemoryBytes();
+        if (needed > available) {
+            message = "The surface mesh at " + std::to_string(steps) + " steps per side needs about " +
+                      memorySizeText(needed) + " of memory, but only " + memorySizeText(available) +
+                      " is available: lower the smoothness or export fewer objects.";
             return false;
         }
-    }
-    const uint64_t needed = surfaceMeshMemoryEstimate(doc, format, steps);
-    const uint64_t available = availableMemoryBytes();
-    if (needed > available) {
-        message = "The surface mesh at " + std::to_string(steps) + " steps per side needs about " +
-                  memorySizeText(needed) + " of memory, but only " + memorySizeText(available) +
-                  " is available: lower the smoothness or export fewer objects.";
-        return false;
-    }
-
-    try {
         AtomicFileWriter file;
         std::string error;
         if (!file.open(path, error)) {
             message = "The file could not be written.\n" + error;
             return false;
         }
-        prepareSurfaceMeshes(doc);
         std::vector<SurfaceMesh> meshes;
         if (!buildMeshes(doc, options, meshes, message, note))
             return false;

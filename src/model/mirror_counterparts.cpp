@@ -50,7 +50,8 @@ float mirrorTolerance(const CSpatchObj& object)
         lo.set(std::min(lo.x, v->x), std::min(lo.y, v->y), std::min(lo.z, v->z));
         hi.set(std::max(hi.x, v->x), std::max(hi.y, v->y), std::max(hi.z, v->z));
     }
-    return kMirrorToleranceShare * (hi - lo).length();
+    const float tolerance = kMirrorToleranceShare * (hi - lo).length();
+    return std::isfinite(tolerance) ? tolerance : 0.0f;  // a cage out of range matches exactly only
 }
 
 bool onMirrorPlanes(const Vector3& p, unsigned flips, float tolerance)

@@ -53,6 +53,8 @@ PointHash::PointHash(const std::vector<VertexPtr>& vertices, float radius) : rad
 int64_t PointHash::cellOf(float v, float o) const
 {
     const float c = std::floor((v - o) / cell_);
+    if (std::isnan(c))
+        return 0;  // a coordinate that is not a number: any cell answers the same
     // A query far outside the points lands in a cell no point is in.
     return int64_t(std::clamp(c, -4e9f, 4e9f));
 }

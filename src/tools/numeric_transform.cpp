@@ -1,16 +1,17 @@
 #include "tools/numeric_transform.h"
 
 #include "document/quon_doc.h"
+#include "files/translatable_text.h"
 #include "tools/mirror_edit.h"
 
 const char* numericTransformCaption(NumericTransform kind)
 {
     switch (kind) {
-    case NumericTransform::Translate: return "Translate";
-    case NumericTransform::Rotate: return "Rotate";
+    case NumericTransform::Translate: return QUON_TEXT("Dialog", "Translate");
+    case NumericTransform::Rotate: return QUON_TEXT("Dialog", "Rotate");
     case NumericTransform::Scale: break;
     }
-    return "Scale";
+    return QUON_TEXT("Dialog", "Scale");
 }
 
 Vector3 numericTransformDefaults(NumericTransform kind)

@@ -3,6 +3,7 @@
 // on the planes their own; and the followers a selection's change drives.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
         CounterpartCase{"TieWithoutNeighboursTheNearer", {{1, 0, 0}, {-1 + kHalf, 0, 0}, {-1, 0, 0}}, {}, kFlipX, 0,
                         2}),
     [](const ::testing::TestParamInfo<CounterpartCase>& info) { return std::string(info.param.name); });
+
+// A cage whose box has no finite size (a point at infinity) still finds
+// exact reflections, and nothing that is only near.
+TEST(Counterpart, ACageOutOfRangeMatchesExactlyOnly)
+{
+    CSpatchObj object;
+    object.addVertex(1, 2, 3);
+    object.addVertex(-1, 2, 3);
+    object.addVertex(-1.0001f, 5, 3);
+    object.addVertex(1, 5, 3);
+    object.addVertex(std::numeric_limits<float>::infinity(), 0, 0);
+    EXPECT_EQ(mirrorTolerance(object), 0.0f);
+    const MirrorSearch search(object);
+    EXPECT_EQ(search.counterpartOf(0, kFlipX), 1);
+    EXPECT_EQ(search.counterpartOf(3, kFlipX), -1);
+}
 
 // A strip of four columns at x = -3, -1, 1, 3 and a column on the plane.
 struct Strip {

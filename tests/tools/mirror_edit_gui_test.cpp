@@ -61,6 +61,23 @@ private slots:
         QCOMPARE(object->vertexAt(5)->x, -2.0f);
         QCOMPARE(object->vertexAt(5)->y, 0.0f);
     }
+
+    // Symmetrize from the menu is one step, named by its text.
+    void symmetrizeIsOneStepOfTheHistory()
+    {
+        object->vertexAt(0)->y = 3;  // (-2, -1) out of place
+        h->doc().history.reset(h->doc());
+        QVERIFY(h->trigger(CmdSymmetrizePosX));
+        QCOMPARE(object->vertexAt(0)->y, -1.0f);
+        h->actions().refresh();
+        QCOMPARE(h->actions().action(CmdEditUndo)->text().remove('&'),
+                 QString::fromUtf8("Undo Symmetrize +X → −X"));
+        QVERIFY(h->trigger(CmdEditUndo));
+        bool found = false;
+        for (const auto& v : object->vertices)
+            found = found || (v->x == -2.0f && v->y == 3.0f);
+        QVERIFY(found);
+    }
 };
 
 QUON_GUI_TEST_MAIN(MirrorEditGuiTest)
