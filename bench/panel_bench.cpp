@@ -36,7 +36,7 @@ public:
     bool askImportSetting(QWidget*, ImportDialogValues&) override { return false; }
     bool askExportSet(QWidget*, bool, ExportSetValues&) override { return false; }
     bool askSurfaceMesh(QWidget*, SurfaceMeshValues&) override { return false; }
-    bool openWithDesktop(const QString&) override { return false; }
+    void openWithDesktop(const QString&, std::function<void()>) override {}
     void showHelpPage(QWidget*, const QString&) override {}
     void setWaitCursor(bool) override {}
 };

@@ -67,8 +67,9 @@ float radiusFor(const CSpatchObj& grid, size_t count, bool alongCurves)
 }
 
 struct Timing {
-    double press = 1e30;  // seconds
-    double step = 1e30;   // seconds per step
+    double press = 1e30;   // seconds
+    double step = 1e30;    // seconds per step
+    size_t followers = 0;  // that the drags moved along, fewest of the runs
 };
 
 // Drags of kSteps moves from the centre vertex, best of kRuns; each drag is
@@ -76,10 +77,12 @@ struct Timing {
 Timing timeDrags(CQuonDoc& doc, MouseController& mouse, PixelPoint at)
 {
     Timing t;
+    t.followers = size_t(-1);
     for (int run = 0; run < kRuns; ++run) {
         const double t0 = now();
         mouse.leftButtonDown(at);
         const double t1 = now();
+        t.followers = std::min(t.followers, mouse.dragAids.followers.size());
         for (int i = 1; i <= kSteps; ++i)
             mouse.mouseMove({at.x + (i % 40), at.y - (i % 25)});
         const double t2 = now();
@@ -126,7 +129,6 @@ int main(int argc, char** argv)
 
     std::printf("%d x %d grid: %zu vertices, %zu curves; one vertex dragged, %d steps, best of %d\n", n, n,
                 grid.vertices.size(), grid.curves.size(), kSteps, kRuns);
-    doc.softSelection.on = 0;
     const Timing plain = timeDrags(doc, mouse, at);
     std::printf("  %-40s %9.2f us per step   press %8.2f us\n", "plain drag", plain.step * 1e6, plain.press * 1e6);
     bool allMet = true;
@@ -137,16 +139,16 @@ int main(int argc, char** argv)
     } cases[] = {{"soft, straight", straight, 0}, {"soft, along curves", along, 1}};
     for (const auto& c : cases) {
         doc.softSelection = {1, c.radius, SoftFalloff::Smooth, c.alongCurves};
-        centre->selected = 1;
-        const size_t followers = softReach(grid, c.radius, c.alongCurves != 0).size();
-        centre->selected = 0;
+        doc.history.reset(doc);  // the settings are scene state: undoing a drag must not take them back
         const Timing soft = timeDrags(doc, mouse, at);
         const double ratio = soft.step / plain.step;
-        allMet &= ratio <= 1.5;
+        // A run without followers would time a plain drag under another name.
+        const bool met = ratio <= 1.5 && soft.followers >= kFollowers;
+        allMet &= met;
         char label[80];
-        std::snprintf(label, sizeof label, "%s (r %.3f, %zu follow)", c.name, double(c.radius), followers);
+        std::snprintf(label, sizeof label, "%s (r %.3f, %zu follow)", c.name, double(c.radius), soft.followers);
         std::printf("  %-40s %9.2f us per step   press %8.2f us   %5.2fx  %s (target <= 1.5x)\n", label,
-                    soft.step * 1e6, soft.press * 1e6, ratio, ratio <= 1.5 ? "ok" : "MISSED");
+                    soft.step * 1e6, soft.press * 1e6, ratio, met ? "ok" : "MISSED");
     }
     return allMet ? 0 : 2;
 }

@@ -6,15 +6,22 @@ include(GNUInstallDirs)
 set(QUON_SHARE ${CMAKE_INSTALL_DATADIR}/quonpatch)
 set(QUON_DESKTOP_DATA ${CMAKE_SOURCE_DIR}/data/desktop)
 
-install(TARGETS quonpatch-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET quonpatch)
-  install(TARGETS quonpatch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+foreach(program quonpatch-convert quonpatch)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The compilers' version notes (.comment) are of no use in a program;
+    # Debian's own packaging drops them too.
+    add_custom_command(TARGET ${program} POST_BUILD
+      COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${program}>)
+  endif()
+endforeach()
 
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/Clip Shapes" DESTINATION ${QUON_SHARE})
 install(FILES ${CMAKE_SOURCE_DIR}/data/help.html DESTINATION ${QUON_SHARE})
 # The guide's pictures of the shapes, beside it as the page links them.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/shapes/pictures DESTINATION ${QUON_SHARE}/shapes)
+# The guide's screenshots, beside it as the page links them.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/guide DESTINATION ${QUON_SHARE})
 install(FILES ${CMAKE_SOURCE_DIR}/data/samples/sample.spt DESTINATION ${QUON_SHARE}/samples)
 
 # Desktop integration: the menu entry, the file types and the icon.
@@ -23,6 +30,12 @@ install(FILES ${QUON_DESKTOP_DATA}/quonpatch-mime.xml DESTINATION ${CMAKE_INSTAL
         RENAME quonpatch.xml)
 install(FILES ${QUON_DESKTOP_DATA}/quonpatch.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# What software centres show: summary, description, screenshots, the file
+# types it opens.
+install(FILES ${QUON_DESKTOP_DATA}/org.example.quonpatch.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Why lintian's notes on this package do not apply to it.
+install(FILES ${QUON_DESKTOP_DATA}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quonpatch)
 
 # The PNG sizes of the icon are drawn from the SVG at build time.
 set(QUON_GENERATED ${CMAKE_BINARY_DIR}/generated)
@@ -56,11 +69,13 @@ foreach(page quonpatch quonpatch-convert)
   list(APPEND docs_built ${QUON_GENERATED}/man/${page}.1.gz)
   install(FILES ${QUON_GENERATED}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-configure_file(${QUON_DESKTOP_DATA}/changelog ${QUON_GENERATED}/doc/changelog COPYONLY)
-add_custom_command(OUTPUT ${QUON_GENERATED}/doc/changelog.gz
-  COMMAND ${GZIP_PROGRAM} -9nf -k ${QUON_GENERATED}/doc/changelog
-  DEPENDS ${QUON_GENERATED}/doc/changelog)
-list(APPEND docs_built ${QUON_GENERATED}/doc/changelog.gz)
+# The package's history, named as Debian names it for a version with a
+# Debian revision.
+configure_file(${QUON_DESKTOP_DATA}/changelog ${QUON_GENERATED}/doc/changelog.Debian COPYONLY)
+add_custom_command(OUTPUT ${QUON_GENERATED}/doc/changelog.Debian.gz
+  COMMAND ${GZIP_PROGRAM} -9nf -k ${QUON_GENERATED}/doc/changelog.Debian
+  DEPENDS ${QUON_GENERATED}/doc/changelog.Debian)
+list(APPEND docs_built ${QUON_GENERATED}/doc/changelog.Debian.gz)
 add_custom_target(quonpatch-docs ALL DEPENDS ${docs_built})
-install(FILES ${QUON_DESKTOP_DATA}/copyright ${QUON_GENERATED}/doc/changelog.gz
+install(FILES ${QUON_DESKTOP_DATA}/copyright ${QUON_GENERATED}/doc/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quonpatch)

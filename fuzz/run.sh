@@ -3,21 +3,22 @@
 # UndefinedBehaviorSanitizer, and runs each for a bounded time on a corpus
 # seeded with the test fixtures and the sample files.
 # Usage: fuzz/run.sh [SECONDS] [BUILD_DIR] [TARGET...]
-#   (default 60 s per target, build-fuzz, all four targets)
+#   (default 60 s per target, build-fuzz, all five targets)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUN_SECONDS="${1:-60}"
 BUILD="${2:-build-fuzz}"
 shift $(( $# < 2 ? $# : 2 ))
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(spatch_reader_fuzz writers_fuzz settings_fuzz convert_options_fuzz)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(spatch_reader_fuzz writers_fuzz settings_fuzz convert_options_fuzz scene_file_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUON_FUZZ=ON -DQUON_SANITIZE=ON -DQUON_BUILD_GUI=OFF -DQUON_BUILD_TESTS=OFF -DQUON_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j8 --target "${TARGETS[@]}" >/dev/null
 
 # Seeds per target: sPatch files for the reader and the writers, settings
-# files for the settings reader, a few command lines for the options.
+# files for the settings reader, a few command lines for the options, scene
+# files the program wrote for the scene reader.
 seed() {
   local target="$1" corpus="$2"
   case "$target" in
@@ -27,12 +28,15 @@ seed() {
       cp fuzz/seeds/settings/* "$corpus/" ;;
     convert_options_fuzz)
       cp fuzz/seeds/convert_options/* "$corpus/" ;;
+    scene_file_fuzz)
+      cp fuzz/seeds/scene/* "$corpus/" ;;
   esac
 }
 dictionary() {
   case "$1" in
     spatch_reader_fuzz|writers_fuzz) echo "-dict=fuzz/spatch.dict" ;;
     convert_options_fuzz) echo "-dict=fuzz/convert_options.dict" ;;
+    scene_file_fuzz) echo "-dict=fuzz/scene.dict" ;;
   esac
 }
 

@@ -7,11 +7,12 @@ PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev clang
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev libgl1-mesa-dev libglu1-mesa-dev
+  qt6-l10n-tools qt6-tools-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
-  libsimdjson-dev lib3mf-dev
+  libsimdjson-dev zlib1g-dev lib3mf-dev
   admesh nodejs
-  gzip desktop-file-utils shared-mime-info lintian
+  gzip desktop-file-utils shared-mime-info lintian appstream appstream-compose
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // quonPatch: the desktop program.
 #include <QApplication>
+#include <QDir>
 #include <QSurfaceFormat>
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include "app/command_line.h"
 #include "app/qt_ui_services.h"
 #include "app/quon_app.h"
+#include "app/ui/settings_location.h"
+#include "app/ui/ui_language.h"
 #include "document/quon_doc.h"
 #include "files/temporary_files.h"
 #include "view/gl/gl_viewport.h"
@@ -36,14 +39,25 @@ int main(int argc, char** argv)
     const StartAction action = startAction(arguments);
     if (action != StartAction::Run)
         return answerWithoutWindow(argc, argv, action);
+    const LanguageOption language = languageOption(arguments);
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "quonpatch: %s\n", language.error.toLocal8Bit().constData());
+        return 2;
+    }
 
     // The editing windows draw with fixed-function OpenGL.
     QSurfaceFormat::setDefaultFormat(GlViewport::surfaceFormat());
     installTemporaryFileCleanup();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quonPatch"));
-    QtUiServices ui;
-    CQuonApp quon(ui, currentDirectory());
+    installUiLanguage(application, language.given
+                                       ? language.language
+                                       : languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
+    const SettingsLocation settings =
+        chooseSettingsLocation(QCoreApplication::applicationDirPath(), QProcessEnvironment::systemEnvironment());
+    QtUiServices ui(QDir::currentPath(), settings.folder);
+    CQuonApp quon(ui, currentDirectory(), settings.folder.toStdString());
+    quon.setStartupNote(settings.note);
     if (!quon.initInstance(QApplication::arguments()))
         return 1;
     return QApplication::exec();

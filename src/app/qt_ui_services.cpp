@@ -1,15 +1,13 @@
 #include "app/qt_ui_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 #include "app/dialogs/export_set_dialog.h"
-#include "app/dialogs/surface_mesh_dialog.h"
 #include "app/dialogs/import_setting_dialog.h"
+#include "app/dialogs/surface_mesh_dialog.h"
 #include "app/frame/help_window.h"
 #include "app/ui/progress_dialog.h"
 
@@ -133,9 +131,9 @@ bool QtUiServices::askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values)
     return true;
 }
 
-bool QtUiServices::openWithDesktop(const QString& path)
+void QtUiServices::openWithDesktop(const QString& path, std::function<void()> whenItFails)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    opener_.open(path, &openerProcesses_, std::move(whenItFails));
 }
 
 void QtUiServices::showHelpPage(QWidget* parent, const QString& path)

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDir>
+#include <QObject>
 #include <QPointer>
 
+#include "app/ui/desktop_opener.h"
 #include "app/ui/file_dialog_folders.h"
 #include "app/ui/ui_services.h"
 
@@ -12,8 +14,13 @@ class HelpWindow;
 class QtUiServices : public UiServices {
 public:
     // File dialogs open in `startFolder` until one of their kind was used.
-    explicit QtUiServices(const QString& startFolder = QDir::currentPath())
-        : UiServices(RecentFiles::Store::Settings), folders_(startFolder)
+    // The recent files are kept in `settingsFolder` beside quon.ini (in
+    // the platform's store when none is given).
+    explicit QtUiServices(const QString& startFolder = QDir::currentPath(),
+                          const QString& settingsFolder = QString())
+        : UiServices(RecentFiles::Store::Settings,
+                     settingsFolder.isEmpty() ? QString() : settingsFolder + QStringLiteral("/recent-files.ini")),
+          folders_(startFolder)
     {
     }
 
@@ -24,7 +31,7 @@ public:
     bool askImportSetting(QWidget* parent, ImportDialogValues& values) override;
     bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) override;
     bool askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values) override;
-    bool openWithDesktop(const QString& path) override;
+    void openWithDesktop(const QString& path, std::function<void()> whenItFails) override;
     // One help window, raised again by the next call.
     void showHelpPage(QWidget* parent, const QString& path) override;
     void setWaitCursor(bool on) override;
@@ -35,6 +42,10 @@ private:
     QString runFileDialog(QWidget* parent, const FileChooserRequest& request, FileDialogKind kind);
 
     FileDialogFolders folders_;
+    DesktopOpener opener_;
+    // The opener processes of these services: they go with them, and
+    // with them the calls back into them.
+    QObject openerProcesses_;
     QPointer<HelpWindow> helpWindow_;
 };
 

@@ -11,11 +11,14 @@
 #include "app/scene/render_requests.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/scene/scene_watch.h"
+#include "app/ui/core_text.h"
+#include "app/ui/ui_language.h"
 #include "app/ui/ui_services.h"
 #include "app/ui/ui_user_messages.h"
 #include "app/view/quon_view.h"
 #include "document/active_document.h"
 #include "document/quon_doc.h"
+#include "io/scene/scene_file.h"
 #include "render/process_launcher.h"
 #include "render/render_launcher.h"
 #include "tools/construction_tools.h"
@@ -30,11 +33,11 @@ bool anyWindowHoldsMouse()
     return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
-CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder) : ui_(ui)
+CQuonApp::CQuonApp(UiServices& ui, const std::string& startFolder, const std::string& settingsFolder) : ui_(ui)
 {
     // The document takes the start-up folder as its program folder and
-    // reads the settings file there.
-    doc_ = std::make_unique<CQuonDoc>(DocumentMode::Desktop, startFolder);
+    // reads the settings file in the settings folder.
+    doc_ = std::make_unique<CQuonDoc>(DocumentMode::Desktop, startFolder, settingsFolder);
     context_.doc = doc_.get();
     context_.ui = &ui_;
     context_.captureProbe = anyWindowHoldsMouse;
@@ -61,8 +64,8 @@ CQuonApp::~CQuonApp()
     // The settings are saved while the frame can still carry a message.
     const std::string saveMessage = doc_->saveSettings();
     if (!saveMessage.empty())
-        ui_.message(frame_.get(), QString::fromStdString(saveMessage), QString::fromLatin1(kAppTitle),
-                    MessageButtons::Ok, MessageIcon::Warning);
+        ui_.message(frame_.get(), coreText(saveMessage), QString::fromLatin1(kAppTitle), MessageButtons::Ok,
+                    MessageIcon::Warning);
     renderMessages_->setParentWindow(nullptr);
     sceneWatch_.reset();
     frame_.reset();
@@ -77,7 +80,9 @@ CQuonApp::~CQuonApp()
 QString startupFileArgument(const QStringList& arguments)
 {
     for (int i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('-')))
+        if (isLanguageOptionWithValue(arguments[i]))
+            ++i;
+        else if (!arguments[i].startsWith(QLatin1Char('-')))
             return arguments[i];
     }
     return QString();
@@ -93,15 +98,19 @@ bool CQuonApp::initInstance(const QStringList& arguments)
     doc_->onNewDocument();
     sceneWatch_ = std::make_unique<SceneWatch>(*doc_, *frame_);
     frame_->show();
+    if (!startupNote_.isEmpty())
+        ui_.message(frame_.get(), startupNote_, QString::fromLatin1(kAppTitle), MessageButtons::Ok,
+                    MessageIcon::Information);
     if (!doc_->settingsMessage.empty())
-        ui_.message(frame_.get(), QString::fromStdString(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
+        ui_.message(frame_.get(), coreText(doc_->settingsMessage), QString::fromLatin1(kAppTitle),
                     MessageButtons::Ok, MessageIcon::Warning);
     sceneWatch_->offerRecovery(ui_);
     // "quonpatch scene.qps" opens the scene; "quonpatch scene.spt" imports
     // the file as File > Import would, with the Import Setting dialog's defaults.
     const QString file = startupFileArgument(arguments);
-    if (!file.isEmpty())
-        openSceneOrImport(*doc_, ui_, frame_->view(), file);
+    if (!file.isEmpty() && openSceneOrImport(*doc_, ui_, frame_->view(), file) &&
+        !isSceneFilePath(file.toStdString()) && doc_->sceneFilePath.empty() && !doc_->sceneRecovered)
+        adoptStartupSpatch(*doc_, file);
     // A desktop log-out asks about unsaved changes as closing the window does.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame_.get(), [this](QSessionManager& manager) {
         if (manager.allowsInteraction()) {

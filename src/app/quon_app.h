@@ -24,13 +24,16 @@ class UiUserMessages;
 class CQuonApp {
 public:
     // The start-up folder holds the settings file (normally the current directory).
-    CQuonApp(UiServices& ui, const std::string& startFolder);
+    // quon.ini lives in `settingsFolder` (the start folder when empty).
+    CQuonApp(UiServices& ui, const std::string& startFolder, const std::string& settingsFolder = std::string());
     ~CQuonApp();
 
     // Builds the document and the frame, starts a new scene, offers the
     // scene a crash left behind, opens the scene file (or imports the sPatch
     // file) named on the command line, and shows the frame. False when the
     // frame could not be built.
+    // Said once the frame is up, before the settings file's own message.
+    void setStartupNote(const QString& note) { startupNote_ = note; }
     bool initInstance(const QStringList& arguments);
 
     CQuonDoc& document() { return *doc_; }
@@ -42,6 +45,7 @@ public:
     SceneWatch& sceneWatch() { return *sceneWatch_; }
 
 private:
+    QString startupNote_;
     UiServices& ui_;
     std::unique_ptr<CQuonDoc> doc_;
     std::unique_ptr<SpawnProcessLauncher> processes_;

@@ -1,5 +1,7 @@
 #include "app/widget_window.h"
 
+#include <QStatusBar>
+
 #include "document/quon_doc.h"
 
 QWidget* widgetOf(DocWindow* window)
@@ -9,6 +11,12 @@ QWidget* widgetOf(DocWindow* window)
     if (auto* adapter = dynamic_cast<WidgetWindow*>(window))
         return adapter->widget();
     return dynamic_cast<QWidget*>(window);
+}
+
+void WidgetWindow::showStatusText(const std::string& text)
+{
+    if (auto* bar = qobject_cast<QStatusBar*>(widget_.data()))
+        bar->showMessage(QString::fromStdString(text));
 }
 
 QWidget* findWidget(const CQuonDoc& doc, int role)

@@ -22,6 +22,8 @@ public:
         if (widget_)
             widget_->update();
     }
+    // Shown when the widget is a status bar.
+    void showStatusText(const std::string& text) override;
 
 private:
     QPointer<QWidget> widget_;

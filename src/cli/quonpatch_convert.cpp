@@ -13,9 +13,9 @@
 #include "document/quon_doc.h"
 #include "export/export_file.h"
 #include "files/atomic_file_writer.h"
+#include "files/temporary_files.h"
 #include "io/scene/scene_file.h"
 #include "io/spatch/spatch_import.h"
-#include "files/temporary_files.h"
 
 namespace {
 

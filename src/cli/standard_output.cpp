@@ -11,7 +11,8 @@ bool namesStandardOutput(const std::string& path)
 {
     if (path == kStandardOutputName)
         return true;
-    struct stat named {}, out {};
+    struct stat named {
+    }, out{};
     return ::stat(path.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && !S_ISREG(out.st_mode) &&
            named.st_dev == out.st_dev && named.st_ino == out.st_ino;
 }

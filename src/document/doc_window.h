@@ -5,6 +5,8 @@
 // CQuonDoc::viewport reaches from the registry.
 #pragma once
 
+#include <string>
+
 // Fixed role numbers of the window registry.
 enum WindowRole {
     kRoleEditingView = 0,
@@ -50,4 +52,6 @@ public:
     // Undo, Redo or Open put other objects, lights or materials in place:
     // the panels show the scene again, with its current items chosen.
     virtual void sceneReplaced() {}
+    // The status bar shows a line of text (document/status_text.h).
+    virtual void showStatusText(const std::string&) {}
 };

@@ -27,9 +27,11 @@ std::string currentDirectory()
     return buffer;
 }
 
-CQuonDoc::CQuonDoc(DocumentMode documentMode, std::string startFolder)
-    : programFolder(std::move(startFolder)), mode(documentMode)
+CQuonDoc::CQuonDoc(DocumentMode documentMode, std::string startFolder, std::string settingsFolderOrEmpty)
+    : programFolder(std::move(startFolder)), settingsFolder(std::move(settingsFolderOrEmpty)), mode(documentMode)
 {
+    if (settingsFolder.empty())
+        settingsFolder = programFolder;
     // Every other field starts with its initial value from the declarations.
     settingsMessage = loadSettings();
 }
@@ -54,7 +56,7 @@ std::string CQuonDoc::loadSettings()
 {
     if (mode != DocumentMode::Desktop)
         return {};
-    return LoadSettingsFile(programFolder, settings, settingsFile_);
+    return LoadSettingsFile(settingsFolder, settings, settingsFile_);
 }
 
 std::string CQuonDoc::saveSettings()
@@ -62,7 +64,7 @@ std::string CQuonDoc::saveSettings()
     if (mode != DocumentMode::Desktop)
         return {};
     settingsSaved_ = true;
-    return SaveSettingsFileAtExit(programFolder, settings, settingsFile_);
+    return SaveSettingsFileAtExit(settingsFolder, settings, settingsFile_);
 }
 
 bool CQuonDoc::onNewDocument()
@@ -93,6 +95,7 @@ bool CQuonDoc::onNewDocument()
     clearLights();
     clearMaterials();
     referencePictures = ReferencePictures();
+    mirrorEditing = MirrorAxes();
     softSelection = SoftSelection();
     snapToPoints = 0;
     redrawViewports();
@@ -105,6 +108,8 @@ bool CQuonDoc::onNewDocument()
     }
     history.reset(*this);
     sceneFilePath.clear();
+    sceneOriginPath.clear();
+    sceneRecovered = false;
     return true;
 }
 

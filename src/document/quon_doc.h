@@ -9,6 +9,7 @@
 #include "document/doc_window.h"
 #include "document/scene_material.h"
 #include "document/undo_history.h"
+#include "model/mirror_axes.h"
 #include "model/soft_falloff.h"
 #include "model/spatch_obj.h"
 #include "scene/reference_picture.h"
@@ -48,12 +49,20 @@ public:
     ReferencePictures referencePictures;
     CSpatchObj clipboard;
     float nearDistance = 0.05f;
+    // Where the program started: a local help page and shape library there
+    // come first.
     std::string programFolder;
+    // Where quon.ini is read and written (the program folder unless the
+    // desktop program chose another).
+    std::string settingsFolder;
     int activeWindow = 0;
     int axisLockX = 1;
     int axisLockY = 1;
     int axisLockZ = 1;
     int englishMessages = 1;
+    // The planes of mirror editing (Model > Mirror Editing), for every
+    // object; kept in the scene file, off in a new scene.
+    MirrorAxes mirrorEditing;
     // How the mouse transforms reach beyond the selection and onto other
     // points; scene state, kept in the scene file.
     SoftSelection softSelection;
@@ -64,15 +73,23 @@ public:
     // The scene file the scene was opened from or saved to; empty for a
     // scene that has none yet. File > New empties it.
     std::string sceneFilePath;
+    // Where a scene without a scene file of its own came from: the sPatch
+    // file the program started with, or the scene file a recovered scene
+    // was kept for. It names the window, and Save starts from it. Opening,
+    // saving and File > New empty it.
+    std::string sceneOriginPath;
+    bool sceneRecovered = false;
 
     DocumentMode mode = DocumentMode::Desktop;
     // What loading the settings file at construction had to say (empty when
     // all went well); the desktop program shows it once its frame is up.
     std::string settingsMessage;
 
-    // Loads the settings from `startFolder` (the current directory unless a
-    // test or tool says otherwise) in Desktop mode.
-    explicit CQuonDoc(DocumentMode mode = DocumentMode::Desktop, std::string startFolder = currentDirectory());
+    // Loads the settings in Desktop mode from `settingsFolder`, which is
+    // `startFolder` (the current directory unless a test or tool says
+    // otherwise) when empty.
+    explicit CQuonDoc(DocumentMode mode = DocumentMode::Desktop, std::string startFolder = currentDirectory(),
+                      std::string settingsFolder = std::string());
     ~CQuonDoc();
     CQuonDoc(const CQuonDoc&) = delete;
     CQuonDoc& operator=(const CQuonDoc&) = delete;

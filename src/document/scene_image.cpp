@@ -177,15 +177,21 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
         change.content = true;
     }
 
-    const bool anyPicture =
-        std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
-                    [](const ReferencePicture& picture) { return picture.present(); });
+    const bool anyPicture = std::any_of(doc.referencePictures.begin(), doc.referencePictures.end(),
+                                        [](const ReferencePicture& picture) { return picture.present(); });
     const bool picturesSame = previous.pictures ? *previous.pictures == doc.referencePictures : !anyPicture;
     if (picturesSame)
         next.pictures = previous.pictures;
     else if (anyPicture)
         next.pictures = std::make_shared<ReferencePictures>(doc.referencePictures);
     change.content |= !picturesSame;
+    next.mirrorEditing = doc.mirrorEditing;
+    change.content |= !(next.mirrorEditing == previous.mirrorEditing);
+
+    next.softSelection = doc.softSelection;
+    next.snapToPoints = doc.snapToPoints;
+    change.content |=
+        !(next.softSelection == previous.softSelection) || next.snapToPoints != previous.snapToPoints;
     return next;
 }
 
@@ -271,6 +277,9 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
     }
     if (present.pictures != target.pictures)
         doc.referencePictures = target.pictures ? *target.pictures : ReferencePictures();
+    doc.mirrorEditing = target.mirrorEditing;
+    doc.softSelection = target.softSelection;
+    doc.snapToPoints = target.snapToPoints;
     doc.numberObjects();
     doc.numberLights();
     doc.numberMaterials();

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "model/cage_image.h"
+#include "model/mirror_axes.h"
+#include "model/soft_falloff.h"
 #include "scene/reference_picture.h"
 #include "scene/scene_light.h"
 
@@ -49,6 +51,12 @@ struct SceneImage {
     std::shared_ptr<const LightImages> lights;
     std::shared_ptr<const MaterialNames> materials;
     std::shared_ptr<const ReferencePictures> pictures;  // null: no window has one
+    // The planes of mirror editing: turning one on or off is a step too.
+    MirrorAxes mirrorEditing;
+    // How the mouse drags reach beyond the selection: a switch turned is a
+    // step too, and the wheel's radius belongs to the drag's step.
+    SoftSelection softSelection;
+    int snapToPoints = 0;
 };
 
 // How far a step may reach into the cages. A step that only moves vertices

@@ -49,11 +49,12 @@ void putArray(MeshByteOut& out, const std::string& id, const std::vector<float>&
 bool writeDae(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp up, std::string&)
 {
     const std::string now = utcNow();
-    out.text("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-             "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
-             "<asset><contributor><authoring_tool>quonPatch</authoring_tool></contributor><created>" +
-             now + "</created><modified>" + now + "</modified><unit name=\"meter\" meter=\"1\"/><up_axis>" +
-             (up == MeshUp::Y ? "Y_UP" : "Z_UP") + "</up_axis></asset>\n");
+    out.text(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+        "<asset><contributor><authoring_tool>quonPatch</authoring_tool></contributor><created>" +
+        now + "</created><modified>" + now + "</modified><unit name=\"meter\" meter=\"1\"/><up_axis>" +
+        (up == MeshUp::Y ? "Y_UP" : "Z_UP") + "</up_axis></asset>\n");
 
     out.text("<library_effects>\n");
     for (size_t m = 0; m < meshes.size(); ++m) {
@@ -66,17 +67,19 @@ bool writeDae(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
         }
         // Open surfaces are seen from both sides, as the modeller shows them.
         const std::string twoSided =
-            meshes[m].closed ? ""
-                             : "<extra><technique profile=\"GOOGLEEARTH\"><double_sided>1</double_sided></technique>"
-                               "<technique profile=\"MAX3D\"><double_sided>1</double_sided></technique></extra>";
+            meshes[m].closed
+                ? ""
+                : "<extra><technique profile=\"GOOGLEEARTH\"><double_sided>1</double_sided></technique>"
+                  "<technique profile=\"MAX3D\"><double_sided>1</double_sided></technique></extra>";
         out.text("<effect id=\"effect" + std::to_string(m) +
-                 "\"><profile_COMMON><technique sid=\"common\"><lambert><diffuse><color sid=\"diffuse\">" + colour +
-                 "1</color></diffuse></lambert></technique>" + twoSided + "</profile_COMMON></effect>\n");
+                 "\"><profile_COMMON><technique sid=\"common\"><lambert><diffuse><color sid=\"diffuse\">" +
+                 colour + "1</color></diffuse></lambert></technique>" + twoSided + "</profile_COMMON></effect>\n");
     }
     out.text("</library_effects>\n<library_materials>\n");
     for (size_t m = 0; m < meshes.size(); ++m)
-        out.text("<material id=\"material" + std::to_string(m) + "\" name=\"" + xmlText(meshes[m].name + "-colour") +
-                 "\"><instance_effect url=\"#effect" + std::to_string(m) + "\"/></material>\n");
+        out.text("<material id=\"material" + std::to_string(m) + "\" name=\"" +
+                 xmlText(meshes[m].name + "-colour") + "\"><instance_effect url=\"#effect" + std::to_string(m) +
+                 "\"/></material>\n");
     out.text("</library_materials>\n<library_geometries>\n");
     static const char* const xyz[3] = {"X", "Y", "Z"};
     for (size_t m = 0; m < meshes.size(); ++m) {
@@ -101,11 +104,13 @@ bool writeDae(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     out.text("</library_geometries>\n<library_visual_scenes><visual_scene id=\"scene\" name=\"scene\">\n");
     for (size_t m = 0; m < meshes.size(); ++m) {
         const std::string n = std::to_string(m);
-        out.text("<node id=\"node" + n + "\" name=\"" + xmlText(meshes[m].name) + "\"><instance_geometry url=\"#mesh" +
-                 n + "\"><bind_material><technique_common><instance_material symbol=\"material" + n +
-                 "\" target=\"#material" + n + "\"/></technique_common></bind_material></instance_geometry></node>\n");
+        out.text(
+            "<node id=\"node" + n + "\" name=\"" + xmlText(meshes[m].name) + "\"><instance_geometry url=\"#mesh" +
+            n + "\"><bind_material><technique_common><instance_material symbol=\"material" + n +
+            "\" target=\"#material" + n + "\"/></technique_common></bind_material></instance_geometry></node>\n");
     }
-    out.text("</visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#scene\"/></scene>\n"
-             "</COLLADA>\n");
+    out.text(
+        "</visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#scene\"/></scene>\n"
+        "</COLLADA>\n");
     return true;
 }

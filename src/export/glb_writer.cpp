@@ -79,11 +79,12 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
         accessors += sep + "{\"bufferView\":" + first + ",\"componentType\":" + std::to_string(kFloat) +
                      ",\"count\":" + vertices + ",\"type\":\"VEC3\",\"min\":" + vec3(b.min) +
                      ",\"max\":" + vec3(b.max) + "}";
-        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 1) + ",\"componentType\":" +
-                     std::to_string(kFloat) + ",\"count\":" + vertices + ",\"type\":\"VEC3\"}";
-        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 2) + ",\"componentType\":" +
-                     std::to_string(kUnsignedInt) + ",\"count\":" + std::to_string(mesh.indices.size()) +
-                     ",\"type\":\"SCALAR\"}";
+        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 1) +
+                     ",\"componentType\":" + std::to_string(kFloat) + ",\"count\":" + vertices +
+                     ",\"type\":\"VEC3\"}";
+        accessors += ",{\"bufferView\":" + std::to_string(3 * m + 2) +
+                     ",\"componentType\":" + std::to_string(kUnsignedInt) +
+                     ",\"count\":" + std::to_string(mesh.indices.size()) + ",\"type\":\"SCALAR\"}";
         view(uint64_t(mesh.positions.size()) * 4, kArrayBuffer);
         view(uint64_t(mesh.normals.size()) * 4, kArrayBuffer);
         view(uint64_t(mesh.indices.size()) * 4, kElementArrayBuffer);
@@ -100,6 +101,10 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
 
 void putVectors(MeshByteOut& out, const std::vector<float>& values, MeshUp up)
 {
+    if (up == MeshUp::Y) {  // as they lie
+        out.bytes(std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float)));
+        return;
+    }
     for (size_t k = 0; k + 2 < values.size(); k += 3) {
         float p[3];
         upFrame(&values[k], up, p);
@@ -139,8 +144,8 @@ bool writeGlb(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     for (const SurfaceMesh& mesh : meshes) {
         putVectors(out, mesh.positions, up);
         putVectors(out, mesh.normals, up);
-        for (const uint32_t i : mesh.indices)
-            out.u32(i);
+        out.bytes(std::string_view(reinterpret_cast<const char*>(mesh.indices.data()),
+                                   mesh.indices.size() * sizeof(uint32_t)));
     }
     return true;
 }

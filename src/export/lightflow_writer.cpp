@@ -5,9 +5,9 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "geometry/angles.h"
 #include "files/atomic_file_writer.h"
 #include "files/text_out.h"
+#include "geometry/angles.h"
 
 namespace {
 

@@ -16,11 +16,16 @@ void MeshByteOut::number(uint32_t v)
     bytes(std::string_view(text, size_t(end - text)));
 }
 
+void MeshByteOut::hand(std::string_view chunk)
+{
+    if (!failed_ && !chunk.empty() && !sink_(chunk))
+        failed_ = true;
+    written_ += chunk.size();
+}
+
 bool MeshByteOut::flush()
 {
-    if (!failed_ && !buffer_.empty() && !sink_(buffer_))
-        failed_ = true;
-    written_ += buffer_.size();
-    buffer_.clear();
+    hand(std::string_view(buffer_.get(), used_));
+    used_ = 0;
     return !failed_;
 }

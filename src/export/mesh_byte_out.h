@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,22 +16,30 @@ public:
     using Sink = std::function<bool(std::string_view)>;
     static constexpr size_t kChunkBytes = 1 << 20;
 
-    explicit MeshByteOut(Sink sink) : sink_(std::move(sink)) { buffer_.reserve(kChunkBytes + 256); }
+    explicit MeshByteOut(Sink sink, size_t chunkBytes = kChunkBytes)
+        : sink_(std::move(sink)), chunk_(chunkBytes), buffer_(new char[chunkBytes])
+    {
+    }
     MeshByteOut(const MeshByteOut&) = delete;
     MeshByteOut& operator=(const MeshByteOut&) = delete;
 
+    // A block as big as the buffer goes on by itself, without a copy.
     void bytes(std::string_view b)
     {
-        buffer_.append(b);
-        if (buffer_.size() >= kChunkBytes)
+        if (used_ + b.size() > chunk_)
             flush();
+        if (b.size() >= chunk_) {
+            hand(b);
+            return;
+        }
+        std::memcpy(buffer_.get() + used_, b.data(), b.size());
+        used_ += b.size();
     }
     void text(std::string_view t) { bytes(t); }
     // Little-endian, as every binary mesh format has them.
     void u16(uint16_t v) { raw(&v, 2); }
     void u32(uint32_t v) { raw(&v, 4); }
     void f32(float v) { raw(&v, 4); }
-    void zeros(size_t n) { buffer_.append(n, '\0'); }
     // Shortest text that reads back as the same float.
     void number(float v);
     void number(uint32_t v);
@@ -38,7 +47,7 @@ public:
     // Hands on what is left; false when the sink failed at any point.
     bool flush();
     bool failed() const { return failed_; }
-    uint64_t written() const { return written_ + buffer_.size(); }
+    uint64_t written() const { return written_ + used_; }
 
 private:
     void raw(const void* p, size_t n)
@@ -47,13 +56,17 @@ private:
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the mesh writers put out numbers in the machine's byte order, which must be little-endian"
 #endif
-        buffer_.append(static_cast<const char*>(p), n);
-        if (buffer_.size() >= kChunkBytes)
+        if (used_ + n > chunk_)
             flush();
+        std::memcpy(buffer_.get() + used_, p, n);
+        used_ += n;
     }
+    void hand(std::string_view chunk);
 
     Sink sink_;
-    std::string buffer_;
+    size_t chunk_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
     uint64_t written_ = 0;
     bool failed_ = false;
 };

@@ -4,8 +4,8 @@
 
 #include "document/quon_doc.h"
 #include "export/export_file.h"
-#include "export/written_names.h"
 #include "export/mesh_export.h"
+#include "export/written_names.h"
 #include "files/text_out.h"
 #include "model/writable_numbers.h"
 

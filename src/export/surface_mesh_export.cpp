@@ -83,14 +83,9 @@ uint64_t surfaceMeshMemoryEstimate(const CQuonDoc& doc, SurfaceMeshFormat format
     uint64_t bytes = 0;
     for (const CSpatchObj* object : exportedObjects(doc)) {
         const SurfaceMeshSize size = surfaceMeshSizeBound(*object, steps);
-        // Positions, normals where kept, three indices per triangle.
+        // Positions, normals where kept, three indices per triangle; the
+        // writers stream from these with buffers of a few MiB.
         bytes += size.vertices * (info.normals ? 24 : 12) + size.triangles * 12;
-        // lib3mf holds a copy of its own (a 16-byte node per vertex and a
-        // 16-byte face per triangle, and their tables) and the zipped
-        // package, a third of the mesh at most; a mesh turned to z up is
-        // copied on its way in.
-        if (format == SurfaceMeshFormat::ThreeMf)
-            bytes += size.vertices * (24 + 12) + size.triangles * 24 + (size.vertices * 12 + size.triangles * 12) / 3;
     }
     return bytes;
 }
@@ -115,31 +110,31 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
     const MeshUp up = given.upGiven ? given.up : info.up;
     const int steps = options.steps;
 
-    for (const CSpatchObj* object : exportedObjects(doc)) {
-        // Vertex numbers are 32 bits wide in the mesh and in every format.
-        if (surfaceMeshSizeBound(*object, steps).vertices > uint64_t(UINT32_MAX)) {
-            message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
-                      std::to_string(steps) + " steps per side.";
+    try {
+        // The surfaces first: the estimate counts them.
+        prepareSurfaceMeshes(doc);
+        for (const CSpatchObj* object : exportedObjects(doc)) {
+            // Vertex numbers are 32 bits wide in the mesh and in every format.
+            if (surfaceMeshSizeBound(*object, steps).vertices > uint64_t(UINT32_MAX)) {
+                message = "The surface of \"" + object->name + "\" has too many patches to be written at " +
+                          std::to_string(steps) + " steps per side.";
+                return false;
+            }
+        }
+        const uint64_t needed = surfaceMeshMemoryEstimate(doc, format, steps);
+        const uint64_t available = given.memoryAvailable ? given.memoryAvailable : availableMemoryBytes();
+        if (needed > available) {
+            message = "The surface mesh at " + std::to_string(steps) + " steps per side needs about " +
+                      memorySizeText(needed) + " of memory, but only " + memorySizeText(available) +
+                      " is available: lower the smoothness or export fewer objects.";
             return false;
         }
-    }
-    const uint64_t needed = surfaceMeshMemoryEstimate(doc, format, steps);
-    const uint64_t available = availableMemoryBytes();
-    if (needed > available) {
-        message = "The surface mesh at " + std::to_string(steps) + " steps per side needs about " +
-                  memorySizeText(needed) + " of memory, but only " + memorySizeText(available) +
-                  " is available: lower the smoothness or export fewer objects.";
-        return false;
-    }
-
-    try {
         AtomicFileWriter file;
         std::string error;
         if (!file.open(path, error)) {
             message = "The file could not be written.\n" + error;
             return false;
         }
-        prepareSurfaceMeshes(doc);
         std::vector<SurfaceMesh> meshes;
         if (!buildMeshes(doc, options, meshes, message, note))
             return false;

@@ -23,10 +23,13 @@ struct SurfaceMeshExportOptions {
     double creaseAngle = kDefaultCreaseAngle;  // degrees, 0 to 180
     bool upGiven = false;                      // otherwise the format's own up axis
     MeshUp up = MeshUp::Y;
+    // The memory the export may take; 0: what the system has left
+    // (availableMemoryBytes). Tests give a figure.
+    uint64_t memoryAvailable = 0;
 };
 
 // The memory an export of the document's exported objects takes at most,
-// known before anything is built.
+// known before anything is built (their surfaces must be current).
 uint64_t surfaceMeshMemoryEstimate(const CQuonDoc& doc, SurfaceMeshFormat format, int steps);
 
 // Prepares, then writes the file through the safe writer. Objects without

@@ -249,7 +249,8 @@ bool AtomicFileWriter::linkUnnamed(std::string& error)
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string tmp = folder + "/" + temporaryFileName(name, owner, randomNameLetters());
         if (::linkat(fd_, "", AT_FDCWD, tmp.c_str(), AT_EMPTY_PATH) == 0 ||
-            (errno != EEXIST && ::linkat(AT_FDCWD, viaProc.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
+            (errno != EEXIST &&
+             ::linkat(AT_FDCWD, viaProc.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
             tmpPath_ = tmp;
             return true;
         }

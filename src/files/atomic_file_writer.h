@@ -53,7 +53,7 @@ private:
     bool linkUnnamed(std::string& error);
 
     int fd_ = -1;
-    bool unnamed_ = false;  // fd_ is an O_TMPFILE file, tmpPath_ empty until linked
+    bool unnamed_ = false;   // fd_ is an O_TMPFILE file, tmpPath_ empty until linked
     bool straight_ = false;  // fd_ is a copy of standard output
     std::string path_;
     std::string tmpPath_;

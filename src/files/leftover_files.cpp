@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kKeyDigits = 8;
 constexpr size_t kRandomLetters = 6;
 constexpr char kOwnerMark[] = ".~";
+constexpr size_t kMaxNameBytes = 255;  // NAME_MAX of the usual file systems
 
 // A small file of /proc, or "" when it cannot be read.
 std::string readSmallFile(const char* path)
@@ -106,8 +107,12 @@ TemporaryFileOwner thisProcessAsOwner()
 std::string temporaryFileName(const std::string& targetName, const TemporaryFileOwner& owner,
                               const std::string& random)
 {
-    return "." + targetName + kOwnerMark + owner.key + "-" + std::to_string(owner.pid) + "-" +
-           std::to_string(owner.startTicks) + "-" + random;
+    const std::string tail = kOwnerMark + owner.key + "-" + std::to_string(owner.pid) + "-" +
+                             std::to_string(owner.startTicks) + "-" + random;
+    // A long target name is cut so that the whole stays within a file
+    // name's limit; the tail alone tells whose the file is.
+    const size_t room = kMaxNameBytes > tail.size() + 1 ? kMaxNameBytes - tail.size() - 1 : 0;
+    return "." + targetName.substr(0, room) + tail;
 }
 
 std::string randomNameLetters()

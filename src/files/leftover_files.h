@@ -22,7 +22,8 @@ struct TemporaryFileOwner {
 TemporaryFileOwner thisProcessAsOwner();
 
 // The temporary name for a file named `targetName` (no folder), with
-// `random` (six letters or digits) to make it unique.
+// `random` (six letters or digits) to make it unique; at most 255 bytes,
+// the target's name cut short where need be.
 std::string temporaryFileName(const std::string& targetName, const TemporaryFileOwner& owner,
                               const std::string& random);
 

@@ -23,8 +23,8 @@ struct Cell {
 struct CellHash {
     size_t operator()(const Cell& c) const
     {
-        const std::uint64_t h = std::uint64_t(c.x) * 73856093u ^ std::uint64_t(c.y) * 19349663u ^
-                                std::uint64_t(c.z) * 83492791u;
+        const std::uint64_t h =
+            std::uint64_t(c.x) * 73856093u ^ std::uint64_t(c.y) * 19349663u ^ std::uint64_t(c.z) * 83492791u;
         return size_t(h);
     }
 };

@@ -9,7 +9,7 @@
 class CSpatchObj;
 
 struct SoftReach {
-    int vertex = 0;        // position in the object's vertex list
+    int vertex = 0;         // position in the object's vertex list
     float distance = 0.0f;  // to the nearest selected vertex, below the radius
 };
 

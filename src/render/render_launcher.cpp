@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 #include "files/file_io.h"
+#include "files/translatable_text.h"
 #include "render/process_launcher.h"
 #include "render/renderer_report.h"
 
-const char* const kPovStartFailedMessage = "POV_Rayを起動できませんでした";
-const char* const kBmrtStartFailedMessage = "レンダリングに失敗しました";
+const char* const kPovStartFailedMessage = QUON_TEXT("Core", "POV_Rayを起動できませんでした");
+const char* const kBmrtStartFailedMessage = QUON_TEXT("Core", "レンダリングに失敗しました");
 
 RenderRegion renderRegionBetween(int x0, int y0, int x1, int y1, int width, int height)
 {

@@ -2,11 +2,17 @@
 
 #include <cmath>
 
+#include "files/translatable_text.h"
+
 const std::vector<SettingsTreeRoot>& settingsTree()
 {
     static const std::vector<SettingsTreeRoot> tree = {
-        {"Configuration", {"Color Setting", "Path Setting", "Mouse Setting", "MegaPov Setting", "Etc. Setting"}},
-        {"Scene Setting", {"background", "include", "camera"}},
+        {QUON_TEXT("Panel", "Configuration"),
+         {QUON_TEXT("Panel", "Color Setting"), QUON_TEXT("Panel", "Path Setting"),
+          QUON_TEXT("Panel", "Mouse Setting"), QUON_TEXT("Panel", "MegaPov Setting"),
+          QUON_TEXT("Panel", "Etc. Setting")}},
+        {QUON_TEXT("Panel", "Scene Setting"),
+         {QUON_TEXT("Panel", "background"), QUON_TEXT("Panel", "include"), QUON_TEXT("Panel", "camera")}},
     };
     return tree;
 }
@@ -14,11 +20,11 @@ const std::vector<SettingsTreeRoot>& settingsTree()
 const std::array<SettingsPageEntry, 5>& settingsPageEntries()
 {
     static const std::array<SettingsPageEntry, 5> pages = {{
-        {SettingsPageKind::Color, "Color Setting", 185},
-        {SettingsPageKind::Mouse, "Mouse Setting", 155},
-        {SettingsPageKind::Etc, "Etc. Setting", 186},
-        {SettingsPageKind::Path, "Path Setting", 188},
-        {SettingsPageKind::MegaPov, "MegaPov Setting", 189},
+        {SettingsPageKind::Color, QUON_TEXT("Panel", "Color Setting"), 185},
+        {SettingsPageKind::Mouse, QUON_TEXT("Panel", "Mouse Setting"), 155},
+        {SettingsPageKind::Etc, QUON_TEXT("Panel", "Etc. Setting"), 186},
+        {SettingsPageKind::Path, QUON_TEXT("Panel", "Path Setting"), 188},
+        {SettingsPageKind::MegaPov, QUON_TEXT("Panel", "MegaPov Setting"), 189},
     }};
     return pages;
 }
@@ -34,13 +40,13 @@ const SettingsPageEntry* pageForTreeItem(const std::string& itemText)
 const std::array<ColourSettingRule, 7>& colourSettingRules()
 {
     static const std::array<ColourSettingRule, 7> colours = {{
-        {"background", 1091, &AppSettings::bg_color, ColourUse::Background},
-        {"select object", 1094, &AppSettings::select_obj_color, ColourUse::Curves},
-        {"unselect object", 1098, &AppSettings::unselect_obj_color, ColourUse::Curves},
-        {"invisible curve", 1150, &AppSettings::invisible_color, ColourUse::Curves},
-        {"select vertex", 1261, &AppSettings::select_vertex_color, ColourUse::Points},
-        {"unselect vertex", 1269, &AppSettings::unselect_vertex_color, ColourUse::Points},
-        {"grid", 1490, &AppSettings::grid_color, ColourUse::Grid},
+        {QUON_TEXT("Panel", "background"), 1091, &AppSettings::bg_color, ColourUse::Background},
+        {QUON_TEXT("Panel", "select object"), 1094, &AppSettings::select_obj_color, ColourUse::Curves},
+        {QUON_TEXT("Panel", "unselect object"), 1098, &AppSettings::unselect_obj_color, ColourUse::Curves},
+        {QUON_TEXT("Panel", "invisible curve"), 1150, &AppSettings::invisible_color, ColourUse::Curves},
+        {QUON_TEXT("Panel", "select vertex"), 1261, &AppSettings::select_vertex_color, ColourUse::Points},
+        {QUON_TEXT("Panel", "unselect vertex"), 1269, &AppSettings::unselect_vertex_color, ColourUse::Points},
+        {QUON_TEXT("Panel", "grid"), 1490, &AppSettings::grid_color, ColourUse::Grid},
     }};
     return colours;
 }
@@ -54,9 +60,9 @@ ColourUse storeColourSetting(AppSettings& settings, const ColourSettingRule& rul
 const std::array<MouseGroupRule, 3>& mouseGroupRules()
 {
     static const std::array<MouseGroupRule, 3> groups = {{
-        {MouseButtonGroup::Right, "Right Button", &AppSettings::rightMode},
-        {MouseButtonGroup::Middle, "Middle Button", &AppSettings::middleMode},
-        {MouseButtonGroup::Both, "Left + Right Button", &AppSettings::bothMode},
+        {MouseButtonGroup::Right, QUON_TEXT("Panel", "Right Button"), &AppSettings::rightMode},
+        {MouseButtonGroup::Middle, QUON_TEXT("Panel", "Middle Button"), &AppSettings::middleMode},
+        {MouseButtonGroup::Both, QUON_TEXT("Panel", "Left + Right Button"), &AppSettings::bothMode},
     }};
     return groups;
 }
@@ -64,8 +70,18 @@ const std::array<MouseGroupRule, 3>& mouseGroupRules()
 const std::array<const char*, kMouseRadioCount>& mouseRadioTexts()
 {
     static const std::array<const char*, kMouseRadioCount> texts = {
-        "Only Popup Menu", "Rotate1",   "Rotate2",   "Pan",      "Zoom",     "angle",
-        "locationX",       "locationY", "locationZ", "look_atX", "look_atY", "look_atZ",
+        QUON_TEXT("Panel", "Only Popup Menu"),
+        QUON_TEXT("Panel", "Rotate1"),
+        QUON_TEXT("Panel", "Rotate2"),
+        QUON_TEXT("Panel", "Pan"),
+        QUON_TEXT("Panel", "Zoom"),
+        QUON_TEXT("Panel", "angle"),
+        QUON_TEXT("Panel", "locationX"),
+        QUON_TEXT("Panel", "locationY"),
+        QUON_TEXT("Panel", "locationZ"),
+        QUON_TEXT("Panel", "look_atX"),
+        QUON_TEXT("Panel", "look_atY"),
+        QUON_TEXT("Panel", "look_atZ"),
     };
     return texts;
 }

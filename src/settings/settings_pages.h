@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/translatable_text.h"
 #include "settings/app_settings.h"
 #include "settings/setting_ranges.h"
 
@@ -75,7 +76,8 @@ float storeCameraRotationSpeed(AppSettings& settings, float typed);
 float storeVertexSize(AppSettings& settings, float typed);
 int storeLatheSegments(AppSettings& settings, int typed);
 float storeMegaPovVersion(AppSettings& settings, float typed);
-inline constexpr std::array<const char*, 3> kVertexSelectTexts = {"Select All", "Unselect All", "Inverse"};
+inline constexpr std::array<const char*, 3> kVertexSelectTexts = {
+    QUON_TEXT("Panel", "Select All"), QUON_TEXT("Panel", "Unselect All"), QUON_TEXT("Panel", "Inverse")};
 int storeVertexSelectOption(AppSettings& settings, int index);
 
 // A value shown in an edit of `range`: clamped and rounded to its decimals.

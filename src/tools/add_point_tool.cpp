@@ -3,6 +3,9 @@
 #include "tools/add_point_tool.h"
 
 #include "document/quon_doc.h"
+#include "document/status_text.h"
+#include "tools/add_point_twins.h"
+#include "tools/mirror_edit.h"
 #include "tools/curve_surgery.h"
 #include "tools/pick_vertex.h"
 #include "tools/screen_directions.h"
@@ -119,10 +122,15 @@ void offerPieces(PieceChooser& chooser, SplineCurve* curve, const CurveKnot* kno
 
 }  // namespace
 
-void AddPointTool::handOverToTranslate(MouseController& controller, float depth)
+void AddPointTool::handOverToTranslate(MouseController& controller, float depth, MirrorFollowers twins)
 {
     setLeftMode(controller.document(), setLeftMode_, MouseMode::Translate);
     TranslateTool::startDragOfSelection(controller, depth);
+    // The new point's counterparts are its twins, whatever lies where they start.
+    if (controller.document().mirrorEditing.any()) {
+        showStatusText(controller.document(), mirrorStepStatusText(twins.alone));
+        controller.dragMirror = std::move(twins);
+    }
 }
 
 void AddPointTool::press(MouseController& controller, PixelPoint p)
@@ -145,12 +153,14 @@ void AddPointTool::press(MouseController& controller, PixelPoint p)
     const Vector3 at =
         pixelToView(camera, p, depth, controller.window.clientWidth(), controller.window.clientHeight())
             .transformed(camera.cameraMatrix());
+    const AddPointTwins twins(doc, *object, at);
     PatchVertex* first = object->addVertex(at.x, at.y, at.z);
     PatchVertex* second = startCurveFrom(*object, first);
+    MirrorFollowers followers = twins.make(*object, second, first);
     object->selectVertex(second, 1);
     object->surfacesDirty = 1;
     object->updateTangents();
-    handOverToTranslate(controller, depth);
+    handOverToTranslate(controller, depth, std::move(followers));
 }
 
 void AddPointTool::drag(MouseController& controller, PixelPoint p)
@@ -166,8 +176,12 @@ void AddPointTool::drag(MouseController& controller, PixelPoint p)
     computeScreenPositions(*object, controller.camera(), doc.nearDistance);
     float depth = controller.dragDepth;
 
+    MirrorFollowers followers;
     if (anchor->links.empty()) {
-        object->selectVertex(startCurveFrom(*object, anchor), 1);
+        const AddPointTwins twins(doc, *object, anchor, nullptr, false);
+        PatchVertex* added = startCurveFrom(*object, anchor);
+        followers = twins.make(*object, added);
+        object->selectVertex(added, 1);
         depth = anchor->viewPosition.z;
         object->surfacesDirty = 1;
     } else {
@@ -176,9 +190,13 @@ void AddPointTool::drag(MouseController& controller, PixelPoint p)
             offerPieces(chooser, link.curve, link.knot);
         if (chooser.found()) {
             const Placement& place = chooser.choice();
+            bool split = false;
+            const CurveKnot* neighbour = addPointNeighbour(*place.curve, place.knot, place.after, split);
+            const AddPointTwins twins(doc, *object, anchor, neighbour ? neighbour->vertex : nullptr, split);
             PatchVertex* added = object->addVertex(anchor->x, anchor->y, anchor->z);
             const int at = knotPosition(*place.curve, place.knot);
             insertKnotOn(*object, place.curve, size_t(at + (place.after ? 1 : 0)), added);
+            followers = twins.make(*object, added);
             object->selectVertex(added, 1);
             depth = anchor->viewPosition.z;
             object->surfacesDirty = 1;
@@ -186,5 +204,5 @@ void AddPointTool::drag(MouseController& controller, PixelPoint p)
     }
     object->numberCurves();
     object->updateTangents();
-    handOverToTranslate(controller, depth);
+    handOverToTranslate(controller, depth, std::move(followers));
 }

@@ -10,9 +10,11 @@
 // curve piece whose direction on the screen is closest to the mouse's,
 // splitting it, or extends an open curve past its end. Either way the left
 // button switches to Translate and the drag goes on as a translate drag of
-// the new vertex.
+// the new vertex. With mirror editing on, the new vertex gets a twin across
+// each plane (tools/add_point_twins.h).
 #pragma once
 
+#include "model/mirror_followers.h"
 #include "tools/left_mode_setter.h"
 #include "view/viewport_tool.h"
 
@@ -30,6 +32,7 @@ public:
 private:
     LeftModeSetter setLeftMode_;
 
-    // The left button goes to Translate, dragging the selection at `depth`.
-    void handOverToTranslate(MouseController& controller, float depth);
+    // The left button goes to Translate, dragging the selection at `depth`
+    // with the new point's mirrored `twins` following.
+    void handOverToTranslate(MouseController& controller, float depth, MirrorFollowers twins);
 };

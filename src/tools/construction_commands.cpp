@@ -4,6 +4,7 @@
 #include "document/quon_doc.h"
 #include "document/user_messages.h"
 #include "tools/clone_selection.h"
+#include "tools/mirror_edit.h"
 #include "tools/viewport_repaints.h"
 #include "view/mouse_modes.h"
 
@@ -25,9 +26,19 @@ bool apply(CQuonDoc& doc, CSpatchObj& object, C command)
     case C::Extrude: return object.extrude();
     case C::Lathe: return object.lathe(doc.settings.latheSegments);
     case C::Clone: return cloneSelection(object);
-    case C::DeleteSelectVertex: object.deleteSelectedVertices(); return true;
-    case C::Peak: object.setPeak(1); return true;
-    case C::Round: object.setPeak(0); return true;
+    case C::DeleteSelectVertex:
+    case C::Peak:
+    case C::Round: {
+        // These reach the mirror counterparts of the selection too.
+        const MirrorFollowers followers = startMirrorStep(doc, object);
+        editSelectionAndCounterparts(followers, object, [&] {
+            if (command == C::DeleteSelectVertex)
+                object.deleteSelectedVertices();
+            else
+                object.setPeak(command == C::Peak ? 1 : 0);
+        });
+        return true;
+    }
     case C::FlipX: object.flipSelected(Axis::X); return true;
     case C::FlipY: object.flipSelected(Axis::Y); return true;
     case C::FlipZ: object.flipSelected(Axis::Z); return true;

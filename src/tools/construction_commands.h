@@ -1,7 +1,9 @@
 // The construction commands of the Model menu and the Patch toolbar set on
 // the current object: Extrude, Lathe, Clone, Delete Select Vertex, Peak,
 // Round, Flip X/Y/Z and Toggle Invisibility, with their enable rule, their
-// message without an object and the redraws after them.
+// message without an object and the redraws after them. With mirror
+// editing on, Delete Select Vertex, Peak and Round reach the mirror
+// counterparts of the selection too.
 #pragma once
 
 #include "tools/left_mode_setter.h"

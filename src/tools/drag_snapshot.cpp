@@ -1,6 +1,7 @@
 #include "tools/drag_snapshot.h"
 
 #include "document/quon_doc.h"
+#include "tools/drag_dependents.h"
 #include "tools/tool_redraws.h"
 #include "view/mouse_controller.h"
 
@@ -12,18 +13,20 @@ CSpatchObj* objectForMouseTransform(const CQuonDoc& doc)
     return object;
 }
 
-void fillDragSnapshot(MouseController& controller, const CSpatchObj& object)
+void fillDragSnapshot(MouseController& controller, CSpatchObj& object)
 {
     auto snapshot = std::make_unique<CSpatchObj>();
     for (const auto& v : object.vertices)
         if (v->selected)
             snapshot->addVertex(v->x, v->y, v->z)->selected = 1;
     controller.dragSnapshot = std::move(snapshot);
+    startDragDependents(controller, object);
 }
 
 void emptyDragSnapshot(MouseController& controller)
 {
     controller.dragSnapshot.reset();
+    endDragDependents(controller);
     controller.dragAids = DragAids();
 }
 
@@ -39,6 +42,7 @@ Vector3 snapshotCentroid(const MouseController& controller)
 
 void finishDragStep(MouseController& controller, CSpatchObj& object)
 {
+    moveDragDependents(controller, object);
     const AppSettings& s = controller.document().settings;
     const int w = controller.windowIndex;
     if (s.showCurves[w] || s.showSurfaces[w])

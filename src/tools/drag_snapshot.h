@@ -13,8 +13,9 @@ class MouseController;
 CSpatchObj* objectForMouseTransform(const CQuonDoc& doc);
 
 // Copies of the positions of `object`'s selected vertices, in list order,
-// each marked selected, replace the controller's snapshot.
-void fillDragSnapshot(MouseController& controller, const CSpatchObj& object);
+// each marked selected, replace the controller's snapshot; the drag's
+// dependents are found (tools/drag_dependents.h).
+void fillDragSnapshot(MouseController& controller, CSpatchObj& object);
 void emptyDragSnapshot(MouseController& controller);
 bool hasDragSnapshot(const MouseController& controller);
 
@@ -31,8 +32,9 @@ Vector3 snapshotCentroid(const MouseController& controller);
 // the tool) its tangents are updated and all four windows repainted.
 void finishMouseTransform(MouseController& controller, CSpatchObj* object);
 
-// After a drag step: tangents when the window shows what depends on them
-// (curves or surfaces), then a full repaint of the window.
+// After a drag step: the dependents follow the selected vertices, then
+// tangents when the window shows what depends on them (curves or surfaces)
+// and a full repaint of the window.
 void finishDragStep(MouseController& controller, CSpatchObj& object);
 
 template <class Move>

@@ -1,15 +1,17 @@
 #include "tools/numeric_transform.h"
 
 #include "document/quon_doc.h"
+#include "files/translatable_text.h"
+#include "tools/mirror_edit.h"
 
 const char* numericTransformCaption(NumericTransform kind)
 {
     switch (kind) {
-    case NumericTransform::Translate: return "Translate";
-    case NumericTransform::Rotate: return "Rotate";
+    case NumericTransform::Translate: return QUON_TEXT("Dialog", "Translate");
+    case NumericTransform::Rotate: return QUON_TEXT("Dialog", "Rotate");
     case NumericTransform::Scale: break;
     }
-    return "Scale";
+    return QUON_TEXT("Dialog", "Scale");
 }
 
 Vector3 numericTransformDefaults(NumericTransform kind)
@@ -53,6 +55,7 @@ bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& 
     CSpatchObj* object = doc.currentObject();
     if (!object)
         return false;
+    const MirrorFollowers followers = startMirrorStep(doc, *object);
     const Matrix4 m = numericTransformMatrix(kind, values, object->selectionCenter());
     for (auto& v : object->vertices) {
         if (!v->selected)
@@ -63,6 +66,7 @@ bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& 
         else
             *v = v->transformed(m);
     }
+    followers.applyPositions(*object);
     finishSelectionEdit(doc, *object);
     return true;
 }

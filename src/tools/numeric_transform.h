@@ -23,8 +23,9 @@ Matrix4 numericTransformMatrix(NumericTransform kind, const Vector3& values, con
 // Whether the menu item is enabled: the current object has selected vertices.
 bool selectedVerticesExist(const CQuonDoc& doc);
 
-// Applies the transform to the selected vertices of the current object,
-// then tangents and a full repaint of every editing window. False (and
+// Applies the transform to the selected vertices of the current object
+// (and their mirror counterparts, tools/mirror_edit.h), then tangents and a
+// full repaint of every editing window. False (and
 // nothing changed) without a current object.
 bool applyNumericTransform(CQuonDoc& doc, NumericTransform kind, const Vector3& values);
 

@@ -1,7 +1,5 @@
 #include "tools/point_snap.h"
 
-#include <unordered_set>
-
 #include "document/quon_doc.h"
 #include "tools/pick_vertex.h"
 #include "view/mouse_controller.h"
@@ -34,12 +32,21 @@ const SnapTarget* nearestSnapTarget(const std::vector<SnapTarget>& targets, Pixe
     return best;
 }
 
-std::vector<SnapTarget> snapTargets(CQuonDoc& doc, int windowIndex, const CSpatchObj& moving,
-                                    const std::vector<SoftFollower>& followers)
+std::unordered_set<const PatchVertex*> verticesMovingWithSelection(const MouseController& controller,
+                                                                   const CSpatchObj& object)
 {
-    std::unordered_set<const PatchVertex*> following;
-    for (const SoftFollower& f : followers)
-        following.insert(f.vertex);
+    std::unordered_set<const PatchVertex*> out;
+    for (const SoftFollower& f : controller.dragAids.followers)
+        out.insert(f.vertex);
+    for (const MirrorFollowers::Follow& f : controller.dragMirror.follows)
+        if (size_t(f.follower) < object.vertices.size())
+            out.insert(object.vertexAt(f.follower));
+    return out;
+}
+
+std::vector<SnapTarget> snapTargets(CQuonDoc& doc, int windowIndex, const CSpatchObj& moving,
+                                    const std::unordered_set<const PatchVertex*>& alsoMoving)
+{
     std::vector<SnapTarget> out;
     for (const auto& object : doc.objects) {
         if (!object->shown)
@@ -49,7 +56,7 @@ std::vector<SnapTarget> snapTargets(CQuonDoc& doc, int windowIndex, const CSpatc
         for (const auto& v : object->vertices) {
             if (v->hidden || !inFrontOfCamera(doc, *v))
                 continue;
-            if (isMoving && (v->selected || following.count(v.get())))
+            if (isMoving && (v->selected || alsoMoving.count(v.get())))
                 continue;
             out.push_back({{v->screenX, v->screenY}, v->viewPosition.z, *v});
         }
@@ -87,7 +94,8 @@ const SnapTarget* snapTargetNow(MouseController& controller, const CSpatchObj& o
     const SnapTarget* target = nullptr;
     if (aids.snapVertex && snapsNow(controller)) {
         if (!aids.snapTargetsGathered) {
-            aids.snapTargets = snapTargets(controller.document(), controller.windowIndex, object, aids.followers);
+            aids.snapTargets = snapTargets(controller.document(), controller.windowIndex, object,
+                                           verticesMovingWithSelection(controller, object));
             aids.snapTargetsGathered = true;
         }
         target = nearestSnapTarget(aids.snapTargets, p, kSnapPickLimit);

@@ -6,6 +6,7 @@
 // marks the target with a small square.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "view/drag_aids.h"
@@ -23,9 +24,14 @@ const SnapTarget* nearestSnapTarget(const std::vector<SnapTarget>& targets, Pixe
 
 // The unhidden vertices of every shown object as window `windowIndex`
 // shows them, leaving out those of `moving` that are selected or in
-// `followers`, and those behind the camera.
+// `alsoMoving`, and those behind the camera.
 std::vector<SnapTarget> snapTargets(CQuonDoc& doc, int windowIndex, const CSpatchObj& moving,
-                                    const std::vector<SoftFollower>& followers);
+                                    const std::unordered_set<const PatchVertex*>& alsoMoving);
+
+// The vertices of `object` besides its selection that a drag moves: the
+// soft selection's followers and the mirror planes' counterparts.
+std::unordered_set<const PatchVertex*> verticesMovingWithSelection(const MouseController& controller,
+                                                                   const CSpatchObj& object);
 
 // Whether this step of the drag snaps.
 bool snapsNow(const MouseController& controller);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "document/quon_doc.h"
+#include "tools/drag_dependents.h"
 #include "tools/drag_snapshot.h"
+#include "tools/mirror_edit.h"
 #include "tools/tool_redraws.h"
 #include "view/mouse_controller.h"
 
@@ -25,20 +27,39 @@ float noiseOffset(float amount, int draw, int axisLock)
     return axisLock ? amount * float(50 - (draw % 100)) * 0.001f : 0.0f;
 }
 
+// The press of both: the counterparts of the selection are found.
+void startReshapeDrag(MouseController& controller)
+{
+    if (CSpatchObj* object = objectForMouseTransform(controller.document()))
+        startDragDependents(controller, *object);
+}
+
 }  // namespace
+
+void SetWeightTool::press(MouseController& controller, PixelPoint)
+{
+    startReshapeDrag(controller);
+}
 
 void SetWeightTool::drag(MouseController& controller, PixelPoint p)
 {
     CSpatchObj* object = objectForMouseTransform(controller.document());
     if (!object)
         return;
-    object->addWeight(stepAmount(controller, p) * 0.01f);
+    const float delta = stepAmount(controller, p) * 0.01f;
+    editSelectionAndCounterparts(controller.dragMirror, *object, [&] { object->addWeight(delta); });
     controller.window.repaintNow();
 }
 
 void SetWeightTool::release(MouseController& controller, PixelPoint)
 {
+    endDragDependents(controller);
     repaintEditingWindows(controller.document(), controller.window);
+}
+
+void NoiseTool::press(MouseController& controller, PixelPoint)
+{
+    startReshapeDrag(controller);
 }
 
 void NoiseTool::drag(MouseController& controller, PixelPoint p)
@@ -60,11 +81,13 @@ void NoiseTool::drag(MouseController& controller, PixelPoint p)
         v->y += noiseOffset(amount, drawY, doc.axisLockY);
         v->z += noiseOffset(amount, drawZ, doc.axisLockZ);
     }
+    moveDragDependents(controller, *object);
     object->updateTangents();
     controller.window.repaintNow();
 }
 
 void NoiseTool::release(MouseController& controller, PixelPoint)
 {
+    endDragDependents(controller);
     repaintEditingWindows(controller.document(), controller.window);
 }

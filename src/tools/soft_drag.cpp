@@ -4,6 +4,7 @@
 
 #include "document/quon_doc.h"
 #include "model/soft_reach.h"
+#include "tools/drag_dependents.h"
 #include "tools/drag_snapshot.h"
 #include "view/mouse_controller.h"
 
@@ -50,6 +51,7 @@ std::vector<SoftFollower> softFollowers(const CQuonDoc& doc, CSpatchObj& object)
 
 void startSoftDrag(MouseController& controller, CSpatchObj& object, float depth)
 {
+    controller.dragAids = DragAids();
     controller.dragAids.followers = softFollowers(controller.document(), object);
     controller.dragAids.pixelsPerUnit = pixelsPerUnit(controller, depth);
     markRadius(controller);
@@ -70,11 +72,14 @@ bool resizeSoftRadiusDuringDrag(ViewportTool& tool, MouseController& controller,
     if (!doc.softSelection.on || !object || !hasDragSnapshot(controller) || notches == 0)
         return false;
     // Distances are measured where the drag started.
-    forEachDraggedVertex(*object, *controller.dragSnapshot, [](PatchVertex& v, const Vector3& start) { v = start; });
+    forEachDraggedVertex(*object, *controller.dragSnapshot,
+                         [](PatchVertex& v, const Vector3& start) { v = start; });
     for (const SoftFollower& f : controller.dragAids.followers)
         *f.vertex = f.start;
+    moveDragDependents(controller, *object);  // the mirror side back with them
     doc.softSelection.radius = softRadiusAfterNotches(doc.softSelection.radius, notches);
     controller.dragAids.followers = softFollowers(doc, *object);
+    startDragDependents(controller, *object);
     controller.dragAids.snapTargetsGathered = false;  // the vertices that move are others now
     markRadius(controller);
     tool.drag(controller, controller.lastPoint);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "model/patch_records.h"
 #include "view/drag_aids.h"
 
 class CQuonDoc;
@@ -18,8 +19,10 @@ class ViewportTool;
 // selection, at their present positions (none while it is off).
 std::vector<SoftFollower> softFollowers(const CQuonDoc& doc, CSpatchObj& object);
 
-// At the press, once the snapshot is taken: the followers and the circle,
+// At the press, before the snapshot is taken (the mirror planes' followers
+// are found from the selection and these): the followers and the circle,
 // drawn at view depth `depth` (where the radius is measured in pixels).
+// Whatever an earlier drag left in the controller's aids goes.
 void startSoftDrag(MouseController& controller, CSpatchObj& object, float depth);
 
 // Each follower to start + weight * (map(start) - start).

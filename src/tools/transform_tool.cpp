@@ -21,9 +21,9 @@ void SnapshotTransformTool::press(MouseController& controller, PixelPoint)
     CSpatchObj* object = objectForGroupTransform(controller.document());
     if (!object)
         return;
+    const Vector3 centre = object->selectionCentroid().transformed(controller.camera().viewMatrix());
+    startSoftDrag(controller, *object, centre.z);  // before the snapshot, as the translate drag does
     fillDragSnapshot(controller, *object);
-    const Vector3 centre = snapshotCentroid(controller).transformed(controller.camera().viewMatrix());
-    startSoftDrag(controller, *object, centre.z);
 }
 
 void SnapshotTransformTool::drag(MouseController& controller, PixelPoint p)
@@ -36,7 +36,8 @@ void SnapshotTransformTool::drag(MouseController& controller, PixelPoint p)
                                  controller.leftPress.y - p.y);
     moveDraggedVertices(controller, *object, [&](const Vector3& start) {
         const Vector3 q = start.transformed(m);
-        return Vector3(doc.axisLockX ? q.x : start.x, doc.axisLockY ? q.y : start.y, doc.axisLockZ ? q.z : start.z);
+        return Vector3(doc.axisLockX ? q.x : start.x, doc.axisLockY ? q.y : start.y,
+                       doc.axisLockZ ? q.z : start.z);
     });
     finishDragStep(controller, *object);
 }

@@ -2,8 +2,8 @@
 // (left modes 303 and 304). They act only on an existing selection of two
 // or more vertices: the press takes the snapshot, each step maps the start
 // positions through the matrix of the tool and keeps the coordinates the
-// axis switches freeze (soft selection's followers take their share), the release updates tangents and repaints all four
-// windows.
+// axis switches freeze (soft selection's followers take their share), the release updates tangents and repaints
+// all four windows.
 #pragma once
 
 #include "geometry/matrix4.h"

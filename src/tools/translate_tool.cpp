@@ -65,8 +65,10 @@ void TranslateTool::startDragOfSelection(MouseController& controller, float dept
     if (!object)
         return;
     controller.dragDepth = depth;
-    fillDragSnapshot(controller, *object);
+    // The followers first: what follows the selection across the mirror
+    // planes is found with them.
     startSoftDrag(controller, *object, depth);
+    fillDragSnapshot(controller, *object);
     chooseSnappingVertex(controller, *object);
 }
 

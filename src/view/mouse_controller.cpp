@@ -90,6 +90,7 @@ void MouseController::rightButtonDown(PixelPoint p)
         ViewportTool* tool = toolFor(MouseMode::Translate);
         if (tool && tool->rightPressDuringDrag(*this, p)) {
             doc_.history.widenStep();
+            doc_.history.nameStep("Weld");
             leftButtonUp(p);
             moved = 1;  // the right release must not open the menu
             return;

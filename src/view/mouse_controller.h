@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/mirror_followers.h"
 #include "view/drag_aids.h"
 #include "view/viewport_tool.h"
 #include "view/viewport_window.h"
@@ -32,6 +33,8 @@ public:
     float dragDepth = 0.0f;
     int anchorVertex = 0;
     std::unique_ptr<CSpatchObj> dragSnapshot;
+    // The counterparts that follow the dragged vertices (mirror editing).
+    MirrorFollowers dragMirror;
     DragAids dragAids;
     bool ctrlHeld = false;  // at the latest mouse event
 

@@ -1,33 +1,34 @@
 #include "view/mouse_modes.h"
 
+#include "files/translatable_text.h"
 #include "settings/app_settings.h"
 
 const char* mouseModeName(int mode)
 {
     switch (mode) {
-    case MouseMode::PopupMenu: return "Show Popup Menu";
-    case MouseMode::Rotate1: return "(Camera) Rotate1";
-    case MouseMode::Rotate2: return "(Camera) Rotate2";
-    case MouseMode::Pan: return "(Camera) Pan";
-    case MouseMode::Zoom: return "(Camera) Zoom";
-    case MouseMode::SetAngle: return "(Camera) Set angle";
-    case MouseMode::SetLocationX: return "(Camera) Set location.x";
-    case MouseMode::SetLocationY: return "(Camera) Set location.y";
-    case MouseMode::SetLocationZ: return "(Camera) Set location.z";
-    case MouseMode::SetLookAtX: return "(Camera) Set look_at.x";
-    case MouseMode::SetLookAtY: return "(Camera) Set look_at.y";
-    case MouseMode::SetLookAtZ: return "(Camera) Set look_at.z";
-    case MouseMode::Select: return "(Patch) Select";
-    case MouseMode::SelectRope: return "(Patch) Select with Rope";
-    case MouseMode::Translate: return "(Patch) Translate";
-    case MouseMode::Scale: return "(Patch) Scale";
-    case MouseMode::Rotate: return "(Patch) Rotate";
-    case MouseMode::AddPoint: return "(Patch) Add Point";
-    case MouseMode::SetWeight: return "(Patch) Set Weit";
-    case MouseMode::Noise: return "(Patch) Noise";
-    case MouseMode::Extrude: return "(Patch) Extrude";
-    case MouseMode::RenderWindow: return "(POV-Ray)\tRendering Select Window";
-    case MouseMode::RenderRegion: return "(POV-Ray)\tRendering Select Parts";
+    case MouseMode::PopupMenu: return QUON_TEXT("Panel", "Show Popup Menu");
+    case MouseMode::Rotate1: return QUON_TEXT("Panel", "(Camera) Rotate1");
+    case MouseMode::Rotate2: return QUON_TEXT("Panel", "(Camera) Rotate2");
+    case MouseMode::Pan: return QUON_TEXT("Panel", "(Camera) Pan");
+    case MouseMode::Zoom: return QUON_TEXT("Panel", "(Camera) Zoom");
+    case MouseMode::SetAngle: return QUON_TEXT("Panel", "(Camera) Set angle");
+    case MouseMode::SetLocationX: return QUON_TEXT("Panel", "(Camera) Set location.x");
+    case MouseMode::SetLocationY: return QUON_TEXT("Panel", "(Camera) Set location.y");
+    case MouseMode::SetLocationZ: return QUON_TEXT("Panel", "(Camera) Set location.z");
+    case MouseMode::SetLookAtX: return QUON_TEXT("Panel", "(Camera) Set look_at.x");
+    case MouseMode::SetLookAtY: return QUON_TEXT("Panel", "(Camera) Set look_at.y");
+    case MouseMode::SetLookAtZ: return QUON_TEXT("Panel", "(Camera) Set look_at.z");
+    case MouseMode::Select: return QUON_TEXT("Panel", "(Patch) Select");
+    case MouseMode::SelectRope: return QUON_TEXT("Panel", "(Patch) Select with Rope");
+    case MouseMode::Translate: return QUON_TEXT("Panel", "(Patch) Translate");
+    case MouseMode::Scale: return QUON_TEXT("Panel", "(Patch) Scale");
+    case MouseMode::Rotate: return QUON_TEXT("Panel", "(Patch) Rotate");
+    case MouseMode::AddPoint: return QUON_TEXT("Panel", "(Patch) Add Point");
+    case MouseMode::SetWeight: return QUON_TEXT("Panel", "(Patch) Set Weit");
+    case MouseMode::Noise: return QUON_TEXT("Panel", "(Patch) Noise");
+    case MouseMode::Extrude: return QUON_TEXT("Panel", "(Patch) Extrude");
+    case MouseMode::RenderWindow: return QUON_TEXT("Panel", "(POV-Ray)\tRendering Select Window");
+    case MouseMode::RenderRegion: return QUON_TEXT("Panel", "(POV-Ray)\tRendering Select Parts");
     default: return "";
     }
 }

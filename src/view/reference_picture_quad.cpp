@@ -41,7 +41,8 @@ PictureQuad referencePictureQuad(const ReferencePicture& picture, float heightOv
     // The screen's right and up in that window, as drawing directions.
     const GlProjectionParams p = glProjectionParams(cameraFacing(picture.plane));
     const double forward[3] = {p.centre[0] - p.eye[0], p.centre[1] - p.eye[1], p.centre[2] - p.eye[2]};
-    const double right[3] = {forward[1] * p.up[2] - forward[2] * p.up[1], forward[2] * p.up[0] - forward[0] * p.up[2],
+    const double right[3] = {forward[1] * p.up[2] - forward[2] * p.up[1],
+                             forward[2] * p.up[0] - forward[0] * p.up[2],
                              forward[0] * p.up[1] - forward[1] * p.up[0]};
     double across[3], up[3];
     snapToAxis(right, across);

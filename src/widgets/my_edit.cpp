@@ -6,9 +6,46 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Every way text gets in (typing, Ctrl+V, the context menu's Paste, a
+// drop) passes here: what typing would drop is dropped from it too, so
+// that a paste of "abc" adds nothing and one of "x=12" adds "12".
+class TypedCharacters : public QValidator {
+public:
+    TypedCharacters(const NumericEditModel& model, QObject* parent) : QValidator(parent), model_(model) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        const QList<uint> characters = input.toUcs4();
+        int index = 0;  // in UTF-16 units, as `pos` counts
+        for (uint c : characters) {
+            const int units = c > 0xFFFF ? 2 : 1;
+            if (NumericEditModel::acceptsChar(char32_t(c), model_.floatMode) && c != '\b') {
+                kept += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+                if (index < pos)
+                    ++keptBeforeCursor;
+            }
+            index += units;
+        }
+        input = kept;
+        pos = keptBeforeCursor;
+        return Acceptable;
+    }
+
+private:
+    const NumericEditModel& model_;
+};
+
+}  // namespace
 
 CMyEdit::CMyEdit(QWidget* parent) : QLineEdit(parent)
 {
+    setValidator(new TypedCharacters(model, this));
     showModelText();
 }
 

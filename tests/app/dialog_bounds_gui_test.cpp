@@ -9,6 +9,7 @@
 
 #include "app/panels/change_name_dialog.h"
 #include "app/panels/select_object_dialog.h"
+#include "tools/ui/soft_selection_dialog.h"
 #include "tools/ui/transform_dialogs.h"
 #include "view/ui/view_dialogs.h"
 
@@ -56,6 +57,8 @@ private slots:
         QTest::newRow("grid setting") << DialogMaker(
             [] { return std::make_unique<GridSettingDialog>(GridSettingValues{}); });
         QTest::newRow("subdivision") << DialogMaker([] { return std::make_unique<SubdivisionDialog>(4); });
+        QTest::newRow("soft selection")
+            << DialogMaker([] { return std::make_unique<SoftSelectionDialog>(SoftSelection()); });
     }
 
     void controlsLieInsideTheClientArea()

@@ -2,6 +2,7 @@
 // the program's own window, whose links, Back and Forward work, and no
 // "not found" message shows while the page is there.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBrowser>
@@ -91,6 +92,52 @@ private slots:
         QCOMPARE(frame.findChildren<HelpWindow*>().size(), qsizetype(1));
         QCOMPARE(browser->source().fileName(), QStringLiteral("help.html"));
         QVERIFY(!help->backButton()->isEnabled());
+    }
+
+    // A stand-in for xdg-open on PATH: one that finds no viewer (as
+    // xdg-open does on a desktop without a browser) and one that works.
+    void aFailingOpenerFallsBackToOurWindowAndAWorkingOneDoesNot()
+    {
+        fixtures::ScratchFolder start("help-opener");
+        writeWholeFile(start.path + "/help.html",
+                       "<html><head><title>Guide</title></head><body>Guide</body></html>");
+        CQuonDoc doc(DocumentMode::Batch);
+        doc.programFolder = start.path;
+        const std::string asked = start.path + "/opened-with";
+        const struct {
+            const char* script;
+            bool ownWindow;
+        } cases[] = {
+            {"#!/bin/sh\necho \"xdg-open: no method available\" >&2\nexit 3\n", true},
+            {"#!/bin/sh\nkill -9 $$\n", true},
+            {"#!/bin/sh\nprintf %s \"$1\" > '%ASKED%'\nexit 0\n", false},
+        };
+        for (const auto& c : cases) {
+            fixtures::ScratchFolder bin("help-opener-bin");
+            std::string script = c.script;
+            const size_t at = script.find("%ASKED%");
+            if (at != std::string::npos)
+                script.replace(at, 7, asked);
+            writeWholeFile(bin.path + "/xdg-open", script);
+            QFile::setPermissions(QString::fromStdString(bin.path + "/xdg-open"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            ::setenv("PATH", bin.path.c_str(), 1);
+            QWidget frame;
+            frame.show();
+            {
+                QtUiServices ui;
+                openHelp(doc, ui, &frame, QStringList());
+                if (c.ownWindow) {
+                    QTRY_VERIFY2(frame.findChild<HelpWindow*>(), c.script);
+                } else {
+                    QTRY_COMPARE(QString::fromStdString(readWholeFile(asked)),
+                                 QString::fromStdString(start.path + "/help.html"));
+                    QTest::qWait(200);
+                    QVERIFY2(!frame.findChild<HelpWindow*>(), "the desktop showed the guide");
+                }
+            }
+            ::setenv("PATH", emptyPath.path.c_str(), 1);
+        }
     }
 
     void aMissingGuideIsStillReported()

@@ -75,4 +75,24 @@ TEST_F(HistoryCommandsTest, TheMenuItemsShowTheStepNames)
     EXPECT_EQ(actions.action(CmdEditRedo)->text(), "&Redo Cut");
 }
 
+TEST_F(HistoryCommandsTest, StepNamesReadInTitleCase)
+{
+    // The key commands' menu texts are lower case; their steps read as the others do.
+    const struct {
+        const char* name;
+        const char* undoText;
+    } cases[] = {
+        {"delete select point", "&Undo Delete Select Point"},
+        {"Translate", "&Undo Translate"},
+        {"Set look_at X", "&Undo Set Look_at X"},
+    };
+    for (const auto& c : cases) {
+        doc.history.beginStep(c.name);
+        box->vertexAt(0)->x += 1.0f;
+        ASSERT_TRUE(doc.history.endStep(doc)) << c.name;
+        EXPECT_EQ(router.query(CmdEditUndo).text, c.undoText);
+        EXPECT_EQ(doc.history.undoName(), c.name);  // the history keeps the name as given
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/panes/pane_header.h"
 #include "app/panes/view_pane.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -202,6 +204,29 @@ private slots:
         QCOMPARE(askedMenu, 141);
         QCOMPARE(askedSubmenu, 2);
         QVERIFY(!show->isHot());
+    }
+
+    // A key opens a modal dialog while the mouse rests on "View↓"; the mouse
+    // moves away while the dialog is up, where no leave event reaches the
+    // header. Once the dialog is gone the header must not stay lit.
+    void aModalDialogTakesTheHighlightAlong()
+    {
+        auto* view = grid->pane(0)->body()->header()->findChild<CMenuButton*>(QStringLiteral("1681"));
+        QVERIFY(view);
+        for (const bool mouseComesBack : {false, true}) {
+            const QPoint over = view->mapToGlobal(view->rect().center());
+            QCursor::setPos(over);
+            QEnterEvent enter(view->rect().center(), view->rect().center(), over);
+            QApplication::sendEvent(view, &enter);
+            QVERIFY(view->isHot());
+            QDialog dialog(grid.get());
+            QTimer::singleShot(100, &dialog, [&] {
+                QCursor::setPos(mouseComesBack ? over : grid->mapToGlobal(QPoint(600, 500)));
+                dialog.reject();
+            });
+            dialog.exec();
+            QTRY_COMPARE(view->isHot(), mouseComesBack);
+        }
     }
 };
 

@@ -93,8 +93,9 @@ TEST(DividerDrag, StopsAtTwentyAndEightyPercent)
     PaneGridModel m;
     ASSERT_TRUE(m.beginDrag(399, 299, 800, 600));
     EXPECT_EQ(m.dragAxis, DragBoth);
-    EXPECT_FALSE(m.paneVisible(A));  // panes hide while the drag lasts
+    EXPECT_TRUE(m.paneVisible(A));  // the press alone blanks nothing
     m.dragTo(-50, 700, 800, 600);
+    EXPECT_FALSE(m.paneVisible(A));  // panes hide from the first move to the end
     EXPECT_FLOAT_EQ(m.fx, 0.2f);
     EXPECT_FLOAT_EQ(m.fy, 0.8f);
     m.dragTo(600, 150, 800, 600);

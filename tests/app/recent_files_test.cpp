@@ -10,9 +10,9 @@
 
 #include "app/commands/command_ids.h"
 #include "app/commands/command_router.h"
-#include "app/ui/recent_files.h"
 #include "app/scene/scene_file_commands.h"
 #include "app/support/scripted_ui.h"
+#include "app/ui/recent_files.h"
 #include "document/quon_doc.h"
 #include "support/scratch_folder.h"
 
@@ -76,6 +76,17 @@ TEST_F(RecentFilesTest, TheStoreIsReadOnceAndWrittenOnEveryChange)
     RecentFiles scratch;
     scratch.remember(b);
     EXPECT_EQ(RecentFiles(RecentFiles::Store::Settings).files(), (QStringList{a}));
+}
+
+TEST_F(RecentFilesTest, ANamedStoreIsAFileOfItsOwn)
+{
+    // The program keeps its list beside quon.ini, away from the platform's store.
+    const QString store = QString::fromStdString(folder.path) + "/settings/recent-files.ini";
+    const QString a = file("a.qps");
+    RecentFiles(RecentFiles::Store::Settings, store).remember(a);
+    EXPECT_EQ(RecentFiles(RecentFiles::Store::Settings, store).files(), (QStringList{a}));
+    EXPECT_TRUE(QFile::exists(store));
+    EXPECT_TRUE(RecentFiles(RecentFiles::Store::Settings).files().isEmpty());
 }
 
 TEST_F(RecentFilesTest, TheMenuShowsThemAndAMissingFileIsTakenOff)

@@ -296,6 +296,9 @@ TEST(StartupArguments, TheFirstNonOptionNamesTheFile)
     EXPECT_EQ(startupFileArgument({"quonpatch"}), QString());
     EXPECT_EQ(startupFileArgument({"quonpatch", "scene.spt"}), QStringLiteral("scene.spt"));
     EXPECT_EQ(startupFileArgument({"quonpatch", "-style", "scene.spt"}), QStringLiteral("scene.spt"));
+    // The language option's value is no file.
+    EXPECT_EQ(startupFileArgument({"quonpatch", "--language", "ja", "scene.spt"}), QStringLiteral("scene.spt"));
+    EXPECT_EQ(startupFileArgument({"quonpatch", "--language=ja", "scene.spt"}), QStringLiteral("scene.spt"));
 }
 
 // --- shape library

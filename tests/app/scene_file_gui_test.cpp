@@ -17,6 +17,7 @@
 #include "app/support/app_harness.h"
 #include "app/widget_window.h"
 #include "io/scene/scene_file.h"
+#include "io/spatch/spatch_writer.h"
 #include "support/cage_builder.h"
 #include "support/gui/front_view_gui_test.h"
 #include "support/test_paths.h"
@@ -246,6 +247,75 @@ private slots:
                                          std::deque<MessageAnswer>{MessageAnswer::No});
         QVERIFY(h->doc().objects.empty());
         QVERIFY(!QFile::exists(recovery));
+    }
+
+    // "quonpatch model.spt", as the file manager starts it: the window is
+    // named after the file, nothing is unsaved, Save proposes model.qps.
+    void startingWithAnSpatchFileNamesTheWindowAfterIt()
+    {
+        const QString model = scratchFile("model.spt");
+        std::string error;
+        QVERIFY2(writeSpatchFile(model.toStdString(), {object}, error), error.c_str());
+        h.reset();
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch"), model});
+        QVERIFY(h->exposed);
+        QVERIFY2(h->ui.messages.empty(), qPrintable(h->ui.lastText()));
+        QCOMPARE(h->doc().objects.size(), size_t(1));
+        h->app->sceneWatch().check();
+        QCOMPARE(h->frame().windowTitle(), QStringLiteral("model.spt[*] - quonPatch"));
+        QVERIFY(!h->frame().isWindowModified());
+
+        h->ui.savePath.clear();  // the chooser is cancelled
+        QVERIFY(!h->trigger(CmdFileSave) || h->ui.saveChoosers.size() == 1);
+        QCOMPARE(h->ui.saveChoosers.size(), size_t(1));
+        QCOMPARE(h->ui.saveChoosers[0].initialName, scratchFile("model.qps"));
+        QVERIFY(h->frame().close());  // nothing to lose: no question
+        QVERIFY2(h->ui.messages.empty(), qPrintable(h->ui.lastText()));
+    }
+
+    // A recovered scene keeps the name of the scene file it was kept for,
+    // and Save writes there once the user agrees to write over it.
+    void aRecoveredSceneKeepsItsFileName()
+    {
+        const QString scene = scratchFile("scene1.qps");
+        h->ui.savePath = scene;
+        pressKeys(Qt::Key_S);
+        QVERIFY(QFile::exists(scene));
+        translateCentre();
+        const QString recovery = h->app->sceneWatch().recoveryPath();
+        const QString origin = recovery + QStringLiteral(".origin");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery) && QFile::exists(origin), 15000);
+        const std::string bytes = readWholeFile(recovery.toStdString());
+        const std::string originBytes = readWholeFile(origin.toStdString());
+        const float movedX = object->vertexAt(4)->x;
+
+        // Killed: the files stay for the next start.
+        h.reset();
+        QVERIFY(!QFile::exists(origin));  // an orderly end removes both
+        writeWholeFile(recovery.toStdString(), bytes);
+        writeWholeFile(origin.toStdString(), originBytes);
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch")}, std::string(),
+                                         std::deque<MessageAnswer>{MessageAnswer::Yes});
+        QVERIFY(h->exposed);
+        h->app->sceneWatch().check();
+        QCOMPARE(h->frame().windowTitle(), QStringLiteral("scene1.qps (recovered)[*] - quonPatch"));
+        QVERIFY(h->frame().isWindowModified());
+
+        h->ui.messages.clear();
+        h->ui.answers = {MessageAnswer::Yes};
+        QVERIFY(h->trigger(CmdFileSave));
+        QVERIFY(h->ui.saveChoosers.empty());
+        QCOMPARE(h->ui.lastText(), QStringLiteral("Save As OK？"));
+        h->app->sceneWatch().check();
+        QCOMPARE(h->frame().windowTitle(), QStringLiteral("scene1.qps[*] - quonPatch"));
+        QVERIFY(!h->frame().isWindowModified());
+        SceneFileContents contents;
+        std::string error;
+        QVERIFY2(readSceneFilePath(scene.toStdString(), contents, error), error.c_str());
+        h.reset();
+        h = std::make_unique<AppHarness>(QStringList{QStringLiteral("quonpatch"), scene});
+        QCOMPARE(h->doc().objects.size(), size_t(1));
+        QCOMPARE(h->doc().objects[0]->vertexAt(4)->x, movedX);
     }
 
     // A second program started while the first runs keeps a recovery file of

@@ -18,6 +18,21 @@ extern char** environ;
 
 namespace convert_test {
 
+// AddressSanitizer maps terabytes of shadow memory at start: a program
+// built with it cannot live under an address-space limit (ConvertPlace's
+// memoryLimit).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 struct ConvertRun {
     int status = -1;
     std::string out;

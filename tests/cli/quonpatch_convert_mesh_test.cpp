@@ -137,6 +137,9 @@ TEST(QuonpatchConvertMesh, NoSurfaceOrABadSmoothnessFailsWithOneLineAndNoFile)
 // and what is available, instead of growing until the kernel kills it.
 TEST(QuonpatchConvertMesh, AnExportThatCannotFitIsRefusedWithTheEstimate)
 {
+    if (kSanitizedBuild)
+        GTEST_SKIP()
+            << "the memory available comes from an address-space limit, which a sanitized build cannot live under";
     fixtures::ScratchFolder dir("convert-mesh-big");
     CQuonDoc doc(DocumentMode::Batch, ".");
     doc.onNewDocument();

@@ -36,7 +36,8 @@ TEST(QuonpatchConvertStdout, TextFormatsGoStraightThroughAsTheyWouldToAFile)
         };
         for (const Case& c : {Case{"-", true}, Case{"/dev/stdout", true}, Case{"-", false}}) {
             SCOPED_TRACE(std::string(c.output) + (c.throughPipe ? " on a pipe" : " on a file"));
-            const ConvertRun run = convert({"--to", format, squarePath(), c.output}, c.throughPipe ? pipe : ConvertPlace{});
+            const ConvertRun run =
+                convert({"--to", format, squarePath(), c.output}, c.throughPipe ? pipe : ConvertPlace{});
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.err, "");
             EXPECT_TRUE(run.out == expected) << run.out.size() << " bytes, not " << expected.size();

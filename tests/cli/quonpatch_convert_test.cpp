@@ -13,20 +13,6 @@ using namespace convert_test;
 
 namespace {
 
-// AddressSanitizer maps terabytes of shadow memory at start: a program
-// built with it cannot live under an address-space limit.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizedBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizedBuild = true;
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
-
 std::string fixturePath(const std::string& name)
 {
     return testDataPath("io/spatch/fixtures/" + name);

@@ -135,21 +135,20 @@ INSTANTIATE_TEST_SUITE_P(Edits, EveryEdit,
                                                     [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
                                                         d.referencePictures[2].path = "/pictures/front.png";
                                                     }},
-                                           EditCase{"ChangeReferencePicture",
-                                                    [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
-                                                        d.referencePictures[0].width = 3.5f;
-                                                        d.referencePictures[0].opacity = 80;
-                                                    }},
+                                           EditCase{
+                                               "ChangeReferencePicture",
+                                               [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
+                                                   d.referencePictures[0].width = 3.5f;
+                                                   d.referencePictures[0].opacity = 80;
+                                               }},
                                            EditCase{"RemoveReferencePicture",
                                                     [](CQuonDoc& d, CSpatchObj&, CSpatchObj&, UserMessages&) {
                                                         d.referencePictures[0] = ReferencePicture();
                                                     }},
                                            EditCase{"Lathe", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
                                                                 UserMessages&) { ASSERT_TRUE(b.lathe(6)); }},
-                                           EditCase{"Extrude",
-                                                    [](CQuonDoc&, CSpatchObj& b, CSpatchObj&, UserMessages&) {
-                                                        ASSERT_TRUE(b.extrude());
-                                                    }},
+                                           EditCase{"Extrude", [](CQuonDoc&, CSpatchObj& b, CSpatchObj&,
+                                                                  UserMessages&) { ASSERT_TRUE(b.extrude()); }},
                                            EditCase{
                                                "CutThenPasteElsewhere",
                                                [](CQuonDoc& d, CSpatchObj& b, CSpatchObj& s, UserMessages& m) {

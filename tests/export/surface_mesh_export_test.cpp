@@ -110,4 +110,43 @@ TEST(SurfaceMeshExport, RefusesASurfaceBeyondFloatRangeAndATargetThatIsAFolder)
     EXPECT_FALSE(std::ifstream(dir.path + "/far.ply").good());
 }
 
+// An export that needs more memory than there is stops before it builds
+// anything, naming both figures, and keeps the old file; the surfaces it
+// counts are found first, even where the cage was just edited.
+TEST(SurfaceMeshExport, TooLittleMemoryIsRefusedBeforeAnythingIsWritten)
+{
+    fixtures::ScratchFolder dir("meshmemory");
+    const std::string path = dir.path + "/box.glb";
+    writeWholeFile(path, "old");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    CSpatchObj& box = addObject(doc, "box");
+    addBox(box, 0.0f);
+    box.updateTangents();
+    box.surfacesDirty = 1;  // no surfaces yet
+    SurfaceMeshExportOptions options;
+    options.steps = 20;
+    const uint64_t estimate = [&] {
+        CQuonDoc probe(DocumentMode::Batch, ".");
+        CSpatchObj& copy = addObject(probe, "box");
+        addBox(copy, 0.0f);
+        copy.updateTangents();
+        prepareSurfaceMeshes(probe);
+        return surfaceMeshMemoryEstimate(probe, SurfaceMeshFormat::Glb, 20);
+    }();
+    ASSERT_GT(estimate, 6u * 21 * 21 * 24);  // six patches' points, with normals
+
+    options.memoryAvailable = estimate - 1;
+    std::string message, note;
+    EXPECT_FALSE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, options, message, note));
+    EXPECT_NE(message.find("needs about"), std::string::npos) << message;
+    EXPECT_NE(message.find("is available"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(readWholeFile(path), "old");
+    EXPECT_EQ(hiddenEntryCount(dir.path), 0);
+
+    options.memoryAvailable = estimate;
+    EXPECT_TRUE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, options, message, note)) << message;
+    EXPECT_EQ(readWholeFile(path).rfind("glTF", 0), 0u);
+}
+
 }  // namespace

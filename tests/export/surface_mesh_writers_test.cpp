@@ -168,18 +168,18 @@ TEST_P(SurfaceMeshUpAxis, TheModelsUpIsTheFilesUpAndTheBoxStaysOutward)
     EXPECT_NEAR(meshcheck::signedVolume(mesh.positions, mesh.indices), 3000.0, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, SurfaceMeshUpAxis,
-    ::testing::Values(UpCase{SurfaceMeshFormat::Glb, false, MeshUp::Y, 1},
-                      UpCase{SurfaceMeshFormat::Glb, true, MeshUp::Z, 2},
-                      UpCase{SurfaceMeshFormat::Stl, false, MeshUp::Y, 2},
-                      UpCase{SurfaceMeshFormat::Stl, true, MeshUp::Y, 1},
-                      UpCase{SurfaceMeshFormat::Ply, false, MeshUp::Y, 2},
-                      UpCase{SurfaceMeshFormat::Ply, true, MeshUp::Z, 2}),
-    [](const ::testing::TestParamInfo<UpCase>& info) {
-        return std::string(surfaceMeshFormatInfo(info.param.format).name) +
-               (info.param.upGiven ? (info.param.up == MeshUp::Y ? "_up_y" : "_up_z") : "_own_up");
-    });
+INSTANTIATE_TEST_SUITE_P(Formats, SurfaceMeshUpAxis,
+                         ::testing::Values(UpCase{SurfaceMeshFormat::Glb, false, MeshUp::Y, 1},
+                                           UpCase{SurfaceMeshFormat::Glb, true, MeshUp::Z, 2},
+                                           UpCase{SurfaceMeshFormat::Stl, false, MeshUp::Y, 2},
+                                           UpCase{SurfaceMeshFormat::Stl, true, MeshUp::Y, 1},
+                                           UpCase{SurfaceMeshFormat::Ply, false, MeshUp::Y, 2},
+                                           UpCase{SurfaceMeshFormat::Ply, true, MeshUp::Z, 2}),
+                         [](const ::testing::TestParamInfo<UpCase>& info) {
+                             return std::string(surfaceMeshFormatInfo(info.param.format).name) +
+                                    (info.param.upGiven ? (info.param.up == MeshUp::Y ? "_up_y" : "_up_z")
+                                                        : "_own_up");
+                         });
 
 // STL facet normals are the facets' own: unit, square to the facet and on
 // the side its corners turn counter-clockwise about.
@@ -194,7 +194,8 @@ TEST(SurfaceMeshWriters, StlFacetNormalsAreTheFacetsOwn)
     ASSERT_FALSE(normals.empty());
     for (size_t t = 0; t < normals.size() / 3; ++t) {
         const float* a = &mesh.positions[9 * t];
-        const double u[3] = {a[3] - a[0], a[4] - a[1], a[5] - a[2]}, w[3] = {a[6] - a[0], a[7] - a[1], a[8] - a[2]};
+        const double u[3] = {a[3] - a[0], a[4] - a[1], a[5] - a[2]},
+                     w[3] = {a[6] - a[0], a[7] - a[1], a[8] - a[2]};
         double face[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
         const double length = std::sqrt(face[0] * face[0] + face[1] * face[1] + face[2] * face[2]);
         for (int k = 0; k < 3; ++k)
@@ -220,10 +221,8 @@ TEST(SurfaceMeshCreases, TheBoxSplitsAtItsEdgesAndCornersTheSphereNowhere)
         int mostPerPoint;  // vertices at one point: 3 at a box corner, 2 along an edge
     };
     const Case cases[] = {
-        {"box at 30 degrees", true, 30, 3},
-        {"box at 89 degrees", true, 89, 3},
-        {"box at 91 degrees", true, 91, 1},
-        {"box kept smooth", true, 180, 1},
+        {"box at 30 degrees", true, 30, 3},     {"box at 89 degrees", true, 89, 3},
+        {"box at 91 degrees", true, 91, 1},     {"box kept smooth", true, 180, 1},
         {"sphere at 30 degrees", false, 30, 1},
     };
     for (const Case& c : cases) {
@@ -336,7 +335,12 @@ TEST(SurfaceMeshWriters, ColladaInputsHaveOffsetsOfTheirOwnAndOpenSurfacesAreTwo
 // into a name's slot.
 TEST(SurfaceMeshWriters, NamesWithControlCharactersCannotBreakTheFile)
 {
-    const std::string hostile = std::string("a\x1b" "b\x0b" "c\x0c" "d") + '\0' + "e<&\">";
+    const std::string hostile = std::string(
+                                    "a\x1b"
+                                    "b\x0b"
+                                    "c\x0c"
+                                    "d") +
+                                '\0' + "e<&\">";
     struct Case {
         SurfaceMeshFormat format;
         const char* written;  // the name as it must appear
@@ -360,6 +364,30 @@ TEST(SurfaceMeshWriters, NamesWithControlCharactersCannotBreakTheFile)
         EXPECT_NE(text.find(c.written), std::string::npos) << name << ": " << text.substr(0, 400);
         for (const char ch : text)
             EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << name << ": byte " << int(ch);
+    }
+}
+
+// The same scene writes the same bytes, in every format but Collada,
+// whose header carries the time it was written.
+TEST(SurfaceMeshWriters, TheSameSceneWritesTheSameBytes)
+{
+    for (const SurfaceMeshFormatInfo& info : surfaceMeshFormats()) {
+        if (info.format == SurfaceMeshFormat::Collada)
+            continue;
+        CQuonDoc doc(DocumentMode::Batch, ".");
+        addTallBox(doc, "box");
+        cage::addSquareObject(doc, "plate");
+        const std::string first = exported(doc, info.format, {});
+        EXPECT_FALSE(first.empty()) << info.name;
+        EXPECT_TRUE(exported(doc, info.format, {}) == first) << info.name;
+        if (info.format == SurfaceMeshFormat::ThreeMf) {
+            // Every zip entry carries one fixed date, never the clock's.
+            for (size_t at = first.find("PK\x03\x04"); at != std::string::npos;
+                 at = first.find("PK\x03\x04", at + 4)) {
+                EXPECT_EQ(::at<uint16_t>(first, at + 10), 0u);
+                EXPECT_EQ(::at<uint16_t>(first, at + 12), (1u << 5) | 1u);
+            }
+        }
     }
 }
 

@@ -46,13 +46,16 @@ const struct Format {
     {".obj", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportObjFile(p, d, {}, m); }},
     {".mqo", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportMqoFile(p, d, m); }},
     {".pyg", [](const std::string& p, CQuonDoc& d, std::string& m) { return exportPygFile(p, d, {}, m); }},
-    {".glb", [](const std::string& p, CQuonDoc& d, std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Glb, m); }},
-    {".stl", [](const std::string& p, CQuonDoc& d, std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Stl, m); }},
-    {".ply", [](const std::string& p, CQuonDoc& d, std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Ply, m); }},
-    {".3mf",
-     [](const std::string& p, CQuonDoc& d, std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::ThreeMf, m); }},
-    {".dae",
-     [](const std::string& p, CQuonDoc& d, std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Collada, m); }},
+    {".glb", [](const std::string& p, CQuonDoc& d,
+                std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Glb, m); }},
+    {".stl", [](const std::string& p, CQuonDoc& d,
+                std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Stl, m); }},
+    {".ply", [](const std::string& p, CQuonDoc& d,
+                std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Ply, m); }},
+    {".3mf", [](const std::string& p, CQuonDoc& d,
+                std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::ThreeMf, m); }},
+    {".dae", [](const std::string& p, CQuonDoc& d,
+                std::string& m) { return surfaceMesh(p, d, SurfaceMeshFormat::Collada, m); }},
 };
 
 // The names in a folder, "." and ".." aside.
@@ -127,7 +130,8 @@ TEST(WriteFaults, EveryFailedWriteOfEveryFormatKeepsTheOldFileAndLeavesNothing)
                     }
                     ASSERT_FALSE(written);
                     EXPECT_EQ(readWholeFile(path), old);
-                    EXPECT_EQ(entries(dir.path), std::vector<std::string>{"scene" + std::string(format.extension)});
+                    EXPECT_EQ(entries(dir.path),
+                              std::vector<std::string>{"scene" + std::string(format.extension)});
                     expectOneLineReason(message, path, error);
                     if (HasFailure())
                         return;

@@ -51,7 +51,8 @@ std::string sceneText(const Writer& writer, const std::string& name)
 
 TEST(WrittenNames, ControlCharactersAreWrittenAsUnderscores)
 {
-    const std::string controls[] = {std::string(1, '\0'), "\x1b", "\v", "\f", "\n", "\r", "\t", "\x01", "\x1f", "\x7f"};
+    const std::string controls[] = {
+        std::string(1, '\0'), "\x1b", "\v", "\f", "\n", "\r", "\t", "\x01", "\x1f", "\x7f"};
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.format);
         const std::string plain = sceneText(writer, "a_b");

@@ -15,6 +15,7 @@
 #include "files/file_io.h"
 #include "files/shift_jis.h"
 #include "files/temporary_files.h"
+#include "files/write_faults.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -153,22 +154,28 @@ TEST_F(FileIoTest, AnEndingSignalRemovesTheTemporaryFile)
     const std::string path = dir + "/a.txt";
     writeWholeFile(path, "old");
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            installTemporaryFileCleanup();
-            AtomicFileWriter writer;
-            std::string error;
-            if (writer.open(path, error) && writer.write(std::string(100000, 'x'), error))
-                ::raise(signal);
-            ::_exit(3);
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                installTemporaryFileCleanup();
+                WriteFaults faults;  // none: only the kind of temporary file
+                faults.namedTemporaryFiles = named;
+                const ScopedWriteFaults installed(faults);
+                AtomicFileWriter writer;
+                std::string error;
+                if (writer.open(path, error) && writer.write(std::string(100000, 'x'), error))
+                    ::raise(signal);
+                ::_exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_EQ(hiddenCount(), 0) << "signal " << signal;
+            EXPECT_EQ(readWholeFile(path), "old");
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
-        EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_EQ(hiddenCount(), 0) << "signal " << signal;
-        EXPECT_EQ(readWholeFile(path), "old");
     }
 }
 

@@ -49,14 +49,21 @@ TEST(LeftoverFiles, NamesReadBackAndOtherNamesAreNotTaken)
     EXPECT_EQ(read.pid, self.pid);
     EXPECT_EQ(read.startTicks, self.startTicks);
 
+    // A name as long as a file name may be still leaves room for the tail.
+    const std::string longest = temporaryFileName(std::string(255, 'n'), self, "aB3xY9");
+    EXPECT_LE(longest.size(), 255u);
+    ASSERT_TRUE(parseTemporaryFileName(longest, read)) << longest;
+    EXPECT_EQ(read.pid, self.pid);
+
     // A target whose own name looks like one still reads back whole.
     ASSERT_TRUE(parseTemporaryFileName(temporaryFileName("a.~1-2-3-abcdef", self, "zzzzzz"), read));
     EXPECT_EQ(read.pid, self.pid);
 
-    for (const char* other : {".scene.qps.XXa1b2", "scene.qps.~0123abcd-12-34-abcdef", ".scene.qps.~0123abcd-12-34-abcde",
-                              ".scene.qps.~0123abcd-12-34-abcdefg", ".scene.qps.~0123ABCD-12-34-abcdef",
-                              ".scene.qps.~0123abcd-1x-34-abcdef", ".scene.qps.~0123abcd--34-abcdef",
-                              ".scene.qps.~0123abcd-12-34-abc.ef", ".~0123abcd-12-34-abcdef", ".scene.qps"}) {
+    for (const char* other :
+         {".scene.qps.XXa1b2", "scene.qps.~0123abcd-12-34-abcdef", ".scene.qps.~0123abcd-12-34-abcde",
+          ".scene.qps.~0123abcd-12-34-abcdefg", ".scene.qps.~0123ABCD-12-34-abcdef",
+          ".scene.qps.~0123abcd-1x-34-abcdef", ".scene.qps.~0123abcd--34-abcdef",
+          ".scene.qps.~0123abcd-12-34-abc.ef", ".~0123abcd-12-34-abcdef", ".scene.qps"}) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(parseTemporaryFileName(other, read));
     }
@@ -138,6 +145,23 @@ TEST(LeftoverFiles, WritersKilledAtRandomMomentsLeaveNothingForLong)
         }
         std::string error;
         ASSERT_TRUE(writeFileAtomic(dir.path + "/other.txt", "x", error)) << error;
+        EXPECT_EQ(hiddenEntryCount(dir.path), 0);
+    }
+}
+
+// A target whose name is as long as names may be is written either way.
+TEST(LeftoverFiles, ATargetWithTheLongestNameIsWritten)
+{
+    const ScratchFolder dir("long-name");
+    const std::string path = dir.path + "/" + std::string(251, 'n') + ".pov";
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+        WriteFaults faults;
+        faults.namedTemporaryFiles = named;
+        const ScopedWriteFaults installed(faults);
+        std::string error;
+        ASSERT_TRUE(writeFileAtomic(path, named ? "named" : "unnamed", error)) << error;
+        EXPECT_EQ(readWholeFile(path), named ? "named" : "unnamed");
         EXPECT_EQ(hiddenEntryCount(dir.path), 0);
     }
 }

@@ -19,12 +19,9 @@ TEST(SoftFalloff, WeightsAtTheRimHalfwayAndTheSelection)
         float atRim, halfway, atSelection;  // f = 0, 0.5, 1
     };
     const Case cases[] = {
-        {SoftFalloff::Smooth, 0.0f, 0.5f, 1.0f},
-        {SoftFalloff::Sphere, 0.0f, std::sqrt(0.75f), 1.0f},
-        {SoftFalloff::Root, 0.0f, std::sqrt(0.5f), 1.0f},
-        {SoftFalloff::Sharp, 0.0f, 0.25f, 1.0f},
-        {SoftFalloff::Linear, 0.0f, 0.5f, 1.0f},
-        {SoftFalloff::Constant, 1.0f, 1.0f, 1.0f},
+        {SoftFalloff::Smooth, 0.0f, 0.5f, 1.0f},          {SoftFalloff::Sphere, 0.0f, std::sqrt(0.75f), 1.0f},
+        {SoftFalloff::Root, 0.0f, std::sqrt(0.5f), 1.0f}, {SoftFalloff::Sharp, 0.0f, 0.25f, 1.0f},
+        {SoftFalloff::Linear, 0.0f, 0.5f, 1.0f},          {SoftFalloff::Constant, 1.0f, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(softFalloffName(c.falloff));

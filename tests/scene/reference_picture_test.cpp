@@ -20,14 +20,12 @@ TEST(ReferencePicture, ANewPictureLiesInThePlaneItsWindowFaces)
         Vector3 location;
         PicturePlane plane;
     } cases[] = {
-        {{0, 10, 0}, PicturePlane::XZ},   // Top
-        {{0, -10, 0}, PicturePlane::XZ},  // from below
-        {{0, 0, -10}, PicturePlane::XY},  // Front
-        {{10, 0, 0}, PicturePlane::ZY},   // Right
-        {{-10, 0, 0}, PicturePlane::ZY},
-        {{3, 9, -4}, PicturePlane::XZ},  // turned, but mostly from above
-        {{6, 2, -8}, PicturePlane::XY},
-        {{9, 2, 8}, PicturePlane::ZY},
+        {{0, 10, 0}, PicturePlane::XZ},                                   // Top
+        {{0, -10, 0}, PicturePlane::XZ},                                  // from below
+        {{0, 0, -10}, PicturePlane::XY},                                  // Front
+        {{10, 0, 0}, PicturePlane::ZY},                                   // Right
+        {{-10, 0, 0}, PicturePlane::ZY}, {{3, 9, -4}, PicturePlane::XZ},  // turned, but mostly from above
+        {{6, 2, -8}, PicturePlane::XY},  {{9, 2, 8}, PicturePlane::ZY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.location.x << " " << c.location.y << " " << c.location.z);

@@ -5,6 +5,14 @@
 
 #include "support/test_paths.h"
 
+// Read by LeakSanitizer in a sanitized build: leaks inside the libraries
+// that the peer tests read our files back with are theirs, not ours.
+// lib3mf 1.8's package reader never closes the libzip entries it opens.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libzip.so\n";
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

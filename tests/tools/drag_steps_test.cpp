@@ -52,9 +52,10 @@ TEST_F(DragStepsTest, EachStepUpdatesTheTangentsWhileTheWindowShowsCurvesOrSurfa
     struct Case {
         bool curves, surfaces, updated;
     };
-    for (const Case& c : {Case{true, false, true}, Case{false, true, true}, Case{true, true, true},
-                          Case{false, false, false}}) {
-        SCOPED_TRACE(std::string(c.curves ? "curves" : "no curves") + (c.surfaces ? ", surfaces" : ", no surfaces"));
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, true, true}, Case{true, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::string(c.curves ? "curves" : "no curves") +
+                     (c.surfaces ? ", surfaces" : ", no surfaces"));
         doc.settings.showCurves[0] = c.curves;
         doc.settings.showSurfaces[0] = c.surfaces;
         doc.settings.leftMode = MouseMode::Translate;

@@ -2,20 +2,29 @@
 // mouse events in editing window A (an orthographic front view): a soft
 // drag moves the neighbours and shows its radius as a circle that the
 // wheel grows; a drag with Ctrl held lands exactly on another object's
-// point and marks it with a square.
+// point and marks it with a square; the settings dialog stores its values.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/commands/command_ids.h"
 #include "support/cage_builder.h"
 #include "support/gui/front_view_gui_test.h"
+#include "tools/ui/soft_selection_dialog.h"
+#include "view/ui/numeric_field.h"
+#include "widgets/my_edit.h"
 
 class MouseTransformAidsGuiTest : public FrontViewGuiTest {
     Q_OBJECT
 
     // The marks' colours as the window draws them.
-    static bool isCircleColour(QRgb c) { return qRed(c) > 200 && qGreen(c) > 170 && qGreen(c) < 240 && qBlue(c) < 100; }
-    static bool isSquareColour(QRgb c) { return qRed(c) < 100 && qGreen(c) > 200 && qBlue(c) > 200; }
+    static bool isCircleColour(QRgb c)
+    {
+        return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 170 && qBlue(c) < 60;
+    }
+    static bool isSquareColour(QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) > 180; }
 
     // Whether a pixel of the colour lies within `slack` pixels of `p`.
     static bool colourNear(const QImage& img, QPoint p, int slack, bool (*is)(QRgb))
@@ -95,6 +104,46 @@ private slots:
         QCOMPARE(doc.history.undoCount(), steps + 1);
         QVERIFY(h->trigger(CmdEditUndo));
         QCOMPARE(object->vertexAt(2)->y, 0.0f);
+    }
+
+    // The settings dialog opens on the scene's values; OK keeps what it
+    // shows, and Cancel keeps nothing.
+    void theSettingsDialogShowsAndStoresTheValues()
+    {
+        CQuonDoc& doc = h->doc();
+        QString caption, radius, falloff;
+        bool along = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<SoftSelectionDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            caption = dialog->windowTitle();
+            radius = dialog->radius->edit()->text();
+            falloff = dialog->falloff->currentText();
+            along = dialog->alongCurves->isChecked();
+            dialog->radius->edit()->SetFloatValue(0.25f);
+            dialog->falloff->setCurrentIndex(dialog->falloff->findText("Sharp"));
+            dialog->alongCurves->setChecked(true);
+            dialog->accept();
+        });
+        QVERIFY(h->trigger(CmdSoftSelectionSettings));
+        QCOMPARE(caption, QString("Soft Selection"));
+        QCOMPARE(radius, QString("2.000"));
+        QCOMPARE(falloff, QString("Smooth"));
+        QVERIFY(!along);
+        QCOMPARE(doc.softSelection.radius, 0.25f);
+        QVERIFY(doc.softSelection.falloff == SoftFalloff::Sharp);
+        QCOMPARE(doc.softSelection.alongCurves, 1);
+        QCOMPARE(doc.softSelection.on, 0);  // the dialog leaves the switch alone
+
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<SoftSelectionDialog*>(QApplication::activeModalWidget())) {
+                dialog->falloff->setCurrentIndex(0);
+                dialog->reject();
+            }
+        });
+        QVERIFY(h->trigger(CmdSoftSelectionSettings));
+        QVERIFY(doc.softSelection.falloff == SoftFalloff::Sharp);
     }
 
     void aDragWithCtrlHeldLandsExactlyOnAnotherObjectsPoint()

@@ -118,6 +118,7 @@ TEST_F(PointSnapTest, WithoutCtrlOrOutOfReachTheMouseDecidesAndTheAxisSwitchesHo
 TEST_F(PointSnapTest, SnapToPointsMakesItTheDefaultAndCtrlTurnsItOff)
 {
     doc.snapToPoints = 1;
+    doc.history.reset(doc);
     const PixelPoint near = screenOfOther(0);
     dragVertex0({near.x + 1, near.y + 1}, false);
     EXPECT_EQ(vertex(0)->z, target.z);
@@ -154,6 +155,21 @@ TEST_F(PointSnapTest, WhatMovesWithTheDragAndWhatIsHiddenIsNoTarget)
     const PixelPoint away = screenOfOther(0);
     dragVertex0(away, true);
     EXPECT_NE(vertex(0)->z, target.z);
+}
+
+TEST_F(PointSnapTest, AMirrorCounterpartMovesWithTheDragAndIsNoTarget)
+{
+    PatchVertex* a = object->addVertex(0.3f, 0.2f, 0);  // 3
+    object->addVertex(-0.3f, 0.2f, 0);                  // 4: its counterpart across x = 0
+    doc.mirrorEditing.x = 1;
+    doc.history.reset(doc);
+    const PixelPoint counterpart = screenOf(4);
+    controller->ctrlHeld = true;
+    leftDrag(MouseMode::Translate,
+             {screenOf(3), {counterpart.x + 2, counterpart.y}, {counterpart.x + 1, counterpart.y}});
+    controller->ctrlHeld = false;
+    EXPECT_NE(a->x, -0.3f);
+    EXPECT_NEAR(vertex(4)->x, -a->x, 1e-6f) << "the counterpart followed";
 }
 
 TEST_F(PointSnapTest, AnUnselectedVertexOfTheDraggedObjectIsATarget)

@@ -62,8 +62,10 @@ TEST_F(SoftDragTest, EachFalloffGivesItsOwnShareHalfwayOut)
     const struct {
         SoftFalloff falloff;
         float share;  // at vertex 2, f = 0.5
-    } cases[] = {{SoftFalloff::Smooth, 0.5f},          {SoftFalloff::Sphere, std::sqrt(0.75f)},
-                 {SoftFalloff::Root, std::sqrt(0.5f)}, {SoftFalloff::Sharp, 0.25f},
+    } cases[] = {{SoftFalloff::Smooth, 0.5f},
+                 {SoftFalloff::Sphere, std::sqrt(0.75f)},
+                 {SoftFalloff::Root, std::sqrt(0.5f)},
+                 {SoftFalloff::Sharp, 0.25f},
                  {SoftFalloff::Constant, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(softFalloffName(c.falloff));
@@ -196,6 +198,84 @@ TEST_F(SoftDragTest, AlongCurvesTheFarSideOfAThinShapeStays)
     pressAndLiftVertex0();
     controller->leftButtonUp({0, 0});
     EXPECT_GT(vertex(5)->y, 2.0f) << "straight through space it follows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoftDragTest, TurningTheAidsIsAStepAndTheWheelsRadiusBelongsToTheDrag)
+{
+    const struct {
+        const char* what;
+        void (*turn)(CQuonDoc&);
+    } switches[] = {
+        {"soft selection off", [](CQuonDoc& d) { d.softSelection.on = 0; }},
+        {"along curves", [](CQuonDoc& d) { d.softSelection.alongCurves = 1; }},
+        {"falloff", [](CQuonDoc& d) { d.softSelection.falloff = SoftFalloff::Root; }},
+        {"snap to points", [](CQuonDoc& d) { d.snapToPoints = 1; }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.what);
+        const SoftSelection before = doc.softSelection;
+        doc.history.beginStep(s.what, StepReach::Anything);
+        s.turn(doc);
+        doc.history.endStep(doc);
+        ASSERT_EQ(doc.history.undoCount(), 1u);
+        ASSERT_TRUE(doc.history.undo(doc));
+        EXPECT_TRUE(doc.softSelection == before);
+        EXPECT_EQ(doc.snapToPoints, 0);
+        doc.history.reset(doc);
+    }
+
+    pressAndLiftVertex0();
+    controller->wheel(1);
+    controller->leftButtonUp({0, 0});
+    EXPECT_FLOAT_EQ(doc.softSelection.radius, 2.2f);
+    EXPECT_EQ(doc.history.undoCount(), 1u);
+    ASSERT_TRUE(doc.history.undo(doc));
+    EXPECT_EQ(doc.softSelection.radius, 2.0f);
+    EXPECT_EQ(vertex(0)->y, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// With Mirror X on, the followers' counterparts follow them: a soft drag of
+// a symmetric row stays symmetric, however the wheel changes the radius.
+TEST_F(SoftDragTest, WithAMirrorPlaneTheFollowersCounterpartsFollowThem)
+{
+    object->clearVertices();
+    for (int i = -4; i <= 4; ++i)
+        object->addVertex(0.5f * float(i), 0, 0);  // 0 .. 8, 4 on the plane
+    doc.mirrorEditing.x = 1;
+    doc.history.reset(doc);
+    const auto expectSymmetric = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(vertex(i)->x, -vertex(8 - i)->x, 1e-5f) << i;
+            EXPECT_NEAR(vertex(i)->y, vertex(8 - i)->y, 1e-5f) << i;
+        }
+        EXPECT_EQ(vertex(4)->x, 0.0f);
+    };
+    doc.settings.leftMode = MouseMode::Translate;
+    const PixelPoint at = screenOf(6);  // x = 1
+    controller->leftButtonDown(at);
+    controller->mouseMove({at.x + 20, at.y - 60});
+    const float lift = vertex(6)->y;
+    ASSERT_GT(lift, 0.5f);
+    EXPECT_NEAR(vertex(7)->y, 0.75f * lift, 1e-4f) << "a follower, half a unit out";
+    expectSymmetric("dragged");
+    controller->wheel(1);
+    expectSymmetric("grown");
+    for (int i = 0; i < 8; ++i)
+        controller->wheel(-1);  // 2 * 1.1 * 0.9^8 = 0.95: x = 2 and x = -2 let go
+    EXPECT_EQ(vertex(8)->y, 0.0f);
+    EXPECT_EQ(vertex(0)->y, 0.0f);
+    expectSymmetric("shrunk");
+    controller->leftButtonUp({at.x + 20, at.y - 60});
+    expectSymmetric("released");
 }
 
 }  // namespace

@@ -192,8 +192,8 @@ TEST_F(GroupTransformTest, RotateTurnsByThePixelsRightPlusThePixelsUp)
         Vector3 first;  // where vertex 0, right of the centre, ends
     };
     const Case cases[] = {
-        {"90 right", {290, 150}, {0, 1, 0}},         {"90 up", {200, 60}, {0, 1, 0}},
-        {"90 down", {200, 240}, {0, -1, 0}},         {"45 right, 45 up", {245, 105}, {0, 1, 0}},
+        {"90 right", {290, 150}, {0, 1, 0}},          {"90 up", {200, 60}, {0, 1, 0}},
+        {"90 down", {200, 240}, {0, -1, 0}},          {"45 right, 45 up", {245, 105}, {0, 1, 0}},
         {"90 right, 90 down", {290, 240}, {1, 0, 0}}, {"180 up", {200, -30}, {-1, 0, 0}},
     };
     for (const Case& c : cases) {

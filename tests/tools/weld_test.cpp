@@ -51,6 +51,8 @@ TEST_F(WeldTest, TheFreeEndDraggedOntoTheOtherEndClosesTheCurve)
     EXPECT_GE(windows[2]->repaints, 1);
     controller->contextMenu(10, 10);
     EXPECT_TRUE(window->menusOpened.empty()) << "the right release opens no menu";
+    // The drag is one step, named for what it did.
+    EXPECT_EQ(doc.history.undoName(), "Weld");
 }
 
 TEST_F(WeldTest, ATwoKnotCurveFoldedOntoItselfDisappears)

@@ -1,12 +1,16 @@
 // The Grid Setting, Subdivision and camera Setting dialogs: filled from the
-// values given, typed values clamped to their ranges, OK storing them.
+// values given, typed values clamped to their ranges, OK storing them; the
+// camera dialog's collapsible headers and ids.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QTest>
 
 #include "view/ui/numeric_field.h"
 #include "view/ui/view_dialogs.h"
+#include "widgets/control_id.h"
 #include "widgets/my_edit.h"
+#include "widgets/quon_group.h"
 
 class ViewDialogsGuiTest : public QObject {
     Q_OBJECT
@@ -77,6 +81,38 @@ private slots:
         dialog.accept();
         QCOMPARE(dialog.values().location.x, -7.5f);
         QCOMPARE(dialog.values().angle, kCameraAngleMax);
+    }
+
+    // Its groups are collapsible headers (no framed boxes), and its edits
+    // carry their ids.
+    void cameraSettingHasCollapsibleHeadersAndItsIds()
+    {
+        CameraSettingDialog dialog(CameraSettingValues{});
+        QVERIFY(showAndWait(dialog));
+        QCOMPARE(controlId(&dialog), 152);
+        QVERIFY(dialog.findChildren<QGroupBox*>().isEmpty());
+        QStringList captions;
+        const QList<CQuonGroup*> headers = dialog.findChildren<CQuonGroup*>();
+        for (CQuonGroup* g : headers)
+            captions << g->caption();
+        QCOMPARE(captions, (QStringList{"Location", "Look_at", "Angle"}));
+        const struct {
+            NumericField* field;
+            int id;
+        } fields[] = {{dialog.location[0], 1785}, {dialog.location[1], 1790}, {dialog.location[2], 1791},
+                      {dialog.lookAt[0], 1792},   {dialog.lookAt[1], 1793},   {dialog.lookAt[2], 1794},
+                      {dialog.angle, 1796}};
+        for (const auto& f : fields)
+            QCOMPARE(findControl(&dialog, f.id), static_cast<QWidget*>(f.field->edit()));
+
+        // Folding "Location" hides its rows, moves the rest up and shrinks the dialog.
+        const int lookAtTop = dialog.lookAt[0]->y(), height = dialog.height();
+        headers[0]->toggle();
+        QVERIFY(dialog.location[0]->isHidden());
+        QVERIFY(dialog.lookAt[0]->y() < lookAtTop);
+        QVERIFY(dialog.height() < height);
+        headers[0]->toggle();
+        QCOMPARE(dialog.lookAt[0]->y(), lookAtTop);
     }
 };
 

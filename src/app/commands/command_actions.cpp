@@ -25,13 +25,13 @@ CommandActions::CommandActions(CommandRouter& router, QWidget* shortcutOwner)
     : QObject(shortcutOwner), router_(router)
 {
     for (const CommandEntry& entry : commandTable()) {
-        auto* action = new QAction(QString::fromUtf8(entry.text), this);
+        auto* action = new QAction(QCoreApplication::translate("Command", entry.text), this);
         action->setObjectName(QString::number(entry.id));
         action->setShortcuts(parseShortcuts(entry.shortcuts));
         action->setShortcutContext(Qt::WindowShortcut);
         // The tip is the status bar prompt. A toolbar button's tool tip is
         // its name, which Qt takes from the text (without "&" and "...").
-        const QString tip = QString::fromUtf8(entry.tip);
+        const QString tip = QCoreApplication::translate("Command", entry.tip);
         if (!tip.isEmpty())
             action->setStatusTip(tip);
         const int id = entry.id;
@@ -63,7 +63,9 @@ void CommandActions::refresh()
     for (auto& [id, action] : actions_) {
         const CommandState state = router_.query(id);
         const CommandEntry* entry = findCommand(id);
-        const QString text = QString::fromStdString(state.text.empty() ? entry->text : state.text);
+        // A text of the moment comes translated from its update rule.
+        const QString text = state.text.empty() ? QCoreApplication::translate("Command", entry->text)
+                                                : QString::fromStdString(state.text);
         if (action->text() != text)
             action->setText(text);
         action->setEnabled(state.enabled);

@@ -3,6 +3,8 @@
 // its toolbar button looks.
 #pragma once
 
+#include <QtGlobal>  // QT_TRANSLATE_NOOP marks the tables' texts
+
 #include <functional>
 #include <string>
 

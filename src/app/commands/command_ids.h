@@ -67,6 +67,16 @@ enum CommandId : int {
     CmdFlipY = 32782,
     CmdFlipZ = 32783,
     CmdToggleInvisibility = 32786,
+    // Model > Mirror Editing: numbers of our own, clear of the resource ids.
+    CmdMirrorX = 33161,
+    CmdMirrorY = 33162,
+    CmdMirrorZ = 33163,
+    CmdSymmetrizePosX = 33164,
+    CmdSymmetrizeNegX = 33165,
+    CmdSymmetrizePosY = 33166,
+    CmdSymmetrizeNegY = 33167,
+    CmdSymmetrizePosZ = 33168,
+    CmdSymmetrizeNegZ = 33169,
     // Model menu aids of the mouse transforms: numbers of our own.
     CmdSoftSelection = 33311,
     CmdSoftSelectionSettings = 33312,

@@ -10,6 +10,7 @@ const std::vector<CommandEntry>& commandTable()
         addDocumentCommands(t);
         addViewCommands(t);
         addViewConstructionCommands(t);
+        addMirrorCommands(t);
         addToolCommands(t);
         addFrameWindowCommands(t);
         addFrameMouseCommands(t);

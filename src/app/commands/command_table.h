@@ -17,6 +17,7 @@ void addAppCommands(std::vector<CommandEntry>& table);
 void addDocumentCommands(std::vector<CommandEntry>& table);
 void addViewCommands(std::vector<CommandEntry>& table);
 void addViewConstructionCommands(std::vector<CommandEntry>& table);
+void addMirrorCommands(std::vector<CommandEntry>& table);
 void addToolCommands(std::vector<CommandEntry>& table);
 void addFrameWindowCommands(std::vector<CommandEntry>& table);
 void addFrameMouseCommands(std::vector<CommandEntry>& table);

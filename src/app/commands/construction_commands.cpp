@@ -30,19 +30,29 @@ void enable(CommandContext& c, CommandState& s)
 void addViewConstructionCommands(std::vector<CommandEntry>& t)
 {
     using L = CommandLevel;
-    t.push_back({CmdFlipX, L::View, "Flip X", "", "Flip X", run<C::FlipX>, enable<C::FlipX>});
-    t.push_back({CmdFlipY, L::View, "Flip Y", "", "Flip Y", run<C::FlipY>, enable<C::FlipY>});
-    t.push_back({CmdFlipZ, L::View, "Flip Z", "", "Flip Z", run<C::FlipZ>, enable<C::FlipZ>});
-    t.push_back({CmdToggleInvisibility, L::View, "Toggle Invisibility", "", "Toggle Invisibility",
-                 run<C::ToggleInvisibility>, enable<C::ToggleInvisibility>});
-    t.push_back({CmdLathe, L::View, "Lathe", "", "Lathe", run<C::Lathe>, enable<C::Lathe>, "lathe"});
-    t.push_back({CmdExtrude, L::View, "Extrude", "", "Extrude", run<C::Extrude>, enable<C::Extrude>, "extrude"});
-    t.push_back({CmdClone, L::View, "Clone", "", "Clone", run<C::Clone>, enable<C::Clone>, "clone"});
-    t.push_back({CmdDeleteSelectVertex, L::View, "Delete Select Vertex", "", "Delete Select Vertex",
-                 run<C::DeleteSelectVertex>, enable<C::DeleteSelectVertex>, "delete-vertex"});
+    t.push_back({CmdFlipX, L::View, QT_TRANSLATE_NOOP("Command", "Flip X"), "",
+                 QT_TRANSLATE_NOOP("Command", "Flip X"), run<C::FlipX>, enable<C::FlipX>});
+    t.push_back({CmdFlipY, L::View, QT_TRANSLATE_NOOP("Command", "Flip Y"), "",
+                 QT_TRANSLATE_NOOP("Command", "Flip Y"), run<C::FlipY>, enable<C::FlipY>});
+    t.push_back({CmdFlipZ, L::View, QT_TRANSLATE_NOOP("Command", "Flip Z"), "",
+                 QT_TRANSLATE_NOOP("Command", "Flip Z"), run<C::FlipZ>, enable<C::FlipZ>});
+    t.push_back({CmdToggleInvisibility, L::View, QT_TRANSLATE_NOOP("Command", "Toggle Invisibility"), "",
+                 QT_TRANSLATE_NOOP("Command", "Toggle Invisibility"), run<C::ToggleInvisibility>,
+                 enable<C::ToggleInvisibility>});
+    t.push_back({CmdLathe, L::View, QT_TRANSLATE_NOOP("Command", "Lathe"), "",
+                 QT_TRANSLATE_NOOP("Command", "Lathe"), run<C::Lathe>, enable<C::Lathe>, "lathe"});
+    t.push_back({CmdExtrude, L::View, QT_TRANSLATE_NOOP("Command", "Extrude"), "",
+                 QT_TRANSLATE_NOOP("Command", "Extrude"), run<C::Extrude>, enable<C::Extrude>, "extrude"});
+    t.push_back({CmdClone, L::View, QT_TRANSLATE_NOOP("Command", "Clone"), "",
+                 QT_TRANSLATE_NOOP("Command", "Clone"), run<C::Clone>, enable<C::Clone>, "clone"});
+    t.push_back({CmdDeleteSelectVertex, L::View, QT_TRANSLATE_NOOP("Command", "Delete Select Vertex"), "",
+                 QT_TRANSLATE_NOOP("Command", "Delete Select Vertex"), run<C::DeleteSelectVertex>,
+                 enable<C::DeleteSelectVertex>, "delete-vertex"});
     // Deleting curves is not offered: nobody handles it, so it stays disabled.
-    t.push_back({CmdDeleteSelectCurve, L::View, "Delete Select Curve", "", "Delete Select Curve", nullptr, nullptr,
-                 "delete-curve"});
-    t.push_back({CmdPeak, L::View, "Peak", "", "Peak", run<C::Peak>, enable<C::Peak>, "peak"});
-    t.push_back({CmdRound, L::View, "Round", "", "Round", run<C::Round>, enable<C::Round>, "round"});
+    t.push_back({CmdDeleteSelectCurve, L::View, QT_TRANSLATE_NOOP("Command", "Delete Select Curve"), "",
+                 QT_TRANSLATE_NOOP("Command", "Delete Select Curve"), nullptr, nullptr, "delete-curve"});
+    t.push_back({CmdPeak, L::View, QT_TRANSLATE_NOOP("Command", "Peak"), "", QT_TRANSLATE_NOOP("Command", "Peak"),
+                 run<C::Peak>, enable<C::Peak>, "peak"});
+    t.push_back({CmdRound, L::View, QT_TRANSLATE_NOOP("Command", "Round"), "",
+                 QT_TRANSLATE_NOOP("Command", "Round"), run<C::Round>, enable<C::Round>, "round"});
 }

@@ -80,40 +80,61 @@ void showCheck(C& c, S& s)
 
 void addFrameCameraCommands(std::vector<CommandEntry>& t)
 {
-    t.push_back({CmdOrthographic, L::Frame, "Orthographics", "", "Orthographics", camera<setOrthographic>,
+    t.push_back({CmdOrthographic, L::Frame, QT_TRANSLATE_NOOP("Command", "Orthographics"), "",
+                 QT_TRANSLATE_NOOP("Command", "Orthographics"), camera<setOrthographic>,
                  cameraCheck<isOrthographicChecked>});
-    t.push_back({CmdPerspective, L::Frame, "Perspective", "", "Perspective", camera<setPerspective>,
+    t.push_back({CmdPerspective, L::Frame, QT_TRANSLATE_NOOP("Command", "Perspective"), "",
+                 QT_TRANSLATE_NOOP("Command", "Perspective"), camera<setPerspective>,
                  cameraCheck<isPerspectiveChecked>});
-    t.push_back({CmdViewTop, L::Frame, "Top", "", "Top", camera<presetTop>, cameraCheck<isTopChecked>});
-    t.push_back({CmdViewFront, L::Frame, "Front", "", "Front", camera<presetFront>, cameraCheck<isFrontChecked>});
-    t.push_back({CmdViewRight, L::Frame, "Right", "", "Right", camera<presetRight>, cameraCheck<isRightChecked>});
-    t.push_back({CmdCameraSetting, L::Frame, "Setting", "", "Camera setting",
+    t.push_back({CmdViewTop, L::Frame, QT_TRANSLATE_NOOP("Command", "Top"), "",
+                 QT_TRANSLATE_NOOP("Command", "Top"), camera<presetTop>, cameraCheck<isTopChecked>});
+    t.push_back({CmdViewFront, L::Frame, QT_TRANSLATE_NOOP("Command", "Front"), "",
+                 QT_TRANSLATE_NOOP("Command", "Front"), camera<presetFront>, cameraCheck<isFrontChecked>});
+    t.push_back({CmdViewRight, L::Frame, QT_TRANSLATE_NOOP("Command", "Right"), "",
+                 QT_TRANSLATE_NOOP("Command", "Right"), camera<presetRight>, cameraCheck<isRightChecked>});
+    t.push_back({CmdCameraSetting, L::Frame, QT_TRANSLATE_NOOP("Command", "Setting"), "",
+                 QT_TRANSLATE_NOOP("Command", "Camera setting"),
                  [](C& c) { runCameraSettingDialog(*c.doc, c.frame); }, nullptr});
-    t.push_back({CmdReferencePicture, L::Frame, "Reference Picture...", "",
-                 "A picture to model over, drawn behind the grid of this window",
+    t.push_back({CmdReferencePicture, L::Frame, QT_TRANSLATE_NOOP("Command", "Reference Picture..."), "",
+                 QT_TRANSLATE_NOOP("Command", "A picture to model over, drawn behind the grid of this window"),
                  [](C& c) {
                      if (c.ui)
                          runReferencePictureDialog(*c.doc, *c.ui, c.frame);
                  },
                  nullptr});
-    t.push_back({CmdFitSelection, L::Frame, "Center of select parts", "", "Center of select parts",
-                 camera<fitSelection>, [](C& c, S& s) { s.enable(fitSelectionEnabled(*c.doc)); }});
-    t.push_back({CmdFitObject, L::Frame, "Select Object", "", "Select Object", nullptr, nullptr});
-    t.push_back({CmdFitAll, L::Frame, "All Objects", "", "All Objects", nullptr, nullptr});
-    t.push_back({CmdMemo1Save, L::Frame, "Save", "", "Save the camera as Camera1", memoSave<0>, nullptr});
-    t.push_back({CmdMemo1Load, L::Frame, "Load", "", "Load Camera1", memoLoad<0>, nullptr});
-    t.push_back({CmdMemo2Save, L::Frame, "Save", "", "Save the camera as Camera2", memoSave<1>, nullptr});
-    t.push_back({CmdMemo2Load, L::Frame, "Load", "", "Load Camera2", memoLoad<1>, nullptr});
-    t.push_back({CmdMemo3Save, L::Frame, "Save", "", "Save the camera as Camera3", memoSave<2>, nullptr});
-    t.push_back({CmdMemo3Load, L::Frame, "Load", "", "Load Camera3", memoLoad<2>, nullptr});
-    t.push_back({CmdMemo4Save, L::Frame, "Save", "", "Save the camera as Camera4", memoSave<3>, nullptr});
-    t.push_back({CmdMemo4Load, L::Frame, "Load", "", "Load Camera4", memoLoad<3>, nullptr});
-    t.push_back({CmdKeyTop, L::Frame, "top", "F1", "", camera<presetTop>, enableWithoutCapture});
-    t.push_back({CmdKeyFront, L::Frame, "front", "F2", "", camera<presetFront>, enableWithoutCapture});
-    t.push_back({CmdKeyRight, L::Frame, "right", "F3", "", camera<presetRight>, enableWithoutCapture});
-    t.push_back(
-        {CmdKeyPerspective, L::Frame, "perspective", "F4", "", camera<toggleProjection>, enableWithoutCapture});
-    t.push_back({CmdWindowSizeMax, L::Frame, "Window Size Max", "", "Window Size Max",
+    t.push_back({CmdFitSelection, L::Frame, QT_TRANSLATE_NOOP("Command", "Center of select parts"), "",
+                 QT_TRANSLATE_NOOP("Command", "Center of select parts"), camera<fitSelection>,
+                 [](C& c, S& s) { s.enable(fitSelectionEnabled(*c.doc)); }});
+    t.push_back({CmdFitObject, L::Frame, QT_TRANSLATE_NOOP("Command", "Select Object"), "",
+                 QT_TRANSLATE_NOOP("Command", "Select Object"), nullptr, nullptr});
+    t.push_back({CmdFitAll, L::Frame, QT_TRANSLATE_NOOP("Command", "All Objects"), "",
+                 QT_TRANSLATE_NOOP("Command", "All Objects"), nullptr, nullptr});
+    t.push_back({CmdMemo1Save, L::Frame, QT_TRANSLATE_NOOP("Command", "Save"), "",
+                 QT_TRANSLATE_NOOP("Command", "Save the camera as Camera1"), memoSave<0>, nullptr});
+    t.push_back({CmdMemo1Load, L::Frame, QT_TRANSLATE_NOOP("Command", "Load"), "",
+                 QT_TRANSLATE_NOOP("Command", "Load Camera1"), memoLoad<0>, nullptr});
+    t.push_back({CmdMemo2Save, L::Frame, QT_TRANSLATE_NOOP("Command", "Save"), "",
+                 QT_TRANSLATE_NOOP("Command", "Save the camera as Camera2"), memoSave<1>, nullptr});
+    t.push_back({CmdMemo2Load, L::Frame, QT_TRANSLATE_NOOP("Command", "Load"), "",
+                 QT_TRANSLATE_NOOP("Command", "Load Camera2"), memoLoad<1>, nullptr});
+    t.push_back({CmdMemo3Save, L::Frame, QT_TRANSLATE_NOOP("Command", "Save"), "",
+                 QT_TRANSLATE_NOOP("Command", "Save the camera as Camera3"), memoSave<2>, nullptr});
+    t.push_back({CmdMemo3Load, L::Frame, QT_TRANSLATE_NOOP("Command", "Load"), "",
+                 QT_TRANSLATE_NOOP("Command", "Load Camera3"), memoLoad<2>, nullptr});
+    t.push_back({CmdMemo4Save, L::Frame, QT_TRANSLATE_NOOP("Command", "Save"), "",
+                 QT_TRANSLATE_NOOP("Command", "Save the camera as Camera4"), memoSave<3>, nullptr});
+    t.push_back({CmdMemo4Load, L::Frame, QT_TRANSLATE_NOOP("Command", "Load"), "",
+                 QT_TRANSLATE_NOOP("Command", "Load Camera4"), memoLoad<3>, nullptr});
+    t.push_back({CmdKeyTop, L::Frame, QT_TRANSLATE_NOOP("Command", "top"), "F1", "", camera<presetTop>,
+                 enableWithoutCapture});
+    t.push_back({CmdKeyFront, L::Frame, QT_TRANSLATE_NOOP("Command", "front"), "F2", "", camera<presetFront>,
+                 enableWithoutCapture});
+    t.push_back({CmdKeyRight, L::Frame, QT_TRANSLATE_NOOP("Command", "right"), "F3", "", camera<presetRight>,
+                 enableWithoutCapture});
+    t.push_back({CmdKeyPerspective, L::Frame, QT_TRANSLATE_NOOP("Command", "perspective"), "F4", "",
+                 camera<toggleProjection>, enableWithoutCapture});
+    t.push_back({CmdWindowSizeMax, L::Frame, QT_TRANSLATE_NOOP("Command", "Window Size Max"), "",
+                 QT_TRANSLATE_NOOP("Command", "Window Size Max"),
                  [](C& c) {
                      toggleWindowSizeMax(*c.doc);
                      if (c.view)
@@ -125,28 +146,35 @@ void addFrameCameraCommands(std::vector<CommandEntry>& t)
                      s.setCheck(windowSizeMaxChecked(*c.doc));
                  }});
 
-    t.push_back(
-        {CmdShowVertex, L::Frame, "Vertex", "", "Vertex", showToggle<CmdShowVertex>, showCheck<CmdShowVertex>});
-    t.push_back({CmdShowCurve, L::Frame, "Curve", "", "Curve", showToggle<CmdShowCurve>, showCheck<CmdShowCurve>});
-    t.push_back({CmdShowSurface, L::Frame, "Surface", "", "Surface", showToggle<CmdShowSurface>,
-                 showCheck<CmdShowSurface>});
-    t.push_back({CmdShowAxis, L::Frame, "Axis", "", "Axis", showToggle<CmdShowAxis>, showCheck<CmdShowAxis>});
-    t.push_back({CmdShowGrid, L::Frame, "Grid", "", "Grid(for Top or Front or Right View)",
-                 showToggle<CmdShowGrid>, showCheck<CmdShowGrid>});
-    t.push_back({CmdGridXY, L::Frame, "Grid(XY plane)", "", "Grid(XY plane)", showToggle<CmdGridXY>,
-                 showCheck<CmdGridXY>});
-    t.push_back({CmdGridXZ, L::Frame, "Grid(XZ plane)", "", "Grid(XZ plane)", showToggle<CmdGridXZ>,
-                 showCheck<CmdGridXZ>});
-    t.push_back({CmdGridYZ, L::Frame, "Grid(YZ plane)", "", "Grid(YZ plane)", showToggle<CmdGridYZ>,
-                 showCheck<CmdGridYZ>});
-    t.push_back({CmdGridSetting, L::Frame, "Grid Setting", "", "Grid Setting",
-                 [](C& c) { runGridSettingDialog(*c.doc, c.frame); }, nullptr});
-    t.push_back({CmdSetCurveSmoothness, L::Frame, "Set Curve", "", "Set Curve",
+    t.push_back({CmdShowVertex, L::Frame, QT_TRANSLATE_NOOP("Command", "Vertex"), "",
+                 QT_TRANSLATE_NOOP("Command", "Vertex"), showToggle<CmdShowVertex>, showCheck<CmdShowVertex>});
+    t.push_back({CmdShowCurve, L::Frame, QT_TRANSLATE_NOOP("Command", "Curve"), "",
+                 QT_TRANSLATE_NOOP("Command", "Curve"), showToggle<CmdShowCurve>, showCheck<CmdShowCurve>});
+    t.push_back({CmdShowSurface, L::Frame, QT_TRANSLATE_NOOP("Command", "Surface"), "",
+                 QT_TRANSLATE_NOOP("Command", "Surface"), showToggle<CmdShowSurface>, showCheck<CmdShowSurface>});
+    t.push_back({CmdShowAxis, L::Frame, QT_TRANSLATE_NOOP("Command", "Axis"), "",
+                 QT_TRANSLATE_NOOP("Command", "Axis"), showToggle<CmdShowAxis>, showCheck<CmdShowAxis>});
+    t.push_back({CmdShowGrid, L::Frame, QT_TRANSLATE_NOOP("Command", "Grid"), "",
+                 QT_TRANSLATE_NOOP("Command", "Grid(for Top or Front or Right View)"), showToggle<CmdShowGrid>,
+                 showCheck<CmdShowGrid>});
+    t.push_back({CmdGridXY, L::Frame, QT_TRANSLATE_NOOP("Command", "Grid(XY plane)"), "",
+                 QT_TRANSLATE_NOOP("Command", "Grid(XY plane)"), showToggle<CmdGridXY>, showCheck<CmdGridXY>});
+    t.push_back({CmdGridXZ, L::Frame, QT_TRANSLATE_NOOP("Command", "Grid(XZ plane)"), "",
+                 QT_TRANSLATE_NOOP("Command", "Grid(XZ plane)"), showToggle<CmdGridXZ>, showCheck<CmdGridXZ>});
+    t.push_back({CmdGridYZ, L::Frame, QT_TRANSLATE_NOOP("Command", "Grid(YZ plane)"), "",
+                 QT_TRANSLATE_NOOP("Command", "Grid(YZ plane)"), showToggle<CmdGridYZ>, showCheck<CmdGridYZ>});
+    t.push_back({CmdGridSetting, L::Frame, QT_TRANSLATE_NOOP("Command", "Grid Setting"), "",
+                 QT_TRANSLATE_NOOP("Command", "Grid Setting"), [](C& c) { runGridSettingDialog(*c.doc, c.frame); },
+                 nullptr});
+    t.push_back({CmdSetCurveSmoothness, L::Frame, QT_TRANSLATE_NOOP("Command", "Set Curve"), "",
+                 QT_TRANSLATE_NOOP("Command", "Set Curve"),
                  [](C& c) { runSubdivisionDialog(*c.doc, SmoothnessKind::Curve, c.frame); }, nullptr});
-    t.push_back({CmdSetSurfaceSmoothness, L::Frame, "Set Surface", "", "Set Surface",
+    t.push_back({CmdSetSurfaceSmoothness, L::Frame, QT_TRANSLATE_NOOP("Command", "Set Surface"), "",
+                 QT_TRANSLATE_NOOP("Command", "Set Surface"),
                  [](C& c) { runSubdivisionDialog(*c.doc, SmoothnessKind::Surface, c.frame); }, nullptr});
-    t.push_back({CmdPreviewLight, L::Frame, "Enable Light(for Preview)", "", "Enable Light(for Preview)",
-                 showToggle<CmdPreviewLight>, showCheck<CmdPreviewLight>});
+    t.push_back({CmdPreviewLight, L::Frame, QT_TRANSLATE_NOOP("Command", "Enable Light(for Preview)"), "",
+                 QT_TRANSLATE_NOOP("Command", "Enable Light(for Preview)"), showToggle<CmdPreviewLight>,
+                 showCheck<CmdPreviewLight>});
 }
 
 // The camera and show modules name the same ids.

@@ -52,44 +52,57 @@ void keyRight(C& c)
 
 void addFrameMouseCommands(std::vector<CommandEntry>& t)
 {
-    t.push_back(leftModeCommand<M::Rotate1>(CmdModeRotate1, "Rotate1", "rotate1"));
-    t.push_back(leftModeCommand<M::Rotate2>(CmdModeRotate2, "Rotate2", "rotate2"));
-    t.push_back(leftModeCommand<M::Pan>(CmdModePan, "Pan", "pan"));
-    t.push_back(leftModeCommand<M::Zoom>(CmdModeZoom, "Zoom", "zoom"));
-    t.push_back(leftModeCommand<M::SetAngle>(CmdModeSetAngle, "Set angle", "set-angle"));
-    t.push_back(leftModeCommand<M::SetLocationX>(CmdModeLocationX, "Set location X", "location-x"));
-    t.push_back(leftModeCommand<M::SetLocationY>(CmdModeLocationY, "Set location Y", "location-y"));
-    t.push_back(leftModeCommand<M::SetLocationZ>(CmdModeLocationZ, "Set location Z", "location-z"));
-    t.push_back(leftModeCommand<M::SetLookAtX>(CmdModeLookAtX, "Set look_at X", "look-at-x"));
-    t.push_back(leftModeCommand<M::SetLookAtY>(CmdModeLookAtY, "Set look_at Y", "look-at-y"));
-    t.push_back(leftModeCommand<M::SetLookAtZ>(CmdModeLookAtZ, "Set look_at Z", "look-at-z"));
+    t.push_back(leftModeCommand<M::Rotate1>(CmdModeRotate1, QT_TRANSLATE_NOOP("Command", "Rotate1"), "rotate1"));
+    t.push_back(leftModeCommand<M::Rotate2>(CmdModeRotate2, QT_TRANSLATE_NOOP("Command", "Rotate2"), "rotate2"));
+    t.push_back(leftModeCommand<M::Pan>(CmdModePan, QT_TRANSLATE_NOOP("Command", "Pan"), "pan"));
+    t.push_back(leftModeCommand<M::Zoom>(CmdModeZoom, QT_TRANSLATE_NOOP("Command", "Zoom"), "zoom"));
+    t.push_back(
+        leftModeCommand<M::SetAngle>(CmdModeSetAngle, QT_TRANSLATE_NOOP("Command", "Set angle"), "set-angle"));
+    t.push_back(leftModeCommand<M::SetLocationX>(CmdModeLocationX, QT_TRANSLATE_NOOP("Command", "Set location X"),
+                                                 "location-x"));
+    t.push_back(leftModeCommand<M::SetLocationY>(CmdModeLocationY, QT_TRANSLATE_NOOP("Command", "Set location Y"),
+                                                 "location-y"));
+    t.push_back(leftModeCommand<M::SetLocationZ>(CmdModeLocationZ, QT_TRANSLATE_NOOP("Command", "Set location Z"),
+                                                 "location-z"));
+    t.push_back(leftModeCommand<M::SetLookAtX>(CmdModeLookAtX, QT_TRANSLATE_NOOP("Command", "Set look_at X"),
+                                               "look-at-x"));
+    t.push_back(leftModeCommand<M::SetLookAtY>(CmdModeLookAtY, QT_TRANSLATE_NOOP("Command", "Set look_at Y"),
+                                               "look-at-y"));
+    t.push_back(leftModeCommand<M::SetLookAtZ>(CmdModeLookAtZ, QT_TRANSLATE_NOOP("Command", "Set look_at Z"),
+                                               "look-at-z"));
 
-    t.push_back({CmdKeySelect, L::Frame, "select", "G", "select", setLeft<M::Select>, enableWithoutCapture});
-    t.push_back(
-        {CmdKeyTranslate, L::Frame, "translate", "T", "translate", setLeft<M::Translate>, enableWithoutCapture});
-    t.push_back({CmdKeyScale, L::Frame, "scale", "S", "scale", setLeft<M::Scale>, enableWithoutCapture});
-    t.push_back({CmdKeyRotate, L::Frame, "rotate", "R", "rotate", setLeft<M::Rotate>, enableWithoutCapture});
-    t.push_back(
-        {CmdKeyAddPoint, L::Frame, "add point", "A", "add point", setLeft<M::AddPoint>, enableWithoutCapture});
-    t.push_back({CmdKeySelectConnected, L::Frame, "select connect point", "C", "select connect point",
+    t.push_back({CmdKeySelect, L::Frame, QT_TRANSLATE_NOOP("Command", "select"), "G",
+                 QT_TRANSLATE_NOOP("Command", "select"), setLeft<M::Select>, enableWithoutCapture});
+    t.push_back({CmdKeyTranslate, L::Frame, QT_TRANSLATE_NOOP("Command", "translate"), "T",
+                 QT_TRANSLATE_NOOP("Command", "translate"), setLeft<M::Translate>, enableWithoutCapture});
+    t.push_back({CmdKeyScale, L::Frame, QT_TRANSLATE_NOOP("Command", "scale"), "S",
+                 QT_TRANSLATE_NOOP("Command", "scale"), setLeft<M::Scale>, enableWithoutCapture});
+    t.push_back({CmdKeyRotate, L::Frame, QT_TRANSLATE_NOOP("Command", "rotate"), "R",
+                 QT_TRANSLATE_NOOP("Command", "rotate"), setLeft<M::Rotate>, enableWithoutCapture});
+    t.push_back({CmdKeyAddPoint, L::Frame, QT_TRANSLATE_NOOP("Command", "add point"), "A",
+                 QT_TRANSLATE_NOOP("Command", "add point"), setLeft<M::AddPoint>, enableWithoutCapture});
+    t.push_back({CmdKeySelectConnected, L::Frame, QT_TRANSLATE_NOOP("Command", "select connect point"), "C",
+                 QT_TRANSLATE_NOOP("Command", "select connect point"),
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::SelectConnected); },
                  enableWithoutCapture});
-    t.push_back({CmdKeyUnselectAll, L::Frame, "unselect all point", "Return, Enter", "unselect all point",
+    t.push_back({CmdKeyUnselectAll, L::Frame, QT_TRANSLATE_NOOP("Command", "unselect all point"), "Return, Enter",
+                 QT_TRANSLATE_NOOP("Command", "unselect all point"),
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::UnselectAll); }, enableWithoutCapture});
-    t.push_back({CmdKeyDeletePoint, L::Frame, "delete select point", "Del", "delete select point",
+    t.push_back({CmdKeyDeletePoint, L::Frame, QT_TRANSLATE_NOOP("Command", "delete select point"), "Del",
+                 QT_TRANSLATE_NOOP("Command", "delete select point"),
                  [](C& c) { runPointCommand(*c.doc, *c.ui, PointCommand::DeleteSelected); },
                  enableWithoutCapture});
     // Tab is enabled like the other tool keys but selects nothing: the curve
     // selection it names was never made.
-    t.push_back(
-        {CmdKeySelectCurve, L::Frame, "select curve", "Tab", "select curve", [](C&) {}, enableWithoutCapture});
+    t.push_back({CmdKeySelectCurve, L::Frame, QT_TRANSLATE_NOOP("Command", "select curve"), "Tab",
+                 QT_TRANSLATE_NOOP("Command", "select curve"), [](C&) {}, enableWithoutCapture});
 
-    t.push_back({CmdKeyRightRotate1, L::Frame, "right button Rotate1", "Ctrl+R", "", keyRight<M::Rotate1>,
-                 enableWithoutCapture});
-    t.push_back(
-        {CmdKeyRightPan, L::Frame, "right button Pan", "Ctrl+T", "", keyRight<M::Pan>, enableWithoutCapture});
-    t.push_back(
-        {CmdKeyRightZoom, L::Frame, "right button Zoom", "Ctrl+Z", "", keyRight<M::Zoom>, enableWithoutCapture});
-    t.push_back({CmdKeyRightAngle, L::Frame, "right button angle", "Ctrl+A", "", keyRight<M::SetAngle>,
-                 enableWithoutCapture});
+    t.push_back({CmdKeyRightRotate1, L::Frame, QT_TRANSLATE_NOOP("Command", "right button Rotate1"), "Ctrl+R", "",
+                 keyRight<M::Rotate1>, enableWithoutCapture});
+    t.push_back({CmdKeyRightPan, L::Frame, QT_TRANSLATE_NOOP("Command", "right button Pan"), "Ctrl+T", "",
+                 keyRight<M::Pan>, enableWithoutCapture});
+    t.push_back({CmdKeyRightZoom, L::Frame, QT_TRANSLATE_NOOP("Command", "right button Zoom"), "Ctrl+Z", "",
+                 keyRight<M::Zoom>, enableWithoutCapture});
+    t.push_back({CmdKeyRightAngle, L::Frame, QT_TRANSLATE_NOOP("Command", "right button angle"), "Ctrl+A", "",
+                 keyRight<M::SetAngle>, enableWithoutCapture});
 }

@@ -32,20 +32,26 @@ void runObjectSet(C& c)
 
 void addFrameObjectSetCommands(std::vector<CommandEntry>& t)
 {
-    t.push_back({CmdShowOnlySelected, L::Frame, "Show Only Select Object", "", "Show Only Select Object",
+    t.push_back({CmdShowOnlySelected, L::Frame, QT_TRANSLATE_NOOP("Command", "Show Only Select Object"), "",
+                 QT_TRANSLATE_NOOP("Command", "Show Only Select Object"),
                  runObjectSet<ObjectSetCommand::ShowOnlySelected>, enableObjectSet});
-    t.push_back({CmdShowAllObjects, L::Frame, "Show All Objects", "", "Show All Objects",
-                 runObjectSet<ObjectSetCommand::ShowAll>, enableObjectSet});
-    t.push_back({CmdEditOnlySelected, L::Frame, "Enable Edit Only Select Object", "",
-                 "Enable Edit Only Select Object", runObjectSet<ObjectSetCommand::EditOnlySelected>,
+    t.push_back({CmdShowAllObjects, L::Frame, QT_TRANSLATE_NOOP("Command", "Show All Objects"), "",
+                 QT_TRANSLATE_NOOP("Command", "Show All Objects"), runObjectSet<ObjectSetCommand::ShowAll>,
                  enableObjectSet});
-    t.push_back({CmdEditAllObjects, L::Frame, "Enable Edit All Objects", "", "Enable Edit All Objects",
-                 runObjectSet<ObjectSetCommand::EditAll>, enableObjectSet});
-    t.push_back({CmdExportOnlySelected, L::Frame, "Export Only Select Object", "", "Export Only Select Object",
+    t.push_back({CmdEditOnlySelected, L::Frame, QT_TRANSLATE_NOOP("Command", "Enable Edit Only Select Object"), "",
+                 QT_TRANSLATE_NOOP("Command", "Enable Edit Only Select Object"),
+                 runObjectSet<ObjectSetCommand::EditOnlySelected>, enableObjectSet});
+    t.push_back({CmdEditAllObjects, L::Frame, QT_TRANSLATE_NOOP("Command", "Enable Edit All Objects"), "",
+                 QT_TRANSLATE_NOOP("Command", "Enable Edit All Objects"), runObjectSet<ObjectSetCommand::EditAll>,
+                 enableObjectSet});
+    t.push_back({CmdExportOnlySelected, L::Frame, QT_TRANSLATE_NOOP("Command", "Export Only Select Object"), "",
+                 QT_TRANSLATE_NOOP("Command", "Export Only Select Object"),
                  runObjectSet<ObjectSetCommand::ExportOnlySelected>, enableObjectSet});
-    t.push_back({CmdExportAllObjects, L::Frame, "Export All Objects", "", "Export All Objects",
-                 runObjectSet<ObjectSetCommand::ExportAll>, enableObjectSet});
-    t.push_back({CmdBlendAllObjects, L::Frame, "Blend All Objects", "", "Blend All Objects",
+    t.push_back({CmdExportAllObjects, L::Frame, QT_TRANSLATE_NOOP("Command", "Export All Objects"), "",
+                 QT_TRANSLATE_NOOP("Command", "Export All Objects"), runObjectSet<ObjectSetCommand::ExportAll>,
+                 enableObjectSet});
+    t.push_back({CmdBlendAllObjects, L::Frame, QT_TRANSLATE_NOOP("Command", "Blend All Objects"), "",
+                 QT_TRANSLATE_NOOP("Command", "Blend All Objects"),
                  [](C& c) {
                      if (!objectSetEnabled(*c.doc) || !blendAllObjects(*c.doc))
                          return;

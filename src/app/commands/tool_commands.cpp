@@ -80,49 +80,65 @@ void checkSnapToPoints(C& c, S& s)
 void addToolCommands(std::vector<CommandEntry>& t)
 {
     using namespace MouseMode;
-    t.push_back({CmdToolTranslate, L::View, "Translate", "", "Translate", setLeft<Translate>, checkLeft<Translate>,
+    t.push_back({CmdToolTranslate, L::View, QT_TRANSLATE_NOOP("Command", "Translate"), "",
+                 QT_TRANSLATE_NOOP("Command", "Translate"), setLeft<Translate>, checkLeft<Translate>,
                  "translate"});
-    t.push_back({CmdToolScale, L::View, "Scale", "", "Scale", setLeft<Scale>, checkLeft<Scale>, "scale"});
-    t.push_back({CmdToolRotate, L::View, "Rotate", "", "Rotate", setLeft<Rotate>, checkLeft<Rotate>, "rotate"});
-    t.push_back({CmdToolSelectVertex, L::View, "Select Vertex", "", "Select Vertex", setLeft<Select>,
-                 checkLeft<Select>, "select"});
-    t.push_back({CmdToolSelectRope, L::View, "Select with rope(freehand)", "", "Select with rope(freehand)",
-                 setLeft<SelectRope>, checkLeft<SelectRope>, "select-rope"});
-    t.push_back({CmdToolAddPoint, L::View, "Add Point", "", "Add Point", setLeft<AddPoint>, checkLeft<AddPoint>,
-                 "add-point"});
-    t.push_back({CmdToolSetWeight, L::View, "Set Weit", "", "Set Weit", setLeft<SetWeight>, checkLeft<SetWeight>,
+    t.push_back({CmdToolScale, L::View, QT_TRANSLATE_NOOP("Command", "Scale"), "",
+                 QT_TRANSLATE_NOOP("Command", "Scale"), setLeft<Scale>, checkLeft<Scale>, "scale"});
+    t.push_back({CmdToolRotate, L::View, QT_TRANSLATE_NOOP("Command", "Rotate"), "",
+                 QT_TRANSLATE_NOOP("Command", "Rotate"), setLeft<Rotate>, checkLeft<Rotate>, "rotate"});
+    t.push_back({CmdToolSelectVertex, L::View, QT_TRANSLATE_NOOP("Command", "Select Vertex"), "",
+                 QT_TRANSLATE_NOOP("Command", "Select Vertex"), setLeft<Select>, checkLeft<Select>, "select"});
+    t.push_back({CmdToolSelectRope, L::View, QT_TRANSLATE_NOOP("Command", "Select with rope(freehand)"), "",
+                 QT_TRANSLATE_NOOP("Command", "Select with rope(freehand)"), setLeft<SelectRope>,
+                 checkLeft<SelectRope>, "select-rope"});
+    t.push_back({CmdToolAddPoint, L::View, QT_TRANSLATE_NOOP("Command", "Add Point"), "",
+                 QT_TRANSLATE_NOOP("Command", "Add Point"), setLeft<AddPoint>, checkLeft<AddPoint>, "add-point"});
+    t.push_back({CmdToolSetWeight, L::View, QT_TRANSLATE_NOOP("Command", "Set Weit"), "",
+                 QT_TRANSLATE_NOOP("Command", "Set Weit"), setLeft<SetWeight>, checkLeft<SetWeight>,
                  "set-weight"});
-    t.push_back({CmdToolNoise, L::View, "Noise", "", "Noise", setLeft<Noise>, checkLeft<Noise>, "noise"});
+    t.push_back({CmdToolNoise, L::View, QT_TRANSLATE_NOOP("Command", "Noise"), "",
+                 QT_TRANSLATE_NOOP("Command", "Noise"), setLeft<Noise>, checkLeft<Noise>, "noise"});
 
+    t.push_back({CmdAxisLockX, L::View, QT_TRANSLATE_NOOP("Command", "X on/off"), "",
+                 QT_TRANSLATE_NOOP("Command", "X on/off"), toggle<Axis::X>, checkAxis<Axis::X>, "axis-x"});
+    t.push_back({CmdAxisLockY, L::View, QT_TRANSLATE_NOOP("Command", "Y on/off"), "",
+                 QT_TRANSLATE_NOOP("Command", "Y on/off"), toggle<Axis::Y>, checkAxis<Axis::Y>, "axis-y"});
+    t.push_back({CmdAxisLockZ, L::View, QT_TRANSLATE_NOOP("Command", "Z on/off"), "",
+                 QT_TRANSLATE_NOOP("Command", "Z on/off"), toggle<Axis::Z>, checkAxis<Axis::Z>, "axis-z"});
     t.push_back(
-        {CmdAxisLockX, L::View, "X on/off", "", "X on/off", toggle<Axis::X>, checkAxis<Axis::X>, "axis-x"});
+        {CmdKeyAxisX, L::View, QT_TRANSLATE_NOOP("Command", "x"), "X", "", toggle<Axis::X>, enableWithoutCapture});
     t.push_back(
-        {CmdAxisLockY, L::View, "Y on/off", "", "Y on/off", toggle<Axis::Y>, checkAxis<Axis::Y>, "axis-y"});
+        {CmdKeyAxisY, L::View, QT_TRANSLATE_NOOP("Command", "y"), "Y", "", toggle<Axis::Y>, enableWithoutCapture});
     t.push_back(
-        {CmdAxisLockZ, L::View, "Z on/off", "", "Z on/off", toggle<Axis::Z>, checkAxis<Axis::Z>, "axis-z"});
-    t.push_back({CmdKeyAxisX, L::View, "x", "X", "", toggle<Axis::X>, enableWithoutCapture});
-    t.push_back({CmdKeyAxisY, L::View, "y", "Y", "", toggle<Axis::Y>, enableWithoutCapture});
-    t.push_back({CmdKeyAxisZ, L::View, "z", "Z", "", toggle<Axis::Z>, enableWithoutCapture});
+        {CmdKeyAxisZ, L::View, QT_TRANSLATE_NOOP("Command", "z"), "Z", "", toggle<Axis::Z>, enableWithoutCapture});
 
     using T = NumericTransform;
-    t.push_back({CmdModelTranslate, L::View, "Translate", "", "Translate the selected points by typed values",
+    t.push_back({CmdModelTranslate, L::View, QT_TRANSLATE_NOOP("Command", "Translate"), "",
+                 QT_TRANSLATE_NOOP("Command", "Translate the selected points by typed values"),
                  typedTransform<T::Translate>, enableWithSelection});
-    t.push_back({CmdModelRotate, L::View, "Rotate", "", "Rotate the selected points by typed angles",
+    t.push_back({CmdModelRotate, L::View, QT_TRANSLATE_NOOP("Command", "Rotate"), "",
+                 QT_TRANSLATE_NOOP("Command", "Rotate the selected points by typed angles"),
                  typedTransform<T::Rotate>, enableWithSelection});
-    t.push_back({CmdModelScale, L::View, "Scale", "", "Scale the selected points by typed factors",
+    t.push_back({CmdModelScale, L::View, QT_TRANSLATE_NOOP("Command", "Scale"), "",
+                 QT_TRANSLATE_NOOP("Command", "Scale the selected points by typed factors"),
                  typedTransform<T::Scale>, enableWithSelection});
-    t.push_back({CmdShiftPosition, L::View, "Shift Position", "", "Move the selection's centre or edge to 0",
+    t.push_back({CmdShiftPosition, L::View, QT_TRANSLATE_NOOP("Command", "Shift Position"), "",
+                 QT_TRANSLATE_NOOP("Command", "Move the selection's centre or edge to 0"),
                  [](C& c) { runShiftPositionDialog(*c.doc, c.frame); }, enableWithSelection});
-    t.push_back({CmdAlignVertices, L::View, "Align Vertexs", "", "Give the selected points one coordinate",
+    t.push_back({CmdAlignVertices, L::View, QT_TRANSLATE_NOOP("Command", "Align Vertexs"), "",
+                 QT_TRANSLATE_NOOP("Command", "Give the selected points one coordinate"),
                  [](C& c) { runAlignVerticesDialog(*c.doc, c.frame); }, enableWithSelection});
 
-    t.push_back({CmdSoftSelection, L::View, "Soft Selection", "O",
-                 "Move the unselected points near the selection along with it", toggleSoftSelection,
-                 checkSoftSelection});
-    t.push_back({CmdSoftSelectionSettings, L::View, "Soft Selection Settings…", "",
-                 "Radius and falloff of the soft selection",
+    t.push_back({CmdSoftSelection, L::View, QT_TRANSLATE_NOOP("Command", "Soft Selection"), "O",
+                 QT_TRANSLATE_NOOP("Command", "Move the unselected points near the selection along with it"),
+                 toggleSoftSelection, checkSoftSelection});
+    t.push_back({CmdSoftSelectionSettings, L::View, QT_TRANSLATE_NOOP("Command", "Soft Selection Settings…"), "",
+                 QT_TRANSLATE_NOOP("Command", "Radius and falloff of the soft selection"),
                  [](C& c) { runSoftSelectionDialog(*c.doc, c.frame); }, enableWithoutCapture});
-    t.push_back({CmdSnapToPoints, L::View, "Snap to Points", "",
-                 "Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off",
+    t.push_back({CmdSnapToPoints, L::View, QT_TRANSLATE_NOOP("Command", "Snap to Points"), "",
+                 QT_TRANSLATE_NOOP(
+                     "Command",
+                     "Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off"),
                  toggleSnapToPoints, checkSnapToPoints});
 }

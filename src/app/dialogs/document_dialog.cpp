@@ -1,5 +1,6 @@
 #include "app/dialogs/document_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,7 @@ constexpr int kRow = 24;
 
 void addField(QWidget* dialog, int y, const char* label, int id, int value)
 {
-    auto* text = new QLabel(QString::fromLatin1(label), dialog);
+    auto* text = new QLabel(QCoreApplication::translate("Panel", label), dialog);
     text->setGeometry(20, y, 110, 20);
     auto* edit = new QLineEdit(QString::number(value), dialog);
     setControlId(edit, id);
@@ -27,27 +28,27 @@ void addField(QWidget* dialog, int y, const char* label, int id, int value)
 DocumentDialog::DocumentDialog(CQuonDoc& doc, QWidget* parent) : QDialog(parent)
 {
     setControlId(this, 132);
-    setWindowTitle(QStringLiteral("Document"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Document"));
     const DocumentCounts n = countDocument(doc);
 
-    auto* all = new CQuonGroup(QStringLiteral("All Objects"), this);
+    auto* all = new CQuonGroup(QCoreApplication::translate("Dialog", "All Objects"), this);
     all->move(0, 0);
-    addField(this, 25, "Surface :", 1018, n.allSurfaces);
-    addField(this, 25 + kRow, "Curve :", 1054, n.allCurves);
-    addField(this, 25 + 2 * kRow, "Vertex :", 1066, n.allVertices);
+    addField(this, 25, QT_TRANSLATE_NOOP("Panel", "Surface :"), 1018, n.allSurfaces);
+    addField(this, 25 + kRow, QT_TRANSLATE_NOOP("Panel", "Curve :"), 1054, n.allCurves);
+    addField(this, 25 + 2 * kRow, QT_TRANSLATE_NOOP("Panel", "Vertex :"), 1066, n.allVertices);
 
     const int currentTop = 30 + 3 * kRow;
-    auto* current = new CQuonGroup(QStringLiteral("Select Object"), this);
+    auto* current = new CQuonGroup(QCoreApplication::translate("Dialog", "Select Object"), this);
     current->move(0, currentTop);
     const int rows = currentTop + 25;
-    addField(this, rows, "Surface :", 1077, n.currentSurfaces);
-    addField(this, rows + kRow, "Curve :", 1085, n.currentCurves);
-    addField(this, rows + 2 * kRow, "Vertex :", 1097, n.currentVertices);
-    addField(this, rows + 3 * kRow, "Select Vertex :", 1274, n.currentSelected);
-    addField(this, rows + 4 * kRow, "Invisible Vertex :", 1679, n.currentHidden);
+    addField(this, rows, QT_TRANSLATE_NOOP("Panel", "Surface :"), 1077, n.currentSurfaces);
+    addField(this, rows + kRow, QT_TRANSLATE_NOOP("Panel", "Curve :"), 1085, n.currentCurves);
+    addField(this, rows + 2 * kRow, QT_TRANSLATE_NOOP("Panel", "Vertex :"), 1097, n.currentVertices);
+    addField(this, rows + 3 * kRow, QT_TRANSLATE_NOOP("Panel", "Select Vertex :"), 1274, n.currentSelected);
+    addField(this, rows + 4 * kRow, QT_TRANSLATE_NOOP("Panel", "Invisible Vertex :"), 1679, n.currentHidden);
 
     const int closeTop = rows + 5 * kRow + 8;
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Dialog", "Close"), this);
     setControlId(close, 1);
     close->setGeometry(kWidth - 90, closeTop, 75, 24);
     close->setDefault(true);

@@ -1,6 +1,7 @@
 #include "app/dialogs/export_set_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -10,18 +11,18 @@ ExportSetDialog::ExportSetDialog(bool offerCreateAll, const ExportSetValues& ini
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dialog144"));
-    setWindowTitle(QStringLiteral("Set"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Set"));
     auto* layout = new QVBoxLayout(this);
 
-    onlySelected_ = new QRadioButton(QStringLiteral("Export Only Select Object"), this);
+    onlySelected_ = new QRadioButton(QCoreApplication::translate("Dialog", "Export Only Select Object"), this);
     onlySelected_->setObjectName(QStringLiteral("2052"));
-    allObjects_ = new QRadioButton(QStringLiteral("Export All Objects"), this);
+    allObjects_ = new QRadioButton(QCoreApplication::translate("Dialog", "Export All Objects"), this);
     allObjects_->setObjectName(QStringLiteral("2053"));
     (initial.exportAll ? allObjects_ : onlySelected_)->setChecked(true);
     layout->addWidget(onlySelected_);
     layout->addWidget(allObjects_);
 
-    createAll_ = new QCheckBox(QStringLiteral("Create all surfaces"), this);
+    createAll_ = new QCheckBox(QCoreApplication::translate("Dialog", "Create all surfaces"), this);
     createAll_->setObjectName(QStringLiteral("1282"));
     createAll_->setChecked(offerCreateAll && initial.createAllSurfaces);
     createAll_->setVisible(offerCreateAll);

@@ -111,7 +111,8 @@ bool runReferencePictureDialog(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     const int result = dialog.exec();
     if (result == QDialog::Rejected)
         return false;
-    const ReferencePicture chosen = result == ReferencePictureDialog::kRemoved ? ReferencePicture() : dialog.picture();
+    const ReferencePicture chosen =
+        result == ReferencePictureDialog::kRemoved ? ReferencePicture() : dialog.picture();
     if (chosen == current)
         return false;
     current = chosen;

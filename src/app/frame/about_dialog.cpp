@@ -1,5 +1,6 @@
 #include "app/frame/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +12,7 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dialog100"));
-    setWindowTitle(QStringLiteral("Version(quonPatch)"));
+    setWindowTitle(QCoreApplication::translate("AboutDialog", "Version(quonPatch)"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -19,7 +20,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->addWidget(new QLabel(QStringLiteral("quonPatch Version 2.0"), this));
-    texts->addWidget(new QLabel(QStringLiteral("A modeller for spline-patch surfaces"), this));
+    texts->addWidget(
+        new QLabel(QCoreApplication::translate("AboutDialog", "A modeller for spline-patch surfaces"), this));
     row->addLayout(texts);
     layout->addLayout(row);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -1,5 +1,6 @@
 #include "app/frame/help_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QTextBrowser>
@@ -23,11 +24,12 @@ QToolButton* navigationButton(QWidget* parent, const QString& text, QStyle::Stan
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("quonPatch Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "quonPatch Help"));
     resize(820, 720);
-    back_ = navigationButton(this, QStringLiteral("Back"), QStyle::SP_ArrowBack);
-    forward_ = navigationButton(this, QStringLiteral("Forward"), QStyle::SP_ArrowForward);
-    home_ = navigationButton(this, QStringLiteral("Home"), QStyle::SP_DirHomeIcon);
+    back_ = navigationButton(this, QCoreApplication::translate("HelpWindow", "Back"), QStyle::SP_ArrowBack);
+    forward_ =
+        navigationButton(this, QCoreApplication::translate("HelpWindow", "Forward"), QStyle::SP_ArrowForward);
+    home_ = navigationButton(this, QCoreApplication::translate("HelpWindow", "Home"), QStyle::SP_DirHomeIcon);
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     back_->setEnabled(false);
@@ -55,7 +57,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("quonPatch Help") : title);
+        setWindowTitle(title.isEmpty() ? QCoreApplication::translate("HelpWindow", "quonPatch Help") : title);
     });
 }
 

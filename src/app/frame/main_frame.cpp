@@ -4,8 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -110,15 +111,16 @@ void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    for (const char* indicator : {"ｶﾅ", "CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(QString::fromUtf8(indicator), bar);
+    for (const char* indicator : {QT_TRANSLATE_NOOP("MainFrame", "ｶﾅ"), QT_TRANSLATE_NOOP("MainFrame", "CAP"),
+                                  QT_TRANSLATE_NOOP("MainFrame", "NUM"), QT_TRANSLATE_NOOP("MainFrame", "SCRL")}) {
+        auto* label = new QLabel(QCoreApplication::translate("MainFrame", indicator), bar);
         label->setObjectName(QString::fromUtf8(indicator));
         label->setEnabled(false);  // lock-key states are not read on this platform
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         bar->addPermanentWidget(label);
     }
-    bar->showMessage(QStringLiteral("Ready"));
+    bar->showMessage(QCoreApplication::translate("MainFrame", "Ready"));
 }
 
 void CMainFrame::createTreeDialogBar()
@@ -169,7 +171,7 @@ void CMainFrame::createToolSelectorBar()
     tabStrip_->setLayoutMode(1);
     QStringList texts;
     for (const ToolbarSet& set : toolbarSets())
-        texts << QString::fromUtf8(set.tabText);
+        texts << QCoreApplication::translate("Panel", set.tabText);
     tabStrip_->setTabs(texts);
     layout->addWidget(tabStrip_);
     layout->addStretch();
@@ -425,7 +427,7 @@ bool CMainFrame::event(QEvent* event)
     // Fly-by prompts of menu items and buttons; "Ready" when there is none.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        statusBar()->showMessage(tip.isEmpty() ? QStringLiteral("Ready") : tip);
+        statusBar()->showMessage(tip.isEmpty() ? QCoreApplication::translate("MainFrame", "Ready") : tip);
         return true;
     }
     return QMainWindow::event(event);

@@ -1,5 +1,6 @@
 #include "app/frame/menu_layout.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,15 +37,15 @@
 const std::vector<MenuLine>& mainMenuLayout()
 {
     static const std::vector<MenuLine> lines = {
-        {0, "&File", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&File"), 0},
         {1, nullptr, CmdFileNew},
         {1, nullptr, CmdFileOpen},
         {1, nullptr, CmdFileSave},
         {1, nullptr, CmdFileSaveAs},
         {1, nullptr, kSeparator},
-        {1, "&Import", 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "&Import"), 0},
         {2, nullptr, CmdImportSpatch},
-        {1, "&Export", 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "&Export"), 0},
         {2, nullptr, CmdExportPov},
         {2, nullptr, CmdExportMegaPov},
         {2, nullptr, CmdExportRib},
@@ -56,7 +57,7 @@ const std::vector<MenuLine>& mainMenuLayout()
         {2, nullptr, kSeparator},
         {2, nullptr, CmdExportSpatch},
         {2, nullptr, kSeparator},
-        {2, "Surface &Mesh", 0},
+        {2, QT_TRANSLATE_NOOP("Menu", "Surface &Mesh"), 0},
         {3, nullptr, CmdExportMeshGlb},
         {3, nullptr, CmdExportMeshStl},
         {3, nullptr, CmdExportMeshPly},
@@ -70,7 +71,7 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, kSeparator},
         {1, nullptr, CmdAppExit},
 
-        {0, "&Edit", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Edit"), 0},
         {1, nullptr, CmdEditUndo},
         {1, nullptr, CmdEditRedo},
         {1, nullptr, kSeparator},
@@ -78,7 +79,7 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdEditCopy},
         {1, nullptr, CmdEditPaste},
 
-        {0, "&Select", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Select"), 0},
         {1, nullptr, CmdSelectAll},
         {1, nullptr, CmdSelectNone},
         {1, nullptr, CmdSelectInverse},
@@ -90,8 +91,8 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdHideSelection},
         {1, nullptr, CmdShowAll},
 
-        {0, "&Model", 0},
-        {1, "&Insert", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Model"), 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "&Insert"), 0},
         {2, nullptr, CmdInsertSphere},
         {2, nullptr, CmdInsertCylinder},
         {2, nullptr, CmdInsertCone},
@@ -116,8 +117,20 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdSoftSelection},
         {1, nullptr, CmdSoftSelectionSettings},
         {1, nullptr, CmdSnapToPoints},
+        {1, nullptr, kSeparator},
+        {1, QT_TRANSLATE_NOOP("Menu", "Mirror &Editing"), 0},
+        {2, nullptr, CmdMirrorX},
+        {2, nullptr, CmdMirrorY},
+        {2, nullptr, CmdMirrorZ},
+        {2, nullptr, kSeparator},
+        {2, nullptr, CmdSymmetrizePosX},
+        {2, nullptr, CmdSymmetrizeNegX},
+        {2, nullptr, CmdSymmetrizePosY},
+        {2, nullptr, CmdSymmetrizeNegY},
+        {2, nullptr, CmdSymmetrizePosZ},
+        {2, nullptr, CmdSymmetrizeNegZ},
 
-        {0, "&Render", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Render"), 0},
         {1, nullptr, CmdRenderSelectPart},
         {1, nullptr, CmdRenderSelectWindow},
         {1, nullptr, CmdRenderSet},
@@ -127,19 +140,19 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, kSeparator},
         {1, nullptr, CmdRenderBmrt},
 
-        {0, "&Window", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Window"), 0},
         WINDOW_ITEMS(1),
         {1, nullptr, kSeparator},
         {1, nullptr, CmdDocument},
         {1, nullptr, CmdSaveClipboard},
         {1, nullptr, CmdWindowSizeMax},
 
-        {0, "&Layout", 0},
-        {1, "&Dialog Window", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Layout"), 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "&Dialog Window"), 0},
         {2, nullptr, CmdLayoutLeft},
         {2, nullptr, CmdLayoutRight},
 
-        {0, "&Help", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Help"), 0},
         {1, nullptr, CmdHelp},
         {1, nullptr, kSeparator},
         {1, nullptr, CmdAbout},
@@ -150,41 +163,41 @@ const std::vector<MenuLine>& mainMenuLayout()
 const std::vector<MenuLine>& paneMenuLayout(int index)
 {
     static const std::vector<MenuLine> view = {
-        {0, "&Camera", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Camera"), 0},
         CAMERA_ITEMS(1),
         {1, nullptr, kSeparator},
-        {1, "Fit", 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "Fit"), 0},
         {2, nullptr, CmdFitSelection},
         {2, nullptr, CmdFitObject},
         {2, nullptr, CmdFitAll},
-        {1, "Memo", 0},
-        {2, "Camera1", 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "Memo"), 0},
+        {2, QT_TRANSLATE_NOOP("Menu", "Camera1"), 0},
         {3, nullptr, CmdMemo1Save},
         {3, nullptr, CmdMemo1Load},
-        {2, "Camera2", 0},
+        {2, QT_TRANSLATE_NOOP("Menu", "Camera2"), 0},
         {3, nullptr, CmdMemo2Save},
         {3, nullptr, CmdMemo2Load},
-        {2, "Camera3", 0},
+        {2, QT_TRANSLATE_NOOP("Menu", "Camera3"), 0},
         {3, nullptr, CmdMemo3Save},
         {3, nullptr, CmdMemo3Load},
-        {2, "Camera4", 0},
+        {2, QT_TRANSLATE_NOOP("Menu", "Camera4"), 0},
         {3, nullptr, CmdMemo4Save},
         {3, nullptr, CmdMemo4Load},
-        {0, "&Show", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Show"), 0},
         SHOW_ITEMS(1),
-        {0, "&Light", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Light"), 0},
         {1, nullptr, CmdPreviewLight},
         {0, nullptr, kSeparator},
-        {0, "&Window", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Window"), 0},
         WINDOW_ITEMS(1),
     };
     // The pane header's "View" menu; the reference picture belongs to one window.
-    static const std::vector<MenuLine> camera = {CAMERA_ITEMS(0), {0, nullptr, kSeparator},
-                                                 {0, nullptr, CmdReferencePicture}};
+    static const std::vector<MenuLine> camera = {
+        CAMERA_ITEMS(0), {0, nullptr, kSeparator}, {0, nullptr, CmdReferencePicture}};
     static const std::vector<MenuLine> show = {
         SHOW_ITEMS(0),
         {0, nullptr, kSeparator},
-        {0, "&Window", 0},
+        {0, QT_TRANSLATE_NOOP("Menu", "&Window"), 0},
         WINDOW_ITEMS(1),
     };
     static const std::vector<MenuLine> light = {{0, nullptr, CmdPreviewLight}};
@@ -222,7 +235,7 @@ static size_t fillMenu(QMenu* menu, const std::vector<MenuLine>& lines, size_t i
             continue;
         }
         if (line.title) {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(line.title));
+            QMenu* sub = menu->addMenu(QCoreApplication::translate("Menu", line.title));
             i = fillMenu(sub, lines, i + 1, depth + 1, actions);
             continue;
         }
@@ -250,7 +263,7 @@ void buildMenuBar(QMenuBar* bar, const std::vector<MenuLine>& lines, CommandActi
             ++i;
             continue;
         }
-        QMenu* menu = bar->addMenu(QString::fromUtf8(top.title));
+        QMenu* menu = bar->addMenu(QCoreApplication::translate("Menu", top.title));
         i = fillMenu(menu, lines, i + 1, 1, actions);
         actions.watchMenu(menu);
     }

@@ -1,5 +1,6 @@
 #include "app/frame/mouse_status_dialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "view/mouse_modes.h"
@@ -17,7 +18,7 @@ static QLineEdit* makeStatusEdit(QWidget* parent, int id)
 static QString modeText(const char* prefix, int mode)
 {
     // A one-line edit shows the tab of "(POV-Ray)\tRendering ..." as a wide gap.
-    QString name = QString::fromUtf8(mouseModeName(mode));
+    QString name = QCoreApplication::translate("Panel", mouseModeName(mode));
     return QString::fromUtf8(prefix) + name.replace(QLatin1Char('\t'), QLatin1Char(' '));
 }
 

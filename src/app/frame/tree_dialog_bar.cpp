@@ -1,5 +1,6 @@
 #include "app/frame/tree_dialog_bar.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,7 +19,10 @@ class ContextPanelHost : public PanelHost {
 public:
     explicit ContextPanelHost(CommandContext& context) : context_(context) {}
     UiServices* ui() const override { return context_.ui; }
-    QMenu* paneMenu(int index) const override { return context_.frame ? context_.frame->paneMenu(index) : nullptr; }
+    QMenu* paneMenu(int index) const override
+    {
+        return context_.frame ? context_.frame->paneMenu(index) : nullptr;
+    }
 
 private:
     CommandContext& context_;
@@ -32,10 +36,10 @@ struct TabEntry {
 
 // In tab order.
 const TabEntry kTabs[TreeTabDialog::kTabCount] = {
-    {"Object", kRoleObjectPanel, makeObjectPanel},
-    {"Light", kRoleLightPanel, makeLightPanel},
-    {"Material", kRoleMaterialPanel, makeMaterialPanel},
-    {"etc.", kRoleEtcPanel, makeSettingsPanel},
+    {QT_TRANSLATE_NOOP("Panel", "Object"), kRoleObjectPanel, makeObjectPanel},
+    {QT_TRANSLATE_NOOP("Panel", "Light"), kRoleLightPanel, makeLightPanel},
+    {QT_TRANSLATE_NOOP("Panel", "Material"), kRoleMaterialPanel, makeMaterialPanel},
+    {QT_TRANSLATE_NOOP("Panel", "etc."), kRoleEtcPanel, makeSettingsPanel},
 };
 
 // The settings panel is made first, then the other three in tab order.
@@ -46,8 +50,7 @@ const int kCreationOrder[TreeTabDialog::kTabCount] = {TreeTabDialog::SettingsTab
 
 TreeTabDialog::TreeTabDialog(CQuonDoc& doc, WidgetRegistrations& registrations, CommandContext& context,
                              QWidget* parent)
-    : QWidget(parent),
-      host_(std::make_unique<ContextPanelHost>(context)),
+    : QWidget(parent), host_(std::make_unique<ContextPanelHost>(context)),
       env_(std::make_unique<PanelEnv>(PanelEnv{doc, registrations, *host_}))
 {
     setControlId(this, 166);
@@ -56,7 +59,7 @@ TreeTabDialog::TreeTabDialog(CQuonDoc& doc, WidgetRegistrations& registrations, 
     tabControl_ = new QTabWidget(this);
     setControlId(tabControl_, 1014);
     for (const TabEntry& tab : kTabs)
-        tabControl_->addTab(new QWidget(tabControl_), QString::fromLatin1(tab.text));
+        tabControl_->addTab(new QWidget(tabControl_), QCoreApplication::translate("Panel", tab.text));
 
     for (int tab : kCreationOrder) {
         TreePanel* panel = kTabs[tab].make(*env_, this);

@@ -8,7 +8,7 @@
 ColorSettingPage::ColorSettingPage(const SettingsPageEntry& rule, CQuonDoc& doc, QWidget* parent)
     : SettingsPage(rule, doc, parent)
 {
-    addGroup("Color");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Color"));
     for (size_t i = 0; i < buttons_.size(); ++i) {
         const ColourSettingRule& colour = colourSettingRules()[i];
         addLabel(colour.label, kLeft, 110);

@@ -13,17 +13,19 @@ namespace ranges = settingRanges;
 EtcSettingPage::EtcSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, QWidget* parent)
     : SettingsPage(entry, doc, parent)
 {
-    rotationSpeed_ = addRangedEdit("Camera(Rotation Speed)", 1670, 1674, true, ranges::cameraRotationSpeed.min,
-                                   ranges::cameraRotationSpeed.max, ranges::cameraRotationSpeed.decimals, true);
-    vertexSize_ = addRangedEdit("Vertex Size", 1271, 1263, true, ranges::vertexSize.min, ranges::vertexSize.max,
-                                ranges::vertexSize.decimals, false);
-    lathe_ = addRangedEdit("Lathe Setting", 1278, 1267, false, ranges::latheSegments.min,
-                           ranges::latheSegments.max, 0, false);
+    rotationSpeed_ = addRangedEdit(QT_TRANSLATE_NOOP("Panel", "Camera(Rotation Speed)"), 1670, 1674, true,
+                                   ranges::cameraRotationSpeed.min, ranges::cameraRotationSpeed.max,
+                                   ranges::cameraRotationSpeed.decimals, true);
+    vertexSize_ =
+        addRangedEdit(QT_TRANSLATE_NOOP("Panel", "Vertex Size"), 1271, 1263, true, ranges::vertexSize.min,
+                      ranges::vertexSize.max, ranges::vertexSize.decimals, false);
+    lathe_ = addRangedEdit(QT_TRANSLATE_NOOP("Panel", "Lathe Setting"), 1278, 1267, false,
+                           ranges::latheSegments.min, ranges::latheSegments.max, 0, false);
 
-    addGroup("Select Vertex");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Select Vertex"));
     selectOptions_ = new QButtonGroup(this);
     for (int i = 0; i < int(kVertexSelectTexts.size()); ++i) {
-        selectOptions_->addButton(addRadio(kVertexSelectTexts[size_t(i)], -1, kLeft, 150), i);
+        addRadio(kVertexSelectTexts[size_t(i)], -1, kLeft, 150, selectOptions_, i);
         nextRow();
     }
     finishLayout();

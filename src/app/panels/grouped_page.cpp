@@ -1,6 +1,8 @@
 #include "app/panels/grouped_page.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -34,7 +36,8 @@ CQuonGroup* GroupedPage::addGroup(const char* caption)
 {
     if (!groups_.empty())
         y_ += 4;  // a little air above every header but the first
-    auto* header = placed(new CQuonGroup(QString::fromLatin1(caption), this), -1, 0, y_, width_, kRowHeight);
+    auto* header =
+        placed(new CQuonGroup(QCoreApplication::translate("Panel", caption), this), -1, 0, y_, width_, kRowHeight);
     groups_.push_back(header);
     nextRow();
     return header;
@@ -42,7 +45,7 @@ CQuonGroup* GroupedPage::addGroup(const char* caption)
 
 QLabel* GroupedPage::addLabel(const char* text, int x, int width)
 {
-    return placed(new QLabel(QString::fromLatin1(text), this), -1, x, y_, width, kRowHeight);
+    return placed(new QLabel(QCoreApplication::translate("Panel", text), this), -1, x, y_, width, kRowHeight);
 }
 
 void GroupedPage::setRange(CMyEdit* edit, bool floatMode, double min, double max, int decimals)
@@ -92,13 +95,17 @@ CQuonMeter* GroupedPage::addMeter(CMyEdit* edit, int x, int width)
 
 QCheckBox* GroupedPage::addCheckBox(const char* text, int id, int x, int width)
 {
-    return placed(new QCheckBox(QString::fromLatin1(text), this), id, x, y_, width, kRowHeight);
+    return placed(new QCheckBox(QCoreApplication::translate("Panel", text), this), id, x, y_, width, kRowHeight);
 }
 
-QRadioButton* GroupedPage::addRadio(const char* text, int id, int x, int width)
+QRadioButton* GroupedPage::addRadio(const char* text, int id, int x, int width, QButtonGroup* group, int groupId)
 {
-    auto* radio = placed(new QRadioButton(QString::fromLatin1(text), this), id, x, y_, width, kRowHeight);
-    radio->setAutoExclusive(false);  // each page groups its radios itself
+    auto* radio =
+        placed(new QRadioButton(QCoreApplication::translate("Panel", text), this), id, x, y_, width, kRowHeight);
+    // Left auto-exclusive, so that accessibility tools see a radio button
+    // (Qt reports a non-exclusive one as a check box); within a group only
+    // the group decides.
+    group->addButton(radio, groupId);
     return radio;
 }
 

@@ -13,6 +13,7 @@ class CMyEdit;
 class CQuonGroup;
 class CQuonMeter;
 class CQuonSpin;
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -38,7 +39,9 @@ protected:
     CQuonSpin* addSpin(CMyEdit* edit, int x);
     CQuonMeter* addMeter(CMyEdit* edit, int x, int width);
     QCheckBox* addCheckBox(const char* text, int id, int x, int width);
-    QRadioButton* addRadio(const char* text, int id, int x, int width);
+    // A radio of `group`, which alone makes the radios exclusive: the page's
+    // groups share one parent.
+    QRadioButton* addRadio(const char* text, int id, int x, int width, QButtonGroup* group, int groupId);
     // The top of the current row.
     int rowTop() const { return y_; }
     // Moves on to the next row.

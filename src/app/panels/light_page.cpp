@@ -20,7 +20,9 @@ constexpr int kLeft = 8;
 
 using F = LightField;
 
-const char* const kKindTexts[4] = {"point light", "spot light", "cylinder light", "area light"};
+const char* const kKindTexts[4] = {
+    QT_TRANSLATE_NOOP("Panel", "point light"), QT_TRANSLATE_NOOP("Panel", "spot light"),
+    QT_TRANSLATE_NOOP("Panel", "cylinder light"), QT_TRANSLATE_NOOP("Panel", "area light")};
 
 }  // namespace
 
@@ -86,7 +88,7 @@ void LightPage::addCheckRow(LightField field, const char* text)
 
 void LightPage::buildNameAndColour()
 {
-    addGroup("Name + Color");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Name + Color"));
     nameEdit_ = new QLineEdit(this);
     setControlId(nameEdit_, kNameEditId);
     nameEdit_->setGeometry(kLeft, rowTop(), 150, kRowHeight);
@@ -95,7 +97,7 @@ void LightPage::buildNameAndColour()
     setControlId(changeName_, kChangeNameId);
     changeName_->setGeometry(kLeft + 154, nameEdit_->y(), 44, kRowHeight);
     nextRow();
-    addLabel("color", kLeft, 40);
+    addLabel(QT_TRANSLATE_NOOP("Panel", "color"), kLeft, 40);
     auto* colour = new CColorButton(this);
     setControlId(colour, lightFieldRule(F::Color).controlId);
     colour->setGeometry(kLeft + 42, rowTop(), 60, kRowHeight);
@@ -105,18 +107,16 @@ void LightPage::buildNameAndColour()
 
 void LightPage::buildPosition()
 {
-    addGroup("Position");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Position"));
     addVectorRow(F::PositionX, F::PositionY, F::PositionZ);
 }
 
 void LightPage::buildType()
 {
-    addGroup("Type");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Type"));
     kinds_ = new QButtonGroup(this);
     for (int kind = 0; kind < 4; ++kind) {
-        QRadioButton* radio =
-            addRadio(kKindTexts[kind], kLightKindRadioIds[size_t(kind)], kLeft + (kind % 2) * 104, 104);
-        kinds_->addButton(radio, kind);
+        addRadio(kKindTexts[kind], kLightKindRadioIds[size_t(kind)], kLeft + (kind % 2) * 104, 104, kinds_, kind);
         if (kind % 2)
             nextRow();
     }
@@ -125,45 +125,45 @@ void LightPage::buildType()
 
 void LightPage::buildOptions()
 {
-    addGroup("Option");
-    addCheckRow(F::Shadowless, "shadowless");
-    addCheckRow(F::MediaInteraction, "media_interaction");
-    addCheckRow(F::MediaAttenuation, "media_attenuation");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Option"));
+    addCheckRow(F::Shadowless, QT_TRANSLATE_NOOP("Panel", "shadowless"));
+    addCheckRow(F::MediaInteraction, QT_TRANSLATE_NOOP("Panel", "media_interaction"));
+    addCheckRow(F::MediaAttenuation, QT_TRANSLATE_NOOP("Panel", "media_attenuation"));
 }
 
 void LightPage::buildSpotAndCylinder()
 {
-    addGroup("Spot and Cylinder Option");
-    addCaption("Look_at", kLeft, 80, LightEnabling::Spot);
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Spot and Cylinder Option"));
+    addCaption(QT_TRANSLATE_NOOP("Panel", "Look_at"), kLeft, 80, LightEnabling::Spot);
     nextRow();
     addVectorRow(F::LookAtX, F::LookAtY, F::LookAtZ);
-    addEditRow(F::Radius, "Radius", 58, 58, true);
-    addEditRow(F::Falloff, "Falloff", 58, 58, true);
-    addEditRow(F::Tightness, "Tightness", 58, 58, true);
+    addEditRow(F::Radius, QT_TRANSLATE_NOOP("Panel", "Radius"), 58, 58, true);
+    addEditRow(F::Falloff, QT_TRANSLATE_NOOP("Panel", "Falloff"), 58, 58, true);
+    addEditRow(F::Tightness, QT_TRANSLATE_NOOP("Panel", "Tightness"), 58, 58, true);
 }
 
 void LightPage::buildArea()
 {
-    addGroup("Area Option");
-    addEditRow(F::AreaStepsU, "U Steps", 58, 50, false);
-    addEditRow(F::AreaStepsV, "V Steps", 58, 50, false);
-    addCaption("U Vector", kLeft, 80, LightEnabling::Area);
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Area Option"));
+    addEditRow(F::AreaStepsU, QT_TRANSLATE_NOOP("Panel", "U Steps"), 58, 50, false);
+    addEditRow(F::AreaStepsV, QT_TRANSLATE_NOOP("Panel", "V Steps"), 58, 50, false);
+    addCaption(QT_TRANSLATE_NOOP("Panel", "U Vector"), kLeft, 80, LightEnabling::Area);
     nextRow();
     addVectorRow(F::AreaUX, F::AreaUY, F::AreaUZ);
-    addCaption("V Vector", kLeft, 80, LightEnabling::Area);
+    addCaption(QT_TRANSLATE_NOOP("Panel", "V Vector"), kLeft, 80, LightEnabling::Area);
     nextRow();
     addVectorRow(F::AreaVX, F::AreaVY, F::AreaVZ);
-    addEditRow(F::Adaptive, "Adaptive", 58, 50, false);
-    addCheckRow(F::Jitter, "Jitter");
-    addCheckRow(F::AreaSpotlight, "SpotLight");
+    addEditRow(F::Adaptive, QT_TRANSLATE_NOOP("Panel", "Adaptive"), 58, 50, false);
+    addCheckRow(F::Jitter, QT_TRANSLATE_NOOP("Panel", "Jitter"));
+    addCheckRow(F::AreaSpotlight, QT_TRANSLATE_NOOP("Panel", "SpotLight"));
 }
 
 void LightPage::buildFade()
 {
-    addGroup("Fade");
-    addCheckRow(F::UseFade, "Use Fade");
-    addEditRow(F::FadeDistance, "Fade Distance", 84, 70, false);
-    addEditRow(F::FadePower, "Fade Power", 84, 70, false);
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Fade"));
+    addCheckRow(F::UseFade, QT_TRANSLATE_NOOP("Panel", "Use Fade"));
+    addEditRow(F::FadeDistance, QT_TRANSLATE_NOOP("Panel", "Fade Distance"), 84, 70, false);
+    addEditRow(F::FadePower, QT_TRANSLATE_NOOP("Panel", "Fade Power"), 84, 70, false);
 }
 
 void LightPage::connectControls()

@@ -11,6 +11,7 @@
 #include "app/panels/light_page.h"
 #include "app/panels/name_tree.h"
 #include "app/panels/page_area_layout.h"
+#include "app/ui/core_text.h"
 #include "app/ui/ui_services.h"
 #include "app/widget_window.h"
 #include "document/light_list.h"
@@ -96,8 +97,7 @@ void LightPanel::showPageFor(const SceneLight* current)
 static void reportError(PanelEnv& env, QWidget* parent, const char* text)
 {
     if (UiServices* ui = env.ui())
-        ui->message(parent, QString::fromLatin1(text), QString::fromLatin1(kLightErrorCaption), MessageButtons::Ok,
-                    MessageIcon::Error);
+        ui->message(parent, coreText(text), coreText(kLightErrorCaption), MessageButtons::Ok, MessageIcon::Error);
 }
 
 void LightPanel::newLight()
@@ -128,7 +128,7 @@ void LightPanel::deleteLight()
     }
     UiServices* ui = env.ui();
     const QString question = QString::fromStdString(deleteQuestion(current->name));
-    if (!ui || ui->message(this, question, QString::fromLatin1(kDeleteCheckCaption), MessageButtons::YesNo,
+    if (!ui || ui->message(this, question, coreText(kDeleteCheckCaption), MessageButtons::YesNo,
                            MessageIcon::Question) != MessageAnswer::Yes)
         return;
     EditStep step(env.doc, "Delete Light");

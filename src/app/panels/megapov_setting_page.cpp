@@ -9,12 +9,12 @@ MegaPovSettingPage::MegaPovSettingPage(const SettingsPageEntry& entry, CQuonDoc&
     : SettingsPage(entry, doc, parent)
 {
     const FloatRange& range = settingRanges::megaPovVersion;
-    addGroup("Version");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Version"));
     version_ = addFloatEdit(1281, kLeft, 80, range.min, range.max, range.decimals);
     setControlId(addSpin(version_, kLeft + 82), 1484);
     nextRow();
-    addGroup("Version0.3");
-    addGroup("Version0.4");
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Version0.3"));
+    addGroup(QT_TRANSLATE_NOOP("Panel", "Version0.4"));
     finishLayout();
 
     connect(version_, &CMyEdit::notified, this,

@@ -39,11 +39,10 @@ MouseSettingPage::MouseSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc
         std::array<QRadioButton*, kMouseRadioCount> group{};
         std::array<int, 2> columnWidth{};
         for (int index = 0; index < kMouseRadioCount; ++index) {
-            QRadioButton* r = addRadio(mouseRadioTexts()[size_t(index)], -1, 0, 0);
+            QRadioButton* r = addRadio(mouseRadioTexts()[size_t(index)], -1, 0, 0, buttons, index);
             int& width = columnWidth[size_t(index / kRowsPerColumn)];
             width = std::max(width, r->sizeHint().width());
             r->setEnabled(canChooseMouseRadio(g.group, index));
-            buttons->addButton(r, index);
             group[size_t(index)] = r;
         }
         constexpr int kGap = 2;

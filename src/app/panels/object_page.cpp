@@ -1,6 +1,7 @@
 #include "app/panels/object_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,47 +34,50 @@ ObjectPage::ObjectPage(CQuonDoc& doc, QWidget* parent) : CQuonScroll(parent), do
     resize(kPageWidth, kContentHeight);
 
     const auto group = [this](int index, const char* caption, int id, int y) {
-        auto* header = placed(new CQuonGroup(QString::fromLatin1(caption), this), id, 0, y, kPageWidth, 20);
+        auto* header =
+            placed(new CQuonGroup(QCoreApplication::translate("Panel", caption), this), id, 0, y, kPageWidth, 20);
         groups_[size_t(index)] = header;
     };
     const auto label = [this](const char* text, int x, int y, int width) {
-        auto* caption = new QLabel(QString::fromLatin1(text), this);
+        auto* caption = new QLabel(QCoreApplication::translate("Panel", text), this);
         caption->setGeometry(x, y, width, 20);
     };
 
-    group(0, "Name + Color", NameColourGroup, 0);
+    group(0, QT_TRANSLATE_NOOP("Panel", "Name + Color"), NameColourGroup, 0);
     nameEdit_ = placed(new QLineEdit(this), NameEdit, 10, 25, 150, 20);
     nameEdit_->setReadOnly(true);
     auto* abc = placed(new QPushButton(QStringLiteral("abc"), this), ChangeNameButton, 165, 25, 40, 20);
-    label("color", 10, 50, 45);
+    label(QT_TRANSLATE_NOOP("Panel", "color"), 10, 50, 45);
     colour_ = placed(new CColorButton(this), ColourButton, 60, 50, 60, 20);
 
-    group(1, "Option", OptionGroup, 80);
+    group(1, QT_TRANSLATE_NOOP("Panel", "Option"), OptionGroup, 80);
     const struct {
         ObjectBox box;
         const char* text;
         int id;
         int y;
     } boxes[] = {
-        {ObjectBox::Show, "Show", ShowBox, 105},
-        {ObjectBox::Export, "Export", ExportBox, 125},
-        {ObjectBox::NoShadow, "no_shadow", NoShadowBox, 145},
-        {ObjectBox::DisableEdit, "Disable Edit", DisableEditBox, 165},
-        {ObjectBox::UseMotionBlur, "Use MotionBlur", UseMotionBlurBox, 265},
+        {ObjectBox::Show, QT_TRANSLATE_NOOP("Panel", "Show"), ShowBox, 105},
+        {ObjectBox::Export, QT_TRANSLATE_NOOP("Panel", "Export"), ExportBox, 125},
+        {ObjectBox::NoShadow, QT_TRANSLATE_NOOP("Panel", "no_shadow"), NoShadowBox, 145},
+        {ObjectBox::DisableEdit, QT_TRANSLATE_NOOP("Panel", "Disable Edit"), DisableEditBox, 165},
+        {ObjectBox::UseMotionBlur, QT_TRANSLATE_NOOP("Panel", "Use MotionBlur"), UseMotionBlurBox, 265},
     };
     for (const auto& b : boxes) {
-        auto* box = placed(new QCheckBox(QString::fromLatin1(b.text), this), b.id, 10, b.y, 150, 20);
+        auto* box =
+            placed(new QCheckBox(QCoreApplication::translate("Panel", b.text), this), b.id, 10, b.y, 150, 20);
         boxes_[size_t(b.box)] = box;
         connect(box, &QCheckBox::clicked, this, [this, which = b.box](bool on) { boxClicked(which, on); });
     }
 
-    group(2, "Material", MaterialGroup, 195);
-    group(3, "MegaPOV Option", MegaPovGroup, 215);
-    group(4, "MotionBlur", MotionBlurGroup, 240);
-    label("Object", 10, 290, 45);
+    group(2, QT_TRANSLATE_NOOP("Panel", "Material"), MaterialGroup, 195);
+    group(3, QT_TRANSLATE_NOOP("Panel", "MegaPOV Option"), MegaPovGroup, 215);
+    group(4, QT_TRANSLATE_NOOP("Panel", "MotionBlur"), MotionBlurGroup, 240);
+    label(QT_TRANSLATE_NOOP("Panel", "Object"), 10, 290, 45);
     motionBlurEdit_ = placed(new QLineEdit(this), MotionBlurEdit, 60, 290, 110, 20);
     motionBlurEdit_->setReadOnly(true);
-    setButton_ = placed(new QPushButton(QStringLiteral("set"), this), MotionBlurSetButton, 175, 290, 35, 20);
+    setButton_ = placed(new QPushButton(QCoreApplication::translate("Panel", "set"), this), MotionBlurSetButton,
+                        175, 290, 35, 20);
     setButton_->setEnabled(false);
 
     for (CQuonGroup* g : groups_)

@@ -1,5 +1,6 @@
 #include "app/panels/object_panel.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -95,8 +96,8 @@ void ObjectPanel::newObject()
 static void reportNoCurrentObject(PanelEnv& env, QWidget* parent)
 {
     if (UiServices* ui = env.ui())
-        ui->message(parent, QStringLiteral("unselect object"), QStringLiteral("error"), MessageButtons::Ok,
-                    MessageIcon::Error);
+        ui->message(parent, QCoreApplication::translate("Message", "unselect object"),
+                    QCoreApplication::translate("Message", "error"), MessageButtons::Ok, MessageIcon::Error);
 }
 
 void ObjectPanel::copyObject()
@@ -120,8 +121,9 @@ void ObjectPanel::deleteObject()
         return;
     }
     UiServices* ui = env.ui();
-    const QString question = QStringLiteral("delete %1?").arg(QString::fromStdString(current->name));
-    if (!ui || ui->message(this, question, QStringLiteral("check"), MessageButtons::YesNo,
+    const QString question =
+        QCoreApplication::translate("Message", "delete %1?").arg(QString::fromStdString(current->name));
+    if (!ui || ui->message(this, question, QCoreApplication::translate("Message", "check"), MessageButtons::YesNo,
                            MessageIcon::Question) != MessageAnswer::Yes)
         return;
     EditStep step(env.doc, "Delete Object");

@@ -1,5 +1,6 @@
 #include "app/panels/path_setting_page.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,7 +33,7 @@ PathSettingPage::PathSettingPage(const SettingsPageEntry& entry, CQuonDoc& doc, 
         setControlId(edit, kRows[i].editId);
         edit->setReadOnly(true);
         edit->setGeometry(kLeft, rowTop(), kWidth - 2 * kLeft - 40, kRowHeight);
-        auto* set = new QPushButton(QStringLiteral("set"), this);
+        auto* set = new QPushButton(QCoreApplication::translate("Panel", "set"), this);
         setControlId(set, kRows[i].setId);
         set->setGeometry(kWidth - kLeft - 36, rowTop(), 36, kRowHeight);
         connect(set, &QPushButton::clicked, this, [this, i] { choosePath(Renderer(i)); });
@@ -77,7 +78,7 @@ void PathSettingPage::choosePath(Renderer renderer)
     const std::string candidate = chosen.toStdString();
     const std::string problem = rendererProgramProblem(candidate, path);
     if (!problem.empty()) {
-        ui->message(this, QString::fromStdString(problem), QString::fromLatin1(entry().caption),
+        ui->message(this, QString::fromStdString(problem), QCoreApplication::translate("Panel", entry().caption),
                     MessageButtons::Ok, MessageIcon::Warning);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/panels/select_object_dialog.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -8,7 +9,7 @@
 SelectObjectDialog::SelectObjectDialog(const std::vector<ObjectChoice>& choices, QWidget* parent) : QDialog(parent)
 {
     setControlId(this, 145);
-    setWindowTitle(QStringLiteral("Select Object"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Select Object"));
     setFixedSize(220, 250);
     list_ = new QListWidget(this);
     setControlId(list_, 1000);
@@ -18,11 +19,11 @@ SelectObjectDialog::SelectObjectDialog(const std::vector<ObjectChoice>& choices,
         auto* item = new QListWidgetItem(QString::fromStdString(choice.name), list_);
         item->setData(Qt::UserRole, choice.position);
     }
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("Dialog", "OK"), this);
     setControlId(ok_, 1);
     ok_->setGeometry(45, 214, 75, 24);
     ok_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Dialog", "Cancel"), this);
     setControlId(cancel, 2);
     cancel->setGeometry(130, 214, 75, 24);
     if (list_->count() > 0)

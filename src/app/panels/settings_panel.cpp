@@ -1,5 +1,6 @@
 #include "app/panels/settings_panel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QTreeWidget>
@@ -64,10 +65,17 @@ SettingsPanel::SettingsPanel(PanelEnv& env, QWidget* parent) : TreePanel(env, pa
         env.registrations.addWindow(page, roleOf(entry.page));
     }
 
+    // An item shows its text translated and keeps the untranslated one,
+    // which names its page.
+    const auto addItem = [](QTreeWidgetItem* item, const char* text) {
+        item->setText(0, QCoreApplication::translate("Panel", text));
+        item->setData(0, Qt::UserRole, QString::fromLatin1(text));
+        return item;
+    };
     for (const SettingsTreeRoot& root : settingsTree()) {
-        auto* item = new QTreeWidgetItem(tree_, QStringList(QString::fromLatin1(root.text)));
+        QTreeWidgetItem* item = addItem(new QTreeWidgetItem(tree_), root.text);
         for (const char* child : root.children)
-            new QTreeWidgetItem(item, QStringList(QString::fromLatin1(child)));
+            addItem(new QTreeWidgetItem(item), child);
         item->setExpanded(true);
     }
     connect(tree_, &QTreeWidget::itemSelectionChanged, this,
@@ -82,10 +90,13 @@ SettingsPage* SettingsPanel::shownPage() const
 
 bool SettingsPanel::selectItem(const QString& text)
 {
-    const QList<QTreeWidgetItem*> found = tree_->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    if (found.isEmpty())
+    QTreeWidgetItem* chosen = nullptr;
+    for (QTreeWidgetItem* item : tree_->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+        if (!chosen && item->data(0, Qt::UserRole).toString() == text)
+            chosen = item;
+    if (!chosen)
         return false;
-    tree_->setCurrentItem(found.first());
+    tree_->setCurrentItem(chosen);
     return true;
 }
 
@@ -94,7 +105,7 @@ void SettingsPanel::itemChosen(QTreeWidgetItem* item)
     indicator_->hide();
     indicator_->follow(nullptr);
     shown_ = 0;
-    const std::string text = item ? item->text(0).toStdString() : std::string();
+    const std::string text = item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
     for (size_t i = 0; i < pages_.size(); ++i) {
         SettingsPage* page = pages_[i];
         if (text != page->entry().caption) {

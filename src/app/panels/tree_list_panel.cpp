@@ -1,5 +1,6 @@
 #include "app/panels/tree_list_panel.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -19,10 +20,12 @@ TreeListPanel::TreeListPanel(PanelEnv& env, QWidget* parent, const Ids& ids) : T
     const struct {
         const char* text;
         int id;
-    } buttons[4] = {
-        {"New", ids.newButton}, {"Copy", ids.copyButton}, {"Delete", ids.deleteButton}, {"etc.", ids.etcButton}};
+    } buttons[4] = {{QT_TRANSLATE_NOOP("Panel", "New"), ids.newButton},
+                    {QT_TRANSLATE_NOOP("Panel", "Copy"), ids.copyButton},
+                    {QT_TRANSLATE_NOOP("Panel", "Delete"), ids.deleteButton},
+                    {QT_TRANSLATE_NOOP("Panel", "etc."), ids.etcButton}};
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(buttons[i].text), this);
+        auto* button = new QPushButton(QCoreApplication::translate("Panel", buttons[i].text), this);
         setControlId(button, buttons[i].id);
         // A click takes the focus, so a value typed into the page is
         // committed to its item before the button acts.

@@ -3,6 +3,7 @@
 #include "app/panes/layout_button.h"
 #include "widgets/ui_font.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,31 @@ void CMenuButton::enterEvent(QEnterEvent*)
 void CMenuButton::leaveEvent(QEvent*)
 {
     setHot(false);
+}
+
+void CMenuButton::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (watchedWindow != window()) {
+        if (watchedWindow)
+            watchedWindow->removeEventFilter(this);
+        watchedWindow = window();
+        watchedWindow->installEventFilter(this);
+    }
+}
+
+bool CMenuButton::eventFilter(QObject* watched, QEvent* event)
+{
+    // While a modal dialog is up the mouse may leave unseen, so the
+    // highlight goes with the blocking and comes back only where the
+    // mouse is when the dialog has closed.
+    if (watched == watchedWindow) {
+        if (event->type() == QEvent::WindowBlocked)
+            setHot(false);
+        else if (event->type() == QEvent::WindowUnblocked)
+            setHot(isVisible() && rect().contains(mapFromGlobal(QCursor::pos())));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CMenuButton::mouseReleaseEvent(QMouseEvent* event)

@@ -30,6 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The window's blocking by a modal dialog: no leave event comes while it lasts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -37,5 +40,6 @@ private:
 
     QString label;
     bool hot = false;
+    QObject* watchedWindow = nullptr;
     PaneMenuProvider menus;
 };

@@ -145,7 +145,7 @@ void CPaneGrid::mouseMoveEvent(QMouseEvent* event)
     }
     showZoneCursor(DragAxis(model.dragAxis));
     model.dragTo(pos.x(), pos.y(), width(), height());
-    LayoutPanes();
+    LayoutPanes();  // hides the panes at the first move
     repaint();
 }
 

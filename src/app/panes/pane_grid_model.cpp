@@ -69,6 +69,7 @@ bool PaneGridModel::beginDrag(int x, int y, int width, int height)
         return false;  // a press on no divider (a hidden pane's place) drags nothing
     dragAxis = axis;
     dragging = 1;
+    dragMoved = 0;
     return true;
 }
 
@@ -76,6 +77,7 @@ void PaneGridModel::dragTo(int x, int y, int width, int height)
 {
     if (!dragging || width <= 0 || height <= 0)
         return;
+    dragMoved = 1;
     const float u = clampDividerFraction(float(x) / float(width));
     const float v = clampDividerFraction(float(y) / float(height));
     if (dragAxis == DragBoth || dragAxis == DragVertical)

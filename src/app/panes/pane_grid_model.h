@@ -11,6 +11,9 @@ public:
     float fy = 0.5f;
     int dragAxis = DragBoth;
     int dragging = 0;
+    // The drag has moved: only then are the panes blanked, so a press that
+    // goes no further leaves the windows showing.
+    int dragMoved = 0;
     PaneStates states{PaneQuarter, PaneQuarter, PaneQuarter, PaneQuarter};
     std::array<int, 4> shown{1, 1, 1, 1};
 
@@ -25,12 +28,12 @@ public:
     bool beginDrag(int x, int y, int width, int height);
     // Mouse move while dragging.
     void dragTo(int x, int y, int width, int height);
-    void endDrag() { dragging = 0; }
+    void endDrag() { dragging = dragMoved = 0; }
     // Double click, or right press while not dragging.
     void resetDividers();
 
-    // Pane windows are all hidden while a drag lasts.
-    bool paneVisible(int pane) const { return shown[std::size_t(pane)] && !dragging; }
+    // Pane windows are all hidden from the drag's first move to its end.
+    bool paneVisible(int pane) const { return shown[std::size_t(pane)] && !(dragging && dragMoved); }
     PaneRect paneRect(int pane, int width, int height) const;
     DragAxis zoneAt(int x, int y, int width, int height) const;
 

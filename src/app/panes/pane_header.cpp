@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -24,15 +25,15 @@ CPaneHeader::CPaneHeader(int windowIndex, QWidget* parent) : QWidget(parent), in
     setControlId(this, 103);
     letter = new CLetterButton(windowIndex, this);
     setControlId(letter, letterId);
-    letter->setToolTip(QStringLiteral("Window %1").arg(letter->letter()));
+    letter->setToolTip(QCoreApplication::translate("Pane", "Window %1").arg(letter->letter()));
 
     // Submenus 1-3 of menu 141: "glMenu_view", "glMenu_show", "glMenu_shade".
-    viewButton = new CMenuButton(QStringLiteral("View↓"), 1, windowIndex, this);
-    showButton = new CMenuButton(QStringLiteral("Show↓"), 2, windowIndex, this);
-    lightButton = new CMenuButton(QStringLiteral("Light↓"), 3, windowIndex, this);
-    viewButton->setToolTip(QStringLiteral("Camera and view commands of this window"));
-    showButton->setToolTip(QStringLiteral("What this window draws"));
-    lightButton->setToolTip(QStringLiteral("Shading and lights of this window"));
+    viewButton = new CMenuButton(QCoreApplication::translate("Pane", "View↓"), 1, windowIndex, this);
+    showButton = new CMenuButton(QCoreApplication::translate("Pane", "Show↓"), 2, windowIndex, this);
+    lightButton = new CMenuButton(QCoreApplication::translate("Pane", "Light↓"), 3, windowIndex, this);
+    viewButton->setToolTip(QCoreApplication::translate("Pane", "Camera and view commands of this window"));
+    showButton->setToolTip(QCoreApplication::translate("Pane", "What this window draws"));
+    lightButton->setToolTip(QCoreApplication::translate("Pane", "Shading and lights of this window"));
     const std::pair<CMenuButton*, int> menus[] = {
         {viewButton, viewMenuId}, {showButton, showMenuId}, {lightButton, lightMenuId}};
     for (auto [button, id] : menus) {
@@ -44,9 +45,12 @@ CPaneHeader::CPaneHeader(int windowIndex, QWidget* parent) : QWidget(parent), in
     tallButton = new CLayoutButton(IconTall, this);
     wideButton = new CLayoutButton(IconWide, this);
     fullButton = new CLayoutButton(IconFull, this);
-    tallButton->setToolTip(QStringLiteral("Whole height of the column (again: back to its quarter)"));
-    wideButton->setToolTip(QStringLiteral("Whole width of the row (again: back to its quarter)"));
-    fullButton->setToolTip(QStringLiteral("The whole grid (again: back to the four windows)"));
+    tallButton->setToolTip(
+        QCoreApplication::translate("Pane", "Whole height of the column (again: back to its quarter)"));
+    wideButton->setToolTip(
+        QCoreApplication::translate("Pane", "Whole width of the row (again: back to its quarter)"));
+    fullButton->setToolTip(
+        QCoreApplication::translate("Pane", "The whole grid (again: back to the four windows)"));
     const std::pair<CLayoutButton*, int> layouts[] = {
         {tallButton, tallId}, {wideButton, wideId}, {fullButton, fullId}};
     for (auto [button, id] : layouts) {

@@ -1,5 +1,7 @@
 #include "app/scene/export_command.h"
 
+#include <QCoreApplication>
+
 #include <new>
 #include <string>
 
@@ -38,24 +40,31 @@ FileChooserRequest exportChooser(ExportFormat format)
     SurfaceMeshFormat mesh;
     if (surfaceMeshFormat(format, mesh)) {
         const QString ext = QString::fromUtf8(surfaceMeshFormatInfo(mesh).extension);
-        return {ext, "*." + ext, ext + QStringLiteral("ﾌｧｲﾙ(*.") + ext + ")|*." + ext + "||"};
+        return {ext, "*." + ext, QCoreApplication::translate("FileFilter", "%1ﾌｧｲﾙ(*.%1)|*.%1||").arg(ext)};
     }
     switch (format) {
     case ExportFormat::Pov:
     case ExportFormat::MegaPov:
-        return {QStringLiteral("pov"), QStringLiteral("*.pov"), QStringLiteral("POV-Rayﾌｧｲﾙ(*.pov)|*.pov||")};
+        return {QStringLiteral("pov"), QStringLiteral("*.pov"),
+                QCoreApplication::translate("FileFilter", "POV-Rayﾌｧｲﾙ(*.pov)|*.pov||")};
     case ExportFormat::Rib:
-        return {QStringLiteral("rib"), QStringLiteral("*.rib"), QStringLiteral("RenderManﾌｧｲﾙ(*.rib)|*.rib||")};
+        return {QStringLiteral("rib"), QStringLiteral("*.rib"),
+                QCoreApplication::translate("FileFilter", "RenderManﾌｧｲﾙ(*.rib)|*.rib||")};
     case ExportFormat::Lightflow:
-        return {QStringLiteral("py"), QStringLiteral("*.py"), QStringLiteral("Lightflowﾌｧｲﾙ(*.py)|*.py||")};
+        return {QStringLiteral("py"), QStringLiteral("*.py"),
+                QCoreApplication::translate("FileFilter", "Lightflowﾌｧｲﾙ(*.py)|*.py||")};
     case ExportFormat::Obj:
-        return {QStringLiteral("obj"), QStringLiteral("*.obj"), QStringLiteral("Wavefrontﾌｧｲﾙ(*.obj)|*.obj||")};
+        return {QStringLiteral("obj"), QStringLiteral("*.obj"),
+                QCoreApplication::translate("FileFilter", "Wavefrontﾌｧｲﾙ(*.obj)|*.obj||")};
     case ExportFormat::Mqo:
-        return {QStringLiteral("mqo"), QStringLiteral("*.mqo"), QStringLiteral("mqoﾌｧｲﾙ(*.mqo)|*.mqo||")};
+        return {QStringLiteral("mqo"), QStringLiteral("*.mqo"),
+                QCoreApplication::translate("FileFilter", "mqoﾌｧｲﾙ(*.mqo)|*.mqo||")};
     case ExportFormat::Pyg:
-        return {QStringLiteral("pyg"), QStringLiteral("*.pyg"), QStringLiteral("pygﾌｧｲﾙ(*.pyg)|*.pyg||")};
+        return {QStringLiteral("pyg"), QStringLiteral("*.pyg"),
+                QCoreApplication::translate("FileFilter", "pygﾌｧｲﾙ(*.pyg)|*.pyg||")};
     case ExportFormat::Spatch:
-        return {QStringLiteral("spt"), QStringLiteral("*.spt"), QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
+        return {QStringLiteral("spt"), QStringLiteral("*.spt"),
+                QCoreApplication::translate("FileFilter", "sptﾌｧｲﾙ(*.spt)|*.spt||")};
     default: break;
     }
     return {};
@@ -139,11 +148,12 @@ bool runExport(CQuonDoc& doc, UiServices& ui, QWidget* parent, ExportFormat form
         ui.setWaitCursor(false);
     if (written) {
         if (!note.empty())
-            ui.message(parent, QString::fromStdString(note), QStringLiteral("Surface Mesh"), MessageButtons::Ok,
+            ui.message(parent, QString::fromStdString(note),
+                       QCoreApplication::translate("Message", "Surface Mesh"), MessageButtons::Ok,
                        MessageIcon::Information);
         return true;
     }
-    ui.message(parent, QString::fromStdString(message), QStringLiteral("error"), MessageButtons::Ok,
-               MessageIcon::Error);
+    ui.message(parent, QString::fromStdString(message), QCoreApplication::translate("Message", "error"),
+               MessageButtons::Ok, MessageIcon::Error);
     return false;
 }

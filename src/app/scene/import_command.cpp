@@ -1,8 +1,10 @@
 #include "app/scene/import_command.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "app/panels/panel_updates.h"
@@ -21,10 +23,11 @@ ImportDialogValues importDialogDefaults()
 
 static void refuse(UiServices& ui, QWidget* parent, const std::string& detail = {})
 {
-    QString text = QStringLiteral("sPatchのファイルではありません");
+    QString text = QCoreApplication::translate("Message", "sPatchのファイルではありません");
     if (!detail.empty())
         text += QStringLiteral("\n\n") + QString::fromStdString(detail);
-    ui.message(parent, text, QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+    ui.message(parent, text, QCoreApplication::translate("Message", "エラー"), MessageButtons::Ok,
+               MessageIcon::Error);
 }
 
 bool runImport(CQuonDoc& doc, UiServices& ui, QWidget* parent)
@@ -33,15 +36,16 @@ bool runImport(CQuonDoc& doc, UiServices& ui, QWidget* parent)
     if (!ui.askImportSetting(parent, values))
         return false;
     const FileChooserRequest chooser{QStringLiteral("spt"), QStringLiteral("*.spt"),
-                                     QStringLiteral("sptﾌｧｲﾙ(*.spt)|*.spt||")};
+                                     QCoreApplication::translate("FileFilter", "sptﾌｧｲﾙ(*.spt)|*.spt||")};
     const QString path = ui.chooseOpenFile(parent, chooser);
     if (path.isEmpty())
         return false;
     return importSpatchFile(doc, ui, parent, path, values);
 }
 
-bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
-                      const ImportDialogValues& values)
+// The import proper: the new objects join the scene only at its end.
+static bool importSpatchFileAsked(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
+                                  const ImportDialogValues& values)
 {
     // The extension is compared exactly: "scene.SPT" is refused.
     if (QFileInfo(path).suffix() != QStringLiteral("spt")) {
@@ -53,7 +57,7 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     // the import is, step by step, and may cancel it. One bar runs through
     // the steps, each with its usual share of the time.
     const QString file = QFileInfo(path).fileName();
-    const QString reading = QStringLiteral("Reading %1 ...").arg(file);
+    const QString reading = QCoreApplication::translate("Message", "Reading %1 ...").arg(file);
     std::unique_ptr<ProgressReport> progress = ui.beginProgress(parent, reading);
     QString stageShown = reading;
     const auto stage = [&](const QString& label, double from, double to) -> ProgressCallback {
@@ -79,8 +83,10 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
         if (fault == SpatchPathFault::Cancelled)
             return false;  // the scene stays as it was
         if (fault == SpatchPathFault::CannotRead)
-            ui.message(parent, QStringLiteral("The file could not be read.\n") + QString::fromStdString(error),
-                       QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+            ui.message(parent,
+                       QCoreApplication::translate("Message", "The file could not be read.\n") +
+                           QString::fromStdString(error),
+                       QCoreApplication::translate("Message", "エラー"), MessageButtons::Ok, MessageIcon::Error);
         else
             refuse(ui, parent, error);
         return false;
@@ -92,9 +98,10 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     options.makeFirstCurrent = doc.currentObject() == nullptr;
     options.quadSearchSwitches = doc.quadSearchSwitches;
     options.tangentProgress =
-        stage(QStringLiteral("Computing the tangents of %1 ...").arg(file), kReadEnds, kTangentsEnd);
-    options.searchBudget.progress =
-        stage(QStringLiteral("Finding the surfaces of %1 ...").arg(file), kTangentsEnd, 1.0);
+        stage(QCoreApplication::translate("Message", "Computing the tangents of %1 ...").arg(file), kReadEnds,
+              kTangentsEnd);
+    options.searchBudget.progress = stage(
+        QCoreApplication::translate("Message", "Finding the surfaces of %1 ...").arg(file), kTangentsEnd, 1.0);
     SurfaceSearchOutcome outcome = SurfaceSearchOutcome::Complete;
     auto objects = importSpatchLayers(
         read, spatchFileTitle(path.toStdString()), options,
@@ -114,7 +121,7 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     // patches: seconds): the bar stays up saying so, with the busy cursor,
     // instead of a finished search standing still on the screen.
     if (progress) {
-        progress->setLabel(QStringLiteral("Drawing %1 ...").arg(file));
+        progress->setLabel(QCoreApplication::translate("Message", "Drawing %1 ...").arg(file));
         progress->update(1.0);
     }
     doc.redrawViewports();
@@ -122,4 +129,20 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     ui.setWaitCursor(false);
     ui.recentFiles().remember(path);
     return true;
+}
+
+bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path,
+                      const ImportDialogValues& values)
+{
+    // Running out of memory anywhere in the read or the search leaves the
+    // scene as it was, with a message instead of an abort.
+    try {
+        return importSpatchFileAsked(doc, ui, parent, path, values);
+    } catch (const std::bad_alloc&) {
+        ui.setWaitCursor(false);
+        ui.message(parent,
+                   QStringLiteral("There is not enough memory to import %1.").arg(QFileInfo(path).fileName()),
+                   QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
 }

@@ -1,8 +1,12 @@
 #include "app/scene/scene_file_commands.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
+
+#include <new>
 
 #include "app/scene/import_command.h"
 #include "app/ui/ui_services.h"
@@ -15,10 +19,12 @@
 
 namespace {
 
-const FileChooserRequest kSceneChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
-                                       QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
-const FileChooserRequest kOpenChooser{QStringLiteral("qps"), QStringLiteral("*.qps"),
-                                      QStringLiteral("QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+const FileChooserRequest kSceneChooser{
+    QStringLiteral("qps"), QStringLiteral("*.qps"),
+    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
+const FileChooserRequest kOpenChooser{
+    QStringLiteral("qps"), QStringLiteral("*.qps"),
+    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
 
 void report(UiServices& ui, QWidget* parent, const QString& what, const std::string& error)
 {
@@ -28,7 +34,8 @@ void report(UiServices& ui, QWidget* parent, const QString& what, const std::str
 
 void reportNotSaved(UiServices& ui, QWidget* parent, const QString& path, const std::string& error)
 {
-    report(ui, parent, QStringLiteral("The scene could not be saved to %1.").arg(path), error);
+    report(ui, parent, QCoreApplication::translate("Message", "The scene could not be saved to %1.").arg(path),
+           error);
 }
 
 bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
@@ -42,6 +49,8 @@ bool saveTo(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path)
         return false;
     }
     doc.sceneFilePath = path.toStdString();
+    doc.sceneOriginPath.clear();
+    doc.sceneRecovered = false;
     doc.history.markSaved();
     ui.recentFiles().remember(path);
     return true;
@@ -70,9 +79,19 @@ void noteUnreadablePictures(const CQuonDoc& doc, UiServices& ui, QWidget* parent
 
 QString sceneDisplayName(const CQuonDoc& doc)
 {
-    if (doc.sceneFilePath.empty())
-        return QStringLiteral("Untitled");
-    return QFileInfo(QString::fromStdString(doc.sceneFilePath)).fileName();
+    if (!doc.sceneFilePath.empty())
+        return QFileInfo(QString::fromStdString(doc.sceneFilePath)).fileName();
+    const QString origin = doc.sceneOriginPath.empty()
+                               ? QCoreApplication::translate("Message", "Untitled")
+                               : QFileInfo(QString::fromStdString(doc.sceneOriginPath)).fileName();
+    return doc.sceneRecovered ? QCoreApplication::translate("Message", "%1 (recovered)").arg(origin) : origin;
+}
+
+void adoptStartupSpatch(CQuonDoc& doc, const QString& path)
+{
+    doc.sceneOriginPath = QFileInfo(path).absoluteFilePath().toStdString();
+    doc.sceneRecovered = false;
+    doc.history.markSaved();
 }
 
 QString sceneWindowTitle(const CQuonDoc& doc)
@@ -84,7 +103,8 @@ bool mayDiscardScene(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     if (!doc.history.modified())
         return true;
-    const QString question = QStringLiteral("Save changes to %1?").arg(sceneDisplayName(doc));
+    const QString question =
+        QCoreApplication::translate("Message", "Save changes to %1?").arg(sceneDisplayName(doc));
     switch (ui.message(parent, question, QStringLiteral("quonPatch"), MessageButtons::SaveDiscardCancel,
                        MessageIcon::Question)) {
     case MessageAnswer::Save: return runSave(doc, ui, parent);
@@ -98,6 +118,8 @@ void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::s
     applySceneFile(doc, contents);
     doc.history.reset(doc);
     doc.sceneFilePath = filePath;
+    doc.sceneOriginPath.clear();
+    doc.sceneRecovered = false;
     doc.showReplacedScene();
     // Window B's render frame may have come or gone with its camera.
     if (CQuonView* view = findWidgetAs<CQuonView>(doc, kRoleEditingView))
@@ -114,10 +136,16 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
     SceneFileContents contents;
     std::string error;
     ui.setWaitCursor(true);
-    const bool read = readSceneFilePath(path.toStdString(), contents, error);
+    bool read = false;
+    try {
+        read = readSceneFilePath(path.toStdString(), contents, error);
+    } catch (const std::bad_alloc&) {
+        contents = SceneFileContents();
+        error = "There is not enough memory to read it.";
+    }
     ui.setWaitCursor(false);
     if (!read) {
-        report(ui, parent, QStringLiteral("%1 could not be opened.").arg(path), error);
+        report(ui, parent, QCoreApplication::translate("Message", "%1 could not be opened.").arg(path), error);
         return false;
     }
     if (!mayDiscardScene(doc, ui, parent))
@@ -133,7 +161,8 @@ bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QSt
 bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path)
 {
     return !QFileInfo::exists(path) ||
-           ui.message(parent, QStringLiteral("Save As OK？"), QStringLiteral("Check"), MessageButtons::YesNo,
+           ui.message(parent, QCoreApplication::translate("Message", "Save As OK？"),
+                      QCoreApplication::translate("Message", "Check"), MessageButtons::YesNo,
                       MessageIcon::Question) == MessageAnswer::Yes;
 }
 
@@ -145,6 +174,13 @@ bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 
 bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
+    if (doc.sceneFilePath.empty() && doc.sceneRecovered && isSceneFilePath(doc.sceneOriginPath)) {
+        const QString origin = QString::fromStdString(doc.sceneOriginPath);
+        std::string error;
+        if (mayReplaceFile(doc.sceneOriginPath, error) && mayWriteOver(ui, parent, origin))
+            return saveTo(doc, ui, parent, origin);
+        return runSaveAs(doc, ui, parent);
+    }
     if (doc.sceneFilePath.empty())
         return runSaveAs(doc, ui, parent);
     // A file that has become read-only since it was opened: the reason,
@@ -161,8 +197,13 @@ bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
     FileChooserRequest request = kSceneChooser;
-    if (!doc.sceneFilePath.empty())
+    if (!doc.sceneFilePath.empty()) {
         request.initialName = QString::fromStdString(doc.sceneFilePath);
+    } else if (!doc.sceneOriginPath.empty()) {
+        // A scene file beside the file the scene came from, named after it.
+        const QFileInfo origin(QString::fromStdString(doc.sceneOriginPath));
+        request.initialName = origin.dir().filePath(origin.completeBaseName() + QStringLiteral(".qps"));
+    }
     // A name that may not be written is refused before anything is asked,
     // and the chooser comes back for another one.
     for (;;) {

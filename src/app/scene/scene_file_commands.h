@@ -12,7 +12,8 @@ struct SceneFileContents;
 class QWidget;
 class UiServices;
 
-// The scene's file name, or "Untitled".
+// The scene's file name; without one, the name of the file it came from
+// ("model.spt", "scene1.qps (recovered)"), or "Untitled".
 QString sceneDisplayName(const CQuonDoc& doc);
 // "NAME[*] - quonPatch": Qt shows the mark while the window is modified.
 QString sceneWindowTitle(const CQuonDoc& doc);
@@ -27,9 +28,16 @@ void replaceScene(CQuonDoc& doc, const SceneFileContents& contents, const std::s
 bool openSceneOrImport(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QString& path);
 // File > Open: the chooser, then as above.
 bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent);
-// Save: to the scene's file, or as Save As when it has none.
+// Save: to the scene's file; a recovered scene to the file it was kept for,
+// after the overwrite question; otherwise as Save As (which proposes
+// NAME.qps beside a scene's sPatch file).
 bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent);
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent);
+
+// The program started with one sPatch file, now imported: the scene is
+// named after it and holds nothing the file does not, so closing asks
+// nothing.
+void adoptStartupSpatch(CQuonDoc& doc, const QString& path);
 
 // "Save As OK？" when path names a file that exists: true when it does not,
 // or the user agrees to write over it.

@@ -1,5 +1,6 @@
 #include "app/scene/scene_watch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "app/scene/scene_file_commands.h"
 #include "app/ui/ui_services.h"
 #include "document/quon_doc.h"
+#include "files/file_io.h"
 #include "io/scene/scene_file.h"
 
 SceneWatch::SceneWatch(CQuonDoc& doc, QWidget& window) : doc_(doc), window_(window)
@@ -29,7 +31,32 @@ SceneWatch::~SceneWatch()
 {
     // The program ends as it should: whatever was not saved was discarded.
     if (!recoveryPath_.isEmpty())
-        QFile::remove(recoveryPath_);
+        removeRecovery();
+}
+
+QString SceneWatch::originPath() const
+{
+    return recoveryPath_ + QStringLiteral(".origin");
+}
+
+bool SceneWatch::removeRecovery()
+{
+    QFile::remove(originPath());
+    return QFile::remove(recoveryPath_);
+}
+
+void SceneWatch::writeOrigin()
+{
+    // The scene file the recovered scene belongs to, so that it keeps its
+    // name and Save goes back there.
+    const std::string& origin =
+        doc_.sceneFilePath.empty() && doc_.sceneRecovered ? doc_.sceneOriginPath : doc_.sceneFilePath;
+    if (origin.empty()) {
+        QFile::remove(originPath());
+        return;
+    }
+    std::string error;
+    writeFileAtomic(originPath().toStdString(), origin, error);
 }
 
 void SceneWatch::takeRecoverySlot()
@@ -76,7 +103,7 @@ void SceneWatch::check()
     if (recoveryPath_.isEmpty())
         return;
     if (!modified) {
-        if (wroteRecovery_ && QFile::remove(recoveryPath_))
+        if (wroteRecovery_ && removeRecovery())
             wroteRecovery_ = false;
         return;
     }
@@ -88,6 +115,7 @@ void SceneWatch::check()
     // A failure is not worth a box in the user's way; tried again after the next change.
     if (!writeSceneFile(path.toStdString(), doc_, error))
         std::cerr << "quonPatch: the recovery file could not be written: " << error << '\n';
+    writeOrigin();
     wroteRecovery_ = true;
     recoveredState_ = state;
 }
@@ -97,24 +125,31 @@ bool SceneWatch::offerRecovery(UiServices& ui)
     const QString& path = recoveryPath_;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    const QString question = QStringLiteral(
-        "quonPatch did not end properly last time, and unsaved changes were kept.\n"
-        "Open the recovered scene?");
+    const QString question =
+        QCoreApplication::translate("Message",
+                                    "quonPatch did not end properly last time, and unsaved changes were kept.\n"
+                                    "Open the recovered scene?");
     if (ui.message(&window_, question, QStringLiteral("quonPatch"), MessageButtons::YesNo,
                    MessageIcon::Question) != MessageAnswer::Yes) {
-        QFile::remove(path);
+        removeRecovery();
         return false;
     }
     SceneFileContents contents;
     std::string error;
     if (!readSceneFilePath(path.toStdString(), contents, error)) {
         ui.message(&window_,
-                   QStringLiteral("The recovered scene could not be read.\n") + QString::fromStdString(error),
+                   QCoreApplication::translate("Message", "The recovered scene could not be read.\n") +
+                       QString::fromStdString(error),
                    QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Error);
-        QFile::remove(path);
+        removeRecovery();
         return false;
     }
     replaceScene(doc_, contents, std::string());
+    std::string origin, ignored;
+    constexpr uint64_t kPathBytes = 4096;
+    if (readFileBytes(originPath().toStdString(), origin, ignored, kPathBytes) && isSceneFilePath(origin))
+        doc_.sceneOriginPath = origin;
+    doc_.sceneRecovered = true;
     doc_.history.markUnsaved();  // nowhere saved yet: the next close asks
     // The file stays until the scene is saved or discarded.
     wroteRecovery_ = true;

@@ -45,6 +45,11 @@ public:
 
 private:
     void takeRecoverySlot();
+    // Beside the recovery file: the scene file its scene belongs to.
+    QString originPath() const;
+    void writeOrigin();
+    // Both files go; true when the recovery file did.
+    bool removeRecovery();
 
     CQuonDoc& doc_;
     QWidget& window_;

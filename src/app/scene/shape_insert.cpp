@@ -1,5 +1,6 @@
 #include "app/scene/shape_insert.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <string>
@@ -37,8 +38,8 @@ bool insertShape(CQuonDoc& doc, UiServices& ui, QWidget* parent, LibraryShape sh
         return false;
     const QString path = findDataFile(QString::fromStdString(doc.programFolder), shapeFileName(shape));
     if (!QFileInfo(path).isFile()) {
-        ui.message(parent, QStringLiteral("fail to create"), QStringLiteral("error"), MessageButtons::Ok,
-                   MessageIcon::Error);
+        ui.message(parent, QCoreApplication::translate("Message", "fail to create"),
+                   QCoreApplication::translate("Message", "error"), MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     ui.setWaitCursor(true);
@@ -47,8 +48,8 @@ bool insertShape(CQuonDoc& doc, UiServices& ui, QWidget* parent, LibraryShape sh
     const bool ok = readSpatchPath(path.toStdString(), 1, read, error) && !read.layers.empty();
     ui.setWaitCursor(false);
     if (!ok) {
-        ui.message(parent, QStringLiteral("モデルの作成に失敗しました"), QStringLiteral("エラー"),
-                   MessageButtons::Ok, MessageIcon::Error);
+        ui.message(parent, QCoreApplication::translate("Message", "モデルの作成に失敗しました"),
+                   QCoreApplication::translate("Message", "エラー"), MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     const size_t before = object->vertices.size();

@@ -1,11 +1,12 @@
 #include "app/ui/progress_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <climits>
 
 ProgressDialog::ProgressDialog(QWidget* parent, const QString& label)
-    : dialog_(label, QStringLiteral("Cancel"), 0, kSteps, parent)
+    : dialog_(label, QCoreApplication::translate("Dialog", "Cancel"), 0, kSteps, parent)
 {
     dialog_.setWindowTitle(QString::fromLatin1(kAppTitle));
     dialog_.setWindowModality(Qt::WindowModal);

@@ -3,15 +3,19 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <memory>
+
 namespace {
 
 const char* const kKey = "recentFiles";
 
-// The platform's store of this program's own settings.
-class RecentStore : public QSettings {
-public:
-    RecentStore() : QSettings(QStringLiteral("quonPatch"), QStringLiteral("quonPatch")) {}
-};
+// The named ini file, or the platform's store of this program's own settings.
+std::unique_ptr<QSettings> recentStore(const QString& file)
+{
+    if (file.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("quonPatch"), QStringLiteral("quonPatch"));
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
 
 void cutToLength(QStringList& files)
 {
@@ -21,10 +25,10 @@ void cutToLength(QStringList& files)
 
 }  // namespace
 
-RecentFiles::RecentFiles(Store store) : store_(store)
+RecentFiles::RecentFiles(Store store, const QString& storeFile) : store_(store), storeFile_(storeFile)
 {
     if (store_ == Store::Settings) {
-        files_ = RecentStore().value(kKey).toStringList();
+        files_ = recentStore(storeFile_)->value(kKey).toStringList();
         cutToLength(files_);
     }
 }
@@ -47,5 +51,5 @@ void RecentFiles::forget(const QString& path)
 void RecentFiles::keep()
 {
     if (store_ == Store::Settings)
-        RecentStore().setValue(kKey, files_);
+        recentStore(storeFile_)->setValue(kKey, files_);
 }

@@ -1,6 +1,7 @@
 // The File menu's recent files: the last four scene or sPatch files opened,
-// imported or saved, newest first. The program keeps them in the platform's
-// settings store (QSettings), not in quon.ini; the store is read once, when
+// imported or saved, newest first. The program keeps them in a settings
+// store (QSettings) of their own beside quon.ini, not in it (the platform's
+// store when no file is named); the store is read once, when
 // the list is made, and written whenever the list changes, so that the menu
 // can show the list at every input event without touching a file.
 #pragma once
@@ -15,7 +16,8 @@ public:
     // a list of this run only (tests, tools).
     enum class Store { Memory, Settings };
 
-    explicit RecentFiles(Store store = Store::Memory);
+    // `storeFile` names the Settings store's file (an ini file).
+    explicit RecentFiles(Store store = Store::Memory, const QString& storeFile = QString());
 
     const QStringList& files() const { return files_; }
     // `path` goes to the top of the list (once, as a full path), the fifth falls off.
@@ -26,5 +28,6 @@ private:
     void keep();
 
     Store store_;
+    QString storeFile_;
     QStringList files_;
 };

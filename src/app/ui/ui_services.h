@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/ui/recent_files.h"
@@ -71,8 +72,10 @@ public:
     virtual bool askExportSet(QWidget* parent, bool offerCreateAll, ExportSetValues& values) = 0;
     // The surface mesh export's dialog; false when it is cancelled.
     virtual bool askSurfaceMesh(QWidget* parent, SurfaceMeshValues& values) = 0;
-    // Opens a local file with the desktop's viewer; false when that failed.
-    virtual bool openWithDesktop(const QString& path) = 0;
+    // Opens a local file with the desktop's viewer. `whenItFails` runs when
+    // there is none or it could not show the file, possibly later, from
+    // the event loop.
+    virtual void openWithDesktop(const QString& path, std::function<void()> whenItFails) = 0;
     // Shows a local page in the program's own help window.
     virtual void showHelpPage(QWidget* parent, const QString& path) = 0;
     virtual void setWaitCursor(bool on) = 0;
@@ -85,7 +88,11 @@ public:
 protected:
     // The program's services keep the list in the settings store; a test's
     // list lives for the test only.
-    explicit UiServices(RecentFiles::Store recentStore = RecentFiles::Store::Memory) : recentFiles_(recentStore) {}
+    explicit UiServices(RecentFiles::Store recentStore = RecentFiles::Store::Memory,
+                        const QString& recentStoreFile = QString())
+        : recentFiles_(recentStore, recentStoreFile)
+    {
+    }
 
 private:
     RecentFiles recentFiles_;

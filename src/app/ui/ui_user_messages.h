@@ -1,6 +1,7 @@
 // The core's UserMessages and RenderReporter shown as message boxes.
 #pragma once
 
+#include "app/ui/core_text.h"
 #include "app/ui/ui_services.h"
 #include "document/user_messages.h"
 #include "render/render_launcher.h"
@@ -12,8 +13,7 @@ public:
 
     void showMessage(const std::string& text, const std::string& caption) override
     {
-        ui_.message(parent_, QString::fromStdString(text), QString::fromStdString(caption), MessageButtons::Ok,
-                    MessageIcon::Warning);
+        ui_.message(parent_, coreText(text), coreText(caption), MessageButtons::Ok, MessageIcon::Warning);
     }
     // Render failures carry no caption of their own.
     void showMessage(const std::string& text) override { showMessage(text, kAppTitle); }

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "document/scene_image.h"
-#include "model/soft_falloff.h"
 #include "scene/view_camera.h"
 #include "settings/app_settings.h"
 
@@ -24,8 +23,6 @@ inline constexpr const char* kSceneExtension = "qps";
 struct SceneFileContents {
     SceneImage image;
     ViewCamera cameras[kWindowCount];
-    SoftSelection softSelection;
-    int snapToPoints = 0;
 };
 
 // The document as a file holds it. Numbers the objects' vertices and curves.
@@ -46,7 +43,7 @@ bool writeSceneFile(const std::string& path, CQuonDoc& doc, std::string& error);
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error);
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error);
 
-// Puts the file's objects, lights, materials, cameras and aids in place of the
+// Puts the file's objects, lights, materials and cameras in place of the
 // document's (the window sizes of the cameras stay). The caller resets the
 // history and refreshes windows and panels.
 void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents);

@@ -85,6 +85,9 @@ inline constexpr IntKey<ObjectImage> kObjectFlagKeys[] = {
     {"current", &ObjectImage::current, 0, 1},      {"useMotionBlur", &ObjectImage::useMotionBlur, 0, 1},
 };
 
+// Mirror editing's planes, after the cameras: [x, y, z], each 0 or 1. A
+// file without them (written before there was mirror editing) has all off.
+inline constexpr const char* kMirrorEditingKey = "mirrorEditing";
 // The mouse transforms' aids, written after the cameras; a file without
 // them (older ones) leaves the defaults.
 inline constexpr const char* kSoftSelectionKey = "softSelection";

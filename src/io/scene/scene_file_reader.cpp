@@ -66,7 +66,7 @@ struct Path {
             if (p.key.empty())
                 s += "[" + std::to_string(p.index) + "]";
             else
-                s += (s.empty() ? "" : ".") + p.key;
+                s += (s.empty() ? "" : ".") + shownInMessage(p.key);
         }
         return s.empty() ? "the file" : s;
     }
@@ -95,7 +95,7 @@ private:
     int faults_;
 };
 
-enum class JsonNumberForm { None, Integer, Real, LeadingZero };
+enum class JsonNumberForm { None, Number, LeadingZero };
 
 // Where `raw` stands in JSON's grammar of numbers:
 // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -116,12 +116,10 @@ JsonNumberForm jsonNumberForm(std::string_view raw)
         return JsonNumberForm::None;
     if (wholeDigits > 1 && raw[whole] == '0')
         return JsonNumberForm::LeadingZero;
-    bool real = false;
     if (i < raw.size() && raw[i] == '.') {
         ++i;
         if (digits() == 0)
             return JsonNumberForm::None;
-        real = true;
     }
     if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
         ++i;
@@ -129,11 +127,8 @@ JsonNumberForm jsonNumberForm(std::string_view raw)
             ++i;
         if (digits() == 0)
             return JsonNumberForm::None;
-        real = true;
     }
-    if (i != raw.size())
-        return JsonNumberForm::None;
-    return real ? JsonNumberForm::Real : JsonNumberForm::Integer;
+    return i == raw.size() ? JsonNumberForm::Number : JsonNumberForm::None;
 }
 
 // Whether a number of JSON's form, one no double can hold, lies below one
@@ -220,25 +215,17 @@ struct Reader {
     long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
     float number(sj::value v) { return number(token(v)); }
 
-    // A number must be written as JSON writes one; "007" is not, though
-    // from_chars would read it.
-    void checkNumberText(std::string_view raw, bool whole, const char* kind)
-    {
-        switch (jsonNumberForm(raw)) {
-        case JsonNumberForm::Integer: return;
-        case JsonNumberForm::Real:
-            if (!whole)
-                return;
-            break;
-        case JsonNumberForm::LeadingZero: fault("holds a number with a leading zero, which JSON does not allow");
-        case JsonNumberForm::None: break;
-        }
-        fault(kind);
-    }
+    [[noreturn]] void leadingZero() { fault("holds a number with a leading zero, which JSON does not allow"); }
 
+    // A number must be written as JSON writes one: "007" or "1." is not,
+    // though from_chars would read it.
     float number(std::string_view raw)
     {
-        checkNumberText(raw, false, "must be a finite number");
+        const JsonNumberForm form = jsonNumberForm(raw);
+        if (form == JsonNumberForm::LeadingZero)
+            leadingZero();
+        if (form == JsonNumberForm::None)
+            fault("must be a finite number");
         float f = 0;
         const char* end = raw.data() + raw.size();
         const auto r = std::from_chars(raw.data(), end, f);
@@ -264,15 +251,26 @@ struct Reader {
         return true;
     }
 
+    // Digits with an optional minus, checked as they are added up (the long
+    // arrays are mostly of these).
     long long integer(std::string_view raw, long long min, long long max)
     {
-        checkNumberText(raw, true, "must be a whole number");
-        const size_t i = raw[0] == '-' ? 1 : 0;
-        if (raw.size() - i > 18)
-            fault("holds a number that is out of range");
+        constexpr size_t kMaxDigits = 18;  // far inside a long long
+        const size_t i = !raw.empty() && raw[0] == '-' ? 1 : 0;
+        if (i == raw.size())
+            fault("must be a whole number");
         long long n = 0;
-        for (size_t k = i; k < raw.size(); ++k)
-            n = n * 10 + (raw[k] - '0');
+        for (size_t k = i; k < raw.size(); ++k) {
+            const unsigned digit = static_cast<unsigned char>(raw[k] - '0');
+            if (digit > 9)
+                fault("must be a whole number");
+            if (k - i < kMaxDigits)
+                n = n * 10 + digit;
+        }
+        if (raw[i] == '0' && raw.size() - i > 1)
+            leadingZero();
+        if (raw.size() - i > kMaxDigits)
+            fault("holds a number that is out of range");
         if (i)
             n = -n;
         if (n < min || n > max)
@@ -522,9 +520,10 @@ struct Reader {
     void firstTime(std::vector<std::string>& seen, const std::string& key)
     {
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            const std::string shown = shownInMessage(key);
             if (path.parts.empty())
-                refuse("The key \"" + key + "\" appears twice in the file.");
-            refuse(path.text() + ": the key \"" + key + "\" appears twice");
+                refuse("The key \"" + shown + "\" appears twice in the file.");
+            refuse(path.text() + ": the key \"" + shown + "\" appears twice");
         }
         seen.push_back(key);
     }
@@ -744,6 +743,28 @@ struct Reader {
         }
     }
 
+    MirrorAxes mirrorAxes(sj::value value)
+    {
+        int on[3] = {};
+        size_t n = 0;
+        {
+            Scope at(path);
+            for (auto element : value.get_array()) {
+                if (n < 3)
+                    on[n] = int(integer(element.value(), 0, 1));
+                ++n;
+                at.next();
+            }
+        }
+        if (n != 3)
+            fault("must hold three switches (x, y, z), not " + std::to_string(n));
+        MirrorAxes m;
+        m.x = on[0];
+        m.y = on[1];
+        m.z = on[2];
+        return m;
+    }
+
     SoftSelection softSelection(sj::value value)
     {
         SoftSelection soft;
@@ -773,8 +794,8 @@ struct Reader {
         auto objects = std::make_shared<std::vector<std::shared_ptr<const ObjectImage>>>();
         auto lights = std::make_shared<LightImages>();
         auto materials = std::make_shared<MaterialNames>();
-        c.softSelection = SoftSelection();  // older files have none
-        c.snapToPoints = 0;
+        c.image.softSelection = SoftSelection();  // older files have none
+        c.image.snapToPoints = 0;
         for (auto f : doc.get_object()) {
             const std::string key(f.unescaped_key().value());
             firstTime(seen, key);
@@ -783,7 +804,7 @@ struct Reader {
             if (key == "format") {
                 const std::string name = text(v);
                 if (name != kSceneFormatName)
-                    refuse("This is not a quonPatch scene file (its format is \"" + name + "\").");
+                    refuse("This is not a quonPatch scene file (its format is \"" + shownInMessage(name) + "\").");
                 haveFormat = true;
                 continue;
             }
@@ -835,10 +856,12 @@ struct Reader {
                 }
                 if (window != kWindowCount)
                     refuse("The file has " + std::to_string(window) + " cameras, not four.");
+            } else if (key == kMirrorEditingKey) {
+                c.image.mirrorEditing = mirrorAxes(v);
             } else if (key == kSoftSelectionKey) {
-                c.softSelection = softSelection(v);
+                c.image.softSelection = softSelection(v);
             } else if (key == kSnapToPointsKey) {
-                c.snapToPoints = int(integer(v, 0, 1));
+                c.image.snapToPoints = int(integer(v, 0, 1));
             } else if (key == kReferencePicturesKey) {
                 c.image.pictures = referencePictures(v);
             } else {
@@ -958,8 +981,6 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
         camera.viewWidth = width;
         camera.viewHeight = height;
     }
-    doc.softSelection = contents.softSelection;
-    doc.snapToPoints = contents.snapToPoints;
 }
 
 bool isSceneFilePath(const std::string& path)

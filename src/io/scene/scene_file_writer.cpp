@@ -328,9 +328,18 @@ struct Writer {
             j.raw("\n    }");
         }
         j.raw("\n  ]");
-        softSelection(c.softSelection);
+        nextKey(kMirrorEditingKey, "  ");
+        const MirrorAxes& m = c.image.mirrorEditing;
+        j.raw("[");
+        j.integer(m.x ? 1 : 0);
+        j.raw(", ");
+        j.integer(m.y ? 1 : 0);
+        j.raw(", ");
+        j.integer(m.z ? 1 : 0);
+        j.raw("]");
+        softSelection(c.image.softSelection);
         nextKey(kSnapToPointsKey, "  ");
-        j.integer(c.snapToPoints);
+        j.integer(c.image.snapToPoints);
         if (!pictures(c.image.pictures.get()))
             return false;
         j.raw("\n}\n");
@@ -409,8 +418,6 @@ SceneFileContents sceneFileContents(CQuonDoc& doc)
     c.image = doc.history.imageNow(doc);
     for (int w = 0; w < kWindowCount; ++w)
         c.cameras[w] = doc.viewCameras[w];
-    c.softSelection = doc.softSelection;
-    c.snapToPoints = doc.snapToPoints;
     return c;
 }
 

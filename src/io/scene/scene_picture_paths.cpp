@@ -35,8 +35,9 @@ std::string picturePathFromScene(const std::string& stored, const std::string& s
     return (folderOf(scenePath) / p).lexically_normal().generic_string();
 }
 
-std::shared_ptr<const ReferencePictures> withPicturePaths(
-    const std::shared_ptr<const ReferencePictures>& pictures, const std::function<std::string(const std::string&)>& map)
+std::shared_ptr<const ReferencePictures>
+withPicturePaths(const std::shared_ptr<const ReferencePictures>& pictures,
+                 const std::function<std::string(const std::string&)>& map)
 {
     if (!pictures)
         return pictures;

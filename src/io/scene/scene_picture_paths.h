@@ -18,5 +18,6 @@ std::string picturePathFromScene(const std::string& stored, const std::string& s
 
 // A copy of `pictures` with every present picture's path put through `map`
 // (null stays null).
-std::shared_ptr<const ReferencePictures> withPicturePaths(
-    const std::shared_ptr<const ReferencePictures>& pictures, const std::function<std::string(const std::string&)>& map);
+std::shared_ptr<const ReferencePictures>
+withPicturePaths(const std::shared_ptr<const ReferencePictures>& pictures,
+                 const std::function<std::string(const std::string&)>& map);

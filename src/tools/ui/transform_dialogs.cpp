@@ -1,6 +1,7 @@
 #include "tools/ui/transform_dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include "document/quon_doc.h"
 #include "view/ui/dialog_parts.h"
 #include "view/ui/numeric_field.h"
+#include "widgets/control_id.h"
 #include "widgets/my_edit.h"
 
 namespace {
@@ -22,10 +24,14 @@ constexpr float kValueMax = 10000.0f;
 constexpr int kDigits = 3;
 const char* const kAxisNames[3] = {"X", "Y", "Z"};
 
+// The dialogs' own texts are Japanese; the translations give them in English.
 QString jp(const char* utf8)
 {
-    return QString::fromUtf8(utf8);
+    return QCoreApplication::translate("Dialog", utf8);
 }
+
+constexpr int kNumericTransformDialogId = 150;
+constexpr int kAxisEditIds[3] = {1093, 1676, 1678};
 
 float component(const Vector3& v, int axis)
 {
@@ -44,11 +50,13 @@ QLabel* numberLabel(float value, QWidget* parent)
 
 NumericTransformDialog::NumericTransformDialog(NumericTransform kind, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromLatin1(numericTransformCaption(kind)));
+    setControlId(this, kNumericTransformDialogId);
+    setWindowTitle(QCoreApplication::translate("Dialog", numericTransformCaption(kind)));
     const Vector3 start = numericTransformDefaults(kind);
     auto* grid = new QGridLayout;
     for (int a = 0; a < 3; ++a) {
         fields[a] = new NumericField(kValueMin, kValueMax, component(start, a), kDigits, this);
+        setControlId(fields[a]->edit(), kAxisEditIds[a]);
         grid->addWidget(new QLabel(QString::fromLatin1(kAxisNames[a]), this), a, 0);
         grid->addWidget(fields[a], a, 1);
     }
@@ -70,9 +78,10 @@ Vector3 NumericTransformDialog::values() const
 
 ShiftPositionDialog::ShiftPositionDialog(const SelectionExtent& e, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(jp("位置合わせ"));
+    setWindowTitle(jp(QT_TRANSLATE_NOOP("Dialog", "位置合わせ")));
     auto* table = new QGridLayout;
-    const char* rows[3] = {"最大", "最小", "幅"};
+    const char* rows[3] = {QT_TRANSLATE_NOOP("Dialog", "最大"), QT_TRANSLATE_NOOP("Dialog", "最小"),
+                           QT_TRANSLATE_NOOP("Dialog", "幅")};
     const Vector3* values[3] = {&e.max, &e.min, &e.width};
     for (int a = 0; a < 3; ++a)
         table->addWidget(new QLabel(QString::fromLatin1(kAxisNames[a]), this), 0, a + 1, Qt::AlignRight);
@@ -84,7 +93,9 @@ ShiftPositionDialog::ShiftPositionDialog(const SelectionExtent& e, QWidget* pare
 
     auto* anchorBox = new QGroupBox(this);
     auto* anchorColumn = new QVBoxLayout(anchorBox);
-    const char* anchorTexts[3] = {"中心を０に移動", "最小の位置を０に移動", "最大の位置を０に移動"};
+    const char* anchorTexts[3] = {QT_TRANSLATE_NOOP("Dialog", "中心を０に移動"),
+                                  QT_TRANSLATE_NOOP("Dialog", "最小の位置を０に移動"),
+                                  QT_TRANSLATE_NOOP("Dialog", "最大の位置を０に移動")};
     for (int i = 0; i < 3; ++i) {
         anchors[i] = new QRadioButton(jp(anchorTexts[i]), anchorBox);
         anchorColumn->addWidget(anchors[i]);
@@ -92,7 +103,8 @@ ShiftPositionDialog::ShiftPositionDialog(const SelectionExtent& e, QWidget* pare
     anchors[0]->setChecked(true);
 
     auto* axisRow = new QHBoxLayout;
-    const char* axisTexts[3] = {"X軸", "Y軸", "Z軸"};
+    const char* axisTexts[3] = {QT_TRANSLATE_NOOP("Dialog", "X軸"), QT_TRANSLATE_NOOP("Dialog", "Y軸"),
+                                QT_TRANSLATE_NOOP("Dialog", "Z軸")};
     for (int a = 0; a < 3; ++a) {
         axes[a] = new QCheckBox(jp(axisTexts[a]), this);
         axes[a]->setChecked(true);
@@ -119,17 +131,17 @@ ShiftPositionChoice ShiftPositionDialog::choice() const
 
 AlignVerticesDialog::AlignVerticesDialog(const SelectionExtent& e, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(jp("頂点の位置を揃える"));
+    setWindowTitle(jp(QT_TRANSLATE_NOOP("Dialog", "頂点の位置を揃える")));
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(jp("新しい位置"), this), 0, 3);
+    grid->addWidget(new QLabel(jp(QT_TRANSLATE_NOOP("Dialog", "新しい位置")), this), 0, 3);
     for (int a = 0; a < 3; ++a) {
         const int row = a + 1;
-        maxButtons[a] = new QPushButton(jp("最大"), this);
-        minButtons[a] = new QPushButton(jp("最小"), this);
+        maxButtons[a] = new QPushButton(jp(QT_TRANSLATE_NOOP("Dialog", "最大")), this);
+        minButtons[a] = new QPushButton(jp(QT_TRANSLATE_NOOP("Dialog", "最小")), this);
         maxButtons[a]->setAutoDefault(false);
         minButtons[a]->setAutoDefault(false);
         positions[a] = new NumericField(kValueMin, kValueMax, 0.0f, kDigits, this);
-        apply[a] = new QCheckBox(jp("適用"), this);
+        apply[a] = new QCheckBox(jp(QT_TRANSLATE_NOOP("Dialog", "適用")), this);
         grid->addWidget(new QLabel(QString::fromLatin1(kAxisNames[a]), this), row, 0);
         grid->addWidget(maxButtons[a], row, 1);
         grid->addWidget(minButtons[a], row, 2);

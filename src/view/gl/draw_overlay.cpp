@@ -73,7 +73,7 @@ void drawDragMarks(const DragMarks& marks, float pixelRatio, int width, int heig
         const float r = marks.circleRadius * pixelRatio;
         // About one segment per four pixels of the rim, never fewer than 24.
         const int segments = std::max(24, std::min(720, int(r * 6.2832f / 4.0f)));
-        glColor3f(1.0f, 0.85f, 0.2f);
+        glColor3f(0.95f, 0.5f, 0.0f);  // orange: clear of the grid, the vertices and a light background
         glBegin(GL_LINE_LOOP);
         for (int i = 0; i < segments; ++i) {
             const float a = 6.2831853f * float(i) / float(segments);
@@ -85,7 +85,7 @@ void drawDragMarks(const DragMarks& marks, float pixelRatio, int width, int heig
         const float half = 5.0f * pixelRatio;
         const float x = float(marks.squareCentre.x) * pixelRatio + 0.5f;
         const float y = float(marks.squareCentre.y) * pixelRatio + 0.5f;
-        glColor3f(0.2f, 1.0f, 1.0f);
+        glColor3f(0.9f, 0.0f, 0.9f);  // magenta, unlike either vertex colour
         glBegin(GL_LINE_LOOP);
         glVertex2f(x - half, y - half);
         glVertex2f(x + half, y - half);

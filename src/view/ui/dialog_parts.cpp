@@ -1,5 +1,6 @@
 #include "view/ui/dialog_parts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -7,7 +8,8 @@
 QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& cancelText)
 {
     auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QCoreApplication::translate("Dialog", "OK"), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
     buttons->addButton(cancelText, QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -22,5 +24,5 @@ void commitTyping(QDialog* dialog)
 
 QString japaneseCancelText()
 {
-    return QString::fromUtf8("\xef\xbd\xb7\xef\xbd\xac\xef\xbe\x9d\xef\xbd\xbe\xef\xbe\x99");
+    return QCoreApplication::translate("Dialog", "ｷｬﾝｾﾙ");
 }

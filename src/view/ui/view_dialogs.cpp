@@ -1,6 +1,7 @@
 #include "view/ui/view_dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +14,10 @@
 #include "view/ui/dialog_parts.h"
 #include "view/ui/numeric_field.h"
 #include "view/viewport_window.h"
+#include "widgets/control_id.h"
+#include "widgets/group_model.h"
+#include "widgets/my_edit.h"
+#include "widgets/quon_group.h"
 
 namespace {
 
@@ -26,14 +31,14 @@ void repaint(CQuonDoc& doc, int window)
 
 GridSettingDialog::GridSettingDialog(const GridSettingValues& v, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Grid Setting"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Grid Setting"));
     auto* form = new QFormLayout;
     sizeField = new NumericField(kGridSpacingMin, kGridSpacingMax, v.spacing, 3, this);
     numField = new NumericField(kGridCountMin, kGridCountMax, v.count, this);
-    form->addRow(QStringLiteral("Size"), sizeField);
-    form->addRow(QStringLiteral("Num"), numField);
+    form->addRow(QCoreApplication::translate("Dialog", "Size"), sizeField);
+    form->addRow(QCoreApplication::translate("Dialog", "Num"), numField);
 
-    auto* lock = new QGroupBox(QStringLiteral("Lock"), this);
+    auto* lock = new QGroupBox(QCoreApplication::translate("Dialog", "Lock"), this);
     auto* lockRow = new QHBoxLayout(lock);
     lockX = new QCheckBox(QStringLiteral("X"), lock);
     lockY = new QCheckBox(QStringLiteral("Y"), lock);
@@ -45,14 +50,14 @@ GridSettingDialog::GridSettingDialog(const GridSettingValues& v, QWidget* parent
     lockRow->addWidget(lockY);
     lockRow->addWidget(lockZ);
 
-    changeAll = new QCheckBox(QStringLiteral("Change All Windows"), this);
+    changeAll = new QCheckBox(QCoreApplication::translate("Dialog", "Change All Windows"), this);
     changeAll->setChecked(v.changeAllWindows);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(lock);
     column->addWidget(changeAll);
-    column->addWidget(okCancelButtons(this, QStringLiteral("Cancel")));
+    column->addWidget(okCancelButtons(this, QCoreApplication::translate("Dialog", "Cancel")));
 }
 
 void GridSettingDialog::done(int result)
@@ -75,7 +80,7 @@ GridSettingValues GridSettingDialog::values() const
 
 SubdivisionDialog::SubdivisionDialog(int initial, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Subdivision"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Subdivision"));
     field = new NumericField(kSmoothnessMin, kSmoothnessMax, initial, this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(field);
@@ -95,27 +100,49 @@ int SubdivisionDialog::value() const
 
 CameraSettingDialog::CameraSettingDialog(const CameraSettingValues& v, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Setting"));
-    auto* column = new QVBoxLayout(this);
+    constexpr int kDialogId = 152;
+    constexpr int kWidth = 200, kRow = 26, kHeader = 22;
+    constexpr int kLocationIds[3] = {1785, 1790, 1791};
+    constexpr int kLookAtIds[3] = {1792, 1793, 1794};
+    constexpr int kAngleId = 1796;
+    setControlId(this, kDialogId);
+    setWindowTitle(QCoreApplication::translate("Dialog", "Setting"));
+    // Collapsible headers over rows placed by hand: a header moves the rows
+    // below it when it folds, and the dialog shrinks with it.
+    int y = 0;
+    std::vector<CQuonGroup*> headers;
+    const auto header = [&](const char* title) {
+        auto* group = new CQuonGroup(QCoreApplication::translate("Dialog", title), this);
+        group->setGeometry(0, y, kWidth, GroupHeaderState::headerHeight);
+        headers.push_back(group);
+        y += kHeader;
+    };
+    const auto row = [&](const QString& label, NumericField* field, int id) {
+        auto* text = new QLabel(label, this);
+        text->setGeometry(12, y + 3, 24, 20);
+        field->setGeometry(40, y, kWidth - 52, 24);
+        setControlId(field->edit(), id);
+        y += kRow;
+    };
     const char* axes[3] = {"X", "Y", "Z"};
-    auto pointGroup = [&](const QString& title, const Vector3& p, NumericField* fields[3]) {
-        auto* group = new QGroupBox(title, this);
-        auto* form = new QFormLayout(group);
+    const auto pointRows = [&](const char* title, const Vector3& p, NumericField* fields[3], const int ids[3]) {
+        header(title);
         const float c[3] = {p.x, p.y, p.z};
         for (int i = 0; i < 3; ++i) {
-            fields[i] = new NumericField(kCameraCoordinateMin, kCameraCoordinateMax, c[i], 3, group);
-            form->addRow(QString::fromLatin1(axes[i]), fields[i]);
+            fields[i] = new NumericField(kCameraCoordinateMin, kCameraCoordinateMax, c[i], 3, this);
+            row(QString::fromLatin1(axes[i]), fields[i], ids[i]);
         }
-        column->addWidget(group);
     };
-    pointGroup(QStringLiteral("Location"), v.location, location);
-    pointGroup(QStringLiteral("Look_at"), v.look_at, lookAt);
-    auto* angleGroup = new QGroupBox(QStringLiteral("Angle"), this);
-    auto* angleRow = new QVBoxLayout(angleGroup);
-    angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, angleGroup);
-    angleRow->addWidget(angle);
-    column->addWidget(angleGroup);
-    column->addWidget(okCancelButtons(this, japaneseCancelText()));
+    pointRows(QT_TRANSLATE_NOOP("Dialog", "Location"), v.location, location, kLocationIds);
+    pointRows(QT_TRANSLATE_NOOP("Dialog", "Look_at"), v.look_at, lookAt, kLookAtIds);
+    header(QT_TRANSLATE_NOOP("Dialog", "Angle"));
+    angle = new NumericField(kCameraAngleMin, kCameraAngleMax, v.angle, 3, this);
+    row(QString(), angle, kAngleId);
+    QDialogButtonBox* buttons = okCancelButtons(this, japaneseCancelText());
+    buttons->setGeometry(0, y + 6, kWidth - 8, buttons->sizeHint().height());
+    resize(kWidth, buttons->geometry().bottom() + 8);
+    for (size_t i = 0; i < headers.size(); ++i)
+        headers[i]->Attach(i + 1 < headers.size() ? nullptr : buttons);
 }
 
 void CameraSettingDialog::done(int result)

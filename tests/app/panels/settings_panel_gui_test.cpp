@@ -2,6 +2,7 @@
 // item shows which page, and each page's immediate effect on the document,
 // the mouse status bar, the editing windows and quon.ini.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -134,6 +135,19 @@ private slots:
             QVERIFY(page->radio(MouseButtonGroup::Right, k.index)->isChecked());
         }
         QCOMPARE(status->rightText(), QStringLiteral(" R : (Camera) Rotate1"));
+
+        // Screen readers are told they are radio buttons, and each button's
+        // group stays its own: choosing in one leaves the others' choices.
+        for (MouseButtonGroup g : {MouseButtonGroup::Right, MouseButtonGroup::Middle, MouseButtonGroup::Both}) {
+            QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(page->radio(g, 2));
+            QVERIFY(radio);
+            QCOMPARE(radio->role(), QAccessible::RadioButton);
+        }
+        page->radio(MouseButtonGroup::Middle, 2)->click();
+        QVERIFY(page->radio(MouseButtonGroup::Right, 1)->isChecked());
+        QVERIFY(page->radio(MouseButtonGroup::Both, 11)->isChecked());
+        QCOMPARE(h.doc().settings.rightMode, 0);
+        QCOMPARE(h.doc().settings.bothMode, 10);
     }
 
     void typedValuesAreClampedAndStored()

@@ -105,10 +105,11 @@ public:
             values = surfaceMeshAnswer;
         return acceptSurfaceMesh;
     }
-    bool openWithDesktop(const QString& path) override
+    void openWithDesktop(const QString& path, std::function<void()> whenItFails) override
     {
         opened.push_back(path);
-        return desktopOpens;
+        if (!desktopOpens)
+            whenItFails();
     }
     void showHelpPage(QWidget*, const QString& path) override { helpPages.push_back(path); }
     void setWaitCursor(bool on) override { waitCursorDepth += on ? 1 : -1; }

@@ -150,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                       d.viewCameras[3].projection = 0;
                       d.viewCameras[0].angle = 33.3f;
                   }},
+        SceneCase{"MirrorEditingPlanes",
+                  [](CQuonDoc& d) {
+                      cage::addSquareObject(d, "half");
+                      d.mirrorEditing.x = 1;
+                      d.mirrorEditing.z = 1;
+                  }},
         SceneCase{"MouseTransformAids",
                   [](CQuonDoc& d) {
                       cage::addSquareObject(d, "soft");
@@ -157,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(
                       d.snapToPoints = 1;
                   }}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+// Files written before mirror editing existed have no switches: they open
+// with every plane off.
+TEST(SceneFileText, AFileWithoutMirrorSwitchesOpensWithThemOff)
+{
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    cage::addSquareObject(doc, "a");
+    std::string text = textOf(doc);
+    const size_t at = text.find(",\n  \"mirrorEditing\"");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find(']', at) + 1 - at);
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(text, contents, error)) << error;
+    CQuonDoc copy(DocumentMode::Batch);
+    copy.onNewDocument();
+    copy.mirrorEditing.y = 1;
+    applySceneFile(copy, contents);
+    EXPECT_FALSE(copy.mirrorEditing.any());
+    EXPECT_EQ(copy.objects.size(), 1u);
+}
 
 TEST(SceneFileText, BeginsWithItsFormatAndVersion)
 {
@@ -222,7 +250,7 @@ std::string lineRepeated(const std::string& text, const std::string& marker, con
 struct BrokenCase {
     const char* name;
     std::function<std::string(const std::string&)> breakIt;
-    const char* message;  // a part of the refusal
+    std::string message;  // a part of the refusal
 };
 
 class Refused : public ::testing::TestWithParam<BrokenCase> {};
@@ -237,6 +265,7 @@ TEST_P(Refused, WithAMessageNamingTheFault)
     ASSERT_NE(broken, sample);
     EXPECT_FALSE(readSceneText(broken, contents, error));
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;  // one line, whatever the file holds
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,6 +287,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[0] lacks its \"noShadow\""},
         BrokenCase{"UnknownField", [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"noShade\""); },
                    "objects[0].noShade is not a field"},
+        // Keys from the file are shown with their control characters
+        // escaped, and cut short when long.
+        BrokenCase{"UnknownKeyWithALineEnd",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"no\\nShadow\""); },
+                   "objects[0].no\\nShadow is not a field of an object"},
+        BrokenCase{"LongUnknownKey",
+                   [](const std::string& s) { return replaced(s, "\"noShadow\"", "\"" + std::string(70, 'x') + "\""); },
+                   "objects[0]." + std::string(60, 'x') + "... is not a field of an object"},
+        BrokenCase{"OtherFormatWithAnEscape",
+                   [](const std::string& s) { return replaced(s, "quonPatch scene", "other\\u001bformat"); },
+                   "(its format is \"other\\u001bformat\")"},
         BrokenCase{"WrongKind",
                    [](const std::string& s) { return replaced(s, "\"shown\": 1", "\"shown\": \"yes\""); },
                    "objects[0].shown must be a whole number"},
@@ -316,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "objects[0].name holds the escape \"\\x\", which JSON does not have"},
         BrokenCase{"ShortUnicodeEscape",
                    [](const std::string& s) { return replaced(s, "\"name\": \"a\"", "\"name\": \"\\u12\""); },
-                   "objects[0].name holds \"\\u12\"\", a \\u escape without four hex digits"},
+                   "objects[0].name holds \"\\u12\", a \\u escape without four hex digits"},
         BrokenCase{"LightKind", [](const std::string& s) { return replaced(s, "\"kind\": 0", "\"kind\": 7"); },
                    "lights[0].kind must lie between 0 and 3"},
         BrokenCase{"ThreeCameras",
@@ -372,6 +412,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "The key \"format\" appears twice in the file"},
         BrokenCase{"VersionTwice", [](const std::string& s) { return lineRepeated(s, "\"version\":"); },
                    "The key \"version\" appears twice in the file"},
+        BrokenCase{"MirrorSwitchOutOfRange",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [0, 2, 0]"); },
+                   "mirrorEditing[1] must lie between 0 and 1"},
+        BrokenCase{"MirrorSwitchesTwo",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [1, 0]"); },
+                   "mirrorEditing must hold three switches (x, y, z), not 2"},
+        BrokenCase{"MirrorSwitchesFour",
+                   [](const std::string& s) { return replaced(s, "\"mirrorEditing\": [0, 0, 0]", "\"mirrorEditing\": [1, 0, 0, 1]"); },
+                   "not 4"},
+        BrokenCase{"MirrorEditingTwice",
+                   [](const std::string& s) {
+                       return replaced(s, "\"mirrorEditing\": [0, 0, 0]",
+                                       "\"mirrorEditing\": [0, 0, 0],\n  \"mirrorEditing\": [1, 0, 0]");
+                   },
+                   "The key \"mirrorEditing\" appears twice in the file"},
         BrokenCase{"SoftFalloffName",
                    [](const std::string& s) { return replaced(s, "\"falloff\": \"Smooth\"", "\"falloff\": \"Soft\""); },
                    "softSelection.falloff must be one of Smooth"},
@@ -464,12 +519,12 @@ TEST(SceneFile, AFileWithoutTheMouseTransformAidsGivesTheirDefaults)
     ASSERT_NE(cut, std::string::npos);
     text = text.substr(0, cut) + "\n}\n";
     SceneFileContents contents;
-    contents.softSelection.on = 1;
-    contents.snapToPoints = 1;
+    contents.image.softSelection.on = 1;
+    contents.image.snapToPoints = 1;
     std::string error;
     ASSERT_TRUE(readSceneText(text, contents, error)) << error;
-    EXPECT_TRUE(contents.softSelection == SoftSelection());
-    EXPECT_EQ(contents.snapToPoints, 0);
+    EXPECT_TRUE(contents.image.softSelection == SoftSelection());
+    EXPECT_EQ(contents.image.snapToPoints, 0);
 }
 
 // The byte offsets in messages are the file's own, a byte-order mark
