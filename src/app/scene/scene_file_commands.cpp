@@ -19,12 +19,17 @@
 
 namespace {
 
-const FileChooserRequest kSceneChooser{
-    QStringLiteral("qps"), QStringLiteral("*.qps"),
-    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
-const FileChooserRequest kOpenChooser{
-    QStringLiteral("qps"), QStringLiteral("*.qps"),
-    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+// Made when asked, so that they come in the language installed by then.
+FileChooserRequest sceneChooser()
+{
+    return {QStringLiteral("qps"), QStringLiteral("*.qps"),
+            QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
+}
+FileChooserRequest openChooser()
+{
+    return {QStringLiteral("qps"), QStringLiteral("*.qps"),
+            QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+}
 
 void report(UiServices& ui, QWidget* parent, const QString& what, const std::string& error)
 {
@@ -168,7 +173,7 @@ bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path)
 
 bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
-    const QString path = ui.chooseOpenFile(parent, kOpenChooser);
+    const QString path = ui.chooseOpenFile(parent, openChooser());
     return !path.isEmpty() && openSceneOrImport(doc, ui, parent, path);
 }
 
@@ -196,7 +201,7 @@ bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
-    FileChooserRequest request = kSceneChooser;
+    FileChooserRequest request = sceneChooser();
     if (!doc.sceneFilePath.empty()) {
         request.initialName = QString::fromStdString(doc.sceneFilePath);
     } else if (!doc.sceneOriginPath.empty()) {
