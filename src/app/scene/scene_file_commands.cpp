@@ -70,12 +70,13 @@ void noteUnreadablePictures(const CQuonDoc& doc, UiServices& ui, QWidget* parent
         const ReferencePicture& picture = doc.referencePictures[size_t(w)];
         const QString path = QString::fromStdString(picture.path);
         if (picture.present() && !QImageReader(path).canRead())
-            lines << QStringLiteral("Window %1: %2").arg(QChar('A' + w)).arg(path);
+            lines << QCoreApplication::translate("Message", "Window %1: %2").arg(QChar('A' + w)).arg(path);
     }
     if (lines.isEmpty())
         return;
     ui.message(parent,
-               QStringLiteral("The scene is open, but these reference pictures cannot be found or read:\n") +
+               QCoreApplication::translate(
+                   "Message", "The scene is open, but these reference pictures cannot be found or read:\n") +
                    lines.join(QLatin1Char('\n')),
                QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Information);
 }
