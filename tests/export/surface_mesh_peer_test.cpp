@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "export/export_file.h"
 #include "export/surface_mesh.h"
@@ -172,6 +174,54 @@ TEST(SurfaceMeshPeer, BlenderImportsTheGlb)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(readWholeFile(dir.path + "/counts"),
               std::to_string(expected.vertexCount()) + " " + std::to_string(expected.triangleCount()) + " True");
+}
+
+// Blender's render of the exported box matches its render of its own cube
+// within a tolerance: the edges are as sharp as a cube's. The same box
+// exported with every point smooth is rendered with rounded edges, and
+// the comparison must see that.
+TEST(SurfaceMeshPeer, BlenderRendersTheBoxWithSharpEdges)
+{
+    const char* blender = "/usr/bin/blender";
+    if (::access(blender, X_OK) != 0)
+        GTEST_SKIP() << "Blender is not installed";
+    fixtures::ScratchFolder dir("meshblenderrender");
+    const std::string sharp = dir.path + "/sharp.glb", smooth = dir.path + "/smooth.glb";
+    for (const auto& [path, crease] : {std::pair{sharp, kDefaultCreaseAngle}, std::pair{smooth, 180.0}}) {
+        CQuonDoc doc(DocumentMode::Batch, ".");
+        SpatchReadResult read;
+        std::string message, note;
+        ASSERT_TRUE(readSpatchPath(std::string(QUON_DATA_DIR) + "/Clip Shapes/cube", 1, read, message)) << message;
+        read.layers[0]->updateTangents();
+        read.layers[0]->surfacesDirty = 1;
+        doc.objects.push_back(std::move(read.layers[0]));
+        SurfaceMeshExportOptions options;
+        options.steps = 8;
+        options.creaseAngle = crease;
+        ASSERT_TRUE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, options, message, note)) << message;
+    }
+    const std::string out = dir.path + "/render.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(file, 1);
+        ::dup2(file, 2);
+        const std::string script = std::string(QUON_TEST_DATA_DIR) + "/export/peers/blender_box_render.py";
+        ::execl(blender, blender, "-b", "--factory-startup", "--python", script.c_str(), "--", dir.path.c_str(),
+                sharp.c_str(), smooth.c_str(), (char*)nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::string log = readWholeFile(out);
+    if (log.find("No module named 'numpy'") != std::string::npos)
+        GTEST_SKIP() << "Blender's glTF importer needs numpy (python3-numpy)";
+    const size_t at = log.find("DIFF ");
+    ASSERT_NE(at, std::string::npos) << log;
+    double sharpDiff = 1, smoothDiff = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + at, "DIFF %lf %lf", &sharpDiff, &smoothDiff), 2) << log;
+    EXPECT_LT(sharpDiff, 0.002) << "the exported box does not look like a cube";
+    EXPECT_GT(smoothDiff, 0.005) << "the comparison cannot tell rounded edges from sharp ones";
 }
 
 }  // namespace
