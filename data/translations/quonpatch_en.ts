@@ -934,6 +934,62 @@
         <source>Symmetrize −Z → +Z</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Light Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionBlur Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -934,6 +934,62 @@
         <source>Symmetrize −Z → +Z</source>
         <translation>対称化 −Z → +Z</translation>
     </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>ライトの設定</translation>
+    </message>
+    <message>
+        <source>Select Light</source>
+        <translation>ライトの選択</translation>
+    </message>
+    <message>
+        <source>New Light</source>
+        <translation>新規ライト</translation>
+    </message>
+    <message>
+        <source>Copy Light</source>
+        <translation>ライトのコピー</translation>
+    </message>
+    <message>
+        <source>Delete Light</source>
+        <translation>ライトの削除</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>New Material</source>
+        <translation>新規マテリアル</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>MotionBlur Target</source>
+        <translation>モーションブラーの対象</translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation>新規オブジェクト</translation>
+    </message>
+    <message>
+        <source>Copy Object</source>
+        <translation>オブジェクトのコピー</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>オブジェクトの削除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>溶接</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
