@@ -1935,7 +1935,7 @@ Open the recovered scene?</source>
     </message>
     <message>
         <source>Only Popup Menu</source>
-        <translation>ポップアップメニューのみ</translation>
+        <translation>メニューのみ</translation>
     </message>
     <message>
         <source>Rotate1</source>
