@@ -12,7 +12,7 @@ PACKAGES=(
   povray libassimp-dev assimp-utils imagemagick
   libsimdjson-dev zlib1g-dev lib3mf-dev
   admesh nodejs
-  gzip desktop-file-utils shared-mime-info lintian appstream
+  gzip desktop-file-utils shared-mime-info lintian appstream appstream-compose
 )
 
 missing=()

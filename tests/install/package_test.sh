@@ -83,6 +83,17 @@ done
 metainfo="$(ls "$ROOT"/usr/share/metainfo/*.metainfo.xml)"
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net --explain "$ROOT" || fail "appstreamcli validate-tree"
+# The catalog a distribution makes of the package for software centres
+# lists the program with its icon (appstream-compose, where installed).
+if [ -x /usr/libexec/appstreamcli-compose ]; then
+  appstreamcli compose --no-net --result-root="$OUT/catalog" --origin=quonpatch "$ROOT" > "$OUT/compose.log" 2>&1 ||
+    { cat "$OUT/compose.log"; fail "appstreamcli compose drops the program"; }
+  catalog="$(gzip -dc "$OUT"/catalog/usr/share/swcatalog/xml/quonpatch.xml.gz)"
+  grep -qF "<id>$(basename "$metainfo" .metainfo.xml)</id>" <<< "$catalog" || fail "the catalog does not list the program"
+  grep -q '<icon type="cached"' <<< "$catalog" || fail "the catalog shows no icon of the program"
+else
+  echo "appstream-compose is not installed: the software-centre catalog is not checked"
+fi
 # One element per line in our own file: the values are read with sed.
 values() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo" | sort; }
 desktop="$ROOT/usr/share/applications/$(values launchable)"

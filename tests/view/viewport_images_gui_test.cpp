@@ -436,6 +436,57 @@ private slots:
         QVERIFY(view.painter().holdsBandThreads());
     }
 
+    // A lit cone standing on the floor grid of window B, its base a hair
+    // above the floor: no grid line behind it may show through its lower
+    // part, where the surfaces' polygon offset brings them within a depth
+    // step of the floor.
+    void theFloorGridStaysBehindALitConeStandingOnIt()
+    {
+        auto doc = sphereAndCone();
+        QVERIFY(doc);
+        doc->objects.erase(doc->objects.begin());  // the cone alone
+        CSpatchObj& cone = *doc->objects.front();
+        float lowest = cone.vertices.front()->y;
+        for (const auto& v : cone.vertices)
+            lowest = std::min(lowest, v->y);
+        for (const auto& v : cone.vertices)
+            v->y += 0.001f - lowest;
+        cone.updateTangents();
+        // Far away and zoomed in, as window B's own camera looks: the depth
+        // steps of the offset are wide there.
+        doc->viewCameras[1].location = Vector3(0, 100, -200);
+        doc->viewCameras[1].look_at = Vector3(0, 0.5f, 0);
+        doc->viewCameras[1].angle = 1.2f;
+        doc->settings.grid_color = packColour(255, 0, 0);
+        doc->viewSwitches.gridPlaneXZ[1] = 0;
+        const QImage alone = renderViewport(*doc, 1, QSize(300, 200));
+        doc->viewSwitches.gridPlaneXZ[1] = 1;
+        doc->settings.gridCount[1] = 40;
+        doc->settings.gridSpacing[1] = 0.05f;
+        const QImage onFloor = renderViewport(*doc, 1, QSize(300, 200));
+        const QRgb background = alone.pixel(0, 0);
+        int coneRows = 0, showingThrough = 0;
+        for (int y = 1; y + 1 < alone.height(); ++y) {
+            bool row = false;
+            for (int x = 1; x + 1 < alone.width(); ++x) {
+                // Inside the cone, a pixel away from its outline.
+                bool inside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        inside = inside && alone.pixel(x + dx, y + dy) != background;
+                if (!inside)
+                    continue;
+                row = true;
+                const QColor c(onFloor.pixel(x, y));
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                    ++showingThrough;
+            }
+            coneRows += row ? 1 : 0;
+        }
+        QVERIFY2(coneRows > 20, "the cone is in the picture");
+        QCOMPARE(showingThrough, 0);
+    }
+
     void lightPreviewWithTheDefaultLights()
     {
         auto doc = importedScene("sample_scene.spt");

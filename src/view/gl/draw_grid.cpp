@@ -7,6 +7,10 @@ namespace gldraw {
 
 namespace {
 
+// One per cent farther: far more than the surfaces' offset of a few depth
+// steps, too little to let an object visibly below the floor show in front.
+constexpr GLfloat kFloorGridDepthScale = 1.01f;
+
 void drawLines(const std::vector<float>& xyz)
 {
     if (xyz.empty())
@@ -25,6 +29,18 @@ void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground)
     if (asBackground) {
         glDepthRange(1.0, 1.0);
         glDepthMask(GL_FALSE);
+    } else {
+        // The surfaces are pushed back by their polygon offset, a grid line
+        // is not: where an object stands on the floor the line behind it
+        // would win the depth test near the floor and show through. Moved
+        // away from the eye along its own rays the grid keeps every pixel
+        // and loses exactly that race.
+        GLfloat view[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, view);
+        glPushMatrix();
+        glLoadIdentity();
+        glScalef(kFloorGridDepthScale, kFloorGridDepthScale, kFloorGridDepthScale);
+        glMultMatrixf(view);
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     GridLines lines;
@@ -38,6 +54,8 @@ void drawGridLayers(const std::vector<GridLayer>& layers, bool asBackground)
         drawLines(lines.solid);
     }
     glDisableClientState(GL_VERTEX_ARRAY);
+    if (!asBackground)
+        glPopMatrix();
     glDepthRange(0.0, 1.0);
     glDepthMask(GL_TRUE);
 }
