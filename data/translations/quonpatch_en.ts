@@ -1128,6 +1128,78 @@
         <source>Angle</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reference Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also in perspective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a PNG or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Mesh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crease angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crease angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure along curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falloff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileFilter</name>
@@ -1420,6 +1492,19 @@ Open the recovered scene?</source>
     </message>
     <message>
         <source>%1 (recovered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to import %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scene is open, but these reference pictures cannot be found or read:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

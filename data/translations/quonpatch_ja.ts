@@ -1128,6 +1128,78 @@
         <source>Angle</source>
         <translation>画角</translation>
     </message>
+    <message>
+        <source>Reference Picture</source>
+        <translation>下絵</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Centre %1</source>
+        <translation>中心 %1</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Opacity (%)</source>
+        <translation>不透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Also in perspective</source>
+        <translation>透視投影でも表示</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Choose a PNG or JPEG picture.</source>
+        <translation>PNG または JPEG の画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>Surface Mesh</source>
+        <translation>曲面メッシュ</translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation> 度</translation>
+    </message>
+    <message>
+        <source>Crease angle</source>
+        <translation>折り目の角度</translation>
+    </message>
+    <message>
+        <source>Crease angle:</source>
+        <translation>折り目の角度:</translation>
+    </message>
+    <message>
+        <source>Soft Selection</source>
+        <translation>ソフト選択</translation>
+    </message>
+    <message>
+        <source>Measure along curves</source>
+        <translation>曲線に沿って測る</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Falloff</source>
+        <translation>減衰</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>「%1」は画像として読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>FileFilter</name>
@@ -1424,6 +1496,20 @@ Open the recovered scene?</source>
     <message>
         <source>%1 (recovered)</source>
         <translation>%1 (回復)</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to import %1.</source>
+        <translation>%1 をインポートするメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <translation>ウィンドウ%1: %2</translation>
+    </message>
+    <message>
+        <source>The scene is open, but these reference pictures cannot be found or read:
+</source>
+        <translation>シーンを開きましたが、次の下絵が見つからないか読み込めません:
+</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,8 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     } catch (const std::bad_alloc&) {
         ui.setWaitCursor(false);
         ui.message(parent,
-                   QStringLiteral("There is not enough memory to import %1.").arg(QFileInfo(path).fileName()),
+                   QCoreApplication::translate("Message", "There is not enough memory to import %1.")
+                       .arg(QFileInfo(path).fileName()),
                    QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
