@@ -1,15 +1,20 @@
 // The running program in Japanese and in English: the menus, a command's
 // tool tip, the pane headers, the panels' tabs and the mouse status all
 // show the installed translation, and the C locale's texts come back
-// without one.
+// without one; message boxes' buttons too.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/commands/command_ids.h"
 #include "app/frame/mouse_status_dialog.h"
 #include "app/panes/menu_button.h"
+#include "app/qt_ui_services.h"
 #include "app/support/app_harness.h"
 #include "app/ui/ui_language.h"
 
@@ -99,6 +104,27 @@ private slots:
         QVERIFY2(tabTexts(h.frame()).contains(objectTab), qPrintable(tabTexts(h.frame()).join('|')));
         QFETCH(QString, leftMouse);
         QCOMPARE(h.frame().mouseStatus()->leftText(), leftMouse);
+    }
+
+    // The standard buttons of a question, whether Qt's own translations are
+    // installed on the machine or not.
+    void messageBoxButtonsAreJapaneseToo()
+    {
+        QVERIFY(installUiLanguage(*qApp, UiLanguage::Japanese));
+        QtUiServices ui;
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons())
+                texts << b->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(ui.message(nullptr, QStringLiteral("?"), QStringLiteral("quonPatch"), MessageButtons::YesNo,
+                            MessageIcon::Question),
+                 MessageAnswer::No);
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"いいえ(&N)", "はい(&Y)"}));
     }
 };
 
