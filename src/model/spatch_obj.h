@@ -74,6 +74,9 @@ public:
 
     // --- derived geometry (tangents.cpp, surface_search.cpp, bezier_net.cpp)
     void updateTangents();
+    // The same for the curves first up to end (not included) alone: a big
+    // cage's tangents are set in runs of curves at once this way.
+    void updateTangentsOfCurves(size_t first, size_t end);
     void rebuildSurfaces(const QuadSearchSwitches& switches = QuadSearchSwitches());
     // The same within a budget. A search that stops early leaves no
     // surfaces and surfacesDirty set.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/spatch_obj.h"
 #include "support/cage_builder.h"
@@ -131,4 +132,44 @@ TEST(Tangents, SmoothHandlesScaleTheChordByEachSidesDistance)
     obj.updateTangents();
     expectAt(c->knotAt(1)->handles[0], 1, 2, 2);
     expectAt(c->knotAt(1)->handles[1], 1, 2, 2);
+}
+
+// A big cage's curves get their tangents in runs on several threads: every
+// handle as one run over all curves sets it, bit for bit, also where one
+// long curve makes the runs uneven.
+TEST(Tangents, ABigCageSetInRunsOfCurvesMatchesOneRunOverAll)
+{
+    CSpatchObj obj;
+    cage::buildGrid(obj, 300, 300, 0, 0, 0, 0.37f);
+    std::vector<PatchVertex*> along;
+    for (int i = 0; i < 5000; ++i)
+        along.push_back(obj.addVertex(float(i) * 0.01f, std::sin(float(i) * 0.1f), 1.0f));
+    SplineCurve* longCurve = obj.addCurve();
+    for (PatchVertex* v : along)
+        obj.appendKnotOn(longCurve, v);
+    for (size_t c = 0; c < obj.curves.size(); c += 7)
+        obj.curves[c]->knots.front()->peak = 1;
+    for (size_t c = 3; c < obj.curves.size(); c += 11)
+        obj.curves[c]->knots.back()->weight = 0.17f;
+    ASSERT_GT(obj.countKnots(), 300000);
+    const auto clearHandles = [&] {
+        for (const auto& curve : obj.curves)
+            for (const auto& k : curve->knots)
+                k->handles[0] = k->handles[1] = Vector3(0, 0, 0);
+    };
+
+    clearHandles();
+    obj.updateTangents();
+    std::vector<Vector3> inRuns;
+    for (const auto& curve : obj.curves)
+        for (const auto& k : curve->knots)
+            inRuns.insert(inRuns.end(), {k->handles[0], k->handles[1]});
+    clearHandles();
+    obj.updateTangentsOfCurves(0, obj.curves.size());
+    size_t i = 0, differ = 0;
+    for (const auto& curve : obj.curves)
+        for (const auto& k : curve->knots)
+            for (int side = 0; side < 2; ++side, ++i)
+                differ += !k->handles[side].sameComponents(inRuns[i]);
+    EXPECT_EQ(differ, 0u);
 }
