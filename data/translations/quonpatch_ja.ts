@@ -934,6 +934,62 @@
         <source>Symmetrize −Z → +Z</source>
         <translation>対称化 −Z → +Z</translation>
     </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>ライトの設定</translation>
+    </message>
+    <message>
+        <source>Select Light</source>
+        <translation>ライトの選択</translation>
+    </message>
+    <message>
+        <source>New Light</source>
+        <translation>新規ライト</translation>
+    </message>
+    <message>
+        <source>Copy Light</source>
+        <translation>ライトのコピー</translation>
+    </message>
+    <message>
+        <source>Delete Light</source>
+        <translation>ライトの削除</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>New Material</source>
+        <translation>新規マテリアル</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>MotionBlur Target</source>
+        <translation>モーションブラーの対象</translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation>新規オブジェクト</translation>
+    </message>
+    <message>
+        <source>Copy Object</source>
+        <translation>オブジェクトのコピー</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>オブジェクトの削除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>溶接</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1127,6 +1183,78 @@
     <message>
         <source>Angle</source>
         <translation>画角</translation>
+    </message>
+    <message>
+        <source>Reference Picture</source>
+        <translation>下絵</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Centre %1</source>
+        <translation>中心 %1</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Opacity (%)</source>
+        <translation>不透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Also in perspective</source>
+        <translation>透視投影でも表示</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Choose a PNG or JPEG picture.</source>
+        <translation>PNG または JPEG の画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>Surface Mesh</source>
+        <translation>曲面メッシュ</translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation> 度</translation>
+    </message>
+    <message>
+        <source>Crease angle</source>
+        <translation>折り目の角度</translation>
+    </message>
+    <message>
+        <source>Crease angle:</source>
+        <translation>折り目の角度:</translation>
+    </message>
+    <message>
+        <source>Soft Selection</source>
+        <translation>ソフト選択</translation>
+    </message>
+    <message>
+        <source>Measure along curves</source>
+        <translation>曲線に沿って測る</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Falloff</source>
+        <translation>減衰</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>「%1」は画像として読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1552,47 @@ Open the recovered scene?</source>
     <message>
         <source>%1 (recovered)</source>
         <translation>%1 (回復)</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to import %1.</source>
+        <translation>%1 をインポートするメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <translation>ウィンドウ%1: %2</translation>
+    </message>
+    <message>
+        <source>The scene is open, but these reference pictures cannot be found or read:
+</source>
+        <translation>シーンを開きましたが、次の下絵が見つからないか読み込めません:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1793,7 +1962,7 @@ Open the recovered scene?</source>
     </message>
     <message>
         <source>Only Popup Menu</source>
-        <translation>ポップアップメニューのみ</translation>
+        <translation>メニューのみ</translation>
     </message>
     <message>
         <source>Rotate1</source>

@@ -1,6 +1,8 @@
 #include "app/qt_ui_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -31,6 +33,33 @@ QString qtFileFilter(const QString& pipeFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// Our own translation of the standard buttons, for a machine without Qt's
+// translations; where ours has none, Qt's text (translated or not) stays.
+void translateButtons(QMessageBox& box)
+{
+    static const struct {
+        QMessageBox::StandardButton button;
+        const char* text;
+    } kButtons[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "OK")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "&No")},
+        {QMessageBox::Save, QT_TRANSLATE_NOOP("MessageBox", "Save")},
+        {QMessageBox::Discard, QT_TRANSLATE_NOOP("MessageBox", "Discard")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MessageBox", "Cancel")},
+    };
+    for (const auto& b : kButtons) {
+        QAbstractButton* button = box.button(b.button);
+        const QString text = QCoreApplication::translate("MessageBox", b.text);
+        if (button && text != QLatin1String(b.text))
+            button->setText(text);
+    }
+}
+
+}  // namespace
+
 MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const QString& caption,
                                     MessageButtons buttons, MessageIcon icon)
 {
@@ -52,12 +81,14 @@ MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const 
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        translateButtons(box);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     if (buttons == MessageButtons::SaveDiscardCancel) {
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
+        translateButtons(box);
         switch (box.exec()) {
         case QMessageBox::Save: return MessageAnswer::Save;
         case QMessageBox::Discard: return MessageAnswer::Discard;
@@ -65,6 +96,7 @@ MessageAnswer QtUiServices::message(QWidget* parent, const QString& text, const 
         }
     }
     box.setStandardButtons(QMessageBox::Ok);
+    translateButtons(box);
     box.exec();
     return MessageAnswer::Ok;
 }

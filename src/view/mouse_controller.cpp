@@ -1,6 +1,7 @@
 #include "view/mouse_controller.h"
 
 #include "document/quon_doc.h"
+#include "files/translatable_text.h"
 #include "view/camera_drags.h"
 #include "view/mouse_modes.h"
 
@@ -90,7 +91,7 @@ void MouseController::rightButtonDown(PixelPoint p)
         ViewportTool* tool = toolFor(MouseMode::Translate);
         if (tool && tool->rightPressDuringDrag(*this, p)) {
             doc_.history.widenStep();
-            doc_.history.nameStep("Weld");
+            doc_.history.nameStep(QUON_TEXT("Command", "Weld"));
             leftButtonUp(p);
             moved = 1;  // the right release must not open the menu
             return;

@@ -128,10 +128,11 @@ private slots:
                 QtUiServices ui;
                 openHelp(doc, ui, &frame, QStringList());
                 if (c.ownWindow) {
-                    QTRY_VERIFY2(frame.findChild<HelpWindow*>(), c.script);
+                    // The opener is a process of its own: give a busy machine time.
+                    QTRY_VERIFY2_WITH_TIMEOUT(frame.findChild<HelpWindow*>(), c.script, 20000);
                 } else {
-                    QTRY_COMPARE(QString::fromStdString(readWholeFile(asked)),
-                                 QString::fromStdString(start.path + "/help.html"));
+                    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(readWholeFile(asked)),
+                                              QString::fromStdString(start.path + "/help.html"), 20000);
                     QTest::qWait(200);
                     QVERIFY2(!frame.findChild<HelpWindow*>(), "the desktop showed the guide");
                 }

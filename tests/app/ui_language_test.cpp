@@ -8,7 +8,10 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "app/scene/scene_file_commands.h"
+#include "app/support/scripted_ui.h"
 #include "app/ui/ui_language.h"
+#include "document/quon_doc.h"
 
 namespace {
 
@@ -117,6 +120,19 @@ TEST(UiLanguage, TranslationsAreBuiltIn)
     InstalledLanguage source(UiLanguage::Source);
     EXPECT_TRUE(source.installed);
     EXPECT_EQ(tr("Menu", "&File"), QStringLiteral("&File"));
+}
+
+TEST(UiLanguage, TextsMadeBeforeTheLanguageIsInstalledFollowIt)
+{
+    // The scene file chooser's filter is made when Save As asks, not when
+    // the program is loaded: the translation installed at start reaches it.
+    CQuonDoc doc(DocumentMode::Batch);
+    doc.onNewDocument();
+    ScriptedUi ui;
+    InstalledLanguage english(UiLanguage::English);
+    EXPECT_FALSE(runSaveAs(doc, ui, nullptr));  // the chooser is cancelled
+    ASSERT_EQ(ui.saveChoosers.size(), 1u);
+    EXPECT_EQ(ui.saveChoosers[0].filter, QStringLiteral("quonPatch scene (*.qps)|*.qps||"));
 }
 
 struct TsMessage {

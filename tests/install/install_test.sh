@@ -44,10 +44,14 @@ if command -v xvfb-run > /dev/null; then
       "$1" & pid=$!
       for _ in $(seq 150); do [ -f "$2" ] && break; sleep 0.2; done
       sleep 0.5; kill "$pid"; wait "$pid" || true' _ "$PREFIX/bin/quonpatch" "$ini" > run.log 2>&1 || true
-  [ -f "$ini" ] || fail "no $ini after a start from elsewhere: $(cat run.log)"
-  [ "$(cat "$ini")" = "settings of an earlier version" ] || fail "~/quon.ini was not moved to $ini"
-  [ ! -e "$FAKE_HOME/quon.ini" ] || fail "~/quon.ini is still there"
-  [ ! -e "$ELSEWHERE/quon.ini" ] || fail "quon.ini was written in the start folder"
+  if grep -q 'Xvfb failed to start\|cannot open display' run.log; then
+    echo "no X server could be started: the settings folder of a started program not checked"
+  else
+    [ -f "$ini" ] || fail "no $ini after a start from elsewhere: $(cat run.log)"
+    [ "$(cat "$ini")" = "settings of an earlier version" ] || fail "~/quon.ini was not moved to $ini"
+    [ ! -e "$FAKE_HOME/quon.ini" ] || fail "~/quon.ini is still there"
+    [ ! -e "$ELSEWHERE/quon.ini" ] || fail "quon.ini was written in the start folder"
+  fi
 else
   echo "xvfb-run is not installed: the settings folder of a started program not checked"
 fi

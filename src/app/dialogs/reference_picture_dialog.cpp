@@ -1,6 +1,7 @@
 #include "app/dialogs/reference_picture_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -25,17 +26,17 @@ const char* const kAxisNames[3] = {"X", "Y", "Z"};
 ReferencePictureDialog::ReferencePictureDialog(const ReferencePicture& initial, UiServices& ui, QWidget* parent)
     : QDialog(parent), initial_(initial), ui_(ui)
 {
-    setWindowTitle(QStringLiteral("Reference Picture"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Reference Picture"));
     auto* form = new QFormLayout;
 
     auto* fileRow = new QHBoxLayout;
     pathEdit = new QLineEdit(QString::fromStdString(initial.path), this);
     pathEdit->setMinimumWidth(260);
-    auto* browseButton = new QPushButton(QStringLiteral("Browse..."), this);
+    auto* browseButton = new QPushButton(QCoreApplication::translate("Dialog", "Browse..."), this);
     connect(browseButton, &QPushButton::clicked, this, &ReferencePictureDialog::browse);
     fileRow->addWidget(pathEdit);
     fileRow->addWidget(browseButton);
-    form->addRow(QStringLiteral("Picture"), fileRow);
+    form->addRow(QCoreApplication::translate("Dialog", "Picture"), fileRow);
 
     int across = 0, up = 1;
     planeAxes(initial.plane, across, up);
@@ -43,18 +44,20 @@ ReferencePictureDialog::ReferencePictureDialog(const ReferencePicture& initial, 
     for (int i = 0; i < 2; ++i) {
         centre[i] = new NumericField(-ReferencePicture::kCentreLimit, ReferencePicture::kCentreLimit,
                                      initial.centre[i], 3, this);
-        form->addRow(QStringLiteral("Centre %1").arg(QLatin1String(kAxisNames[axes[i]])), centre[i]);
+        form->addRow(QCoreApplication::translate("Dialog", "Centre %1").arg(QLatin1String(kAxisNames[axes[i]])),
+                     centre[i]);
     }
     width = new NumericField(ReferencePicture::kWidthMin, ReferencePicture::kWidthMax, initial.width, 3, this);
-    form->addRow(QStringLiteral("Width"), width);
+    form->addRow(QCoreApplication::translate("Dialog", "Width"), width);
     opacity = new NumericField(0, 100, initial.opacity, this);
-    form->addRow(QStringLiteral("Opacity (%)"), opacity);
-    alsoInPerspective = new QCheckBox(QStringLiteral("Also in perspective"), this);
+    form->addRow(QCoreApplication::translate("Dialog", "Opacity (%)"), opacity);
+    alsoInPerspective = new QCheckBox(QCoreApplication::translate("Dialog", "Also in perspective"), this);
     alsoInPerspective->setChecked(initial.alsoInPerspective);
     form->addRow(QString(), alsoInPerspective);
 
-    QDialogButtonBox* buttons = okCancelButtons(this, QStringLiteral("Cancel"));
-    QPushButton* remove = buttons->addButton(QStringLiteral("Remove"), QDialogButtonBox::DestructiveRole);
+    QDialogButtonBox* buttons = okCancelButtons(this, QCoreApplication::translate("Dialog", "Cancel"));
+    QPushButton* remove =
+        buttons->addButton(QCoreApplication::translate("Dialog", "Remove"), QDialogButtonBox::DestructiveRole);
     remove->setEnabled(initial.present());
     connect(remove, &QPushButton::clicked, this, [this] { done(kRemoved); });
 
@@ -80,8 +83,10 @@ void ReferencePictureDialog::done(int result)
         const QString path = pathEdit->text().trimmed();
         QImageReader reader(path);
         if (path.isEmpty() || !reader.canRead()) {
-            const QString text = path.isEmpty() ? QStringLiteral("Choose a PNG or JPEG picture.")
-                                                : QStringLiteral("\"%1\" cannot be read as a picture.").arg(path);
+            const QString text =
+                path.isEmpty()
+                    ? QCoreApplication::translate("Dialog", "Choose a PNG or JPEG picture.")
+                    : QCoreApplication::translate("Dialog", "\"%1\" cannot be read as a picture.").arg(path);
             ui_.message(this, text, windowTitle(), MessageButtons::Ok, MessageIcon::Warning);
             return;  // the dialog stays open
         }

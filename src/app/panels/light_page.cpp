@@ -248,7 +248,7 @@ void LightPage::commit(LightField field, double value)
         return;
     LightCommit c;
     {
-        EditStep step(doc_, "Light Setting");
+        EditStep step(doc_, QT_TRANSLATE_NOOP("Command", "Light Setting"));
         c = commitLightField(*light, field, value);
     }
     showValue(*light, field);

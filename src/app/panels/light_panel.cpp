@@ -81,7 +81,7 @@ void LightPanel::itemChosen(QTreeWidgetItem* item)
     }
     SceneLight* current = nullptr;
     {
-        EditStep step(env.doc, "Select Light");
+        EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Select Light"));
         current = selectLightsNamed(env.doc, NameTree::nameOf(item));
     }
     showPageFor(current);
@@ -102,7 +102,7 @@ static void reportError(PanelEnv& env, QWidget* parent, const char* text)
 
 void LightPanel::newLight()
 {
-    EditStep step(env.doc, "New Light");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "New Light"));
     selectItem(insertItem(addNewLight(env.doc)));
     env.doc.redrawViewports();
 }
@@ -114,7 +114,7 @@ void LightPanel::copyLight()
         reportError(env, this, kNoCurrentLightForCopyText);
         return;
     }
-    EditStep step(env.doc, "Copy Light");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Copy Light"));
     selectItem(insertItem(addLightCopy(env.doc, *current)));
     env.doc.redrawViewports();
 }
@@ -131,7 +131,7 @@ void LightPanel::deleteLight()
     if (!ui || ui->message(this, question, coreText(kDeleteCheckCaption), MessageButtons::YesNo,
                            MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    EditStep step(env.doc, "Delete Light");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Delete Light"));
     QTreeWidgetItem* item = tree()->findName(current->name);
     ::deleteLight(env.doc, *current);
     int at = -1;
@@ -160,7 +160,7 @@ void LightPanel::changeName()
         return;
     const std::string oldName = light->name;
     {
-        EditStep step(env.doc, "Change Name");
+        EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Change Name"));
         if (!renameLight(env.doc, *light, dialog.name()))
             return;
     }

@@ -13,7 +13,7 @@ MaterialPanel::MaterialPanel(PanelEnv& env, QWidget* parent)
 
 void MaterialPanel::newMaterial()
 {
-    EditStep step(env.doc, "New Material");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "New Material"));
     SceneMaterial* material = env.doc.addNewMaterial();
     tree()->setCurrentItem(tree()->insertName(material->name));
 }

@@ -125,7 +125,7 @@ void ObjectPage::colourChosen()
     if (!object)
         return;
     {
-        EditStep step(doc_, "Color");
+        EditStep step(doc_, QT_TRANSLATE_NOOP("Command", "Color"));
         setObjectColour(*object, uint32_t(colour_->GetColor()));
     }
     redrawAfterColourChange(doc_, *object);
@@ -142,7 +142,7 @@ void ObjectPage::changeName()
         return;
     const QString oldName = QString::fromStdString(object->name);
     {
-        EditStep step(doc_, "Change Name");
+        EditStep step(doc_, QT_TRANSLATE_NOOP("Command", "Change Name"));
         if (!renameObject(doc_, *object, dialog.name()))
             return;
     }
@@ -159,7 +159,7 @@ void ObjectPage::chooseMotionBlurTarget()
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPosition() < 0)
         return;
     {
-        EditStep step(doc_, "MotionBlur Target");
+        EditStep step(doc_, QT_TRANSLATE_NOOP("Command", "MotionBlur Target"));
         setMotionBlurTarget(doc_, *object, dialog.chosenPosition());
     }
     const CBaseObj* target = object->motionBlurTarget;

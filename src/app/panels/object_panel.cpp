@@ -65,7 +65,7 @@ void ObjectPanel::itemChosen(QTreeWidgetItem* item)
     }
     {
         // Not a step of its own: what the next step starts from.
-        EditStep step(env.doc, "Select Object");
+        EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Select Object"));
         makeObjectCurrent(env.doc, object);
     }
     showPageFor(env.doc.currentObject());
@@ -88,7 +88,7 @@ void ObjectPanel::selectObject(const CSpatchObj& object)
 
 void ObjectPanel::newObject()
 {
-    EditStep step(env.doc, "New Object");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "New Object"));
     CSpatchObj* object = env.doc.addNewObject();
     selectItem(tree()->insertName(object->name), true);
 }
@@ -107,7 +107,7 @@ void ObjectPanel::copyObject()
         reportNoCurrentObject(env, this);
         return;
     }
-    EditStep step(env.doc, "Copy Object");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Copy Object"));
     CSpatchObj* copy = env.doc.addObjectCopy(*current);
     selectItem(tree()->insertName(copy->name), true);
     env.doc.redrawViewports();
@@ -126,7 +126,7 @@ void ObjectPanel::deleteObject()
     if (!ui || ui->message(this, question, QCoreApplication::translate("Message", "check"), MessageButtons::YesNo,
                            MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    EditStep step(env.doc, "Delete Object");
+    EditStep step(env.doc, QT_TRANSLATE_NOOP("Command", "Delete Object"));
     QTreeWidgetItem* item = tree()->findName(current->name);
     const bool hadVertices = ::deleteObject(env.doc, current);
     int at = -1;

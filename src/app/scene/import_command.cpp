@@ -111,8 +111,8 @@ static bool importSpatchFileAsked(CQuonDoc& doc, UiServices& ui, QWidget* parent
         ui.setWaitCursor(false);
         return false;  // cancelled: the scene stays as it was
     }
-    EditStep step(doc, "Import");
-    doc.history.nameStep("Import");  // inside File > Import's step
+    EditStep step(doc, QT_TRANSLATE_NOOP("Command", "Import"));
+    doc.history.nameStep(QT_TRANSLATE_NOOP("Command", "Import"));  // inside File > Import's step
     for (auto& object : objects) {
         doc.objects.push_back(std::move(object));
         panelObjectAdded(doc, *doc.objects.back());
@@ -141,7 +141,8 @@ bool importSpatchFile(CQuonDoc& doc, UiServices& ui, QWidget* parent, const QStr
     } catch (const std::bad_alloc&) {
         ui.setWaitCursor(false);
         ui.message(parent,
-                   QStringLiteral("There is not enough memory to import %1.").arg(QFileInfo(path).fileName()),
+                   QCoreApplication::translate("Message", "There is not enough memory to import %1.")
+                       .arg(QFileInfo(path).fileName()),
                    QStringLiteral("エラー"), MessageButtons::Ok, MessageIcon::Error);
         return false;
     }

@@ -19,12 +19,17 @@
 
 namespace {
 
-const FileChooserRequest kSceneChooser{
-    QStringLiteral("qps"), QStringLiteral("*.qps"),
-    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
-const FileChooserRequest kOpenChooser{
-    QStringLiteral("qps"), QStringLiteral("*.qps"),
-    QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+// Made when asked, so that they come in the language installed by then.
+FileChooserRequest sceneChooser()
+{
+    return {QStringLiteral("qps"), QStringLiteral("*.qps"),
+            QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps||")};
+}
+FileChooserRequest openChooser()
+{
+    return {QStringLiteral("qps"), QStringLiteral("*.qps"),
+            QCoreApplication::translate("FileFilter", "QuonPatch ﾌｧｲﾙ (*.qps)|*.qps|sPatch(*.spt)|*.spt||")};
+}
 
 void report(UiServices& ui, QWidget* parent, const QString& what, const std::string& error)
 {
@@ -65,12 +70,13 @@ void noteUnreadablePictures(const CQuonDoc& doc, UiServices& ui, QWidget* parent
         const ReferencePicture& picture = doc.referencePictures[size_t(w)];
         const QString path = QString::fromStdString(picture.path);
         if (picture.present() && !QImageReader(path).canRead())
-            lines << QStringLiteral("Window %1: %2").arg(QChar('A' + w)).arg(path);
+            lines << QCoreApplication::translate("Message", "Window %1: %2").arg(QChar('A' + w)).arg(path);
     }
     if (lines.isEmpty())
         return;
     ui.message(parent,
-               QStringLiteral("The scene is open, but these reference pictures cannot be found or read:\n") +
+               QCoreApplication::translate(
+                   "Message", "The scene is open, but these reference pictures cannot be found or read:\n") +
                    lines.join(QLatin1Char('\n')),
                QStringLiteral("quonPatch"), MessageButtons::Ok, MessageIcon::Information);
 }
@@ -168,7 +174,7 @@ bool mayWriteOver(UiServices& ui, QWidget* parent, const QString& path)
 
 bool runOpen(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
-    const QString path = ui.chooseOpenFile(parent, kOpenChooser);
+    const QString path = ui.chooseOpenFile(parent, openChooser());
     return !path.isEmpty() && openSceneOrImport(doc, ui, parent, path);
 }
 
@@ -196,7 +202,7 @@ bool runSave(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 
 bool runSaveAs(CQuonDoc& doc, UiServices& ui, QWidget* parent)
 {
-    FileChooserRequest request = kSceneChooser;
+    FileChooserRequest request = sceneChooser();
     if (!doc.sceneFilePath.empty()) {
         request.initialName = QString::fromStdString(doc.sceneFilePath);
     } else if (!doc.sceneOriginPath.empty()) {

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <memory>
+
 void DesktopOpener::open(const QString& path, QObject* owner, std::function<void()> whenItFails) const
 {
     const QString found = QStandardPaths::findExecutable(program);

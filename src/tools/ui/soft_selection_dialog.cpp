@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@ constexpr int kRadiusDigits = 3;
 SoftSelectionDialog::SoftSelectionDialog(const SoftSelection& start, QWidget* parent)
     : QDialog(parent), start_(start)
 {
-    setWindowTitle(QStringLiteral("Soft Selection"));
+    setWindowTitle(QCoreApplication::translate("Dialog", "Soft Selection"));
     radius = new NumericField(kSoftRadiusMin, kSoftRadiusMax, clampSoftRadius(start.radius), kRadiusDigits, this);
     falloff = new QComboBox(this);
     for (SoftFalloff f : kSoftFalloffs) {
@@ -25,16 +26,16 @@ SoftSelectionDialog::SoftSelectionDialog(const SoftSelection& start, QWidget* pa
         if (f == start.falloff)
             falloff->setCurrentIndex(falloff->count() - 1);
     }
-    alongCurves = new QCheckBox(QStringLiteral("Measure along curves"), this);
+    alongCurves = new QCheckBox(QCoreApplication::translate("Dialog", "Measure along curves"), this);
     alongCurves->setChecked(start.alongCurves != 0);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Radius"), radius);
-    form->addRow(QStringLiteral("Falloff"), falloff);
+    form->addRow(QCoreApplication::translate("Dialog", "Radius"), radius);
+    form->addRow(QCoreApplication::translate("Dialog", "Falloff"), falloff);
     form->addRow(alongCurves);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
-    column->addWidget(okCancelButtons(this, QStringLiteral("Cancel")));
+    column->addWidget(okCancelButtons(this, QCoreApplication::translate("Dialog", "Cancel")));
 }
 
 void SoftSelectionDialog::done(int result)
