@@ -10,7 +10,7 @@
 // - memory: the history's images after 100 such steps, against the heap the
 //   cage itself takes (target < 2x);
 // - open: reading and checking a scene file and building the scene from it,
-//   against readSpatchPath (target <= 1.5x);
+//   against readSpatchPath (target <= 1x);
 // - save: writeSceneFile, against writeSpatchFile (target <= 1.5x).
 
 #include <algorithm>
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
     std::printf("%s: %zu vertices, %d knots\n", input.c_str(), grid.vertices.size(), grid.countKnots());
     line("record a step of 100 vertices", record, rebuild, 0.1, "rebuildSurfaces");
     line("undo it", undo, rebuild, 1.0, "rebuildSurfaces");
-    line("open the scene file", open, spatchRead, 1.5, "sPatch read");
+    line("open the scene file", open, spatchRead, 1.0, "sPatch read");
     std::printf("    (reading and checking the file %.4f s, building the scene from it %.4f s)\n", openRead,
                 open - openRead);
     line("save the scene file", save, spatchWrite, 1.5, "sPatch write");
