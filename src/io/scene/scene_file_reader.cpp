@@ -191,8 +191,109 @@ bool cutArray(std::string_view text, size_t parts, ArrayParts& out)
     return true;
 }
 
+// The long arrays of numbers of the object records, set aside before the
+// JSON walk: the parser would find and step over every number and comma
+// of them only to hand their text on. Each array of kSetAsideBytes or more
+// under one of these keys has its text kept here and its inside filled
+// with spaces; the reader takes the kept text when it meets the array. The
+// walk counts only when it succeeds and takes every array set aside (then
+// the arrays were where the keys say and held numbers alone, which the
+// reader's scan checks); otherwise the bytes are put back and the walk is
+// made again over them, for the same result and message as ever.
+constexpr size_t kSetAsideBytes = size_t(64) << 10;
+constexpr const char* kLongArrayKeys[] = {"vertices",   "vertexStates", "curveClosed", "curveKnots", "knotVertex",
+                                          "knotPeak",   "knotWeight",   "vertexLinks", "linkKnot"};
+
+class SetAside {
+public:
+    SetAside(char* text, size_t size) : text_(text)
+    {
+        const char* end = text + size;
+        size_t total = 0;
+        for (char* open = text; (open = static_cast<char*>(std::memchr(open, '[', size_t(end - open))));) {
+            char* close = static_cast<char*>(std::memchr(open + 1, ']', size_t(end - open - 1)));
+            if (!close)
+                break;
+            if (size_t(close - open) >= kSetAsideBytes && afterLongArrayKey(text, open)) {
+                arrays_.push_back({size_t(open - text), size_t(close - open) + 1, 0, false});
+                total += arrays_.back().length;
+                open = close + 1;
+            } else {
+                ++open;
+            }
+        }
+        if (arrays_.empty())
+            return;
+        kept_ = static_cast<char*>(allocateLargeBuffer(total, 1));
+        keptBytes_ = total;
+        for (Array& a : arrays_) {
+            a.kept = size_t(keptEnd_);
+            keptEnd_ += a.length;
+        }
+        runPartsOnThreads(arrays_.size(), [&](size_t i) {
+            const Array& a = arrays_[i];
+            std::memcpy(kept_ + a.kept, text_ + a.at, a.length);
+            std::memset(text_ + a.at + 1, ' ', a.length - 2);
+        });
+    }
+    ~SetAside() { releaseLargeBuffer(kept_, keptBytes_); }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+
+    bool empty() const { return arrays_.empty(); }
+    bool allTaken() const
+    {
+        return std::all_of(arrays_.begin(), arrays_.end(), [](const Array& a) { return a.taken; });
+    }
+    // The kept text of the array whose text the walk hands over as `raw`,
+    // or `raw` itself.
+    std::string_view original(std::string_view raw)
+    {
+        const size_t at = size_t(raw.data() - text_);
+        const auto it = std::lower_bound(arrays_.begin(), arrays_.end(), at,
+                                         [](const Array& a, size_t offset) { return a.at < offset; });
+        if (it == arrays_.end() || it->at != at || raw.size() < it->length)
+            return raw;
+        it->taken = true;
+        return std::string_view(kept_ + it->kept, it->length);
+    }
+    void putBack()
+    {
+        runPartsOnThreads(arrays_.size(), [&](size_t i) {
+            const Array& a = arrays_[i];
+            std::memcpy(text_ + a.at, kept_ + a.kept, a.length);
+        });
+    }
+
+private:
+    struct Array {
+        size_t at, length;  // of its text from '[' to ']'
+        size_t kept;        // where its text is kept
+        bool taken;
+    };
+    char* text_;
+    std::vector<Array> arrays_;
+    char* kept_ = nullptr;
+    size_t keptBytes_ = 0;
+    size_t keptEnd_ = 0;
+
+    static bool afterLongArrayKey(const char* text, const char* open)
+    {
+        for (const char* key : kLongArrayKeys) {
+            const size_t n = std::strlen(key);
+            // "key": [
+            const size_t before = n + 4;
+            if (size_t(open - text) >= before && open[-1] == ' ' && open[-2] == ':' && open[-3] == '"' &&
+                open[-before] == '"' && std::memcmp(open - before + 1, key, n) == 0)
+                return true;
+        }
+        return false;
+    }
+};
+
 struct Reader {
     Path path;
+    SetAside* aside = nullptr;  // the long arrays' texts, when set aside
     // Where the parsed text begins, and the file's bytes before it (a
     // byte-order mark): for the byte offsets in messages.
     const char* begin = nullptr;
@@ -204,6 +305,12 @@ struct Reader {
 
     // A value's own text: numbers are checked from it, whether they stand
     // alone or in a long array.
+    std::string_view arrayText(sj::array& list)
+    {
+        const std::string_view raw = list.raw_json();
+        return aside ? aside->original(raw) : raw;
+    }
+
     static std::string_view token(sj::value v)
     {
         std::string_view raw = v.raw_json_token();
@@ -409,7 +516,7 @@ struct Reader {
     void integers(sj::value v, std::vector<T>& out, long long min, long long max)
     {
         sj::array list = v.get_array();
-        const std::string_view text = list.raw_json();
+        const std::string_view text = arrayText(list);
         const size_t before = out.size();
         if (scanInParts(
                 text, [&](std::string_view raw, T& to) { to = T(integer(raw, min, max)); },
@@ -422,7 +529,7 @@ struct Reader {
     void numbers(sj::value v, std::vector<float>& out)
     {
         sj::array list = v.get_array();
-        const std::string_view text = list.raw_json();
+        const std::string_view text = arrayText(list);
         const size_t before = out.size();
         if (scanInParts(
                 text, [&](std::string_view raw, float& to) { to = number(raw); },
@@ -438,7 +545,7 @@ struct Reader {
     {
         constexpr size_t perChunk = 3 * kVerticesPerChunk;
         sj::array list = v.get_array();
-        const std::string_view text = list.raw_json();
+        const std::string_view text = arrayText(list);
         const size_t before = chunks.size();
         const auto size = [&](size_t count) {
             chunks.resize(before);
@@ -880,17 +987,15 @@ struct Reader {
     }
 };
 
-// Reads the file's bytes; the parser's padding follows them, up to
-// `capacity`.
-bool readBytes(const char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+// Walks the file's bytes after a byte-order mark of `mark` bytes; the
+// parser's padding follows them, up to `capacity`.
+bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, SetAside* aside, SceneFileContents& c,
+               std::string& error)
 {
-    const std::string_view all(bytes, size);
-    if (!sceneStartLooksRight(all, true, error))
-        return false;
-    const size_t mark = byteOrderMarkLength(all);
     const simdjson::padded_string_view padded(bytes + mark, size - mark, capacity - mark);
     sj::parser parser;
     Reader reader;
+    reader.aside = aside;
     reader.begin = padded.data();
     reader.base = mark;
     sj::document doc;
@@ -924,11 +1029,45 @@ bool readBytes(const char* bytes, size_t size, size_t capacity, SceneFileContent
     return false;
 }
 
+// Reads the file's bytes (their long arrays set aside while the parser
+// walks the rest); the parser's padding follows them, up to `capacity`.
+bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+{
+    const std::string_view all(bytes, size);
+    if (!sceneStartLooksRight(all, true, error))
+        return false;
+    const size_t mark = byteOrderMarkLength(all);
+    std::unique_ptr<SetAside> aside;
+    try {
+        aside = std::make_unique<SetAside>(bytes + mark, size - mark);
+    } catch (const std::bad_alloc&) {
+        // Nothing was set aside: the walk takes the long arrays as well.
+    }
+    if (aside && !aside->empty()) {
+        SceneFileContents read;
+        std::string ignored;
+        bool whole = false;
+        try {
+            whole = walkScene(bytes, size, capacity, mark, aside.get(), read, ignored) && aside->allTaken();
+        } catch (...) {
+            aside->putBack();
+            throw;
+        }
+        if (whole) {
+            c = std::move(read);
+            return true;
+        }
+        aside->putBack();
+    }
+    aside.reset();
+    return walkScene(bytes, size, capacity, mark, nullptr, c, error);
+}
+
 }  // namespace
 
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
 {
-    const simdjson::padded_string padded(text);
+    simdjson::padded_string padded(text);
     return readBytes(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents, error);
 }
 

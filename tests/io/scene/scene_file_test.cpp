@@ -715,6 +715,22 @@ TEST_F(BigArrays, ComeBackWhole)
     EXPECT_EQ(textOf(copy), *text_);
 }
 
+// A long array of numbers under a key of an object's array, but where no
+// such array belongs, is refused as a short one is.
+TEST_F(BigArrays, ALongArrayOutOfPlaceIsRefused)
+{
+    size_t length = 0;
+    const size_t at = elementAt("knotVertex", 0, length);
+    const std::string array = text_->substr(at - 1, text_->find(']', at) + 1 - (at - 1));
+    std::string broken = *text_;
+    const size_t version = broken.find("\"version\"");
+    broken.insert(broken.find('\n', version) + 1, "  \"knotVertex\": " + array + ",\n");
+    SceneFileContents contents;
+    std::string error;
+    EXPECT_FALSE(readSceneText(broken, contents, error));
+    EXPECT_NE(error.find("knotVertex is not a field of a scene file"), std::string::npos) << error;
+}
+
 // A fault anywhere in a long array is the one a reading from the start
 // meets first, named by its place: in the first element, at the edges of
 // the parts the threads read (wherever they fall, some of these places
@@ -733,6 +749,8 @@ TEST_F(BigArrays, AFaultIsNamedWhereverItStands)
         {"knotVertex", "-1", "must lie between 0 and 2147483647"},
         {"knotVertex", "0.5", "must be a whole number"},
         {"linkKnot", "\"7\"", "must be a whole number"},
+        {"vertices", "\"]\"", "must be a finite number"},
+        {"knotVertex", "[1]", "must be a whole number"},
     };
     for (const auto& f : faults) {
         const size_t count = elementCount(f.key);
