@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <system_error>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "export/surface_mesh_workers.h"
 #include "export/surface_sides.h"
 #include "geometry/bezier_patch_eval.h"
 #include "model/spatch_obj.h"
@@ -36,106 +37,110 @@ void fileNet(const CSpatchObj& object, const PatchSurface& surface, float net[48
 class MeshBuilder {
 public:
     MeshBuilder(const CSpatchObj& object, const SurfaceSides& sides, const SurfaceMeshOptions& options,
-                SurfaceMesh& mesh)
-        : object_(object), sides_(sides), steps_(options.steps), normals_(options.normals),
-          creases_(options.normals && options.creaseAngle < 180),
+                SurfaceMesh& mesh, unsigned threads)
+        : object_(object), sides_(sides), steps_(options.steps), points_(size_t(steps_ + 1) * size_t(steps_ + 1)),
+          normals_(options.normals), creases_(options.normals && options.creaseAngle < 180),
           creaseCos_(std::cos(std::clamp(options.creaseAngle, 0.0, 180.0) * M_PI / 180.0)), mesh_(mesh),
           cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
-          pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone),
-          gridVertex_(size_t(steps_ + 1) * size_t(steps_ + 1))
+          pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone), workers_(threads)
     {
     }
 
+    // The surfaces of a group go through in chunks, each in three steps:
+    // evaluated on the workers, welded here in the group's order (only the
+    // border points: which vertex each takes, the creases, the normals
+    // that neighbours add up), then finished on the workers (the inner
+    // points, which no other surface shares, and the triangles). While
+    // one chunk is welded the next ones are evaluated and the last one
+    // finished, and every number comes out as a welding of one surface at
+    // a time in order would make it, whatever the number of threads.
     void addGroup(uint32_t g)
     {
         const size_t firstVertex = mesh_.vertexCount(), firstIndex = mesh_.indices.size();
         const std::vector<uint32_t>& list = sides_.groupSurfaces[g];
-        if (list.size() < kBatch) {
-            for (const uint32_t s : list) {
-                evaluateSurface(object_, s, steps_, own_);
-                grid_ = &own_;
-                addSurface(s, g);
-            }
-        } else {
-            addInBatches(list, g);
+        const size_t chunks = (list.size() + kChunk - 1) / kChunk;
+        for (size_t c = 0; c < std::min(chunks, kAhead); ++c)
+            startEvaluation(list, c);
+        for (size_t c = 0; c < chunks; ++c) {
+            Chunk& chunk = chunks_[c % kSlots];
+            workers_.wait(chunk.evaluated);
+            if (c + kAhead < chunks)
+                startEvaluation(list, c + kAhead);
+            for (size_t k = 0; k < chunk.count; ++k)
+                weld(chunk, k, g);
+            chunk.finished = workers_.run(chunk.count, [this, &chunk](size_t from, size_t to) {
+                for (size_t k = from; k < to; ++k)
+                    finish(chunk, k);
+            });
         }
+        waitForFinishing();
         if (sides_.groupClosed[g] && signedVolume(firstIndex) < 0)
             turnOver(firstVertex, firstIndex);
     }
 
+    SurfaceMeshWorkers& workers() { return workers_; }
+
 private:
-    // A big group's surfaces are evaluated a batch at a time on a few
-    // threads, the next batch while this one is welded in order: the
-    // evaluation is most of the work, the welding must run in order.
-    static constexpr size_t kBatch = 256;
+    static constexpr size_t kChunk = 512, kSlots = 4, kAhead = 2;
 
-    static void evaluateSurface(const CSpatchObj& object, uint32_t s, int steps, PatchMesh& out)
-    {
-        float net[48];
-        fileNet(object, *object.surfaces[s], net);
-        out.clear();
-        appendBezierPatch(net, steps, NetRows::AsBuilt, out);
-    }
+    // What a surface of a chunk needs between its steps.
+    struct Placed {
+        uint32_t surface = 0;
+        uint32_t firstInner = 0;  // vertex of its first inner grid point
+        size_t firstIndex = 0;    // where its triangles go in the mesh's indices
+    };
+    struct Chunk {
+        size_t count = 0;
+        std::vector<PatchMesh> grids;
+        std::vector<uint32_t> vertex;  // the welded vertex of each grid point, points_ per surface
+        std::vector<Placed> placed;
+        SurfaceMeshWorkers::Ticket evaluated, finished;
+    };
 
-    // Evaluates list[0, count) into out[0, count) on up to `threads`
-    // threads (the calling one among them).
-    static void evaluateBatch(const CSpatchObj& object, const uint32_t* list, size_t count, int steps,
-                              std::vector<PatchMesh>& out, unsigned threads)
+    void startEvaluation(const std::vector<uint32_t>& list, size_t c)
     {
-        out.resize(std::max(out.size(), count));
-        const auto slice = [&object, list, steps, &out](size_t from, size_t to) {
-            for (size_t k = from; k < to; ++k)
-                evaluateSurface(object, list[k], steps, out[k]);
-        };
-        std::vector<std::future<void>> helpers;
-        const size_t share = (count + threads - 1) / threads;
-        for (unsigned t = 1; t < threads && t * share < count; ++t)
-            helpers.push_back(
-                startJob([&slice, t, share, count] { slice(t * share, std::min(count, (t + 1) * share)); }));
-        slice(0, std::min(count, share));
-        for (auto& helper : helpers)
-            helper.get();
-    }
-
-    // A thread when one can be had; otherwise the job runs when waited for.
-    template <typename Job>
-    static std::future<void> startJob(Job job)
-    {
-        try {
-            return std::async(std::launch::async, std::move(job));
-        } catch (const std::system_error&) {
-            return std::async(std::launch::deferred, std::move(job));
-        }
-    }
-
-    void addInBatches(const std::vector<uint32_t>& list, uint32_t g)
-    {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-        std::vector<PatchMesh> buffers[2];
-        const auto batchSize = [&list](size_t b) { return std::min(kBatch, list.size() - b * kBatch); };
-        const size_t batches = (list.size() + kBatch - 1) / kBatch;
-        const CSpatchObj& object = object_;
-        const int steps = steps_;
-        const auto start = [&](size_t b) {
-            return startJob([&object, &list, &buffers, steps, threads, b, batchSize] {
-                evaluateBatch(object, list.data() + b * kBatch, batchSize(b), steps, buffers[b % 2], threads);
-            });
-        };
-        std::future<void> next = start(0);
-        for (size_t b = 0; b < batches; ++b) {
-            next.get();
-            if (b + 1 < batches)
-                next = start(b + 1);
-            for (size_t k = 0; k < batchSize(b); ++k) {
-                grid_ = &buffers[b % 2][k];
-                addSurface(list[b * kBatch + k], g);
+        Chunk& chunk = chunks_[c % kSlots];
+        workers_.wait(chunk.finished);  // the slot's last chunk must be done with it
+        chunk.finished = nullptr;
+        chunk.count = std::min(kChunk, list.size() - c * kChunk);
+        chunk.grids.resize(std::max(chunk.grids.size(), chunk.count));
+        chunk.vertex.resize(chunk.count * points_);
+        chunk.placed.resize(chunk.count);
+        const uint32_t* first = list.data() + c * kChunk;
+        for (size_t k = 0; k < chunk.count; ++k)
+            chunk.placed[k].surface = first[k];
+        chunk.evaluated = workers_.run(chunk.count, [this, &chunk](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k) {
+                float net[48];
+                fileNet(object_, *object_.surfaces[chunk.placed[k].surface], net);
+                chunk.grids[k].clear();
+                appendBezierPatch(net, steps_, NetRows::AsBuilt, chunk.grids[k]);
             }
+        });
+    }
+
+    void waitForFinishing()
+    {
+        for (Chunk& chunk : chunks_) {
+            workers_.wait(chunk.finished);
+            chunk.finished = nullptr;
         }
+    }
+
+    // The vectors were reserved for the most the mesh can take, so the
+    // workers' writes never see them move; should that bound ever be
+    // passed, they finish before anything grows.
+    void makeRoom(size_t vertices, size_t indices)
+    {
+        if (mesh_.positions.size() + 3 * vertices > mesh_.positions.capacity() ||
+            mesh_.indices.size() + indices > mesh_.indices.capacity())
+            waitForFinishing();
     }
 
     uint32_t newVertex(size_t gridPoint)
     {
         const uint32_t v = uint32_t(mesh_.vertexCount());
+        makeRoom(1, 0);
         mesh_.positions.insert(mesh_.positions.end(), &grid_->positions[3 * gridPoint],
                                &grid_->positions[3 * gridPoint] + 3);
         if (normals_)
@@ -147,11 +152,14 @@ private:
     uint32_t copyVertex(uint32_t v)
     {
         const uint32_t copy = uint32_t(mesh_.vertexCount());
+        makeRoom(1, 0);
         for (int a = 0; a < 3; ++a)
             mesh_.positions.push_back(mesh_.positions[3 * size_t(v) + size_t(a)]);
         mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
         return copy;
     }
+
+    bool peakOwned(uint32_t v) const { return !peakOwned_.empty() && peakOwned_.count(v) != 0; }
 
     // The vertex at welded point v that a surface with normal n there
     // takes: the first of v's copies whose normal so far turns from n by no
@@ -165,12 +173,12 @@ private:
             const float* sum = &mesh_.normals[3 * size_t(c)];
             const double length =
                 std::sqrt(double(sum[0]) * sum[0] + double(sum[1]) * sum[1] + double(sum[2]) * sum[2]);
-            if (length == 0 && !peakOwned_.count(c)) {
+            if (length == 0 && !peakOwned(c)) {
                 if (peak)
                     peakOwned_.insert(c);
                 return c;  // no surface has claimed it yet
             }
-            if (peak || peakOwned_.count(c))
+            if (peak || peakOwned(c))
                 continue;
             const double nLength = std::sqrt(double(n[0]) * n[0] + double(n[1]) * n[1] + double(n[2]) * n[2]);
             if (nLength == 0 || (double(sum[0]) * n[0] + double(sum[1]) * n[1] + double(sum[2]) * n[2]) >=
@@ -186,6 +194,8 @@ private:
 
     uint32_t nextCopy(uint32_t v) const
     {
+        if (nextCopy_.empty())
+            return kNone;
         const auto it = nextCopy_.find(v);
         return it == nextCopy_.end() ? kNone : it->second;
     }
@@ -196,11 +206,11 @@ private:
         return surface.knots[2 * c]->peak || surface.knots[(2 * c + knots - 1) % knots]->peak;
     }
 
-    // Moves each border point of the surface just numbered onto the copy of
+    // Moves each border point of the surface being welded onto the copy of
     // its welded vertex that agrees with the surface's normal there. The
     // collapsed column of a triangle is one point, with the sum of its
     // normals.
-    void splitCreases(const PatchSurface& surface, float sign)
+    void splitCreases(const PatchSurface& surface, float sign, uint32_t* gridVertex)
     {
         const int n = steps_;
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
@@ -217,18 +227,18 @@ private:
                 for (int j = 1; j <= n; ++j)
                     for (int a = 0; a < 3; ++a)
                         normal[a] += sign * grid_->normals[3 * at(0, j) + size_t(a)];
-            gridVertex_[p] = creaseVertex(gridVertex_[p], normal, cornerIsPeak(surface, c));
+            gridVertex[p] = creaseVertex(gridVertex[p], normal, cornerIsPeak(surface, c));
         }
         for (int i = 0; i < surface.sides; ++i)
             for (int k = 1; k < n; ++k) {
                 const size_t p = borderPoint(i, k);
                 float normal[3];
                 normalAt(p, normal);
-                gridVertex_[p] = creaseVertex(gridVertex_[p], normal, false);
+                gridVertex[p] = creaseVertex(gridVertex[p], normal, false);
             }
         if (surface.sides == 3)
             for (int j = 1; j <= n; ++j)
-                gridVertex_[at(0, j)] = gridVertex_[at(0, 0)];
+                gridVertex[at(0, j)] = gridVertex[at(0, 0)];
     }
 
     uint32_t cornerVertex(const PatchVertex& corner, uint32_t g, size_t gridPoint)
@@ -241,64 +251,135 @@ private:
         return cornerVertex_[i];
     }
 
-    void addSurface(uint32_t s, uint32_t g)
+    bool onBorder(size_t p) const
     {
+        const size_t row = size_t(steps_) + 1, i = p % row, j = p / row;
+        return i == 0 || j == 0 || i + 1 == row || j + 1 == row;
+    }
+
+    // The surface's border points, in the order of a welding one surface
+    // at a time: corners, sides, crease copies, then a number for each
+    // inner point and room for its triangles, which finish() fills.
+    void weld(Chunk& chunk, size_t k, uint32_t g)
+    {
+        Placed& placed = chunk.placed[k];
+        const uint32_t s = placed.surface;
         const PatchSurface& surface = *object_.surfaces[s];
+        grid_ = &chunk.grids[k];
+        uint32_t* gridVertex = &chunk.vertex[k * points_];
 
         const int n = steps_;
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
-        std::fill(gridVertex_.begin(), gridVertex_.end(), kNone);
+        std::fill(gridVertex, gridVertex + points_, kNone);
         // Corners, and the border steps of each side in the side's direction.
         const int cornerI[4] = {0, n, n, 0}, cornerJ[4] = {0, 0, n, n};
         for (int c = 0; c < surface.sides; ++c)
-            gridVertex_[at(cornerI[c], cornerJ[c])] =
-                cornerVertex(*surface.corner(c), g, at(cornerI[c], cornerJ[c]));
+            gridVertex[at(cornerI[c], cornerJ[c])] = cornerVertex(*surface.corner(c), g, at(cornerI[c], cornerJ[c]));
         for (int i = 0; i < surface.sides; ++i)
-            for (int k = 1; k < n; ++k)
-                gridVertex_[borderPoint(i, k)] = sideVertex(s, i, k, g);
+            for (int step = 1; step < n; ++step)
+                gridVertex[borderPoint(i, step)] = sideVertex(s, i, step, g);
         if (surface.sides == 3)  // column 0 collapses onto the first corner
             for (int j = 1; j <= n; ++j)
-                gridVertex_[at(0, j)] = gridVertex_[at(0, 0)];
+                gridVertex[at(0, j)] = gridVertex[at(0, 0)];
         const float sign = sides_.flipped[s] ? -1.0f : 1.0f;
         if (creases_)
-            splitCreases(surface, sign);
-        for (size_t p = 0; p < gridVertex_.size(); ++p)
-            if (gridVertex_[p] == kNone)
-                gridVertex_[p] = newVertex(p);
-        if (normals_)
-            addNormals(surface, sign);
+            splitCreases(surface, sign, gridVertex);
 
-        // The evaluator's triangles at shared points and are made unit at the end; the
+        // Every point left is an inner one, numbered in grid order.
+        const size_t inner = size_t(n - 1) * size_t(n - 1);
+        placed.firstInner = uint32_t(mesh_.vertexCount());
+        uint32_t next = placed.firstInner;
+        for (size_t p = 0; p < points_; ++p)
+            if (gridVertex[p] == kNone)
+                gridVertex[p] = next++;
+        const size_t kept = keptTriangles(s, gridVertex);
+        makeRoom(inner, 3 * kept);
+        mesh_.positions.resize(mesh_.positions.size() + 3 * inner);
+        if (normals_) {
+            mesh_.normals.resize(mesh_.normals.size() + 3 * inner);
+            addNormals(surface, sign, gridVertex, true);
+        }
+        placed.firstIndex = mesh_.indices.size();
+        mesh_.indices.resize(mesh_.indices.size() + 3 * kept);
+    }
+
+    // How many of the grid's triangles have three different vertices: all
+    // of them when the four corners and sides are four different ones,
+    // since only border points can share a vertex.
+    size_t keptTriangles(uint32_t s, const uint32_t* gridVertex) const
+    {
+        const PatchSurface& surface = *object_.surfaces[s];
+        if (surface.sides == 4) {
+            bool distinct = true;
+            for (int a = 0; a < 4 && distinct; ++a)
+                for (int b = a + 1; b < 4 && distinct; ++b)
+                    distinct = surface.corner(a)->index != surface.corner(b)->index &&
+                               sides_.side(s, a).piece != sides_.side(s, b).piece;
+            if (distinct)
+                return grid_->triangleCount();
+        }
+        size_t kept = 0;
+        for (size_t t = 0; t + 2 < grid_->indices.size(); t += 3) {
+            const uint32_t a = gridVertex[grid_->indices[t]], b = gridVertex[grid_->indices[t + 1]],
+                           c = gridVertex[grid_->indices[t + 2]];
+            kept += a != b && b != c && a != c;
+        }
+        return kept;
+    }
+
+    // The inner points' places and normals and the triangles of a welded
+    // surface; nothing here is shared with another surface.
+    void finish(const Chunk& chunk, size_t k)
+    {
+        const Placed& placed = chunk.placed[k];
+        const PatchSurface& surface = *object_.surfaces[placed.surface];
+        const PatchMesh& grid = chunk.grids[k];
+        const uint32_t* gridVertex = &chunk.vertex[k * points_];
+        float* positions = mesh_.positions.data();
+        for (size_t p = 0; p < points_; ++p)
+            if (!onBorder(p))
+                std::copy_n(&grid.positions[3 * p], 3, positions + 3 * size_t(gridVertex[p]));
+        if (normals_)
+            addNormals(surface, sides_.flipped[placed.surface] ? -1.0f : 1.0f, gridVertex, false, &grid);
+
         // The evaluator's triangles are clockwise about the normal; the files
         // want them counter-clockwise, and a turned surface the other way.
-        const bool turned = sides_.flipped[s] != 0;
-        for (size_t t = 0; t + 2 < grid_->indices.size(); t += 3) {
-            const uint32_t a = gridVertex_[grid_->indices[t]];
-            const uint32_t b = gridVertex_[grid_->indices[t + 1]];
-            const uint32_t c = gridVertex_[grid_->indices[t + 2]];
+        const bool turned = sides_.flipped[placed.surface] != 0;
+        uint32_t* out = mesh_.indices.data() + placed.firstIndex;
+        for (size_t t = 0; t + 2 < grid.indices.size(); t += 3) {
+            const uint32_t a = gridVertex[grid.indices[t]];
+            const uint32_t b = gridVertex[grid.indices[t + 1]];
+            const uint32_t c = gridVertex[grid.indices[t + 2]];
             if (a == b || b == c || a == c)
                 continue;  // on a collapsed edge
-            if (turned)
-                mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
-            else
-                mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
+            *out++ = a;
+            *out++ = turned ? b : c;
+            *out++ = turned ? c : b;
         }
     }
 
     // Normals add up at shared points and are made unit at the end; the
     // collapsed column of a triangle counts as one point, so that its
-    // corner does not outweigh the other surfaces there.
-    void addNormals(const PatchSurface& surface, float sign)
+    // corner does not outweigh the other surfaces there. The border points
+    // are added while welding, in order; the inner ones, each the only
+    // normal of its vertex, when finishing.
+    void addNormals(const PatchSurface& surface, float sign, const uint32_t* gridVertex, bool border,
+                    const PatchMesh* grid = nullptr) const
     {
+        if (!grid)
+            grid = grid_;
         const int n = steps_;
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
         const float collapsedWeight = sign / float(n + 1);
+        float* normals = mesh_.normals.data();
         for (int j = 0; j <= n; ++j)
             for (int i = 0; i <= n; ++i) {
                 const size_t p = at(i, j);
+                if (onBorder(p) != border)
+                    continue;
                 const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
                 for (int a = 0; a < 3; ++a)
-                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] += w * grid_->normals[3 * p + size_t(a)];
+                    normals[3 * size_t(gridVertex[p]) + size_t(a)] += w * grid->normals[3 * p + size_t(a)];
             }
     }
 
@@ -352,6 +433,7 @@ private:
     const CSpatchObj& object_;
     const SurfaceSides& sides_;
     const int steps_;
+    const size_t points_;  // grid points per surface
     const bool normals_, creases_;
     const double creaseCos_;
     SurfaceMesh& mesh_;
@@ -360,23 +442,30 @@ private:
     // touch at a point keep their own copies.
     std::vector<uint32_t> cornerVertex_, cornerGroup_;
     std::vector<uint32_t> pieceVertex_, pieceGroup_;
-    std::vector<uint32_t> gridVertex_;
     // The copies made at creases, each the next of the one before.
     std::unordered_map<uint32_t, uint32_t> nextCopy_;
     std::unordered_set<uint32_t> peakOwned_;
-    const PatchMesh* grid_ = nullptr;  // the evaluated grid of the surface being added
-    PatchMesh own_;                    // the one grid of a small group
+    const PatchMesh* grid_ = nullptr;  // the evaluated grid of the surface being welded
+    Chunk chunks_[kSlots];
+    // Last, so that it stops (running what is queued) before the chunks go.
+    SurfaceMeshWorkers workers_;
 };
 
-void normalise(std::vector<float>& normals)
+void normaliseOne(float* normal)
 {
-    for (size_t k = 0; k + 2 < normals.size(); k += 3) {
-        const double x = normals[k], y = normals[k + 1], z = normals[k + 2];
-        const double length = std::sqrt(x * x + y * y + z * z);
-        if (length > 0)
-            for (int a = 0; a < 3; ++a)
-                normals[k + size_t(a)] = float(normals[k + size_t(a)] / length);
-    }
+    const double x = normal[0], y = normal[1], z = normal[2];
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (length > 0)
+        for (int a = 0; a < 3; ++a)
+            normal[a] = float(normal[a] / length);
+}
+
+void normalise(std::vector<float>& normals, SurfaceMeshWorkers& workers)
+{
+    workers.wait(workers.run(normals.size() / 3, [&normals](size_t from, size_t to) {
+        for (size_t v = from; v < to; ++v)
+            normaliseOne(&normals[3 * v]);
+    }));
 }
 
 // A point where the surface has no normal of its own (a pinched corner, a
@@ -420,6 +509,68 @@ void fillMissingNormals(SurfaceMesh& mesh)
     }
 }
 
+// The vertices a group makes without crease copies: each corner and
+// curve piece it touches once, and the inner grid points of its surfaces.
+size_t weldedVertexCount(const CSpatchObj& object, const SurfaceSides& sides, int steps)
+{
+    std::vector<uint32_t> cornerGroup(object.vertices.size(), kNone), pieceGroup(sides.pieceCount, kNone);
+    size_t count = 0;
+    for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g)
+        for (const uint32_t s : sides.groupSurfaces[g]) {
+            const PatchSurface& surface = *object.surfaces[s];
+            for (int c = 0; c < surface.sides; ++c) {
+                uint32_t& mark = cornerGroup[size_t(surface.corner(c)->index)];
+                count += mark != g;
+                mark = g;
+                uint32_t& piece = pieceGroup[sides.side(s, c).piece];
+                count += piece != g ? size_t(steps - 1) : 0;
+                piece = g;
+            }
+            count += size_t(steps - 1) * size_t(steps - 1);
+        }
+    return count;
+}
+
+// Has the pages of v's room up to `size` elements mapped by the workers,
+// a slice each, while the first surfaces are evaluated: the kernel zeroes
+// each fresh page as it is first touched, and the one thread that welds
+// would otherwise wait for all of them. Touches no element.
+template <typename T>
+std::vector<SurfaceMeshWorkers::Ticket> mapAhead(std::vector<T>& v, size_t size, SurfaceMeshWorkers& workers)
+{
+    std::vector<SurfaceMeshWorkers::Ticket> tickets;
+#ifdef MADV_POPULATE_WRITE
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    constexpr size_t kSlice = size_t(4) << 20;
+    const uintptr_t from = (uintptr_t(v.data()) + page - 1) / page * page;
+    const uintptr_t to = uintptr_t(v.data() + std::min(size, v.capacity())) / page * page;
+    if (workers.threads() == 0 || to <= from + kSlice)
+        return tickets;
+    tickets.push_back(workers.run((to - from + kSlice - 1) / kSlice, [from, to](size_t first, size_t last) {
+        for (size_t k = first; k < last; ++k) {
+            const uintptr_t start = from + k * kSlice, end = std::min(to, start + kSlice);
+            ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);  // fails harmlessly
+        }
+    }));
+#else
+    (void)v;
+    (void)size;
+    (void)workers;
+#endif
+    return tickets;
+}
+
+// Threads beside the calling one. A small object is done before threads
+// would have started.
+unsigned helperThreads(const SurfaceMeshOptions& options, size_t surfaces)
+{
+    constexpr size_t kWorthThreads = 1024;
+    if (options.threads == 0 && surfaces < kWorthThreads)
+        return 0;
+    const unsigned all = options.threads > 0 ? unsigned(options.threads) : std::thread::hardware_concurrency();
+    return std::max(all, 1u) - 1;
+}
+
 }  // namespace
 
 SurfaceMeshSize surfaceMeshSizeBound(const CSpatchObj& object, int steps)
@@ -456,13 +607,20 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
     if (options.normals)
         mesh.normals.reserve(mesh.positions.capacity());
     mesh.indices.reserve(size_t(bound.triangles) * 3);
-    MeshBuilder builder(object, sides, options, mesh);
+    MeshBuilder builder(object, sides, options, mesh, helperThreads(options, object.surfaces.size()));
+    const size_t vertices = weldedVertexCount(object, sides, steps);
+    const auto mapped = {mapAhead(mesh.positions, 3 * vertices, builder.workers()),
+                         mapAhead(mesh.normals, options.normals ? 3 * vertices : 0, builder.workers()),
+                         mapAhead(mesh.indices, mesh.indices.capacity(), builder.workers())};
     mesh.closed = true;
     for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g) {
         builder.addGroup(g);
         mesh.closed = mesh.closed && sides.groupClosed[g];
     }
-    normalise(mesh.normals);
+    for (const auto& tickets : mapped)
+        for (const auto& ticket : tickets)
+            builder.workers().wait(ticket);
+    normalise(mesh.normals, builder.workers());
     fillMissingNormals(mesh);
     return mesh;
 }

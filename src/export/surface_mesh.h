@@ -38,6 +38,10 @@ struct SurfaceMeshOptions {
     // Without normals (for the formats that keep none) there are no
     // creases either: every point is one vertex.
     bool normals = true;
+    // Threads that evaluate and finish the surfaces, the calling one
+    // included; 0: as many as the machine has cores (one for a small
+    // object). The mesh is the same for any number.
+    int threads = 0;
 };
 
 // At most how many vertices and triangles buildSurfaceMesh makes, known

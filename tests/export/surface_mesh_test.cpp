@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -227,6 +228,71 @@ TEST(SurfaceMesh, AManySurfacedCageWeldsIntoOneGrid)
             const float *a = at(mesh.positions, i[k]), *b = at(mesh.positions, i[(k + 1) % 3]);
             // A cell is 10 / steps across in the file; the bumps add a little.
             EXPECT_LT(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 10.0) << "triangle " << t;
+        }
+    }
+}
+
+// Bumpy enough that the creases split many points, with peaks at some
+// knots and two grids apart (two groups), and more surfaces than the
+// builder takes in one chunk.
+void addRidgedGrid(CSpatchObj& object, int side, float x0)
+{
+    const size_t first = object.vertices.size();
+    cage::buildGrid(object, side, side, x0, 0, 0, 1.0f);
+    for (int k = 0; k < side * side; ++k) {
+        PatchVertex* v = object.vertexAt(int(first) + k);
+        v->z = (k % 7 == 3 ? 1.5f : 0.0f) + ((k * 13) % 17 == 0 ? -2.0f : 0.0f);
+        if (k % 29 == 0)
+            for (const auto& link : v->links)
+                link.knot->peak = 1;
+    }
+}
+
+bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+// The surfaces are evaluated and finished on threads, the borders welded
+// in order: the mesh must come out bit for bit the same for any number of
+// threads, creases, peaks, triangles and turned shells included.
+TEST(SurfaceMesh, IsTheSameBitForBitWhateverTheNumberOfThreads)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<CSpatchObj> object;
+    };
+    std::vector<Case> cases;
+    for (const char* shape : {"sphere", "cone", "cube"})
+        cases.push_back({shape, readShape(shape)});
+    auto ridged = std::make_unique<CSpatchObj>();
+    addRidgedGrid(*ridged, 40, 0);   // 1521 surfaces: three chunks
+    addRidgedGrid(*ridged, 25, 60);  // and a second group of 576
+    ridged->updateTangents();
+    ridged->surfacesDirty = 1;
+    cases.push_back({"two ridged grids", std::move(ridged)});
+
+    for (Case& c : cases) {
+        size_t unsplit = 0;
+        for (const double angle : {180.0, 30.0}) {
+            SurfaceMeshOptions options;
+            options.steps = 4;
+            options.creaseAngle = angle;
+            options.threads = 1;
+            const SurfaceMesh alone = buildSurfaceMesh(prepared(*c.object), options);
+            ASSERT_FALSE(alone.indices.empty()) << c.what;
+            if (angle == 180) {
+                unsplit = alone.vertexCount();
+            } else if (std::string(c.what) != "sphere") {  // the others split at creases
+                EXPECT_GT(alone.vertexCount(), unsplit) << c.what;
+            }
+            for (const int threads : {2, 3, 8}) {
+                options.threads = threads;
+                const SurfaceMesh mesh = buildSurfaceMesh(*c.object, options);
+                EXPECT_TRUE(sameBits(mesh.positions, alone.positions)) << c.what << ", " << threads << " threads";
+                EXPECT_TRUE(sameBits(mesh.normals, alone.normals)) << c.what << ", " << threads << " threads";
+                EXPECT_EQ(mesh.indices, alone.indices) << c.what << ", " << threads << " threads";
+            }
         }
     }
 }

@@ -1,0 +1,108 @@
+#include "export/surface_mesh_workers.h"
+
+#include <algorithm>
+#include <system_error>
+
+struct SurfaceMeshWorkers::Job {
+    std::function<void(size_t, size_t)> task;
+    size_t left = 0;  // slices not yet finished
+    std::exception_ptr failure;
+};
+
+SurfaceMeshWorkers::SurfaceMeshWorkers(unsigned threads)
+{
+    for (unsigned t = 0; t < threads; ++t) {
+        try {
+            threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            break;  // the ones started do the work
+        }
+    }
+}
+
+SurfaceMeshWorkers::~SurfaceMeshWorkers()
+{
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        stopping_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::run(size_t count, std::function<void(size_t, size_t)> task)
+{
+    auto job = std::make_shared<Job>();
+    job->task = std::move(task);
+    if (threads_.empty() || count == 0) {
+        if (count > 0)
+            job->task(0, count);
+        return job;
+    }
+    // A few slices per thread, so that a slow thread does not hold the rest up.
+    const size_t slices = std::min(count, size_t(threads_.size() + 1) * 3);
+    const size_t share = (count + slices - 1) / slices;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        for (size_t from = 0; from < count; from += share) {
+            queue_.push_back({job, from, std::min(count, from + share)});
+            ++job->left;
+        }
+    }
+    queued_.notify_all();
+    return job;
+}
+
+void SurfaceMeshWorkers::runSlice(Slice& slice)
+{
+    std::exception_ptr failure;
+    try {
+        slice.job->task(slice.from, slice.to);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::lock_guard<std::mutex> hold(lock_);
+    if (failure && !slice.job->failure)
+        slice.job->failure = failure;
+    if (--slice.job->left == 0)
+        finished_.notify_all();
+}
+
+void SurfaceMeshWorkers::wait(const Ticket& ticket)
+{
+    if (!ticket)
+        return;
+    std::unique_lock<std::mutex> hold(lock_);
+    while (ticket->left > 0) {
+        if (!queue_.empty()) {
+            Slice slice = std::move(queue_.front());
+            queue_.pop_front();
+            hold.unlock();
+            runSlice(slice);
+            hold.lock();
+        } else {
+            finished_.wait(hold);
+        }
+    }
+    if (ticket->failure) {
+        const std::exception_ptr failure = ticket->failure;
+        ticket->failure = nullptr;
+        std::rethrow_exception(failure);
+    }
+}
+
+void SurfaceMeshWorkers::work()
+{
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        queued_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
+            return;  // stopping, nothing left
+        Slice slice = std::move(queue_.front());
+        queue_.pop_front();
+        hold.unlock();
+        runSlice(slice);
+        hold.lock();
+    }
+}

@@ -1,0 +1,50 @@
+// A few threads that the mesh builder hands its parallel steps to: jobs
+// of many small tasks, run in the order they were given, each job waited
+// for on its own. The thread that waits takes queued tasks too, so no
+// core idles while it waits; with no threads every job runs at once on
+// the calling thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class SurfaceMeshWorkers {
+public:
+    struct Job;
+    using Ticket = std::shared_ptr<Job>;
+
+    // Starts up to `threads` threads (fewer when the system has none to give).
+    explicit SurfaceMeshWorkers(unsigned threads);
+    ~SurfaceMeshWorkers();
+    SurfaceMeshWorkers(const SurfaceMeshWorkers&) = delete;
+    SurfaceMeshWorkers& operator=(const SurfaceMeshWorkers&) = delete;
+
+    // Runs task(k) for every k below `count`, in slices; wait() for it.
+    Ticket run(size_t count, std::function<void(size_t from, size_t to)> task);
+    // Returns when the job is done; rethrows what a task threw. A null
+    // ticket is done.
+    void wait(const Ticket& ticket);
+
+    unsigned threads() const { return unsigned(threads_.size()); }
+
+private:
+    struct Slice {
+        Ticket job;
+        size_t from, to;
+    };
+    void work();
+    void runSlice(Slice& slice);
+
+    std::mutex lock_;
+    std::condition_variable queued_, finished_;
+    std::deque<Slice> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
