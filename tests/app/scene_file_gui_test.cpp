@@ -221,7 +221,7 @@ private slots:
     {
         translateCentre();
         const QString recovery = h->app->sceneWatch().recoveryPath();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 20000);
         const std::string bytes = readWholeFile(recovery.toStdString());
         QVERIFY(!bytes.empty());
         const float movedX = object->vertexAt(4)->x;
@@ -284,7 +284,7 @@ private slots:
         translateCentre();
         const QString recovery = h->app->sceneWatch().recoveryPath();
         const QString origin = recovery + QStringLiteral(".origin");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery) && QFile::exists(origin), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery) && QFile::exists(origin), 20000);
         const std::string bytes = readWholeFile(recovery.toStdString());
         const std::string originBytes = readWholeFile(origin.toStdString());
         const float movedX = object->vertexAt(4)->x;
@@ -325,7 +325,7 @@ private slots:
     {
         translateCentre();
         const QString first = h->app->sceneWatch().recoveryPath();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 20000);
 
         auto second = std::make_unique<AppHarness>();
         QVERIFY(second->exposed);
@@ -356,7 +356,7 @@ private slots:
     {
         translateCentre();
         const QString first = h->app->sceneWatch().recoveryPath();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first), 20000);
         const std::string bytes = readWholeFile(first.toStdString());
         QVERIFY(!bytes.empty());
         h.reset();

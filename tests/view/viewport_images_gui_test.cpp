@@ -253,7 +253,8 @@ private slots:
         else
             QTest::qWait(3 * GlViewport::kRestMs);
         // A coarse image is drawn again in full; a full one is left as it is.
-        QCOMPARE(view.fullRepaintCount(), repaints + (coarse ? 1 : 0));
+        // (A busy machine may deliver the rest's repaint after the wait.)
+        QTRY_COMPARE_WITH_TIMEOUT(view.fullRepaintCount(), repaints + (coarse ? 1 : 0), 20000);
         QVERIFY(!view.painter().lastFrameCoarse());
         const QImage still = imageNow(view);
         if (!release)

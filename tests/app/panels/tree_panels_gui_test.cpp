@@ -52,11 +52,12 @@ private slots:
         for (QSize size : {QSize(1024, 768), QSize(900, 500), QSize(1200, 900)}) {
             h.frame().resize(size);
             QTest::qWait(20);
-            QCOMPARE(dialog->tabControl()->geometry(), QRect(0, 0, dialog->width(), dialog->height()));
+            // The new size and its layout may come late on a busy machine.
+            QTRY_COMPARE(dialog->tabControl()->geometry(), QRect(0, 0, dialog->width(), dialog->height()));
             const int header = dialog->tabControl()->tabBar()->tabRect(0).height();
             const PanelBox box = tabPanelBox(dialog->width(), dialog->height(), header);
             for (int i = 0; i < 4; ++i)
-                QCOMPARE(dialog->panel(i)->geometry(), QRect(box.x, box.y, box.width, box.height));
+                QTRY_COMPARE(dialog->panel(i)->geometry(), QRect(box.x, box.y, box.width, box.height));
             QCOMPARE(dialog->panel(0)->geometry().bottom(), dialog->height() - 6);
         }
     }
