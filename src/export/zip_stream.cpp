@@ -13,9 +13,10 @@ constexpr uint32_t kLocalHeader = 0x04034b50, kDescriptor = 0x08074b50, kCentral
 constexpr uint16_t kVersion = 20, kSizesAfterData = 1u << 3, kUtf8Names = 1u << 11, kDeflated = 8;
 // A deflate stream's last block: an empty one marked final, with fixed codes.
 constexpr char kFinalBlock[2] = {0x03, 0x00};
-// The machine is often shared: a few threads are most of the gain. Small
-// chunks keep what is in flight small.
-constexpr unsigned kMostThreads = 4;
+// Deflating is most of a 3MF export's time, so it takes every core; the
+// bytes do not depend on how many. Small chunks keep what is in flight
+// small.
+constexpr unsigned kMostThreads = 64;
 constexpr size_t kDeflateChunk = 256 * 1024;
 
 // One chunk deflated on its own (fast level, raw stream) and ended by a
@@ -95,7 +96,7 @@ bool ZipStream::takeChunk(std::string_view bytes)
     } catch (const std::system_error&) {  // no thread to be had: on this one, when written
         pending_.push_back(std::async(std::launch::deferred, job));
     }
-    writeDone(2 * threads_);
+    writeDone(threads_ + 2);
     return !zlibFailed_;
 }
 
