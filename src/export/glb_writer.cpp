@@ -99,10 +99,19 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
            "],\"buffers\":[{\"byteLength\":" + std::to_string(offset) + "}]}";
 }
 
+// An array as it lies, in slices of a few MiB.
+void putArray(MeshByteOut& out, const void* data, size_t bytes)
+{
+    constexpr size_t kSlice = 4u << 20;
+    const char* p = static_cast<const char*>(data);
+    for (size_t at = 0; at < bytes; at += kSlice)
+        out.bytes(std::string_view(p + at, std::min(kSlice, bytes - at)));
+}
+
 void putVectors(MeshByteOut& out, const std::vector<float>& values, MeshUp up)
 {
-    if (up == MeshUp::Y) {  // as they lie
-        out.bytes(std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float)));
+    if (up == MeshUp::Y) {
+        putArray(out, values.data(), values.size() * sizeof(float));
         return;
     }
     for (size_t k = 0; k + 2 < values.size(); k += 3) {
@@ -144,8 +153,7 @@ bool writeGlb(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     for (const SurfaceMesh& mesh : meshes) {
         putVectors(out, mesh.positions, up);
         putVectors(out, mesh.normals, up);
-        out.bytes(std::string_view(reinterpret_cast<const char*>(mesh.indices.data()),
-                                   mesh.indices.size() * sizeof(uint32_t)));
+        putArray(out, mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t));
     }
     return true;
 }

@@ -1,9 +1,13 @@
 // Binary STL: an 80-byte header, the triangle count, then per triangle its
 // facet normal, three corners and an unused attribute word. Each facet's
 // normal is the facet's own, as slicers and mesh checkers expect.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <thread>
 
 #include "export/mesh_names.h"
+#include "export/surface_mesh_workers.h"
 #include "export/surface_mesh_writers.h"
 
 namespace {
@@ -36,6 +40,22 @@ void facetNormal(const float a[3], const float b[3], const float c[3], float n[3
     n[2] = float(z * scale);
 }
 
+constexpr size_t kFacetBytes = 50;
+
+// Facets [from, to) of the mesh as the file has them.
+void putFacets(const SurfaceMesh& mesh, MeshUp up, size_t from, size_t to, char* out)
+{
+    for (size_t t = from; t < to; ++t, out += kFacetBytes) {
+        float corner[3][3], normal[3];
+        for (int k = 0; k < 3; ++k)
+            upFrame(&mesh.positions[3 * size_t(mesh.indices[3 * t + size_t(k)])], up, corner[k]);
+        facetNormal(corner[0], corner[1], corner[2], normal);
+        std::memcpy(out, normal, sizeof normal);
+        std::memcpy(out + sizeof normal, corner, sizeof corner);
+        out[48] = out[49] = 0;  // the attribute word
+    }
+}
+
 }  // namespace
 
 bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp up, std::string& error)
@@ -50,18 +70,40 @@ bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     }
     out.bytes(header(meshes));
     out.u32(uint32_t(triangles));
-    for (const SurfaceMesh& mesh : meshes)
-        for (size_t t = 0; t < mesh.triangleCount(); ++t) {
-            float corner[3][3], n[3];
-            for (int k = 0; k < 3; ++k)
-                upFrame(&mesh.positions[3 * size_t(mesh.indices[3 * t + size_t(k)])], up, corner[k]);
-            facetNormal(corner[0], corner[1], corner[2], n);
-            for (const float v : n)
-                out.f32(v);
-            for (const auto& p : corner)
-                for (int a = 0; a < 3; ++a)
-                    out.f32(p[a]);
-            out.u16(0);
+    // The facets are put together in blocks on every core, the next blocks
+    // while the last ones are written, and go out in order.
+    constexpr size_t kBlock = 1 << 15;  // facets, 1.6 MB: handed on without a copy
+    SurfaceMeshWorkers workers(std::max(std::thread::hardware_concurrency(), 2u) - 1);
+    const size_t batch = std::max<size_t>(workers.threads(), 1);
+    struct Batch {
+        std::vector<std::string> blocks;
+        SurfaceMeshWorkers::Ticket ready;
+    };
+    Batch batches[2];
+    for (const SurfaceMesh& mesh : meshes) {
+        const size_t count = mesh.triangleCount(), blocks = (count + kBlock - 1) / kBlock;
+        const auto start = [&](size_t b, Batch& into) {
+            const size_t first = b * batch, last = std::min(blocks, first + batch);
+            into.blocks.resize(batch);
+            into.ready = workers.run(last - first, [&mesh, &into, up, first, count](size_t from, size_t to) {
+                for (size_t k = from; k < to; ++k) {
+                    const size_t t0 = (first + k) * kBlock, t1 = std::min(count, t0 + kBlock);
+                    into.blocks[k].resize((t1 - t0) * kFacetBytes);
+                    putFacets(mesh, up, t0, t1, into.blocks[k].data());
+                }
+            });
+        };
+        const size_t rounds = (blocks + batch - 1) / batch;
+        if (rounds > 0)
+            start(0, batches[0]);
+        for (size_t r = 0; r < rounds; ++r) {
+            Batch& now = batches[r % 2];
+            workers.wait(now.ready);
+            if (r + 1 < rounds)
+                start(r + 1, batches[(r + 1) % 2]);
+            for (size_t k = 0; k < batch && r * batch + k < blocks; ++k)
+                out.bytes(now.blocks[k]);
         }
+    }
     return true;
 }

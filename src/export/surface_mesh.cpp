@@ -369,18 +369,28 @@ private:
         if (!grid)
             grid = grid_;
         const int n = steps_;
-        const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
         const float collapsedWeight = sign / float(n + 1);
         float* normals = mesh_.normals.data();
-        for (int j = 0; j <= n; ++j)
-            for (int i = 0; i <= n; ++i) {
-                const size_t p = at(i, j);
-                if (onBorder(p) != border)
-                    continue;
-                const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
-                for (int a = 0; a < 3; ++a)
-                    normals[3 * size_t(gridVertex[p]) + size_t(a)] += w * grid->normals[3 * p + size_t(a)];
+        const auto add = [&](int i, int j) {
+            const size_t p = size_t(j) * size_t(n + 1) + size_t(i);
+            const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
+            for (int a = 0; a < 3; ++a)
+                normals[3 * size_t(gridVertex[p]) + size_t(a)] += w * grid->normals[3 * p + size_t(a)];
+        };
+        // Row by row, as the grid runs.
+        for (int j = 0; j <= n; ++j) {
+            const bool edgeRow = j == 0 || j == n;
+            if (border && edgeRow) {
+                for (int i = 0; i <= n; ++i)
+                    add(i, j);
+            } else if (border) {
+                add(0, j);
+                add(n, j);
+            } else if (!edgeRow) {
+                for (int i = 1; i < n; ++i)
+                    add(i, j);
             }
+        }
     }
 
     // The grid point k steps from the start of side i: row 0 runs from

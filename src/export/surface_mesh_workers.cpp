@@ -50,7 +50,10 @@ SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::run(size_t count, std::function<v
             ++job->left;
         }
     }
-    queued_.notify_all();
+    if (slices == 1)
+        queued_.notify_one();  // waking every thread for one slice costs more than the slice
+    else
+        queued_.notify_all();
     return job;
 }
 
@@ -69,13 +72,13 @@ void SurfaceMeshWorkers::runSlice(Slice& slice)
         finished_.notify_all();
 }
 
-void SurfaceMeshWorkers::wait(const Ticket& ticket)
+void SurfaceMeshWorkers::wait(const Ticket& ticket, bool help)
 {
     if (!ticket)
         return;
     std::unique_lock<std::mutex> hold(lock_);
     while (ticket->left > 0) {
-        if (!queue_.empty()) {
+        if (help && !queue_.empty()) {
             Slice slice = std::move(queue_.front());
             queue_.pop_front();
             hold.unlock();

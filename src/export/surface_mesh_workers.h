@@ -28,9 +28,9 @@ public:
 
     // Runs task(k) for every k below `count`, in slices; wait() for it.
     Ticket run(size_t count, std::function<void(size_t from, size_t to)> task);
-    // Returns when the job is done; rethrows what a task threw. A null
-    // ticket is done.
-    void wait(const Ticket& ticket);
+    // Returns when the job is done, running queued tasks meanwhile unless
+    // told not to; rethrows what a task threw. A null ticket is done.
+    void wait(const Ticket& ticket, bool help = true);
 
     unsigned threads() const { return unsigned(threads_.size()); }
 
