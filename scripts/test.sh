@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds quonPatch and runs the whole test suite:
-# unit, peer (POV-Ray, assimp) and GUI tests (under xvfb-run).
+# unit, peer (POV-Ray, assimp) and GUI tests (each on an Xvfb of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -105,8 +106,8 @@ inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPla
         ::close(pipeEnds[1]);
         char buf[65536];
         ssize_t n;
-        while ((n = ::read(pipeEnds[0], buf, sizeof buf)) > 0)
-            run.out.append(buf, size_t(n));
+        while ((n = ::read(pipeEnds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+            run.out.append(buf, size_t(n > 0 ? n : 0));
         ::close(pipeEnds[0]);
     }
     if (spawned) {
@@ -120,6 +121,22 @@ inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPla
     run.err = readWholeFile(errPath);
     removeTree(dir);
     return run;
+}
+
+// COLLADA files carry the time they were written in <created> and
+// <modified>; two writes a second apart differ only there. Those times are
+// left empty, everything else is kept.
+inline std::string withoutWriteTimes(std::string bytes)
+{
+    for (const std::string tag : {"created>", "modified>"}) {
+        const std::string open = "<" + tag, close = "</" + tag;
+        for (size_t at = bytes.find(open); at != std::string::npos; at = bytes.find(open, at + 1)) {
+            const size_t from = at + open.size(), to = bytes.find(close, from);
+            if (to != std::string::npos)
+                bytes.erase(from, to - from);
+        }
+    }
+    return bytes;
 }
 
 inline bool exists(const std::string& path)

@@ -49,23 +49,6 @@ std::string convertedShape(const std::vector<std::string>& options, const std::s
     return readWholeFile(dir.path + "/" + file);
 }
 
-// COLLADA files carry the time they were written in <created> and
-// <modified>; two writes a second apart differ only there.
-std::string withoutWriteTimes(const std::string& bytes)
-{
-    std::string kept;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        const std::string_view line(bytes.data() + start, end - start);
-        if (line.find("<created>") == std::string_view::npos && line.find("<modified>") == std::string_view::npos)
-            kept.append(line);
-        start = end;
-    }
-    return kept;
-}
-
 // 3MF is left out: it is a zip archive, whose entries carry the time.
 TEST(QuonpatchConvertMesh, ExtensionOrToWriteWhatTheExportWrites)
 {

@@ -1,6 +1,7 @@
 // OUTPUT as standard output: "-" always, standard output's own name while
 // it is a pipe. The text formats go straight through, byte for byte what a
-// file gets; the binary ones are refused.
+// file gets (but for the time a COLLADA file is written); the binary ones
+// are refused.
 #include <gtest/gtest.h>
 
 #include "cli/convert_run.h"
@@ -28,7 +29,7 @@ TEST(QuonpatchConvertStdout, TextFormatsGoStraightThroughAsTheyWouldToAFile)
         const std::string file = dir.path + "/scene." + format;
         const ConvertRun written = convert({"--to", format, squarePath(), file});
         ASSERT_EQ(written.status, 0) << written.err;
-        const std::string expected = readWholeFile(file);
+        const std::string expected = withoutWriteTimes(readWholeFile(file));
         ASSERT_FALSE(expected.empty());
         struct Case {
             const char* output;
@@ -40,7 +41,8 @@ TEST(QuonpatchConvertStdout, TextFormatsGoStraightThroughAsTheyWouldToAFile)
                 convert({"--to", format, squarePath(), c.output}, c.throughPipe ? pipe : ConvertPlace{});
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.err, "");
-            EXPECT_TRUE(run.out == expected) << run.out.size() << " bytes, not " << expected.size();
+            const std::string out = withoutWriteTimes(run.out);
+            EXPECT_TRUE(out == expected) << out.size() << " bytes, not " << expected.size();
         }
     }
     EXPECT_EQ(hiddenEntryCount(dir.path), 0);
