@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "export/mesh_names.h"
 #include "export/surface_mesh_workers.h"
@@ -73,7 +72,7 @@ bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     // The facets are put together in blocks on every core, the next blocks
     // while the last ones are written, and go out in order.
     constexpr size_t kBlock = 1 << 15;  // facets, 1.6 MB: handed on without a copy
-    SurfaceMeshWorkers workers(std::max(std::thread::hardware_concurrency(), 2u) - 1);
+    SurfaceMeshWorkers workers(machineWorkerThreads());
     for (const SurfaceMesh& mesh : meshes)
         makeInBlocks(
             workers, mesh.triangleCount(), kBlock,

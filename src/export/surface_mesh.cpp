@@ -492,8 +492,17 @@ void normalise(std::vector<float>& normals, SurfaceMeshWorkers& workers)
 // A point where the surface has no normal of its own (a pinched corner, a
 // flat-out fold) takes the mean of its triangles' normals, so that every
 // vertex has a unit normal, as viewers and glTF want.
-void fillMissingNormals(SurfaceMesh& mesh)
+void fillMissingNormals(SurfaceMesh& mesh, SurfaceMeshWorkers& workers)
 {
+    const float* normals = mesh.normals.data();
+    const auto noneMissing = [normals](size_t from, size_t to) {
+        for (size_t v = from; v < to; ++v)
+            if (normals[3 * v] == 0 && normals[3 * v + 1] == 0 && normals[3 * v + 2] == 0)
+                return false;
+        return true;
+    };
+    if (holdsForAll(workers, mesh.normals.size() / 3, noneMissing))
+        return;  // the usual case, found on every core
     std::vector<uint32_t> missing;
     for (size_t v = 0; v < mesh.normals.size() / 3; ++v)
         if (mesh.normals[3 * v] == 0 && mesh.normals[3 * v + 1] == 0 && mesh.normals[3 * v + 2] == 0)
@@ -642,6 +651,6 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
         for (const auto& ticket : tickets)
             builder.workers().wait(ticket);
     normalise(mesh.normals, builder.workers());
-    fillMissingNormals(mesh);
+    fillMissingNormals(mesh, builder.workers());
     return mesh;
 }

@@ -1,6 +1,7 @@
 #include "export/surface_mesh_workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 struct SurfaceMeshWorkers::Job {
@@ -143,4 +144,19 @@ void makeInBlocks(SurfaceMeshWorkers& workers, size_t count, size_t block,
         for (size_t k = 0; k < perRound && r * perRound + k < blocks; ++k)
             take(round.blocks[k]);
     }
+}
+
+bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<bool(size_t, size_t)>& test)
+{
+    std::atomic<bool> holds{true};
+    workers.wait(workers.run(count, [&holds, &test](size_t from, size_t to) {
+        if (holds.load(std::memory_order_relaxed) && !test(from, to))
+            holds = false;
+    }));
+    return holds;
+}
+
+unsigned machineWorkerThreads()
+{
+    return std::max(std::thread::hardware_concurrency(), 2u) - 1;
 }

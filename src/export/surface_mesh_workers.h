@@ -56,3 +56,10 @@ private:
 void makeInBlocks(SurfaceMeshWorkers& workers, size_t count, size_t block,
                   const std::function<void(size_t from, size_t to, std::string& bytes)>& make,
                   const std::function<void(const std::string& bytes)>& take);
+
+// Whether test(from, to) holds for every part of [0, count), the parts
+// tested on the workers.
+bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<bool(size_t from, size_t to)>& test);
+
+// A machine's worth of workers beside the calling thread.
+unsigned machineWorkerThreads();
