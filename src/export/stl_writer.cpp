@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "export/mesh_names.h"
 #include "export/surface_mesh_workers.h"
@@ -73,37 +72,14 @@ bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     // The facets are put together in blocks on every core, the next blocks
     // while the last ones are written, and go out in order.
     constexpr size_t kBlock = 1 << 15;  // facets, 1.6 MB: handed on without a copy
-    SurfaceMeshWorkers workers(std::max(std::thread::hardware_concurrency(), 2u) - 1);
-    const size_t batch = std::max<size_t>(workers.threads(), 1);
-    struct Batch {
-        std::vector<std::string> blocks;
-        SurfaceMeshWorkers::Ticket ready;
-    };
-    Batch batches[2];
-    for (const SurfaceMesh& mesh : meshes) {
-        const size_t count = mesh.triangleCount(), blocks = (count + kBlock - 1) / kBlock;
-        const auto start = [&](size_t b, Batch& into) {
-            const size_t first = b * batch, last = std::min(blocks, first + batch);
-            into.blocks.resize(batch);
-            into.ready = workers.run(last - first, [&mesh, &into, up, first, count](size_t from, size_t to) {
-                for (size_t k = from; k < to; ++k) {
-                    const size_t t0 = (first + k) * kBlock, t1 = std::min(count, t0 + kBlock);
-                    into.blocks[k].resize((t1 - t0) * kFacetBytes);
-                    putFacets(mesh, up, t0, t1, into.blocks[k].data());
-                }
-            });
-        };
-        const size_t rounds = (blocks + batch - 1) / batch;
-        if (rounds > 0)
-            start(0, batches[0]);
-        for (size_t r = 0; r < rounds; ++r) {
-            Batch& now = batches[r % 2];
-            workers.wait(now.ready);
-            if (r + 1 < rounds)
-                start(r + 1, batches[(r + 1) % 2]);
-            for (size_t k = 0; k < batch && r * batch + k < blocks; ++k)
-                out.bytes(now.blocks[k]);
-        }
-    }
+    SurfaceMeshWorkers workers(machineWorkerThreads());
+    for (const SurfaceMesh& mesh : meshes)
+        makeInBlocks(
+            workers, mesh.triangleCount(), kBlock,
+            [&mesh, up](size_t from, size_t to, std::string& bytes) {
+                bytes.resize((to - from) * kFacetBytes);
+                putFacets(mesh, up, from, to, bytes.data());
+            },
+            [&out](const std::string& bytes) { out.bytes(bytes); });
     return true;
 }

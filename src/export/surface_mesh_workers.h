@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -48,3 +49,17 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
+
+// Items [0, count) put into bytes a block of `block` items at a time on
+// the workers (make(from, to, bytes) replaces `bytes`), the next blocks
+// while the last ones go to take(bytes), in order.
+void makeInBlocks(SurfaceMeshWorkers& workers, size_t count, size_t block,
+                  const std::function<void(size_t from, size_t to, std::string& bytes)>& make,
+                  const std::function<void(const std::string& bytes)>& take);
+
+// Whether test(from, to) holds for every part of [0, count), the parts
+// tested on the workers.
+bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<bool(size_t from, size_t to)>& test);
+
+// A machine's worth of workers beside the calling thread.
+unsigned machineWorkerThreads();
