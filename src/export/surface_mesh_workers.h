@@ -27,7 +27,8 @@ public:
     SurfaceMeshWorkers(const SurfaceMeshWorkers&) = delete;
     SurfaceMeshWorkers& operator=(const SurfaceMeshWorkers&) = delete;
 
-    // Runs task(k) for every k below `count`, in slices; wait() for it.
+    // Runs task(from, to) over slices of [0, count); wait() for it. With no
+    // threads it runs at once, and a failure comes out of run() itself.
     Ticket run(size_t count, std::function<void(size_t from, size_t to)> task);
     // Returns when the job is done, running queued tasks meanwhile unless
     // told not to; rethrows what a task threw. A null ticket is done.
