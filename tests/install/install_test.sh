@@ -33,18 +33,18 @@ done
 # Started from another folder, the installed program keeps quon.ini in the
 # XDG configuration folder, not where it starts, and moves an earlier
 # version's ~/quon.ini there.
-if command -v xvfb-run > /dev/null; then
+if command -v Xvfb > /dev/null && command -v xauth > /dev/null; then
   FAKE_HOME="$ELSEWHERE/home"
   mkdir -p "$FAKE_HOME"
   printf 'settings of an earlier version\n' > "$FAKE_HOME/quon.ini"
   ini="$FAKE_HOME/.config/quonpatch/quon.ini"
   # The program runs until its settings are in place, then is stopped.
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QUONPATCH_CONFIG_DIR HOME="$FAKE_HOME" LANG=C \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    bash "$SOURCE/tests/scripts/on_own_display.sh" "-screen 0 1280x1024x24" bash -c '
       "$1" & pid=$!
-      for _ in $(seq 150); do [ -f "$2" ] && break; sleep 0.2; done
+      for _ in $(seq 300); do [ -f "$2" ] && break; sleep 0.2; done
       sleep 0.5; kill "$pid"; wait "$pid" || true' _ "$PREFIX/bin/quonpatch" "$ini" > run.log 2>&1 || true
-  if grep -q 'Xvfb failed to start\|cannot open display' run.log; then
+  if grep -q 'no X server could be started\|cannot open display' run.log; then
     echo "no X server could be started: the settings folder of a started program not checked"
   else
     [ -f "$ini" ] || fail "no $ini after a start from elsewhere: $(cat run.log)"
@@ -53,7 +53,7 @@ if command -v xvfb-run > /dev/null; then
     [ ! -e "$ELSEWHERE/quon.ini" ] || fail "quon.ini was written in the start folder"
   fi
 else
-  echo "xvfb-run is not installed: the settings folder of a started program not checked"
+  echo "Xvfb is not installed: the settings folder of a started program not checked"
 fi
 
 if command -v desktop-file-validate > /dev/null; then

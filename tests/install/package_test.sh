@@ -16,7 +16,15 @@ for tool in lintian appstreamcli; do
   command -v "$tool" > /dev/null || { echo "$tool is not installed"; exit 77; }
 done
 
-cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$OUT" > "$OUT/cpack.log" 2>&1 || { cat "$OUT/cpack.log"; fail cpack; }
+# The package is made of what is built: installed (stripped, as cpack
+# would) into a folder of its own and packed from there. Left to itself,
+# cpack first builds the whole tree, which under a test run races any build
+# of the same tree and relinks programs other tests are running.
+prefix="$(sed -n 's/^set(CPACK_PACKAGING_INSTALL_PREFIX "\(.*\)")$/\1/p' "$BUILD/CPackConfig.cmake")"
+DESTDIR="$OUT/staged" cmake --install "$BUILD" --prefix "${prefix:-/usr}" --strip > "$OUT/install.log" 2>&1 ||
+  { cat "$OUT/install.log"; fail "install for the package"; }
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$OUT" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  -D "CPACK_INSTALLED_DIRECTORIES=$OUT/staged;/" > "$OUT/cpack.log" 2>&1 || { cat "$OUT/cpack.log"; fail cpack; }
 deb="$(ls "$OUT"/quonpatch_*.deb)"
 field() { dpkg-deb -f "$deb" "$1"; }
 depends="$(field Depends)"
