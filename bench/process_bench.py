@@ -17,7 +17,7 @@ default 8) have goals of their own, against --info and the .pov export of
 the same cage in the same run:
 
   mesh memory  export peak RSS <= --info peak RSS + 1.5 x the file's size
-  mesh time    export wall time <= 3 x the .pov export's wall time
+  mesh time    export wall time <= 3 x the .pov export's wall time (medians)
 
 A writer's rate is its output size over the CPU time its process takes
 beyond --info on the same file (both minimums), so that reading and the
@@ -157,19 +157,24 @@ def bench_grid(runner, args, work, kind, n):
 
 
 def report_meshes(args, meshes, exports, sizes, info):
-    pov = exports["pov"].tmin() if "pov" in exports else None
-    print(f"  surface meshes at smoothness {args.smoothness}:")
-    print(f"  {'export':12}{'MB':>8}{'min s':>9}{'peak MiB':>10}{'budget MiB':>12}{'memory':>9}{'vs pov':>8}")
+    # The runs of every format alternate, so each format meets the same
+    # spells of load; the verdict takes the medians, the minimums show what
+    # a quiet moment gives.
+    pov = exports["pov"] if "pov" in exports else None
+    print(f"  surface meshes at smoothness {args.smoothness} (load average {os.getloadavg()[0]:.1f}):")
+    print(f"  {'export':12}{'MB':>8}{'min s':>9}{'median s':>10}{'peak MiB':>10}{'budget MiB':>12}{'memory':>9}"
+          f"{'vs pov min':>12}{'median':>8}")
     for fmt in meshes:
         s = exports[fmt]
         budget = info.peak() + 1.5 * sizes[fmt]
         memory = (s.peak() - info.peak()) / sizes[fmt]
-        timing = s.tmin() / pov if pov else None
-        shown = f"{timing:7.2f}x" if timing else "       -"
-        time_verdict = "n/a (no pov run)" if timing is None else verdict(timing <= 3.0)
-        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.peak() / 2**20:10.1f}{budget / 2**20:12.1f}"
-              f"{memory:8.2f}x{shown}  memory (<= 1.5 x file over --info) {verdict(s.peak() <= budget)}, "
-              f"time (<= 3 x pov) {time_verdict}")
+        at_min = s.tmin() / pov.tmin() if pov else None
+        at_med = s.tmed() / pov.tmed() if pov else None
+        shown = f"{at_min:11.2f}x{at_med:7.2f}x" if pov else f"{'-':>12}{'-':>8}"
+        time_verdict = "n/a (no pov run)" if at_med is None else verdict(at_med <= 3.0)
+        print(f"  {fmt:12}{sizes[fmt] / 1e6:8.1f}{s.tmin():9.3f}{s.tmed():10.3f}{s.peak() / 2**20:10.1f}"
+              f"{budget / 2**20:12.1f}{memory:8.2f}x{shown}  memory (<= 1.5 x file over --info) "
+              f"{verdict(s.peak() <= budget)}, time (median <= 3 x pov) {time_verdict}")
 
 
 def main():

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "export/mesh_names.h"
+#include "export/surface_mesh_workers.h"
 #include "export/surface_mesh_writers.h"
 #include "geometry/packed_colour.h"
 
@@ -25,20 +26,43 @@ struct Bounds {
     float min[3], max[3];
 };
 
-Bounds bounds(const SurfaceMesh& mesh, MeshUp up)
+void widen(Bounds& b, const float p[3])
+{
+    for (int a = 0; a < 3; ++a) {
+        b.min[a] = std::min(b.min[a], p[a]);
+        b.max[a] = std::max(b.max[a], p[a]);
+    }
+}
+
+Bounds emptyBounds()
 {
     Bounds b;
     for (int a = 0; a < 3; ++a) {
         b.min[a] = std::numeric_limits<float>::infinity();
         b.max[a] = -b.min[a];
     }
-    for (size_t v = 0; v < mesh.vertexCount(); ++v) {
-        float p[3];
-        upFrame(&mesh.positions[3 * v], up, p);
-        for (int a = 0; a < 3; ++a) {
-            b.min[a] = std::min(b.min[a], p[a]);
-            b.max[a] = std::max(b.max[a], p[a]);
-        }
+    return b;
+}
+
+// Parts found on the workers and joined in order: of equal values (0 and
+// -0) the first one stays, as in one pass.
+Bounds bounds(const SurfaceMesh& mesh, MeshUp up, SurfaceMeshWorkers& workers)
+{
+    constexpr size_t kParts = 64;
+    const size_t count = mesh.vertexCount(), per = (count + kParts - 1) / kParts;
+    std::vector<Bounds> parts(kParts, emptyBounds());
+    workers.wait(workers.run(kParts, [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            for (size_t v = k * per; v < std::min(count, (k + 1) * per); ++v) {
+                float p[3];
+                upFrame(&mesh.positions[3 * v], up, p);
+                widen(parts[k], p);
+            }
+    }));
+    Bounds b = emptyBounds();
+    for (size_t k = 0; k < kParts && k * per < count; ++k) {  // an empty part holds infinities
+        widen(b, parts[k].min);
+        widen(b, parts[k].max);
     }
     return b;
 }
@@ -50,6 +74,7 @@ std::string vec3(const float v[3])
 
 std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& binBytes)
 {
+    SurfaceMeshWorkers workers(machineWorkerThreads());
     std::string nodes, gltfMeshes, materials, accessors, views;
     uint64_t offset = 0;
     const auto view = [&](uint64_t bytes, uint32_t target) {
@@ -75,7 +100,7 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
                      ",1],\"metallicFactor\":0,\"roughnessFactor\":0.5}" +
                      (mesh.closed ? "" : ",\"doubleSided\":true") + "}";
         const std::string vertices = std::to_string(mesh.vertexCount());
-        const Bounds b = bounds(mesh, up);
+        const Bounds b = bounds(mesh, up, workers);
         accessors += sep + "{\"bufferView\":" + first + ",\"componentType\":" + std::to_string(kFloat) +
                      ",\"count\":" + vertices + ",\"type\":\"VEC3\",\"min\":" + vec3(b.min) +
                      ",\"max\":" + vec3(b.max) + "}";
@@ -99,10 +124,19 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
            "],\"buffers\":[{\"byteLength\":" + std::to_string(offset) + "}]}";
 }
 
+// An array as it lies, in slices of a few MiB.
+void putArray(MeshByteOut& out, const void* data, size_t bytes)
+{
+    constexpr size_t kSlice = 4u << 20;
+    const char* p = static_cast<const char*>(data);
+    for (size_t at = 0; at < bytes; at += kSlice)
+        out.bytes(std::string_view(p + at, std::min(kSlice, bytes - at)));
+}
+
 void putVectors(MeshByteOut& out, const std::vector<float>& values, MeshUp up)
 {
-    if (up == MeshUp::Y) {  // as they lie
-        out.bytes(std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float)));
+    if (up == MeshUp::Y) {
+        putArray(out, values.data(), values.size() * sizeof(float));
         return;
     }
     for (size_t k = 0; k + 2 < values.size(); k += 3) {
@@ -144,8 +178,7 @@ bool writeGlb(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     for (const SurfaceMesh& mesh : meshes) {
         putVectors(out, mesh.positions, up);
         putVectors(out, mesh.normals, up);
-        out.bytes(std::string_view(reinterpret_cast<const char*>(mesh.indices.data()),
-                                   mesh.indices.size() * sizeof(uint32_t)));
+        putArray(out, mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t));
     }
     return true;
 }

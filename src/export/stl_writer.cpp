@@ -1,9 +1,12 @@
 // Binary STL: an 80-byte header, the triangle count, then per triangle its
 // facet normal, three corners and an unused attribute word. Each facet's
 // normal is the facet's own, as slicers and mesh checkers expect.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "export/mesh_names.h"
+#include "export/surface_mesh_workers.h"
 #include "export/surface_mesh_writers.h"
 
 namespace {
@@ -36,6 +39,22 @@ void facetNormal(const float a[3], const float b[3], const float c[3], float n[3
     n[2] = float(z * scale);
 }
 
+constexpr size_t kFacetBytes = 50;
+
+// Facets [from, to) of the mesh as the file has them.
+void putFacets(const SurfaceMesh& mesh, MeshUp up, size_t from, size_t to, char* out)
+{
+    for (size_t t = from; t < to; ++t, out += kFacetBytes) {
+        float corner[3][3], normal[3];
+        for (int k = 0; k < 3; ++k)
+            upFrame(&mesh.positions[3 * size_t(mesh.indices[3 * t + size_t(k)])], up, corner[k]);
+        facetNormal(corner[0], corner[1], corner[2], normal);
+        std::memcpy(out, normal, sizeof normal);
+        std::memcpy(out + sizeof normal, corner, sizeof corner);
+        out[48] = out[49] = 0;  // the attribute word
+    }
+}
+
 }  // namespace
 
 bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp up, std::string& error)
@@ -50,18 +69,17 @@ bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     }
     out.bytes(header(meshes));
     out.u32(uint32_t(triangles));
+    // The facets are put together in blocks on every core, the next blocks
+    // while the last ones are written, and go out in order.
+    constexpr size_t kBlock = 1 << 15;  // facets, 1.6 MB: handed on without a copy
+    SurfaceMeshWorkers workers(machineWorkerThreads());
     for (const SurfaceMesh& mesh : meshes)
-        for (size_t t = 0; t < mesh.triangleCount(); ++t) {
-            float corner[3][3], n[3];
-            for (int k = 0; k < 3; ++k)
-                upFrame(&mesh.positions[3 * size_t(mesh.indices[3 * t + size_t(k)])], up, corner[k]);
-            facetNormal(corner[0], corner[1], corner[2], n);
-            for (const float v : n)
-                out.f32(v);
-            for (const auto& p : corner)
-                for (int a = 0; a < 3; ++a)
-                    out.f32(p[a]);
-            out.u16(0);
-        }
+        makeInBlocks(
+            workers, mesh.triangleCount(), kBlock,
+            [&mesh, up](size_t from, size_t to, std::string& bytes) {
+                bytes.resize((to - from) * kFacetBytes);
+                putFacets(mesh, up, from, to, bytes.data());
+            },
+            [&out](const std::string& bytes) { out.bytes(bytes); });
     return true;
 }

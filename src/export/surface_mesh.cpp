@@ -86,6 +86,11 @@ private:
     // What a surface of a chunk needs between its steps.
     struct Placed {
         uint32_t surface = 0;
+        // Read from the cage by the worker that evaluates the surface, so
+        // that the welding thread does not wait on those reads.
+        int sides = 4;
+        uint32_t corner[4] = {};  // vertex numbers
+        bool peak[4] = {};        // a knot at the corner is a peak
         uint32_t firstInner = 0;  // vertex of its first inner grid point
         size_t firstIndex = 0;    // where its triangles go in the mesh's indices
     };
@@ -112,7 +117,14 @@ private:
         chunk.evaluated = workers_.run(chunk.count, [this, &chunk](size_t from, size_t to) {
             for (size_t k = from; k < to; ++k) {
                 float net[48];
-                fileNet(object_, *object_.surfaces[chunk.placed[k].surface], net);
+                Placed& placed = chunk.placed[k];
+                const PatchSurface& surface = *object_.surfaces[placed.surface];
+                placed.sides = surface.sides;
+                for (int c = 0; c < surface.sides; ++c) {
+                    placed.corner[c] = uint32_t(surface.corner(c)->index);
+                    placed.peak[c] = cornerIsPeak(surface, c);
+                }
+                fileNet(object_, surface, net);
                 chunk.grids[k].clear();
                 appendBezierPatch(net, steps_, NetRows::AsBuilt, chunk.grids[k]);
             }
@@ -210,7 +222,7 @@ private:
     // its welded vertex that agrees with the surface's normal there. The
     // collapsed column of a triangle is one point, with the sum of its
     // normals.
-    void splitCreases(const PatchSurface& surface, float sign, uint32_t* gridVertex)
+    void splitCreases(const Placed& surface, float sign, uint32_t* gridVertex)
     {
         const int n = steps_;
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
@@ -227,7 +239,7 @@ private:
                 for (int j = 1; j <= n; ++j)
                     for (int a = 0; a < 3; ++a)
                         normal[a] += sign * grid_->normals[3 * at(0, j) + size_t(a)];
-            gridVertex[p] = creaseVertex(gridVertex[p], normal, cornerIsPeak(surface, c));
+            gridVertex[p] = creaseVertex(gridVertex[p], normal, surface.peak[c]);
         }
         for (int i = 0; i < surface.sides; ++i)
             for (int k = 1; k < n; ++k) {
@@ -241,9 +253,9 @@ private:
                 gridVertex[at(0, j)] = gridVertex[at(0, 0)];
     }
 
-    uint32_t cornerVertex(const PatchVertex& corner, uint32_t g, size_t gridPoint)
+    uint32_t cornerVertex(uint32_t corner, uint32_t g, size_t gridPoint)
     {
-        const size_t i = size_t(corner.index);
+        const size_t i = corner;
         if (cornerGroup_[i] != g) {
             cornerGroup_[i] = g;
             cornerVertex_[i] = newVertex(gridPoint);
@@ -264,7 +276,7 @@ private:
     {
         Placed& placed = chunk.placed[k];
         const uint32_t s = placed.surface;
-        const PatchSurface& surface = *object_.surfaces[s];
+        const Placed& surface = placed;
         grid_ = &chunk.grids[k];
         uint32_t* gridVertex = &chunk.vertex[k * points_];
 
@@ -274,7 +286,7 @@ private:
         // Corners, and the border steps of each side in the side's direction.
         const int cornerI[4] = {0, n, n, 0}, cornerJ[4] = {0, 0, n, n};
         for (int c = 0; c < surface.sides; ++c)
-            gridVertex[at(cornerI[c], cornerJ[c])] = cornerVertex(*surface.corner(c), g, at(cornerI[c], cornerJ[c]));
+            gridVertex[at(cornerI[c], cornerJ[c])] = cornerVertex(surface.corner[c], g, at(cornerI[c], cornerJ[c]));
         for (int i = 0; i < surface.sides; ++i)
             for (int step = 1; step < n; ++step)
                 gridVertex[borderPoint(i, step)] = sideVertex(s, i, step, g);
@@ -292,7 +304,7 @@ private:
         for (size_t p = 0; p < points_; ++p)
             if (gridVertex[p] == kNone)
                 gridVertex[p] = next++;
-        const size_t kept = keptTriangles(s, gridVertex);
+        const size_t kept = keptTriangles(placed, gridVertex);
         makeRoom(inner, 3 * kept);
         mesh_.positions.resize(mesh_.positions.size() + 3 * inner);
         if (normals_) {
@@ -306,14 +318,14 @@ private:
     // How many of the grid's triangles have three different vertices: all
     // of them when the four corners and sides are four different ones,
     // since only border points can share a vertex.
-    size_t keptTriangles(uint32_t s, const uint32_t* gridVertex) const
+    size_t keptTriangles(const Placed& surface, const uint32_t* gridVertex) const
     {
-        const PatchSurface& surface = *object_.surfaces[s];
+        const uint32_t s = surface.surface;
         if (surface.sides == 4) {
             bool distinct = true;
             for (int a = 0; a < 4 && distinct; ++a)
                 for (int b = a + 1; b < 4 && distinct; ++b)
-                    distinct = surface.corner(a)->index != surface.corner(b)->index &&
+                    distinct = surface.corner[a] != surface.corner[b] &&
                                sides_.side(s, a).piece != sides_.side(s, b).piece;
             if (distinct)
                 return grid_->triangleCount();
@@ -332,7 +344,6 @@ private:
     void finish(const Chunk& chunk, size_t k)
     {
         const Placed& placed = chunk.placed[k];
-        const PatchSurface& surface = *object_.surfaces[placed.surface];
         const PatchMesh& grid = chunk.grids[k];
         const uint32_t* gridVertex = &chunk.vertex[k * points_];
         float* positions = mesh_.positions.data();
@@ -340,7 +351,7 @@ private:
             if (!onBorder(p))
                 std::copy_n(&grid.positions[3 * p], 3, positions + 3 * size_t(gridVertex[p]));
         if (normals_)
-            addNormals(surface, sides_.flipped[placed.surface] ? -1.0f : 1.0f, gridVertex, false, &grid);
+            addNormals(placed, sides_.flipped[placed.surface] ? -1.0f : 1.0f, gridVertex, false, &grid);
 
         // The evaluator's triangles are clockwise about the normal; the files
         // want them counter-clockwise, and a turned surface the other way.
@@ -363,24 +374,34 @@ private:
     // corner does not outweigh the other surfaces there. The border points
     // are added while welding, in order; the inner ones, each the only
     // normal of its vertex, when finishing.
-    void addNormals(const PatchSurface& surface, float sign, const uint32_t* gridVertex, bool border,
+    void addNormals(const Placed& surface, float sign, const uint32_t* gridVertex, bool border,
                     const PatchMesh* grid = nullptr) const
     {
         if (!grid)
             grid = grid_;
         const int n = steps_;
-        const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
         const float collapsedWeight = sign / float(n + 1);
         float* normals = mesh_.normals.data();
-        for (int j = 0; j <= n; ++j)
-            for (int i = 0; i <= n; ++i) {
-                const size_t p = at(i, j);
-                if (onBorder(p) != border)
-                    continue;
-                const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
-                for (int a = 0; a < 3; ++a)
-                    normals[3 * size_t(gridVertex[p]) + size_t(a)] += w * grid->normals[3 * p + size_t(a)];
+        const auto add = [&](int i, int j) {
+            const size_t p = size_t(j) * size_t(n + 1) + size_t(i);
+            const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
+            for (int a = 0; a < 3; ++a)
+                normals[3 * size_t(gridVertex[p]) + size_t(a)] += w * grid->normals[3 * p + size_t(a)];
+        };
+        // Row by row, as the grid runs.
+        for (int j = 0; j <= n; ++j) {
+            const bool edgeRow = j == 0 || j == n;
+            if (border && edgeRow) {
+                for (int i = 0; i <= n; ++i)
+                    add(i, j);
+            } else if (border) {
+                add(0, j);
+                add(n, j);
+            } else if (!edgeRow) {
+                for (int i = 1; i < n; ++i)
+                    add(i, j);
             }
+        }
     }
 
     // The grid point k steps from the start of side i: row 0 runs from
@@ -471,8 +492,17 @@ void normalise(std::vector<float>& normals, SurfaceMeshWorkers& workers)
 // A point where the surface has no normal of its own (a pinched corner, a
 // flat-out fold) takes the mean of its triangles' normals, so that every
 // vertex has a unit normal, as viewers and glTF want.
-void fillMissingNormals(SurfaceMesh& mesh)
+void fillMissingNormals(SurfaceMesh& mesh, SurfaceMeshWorkers& workers)
 {
+    const float* normals = mesh.normals.data();
+    const auto noneMissing = [normals](size_t from, size_t to) {
+        for (size_t v = from; v < to; ++v)
+            if (normals[3 * v] == 0 && normals[3 * v + 1] == 0 && normals[3 * v + 2] == 0)
+                return false;
+        return true;
+    };
+    if (holdsForAll(workers, mesh.normals.size() / 3, noneMissing))
+        return;  // the usual case, found on every core
     std::vector<uint32_t> missing;
     for (size_t v = 0; v < mesh.normals.size() / 3; ++v)
         if (mesh.normals[3 * v] == 0 && mesh.normals[3 * v + 1] == 0 && mesh.normals[3 * v + 2] == 0)
@@ -621,6 +651,6 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
         for (const auto& ticket : tickets)
             builder.workers().wait(ticket);
     normalise(mesh.normals, builder.workers());
-    fillMissingNormals(mesh);
+    fillMissingNormals(mesh, builder.workers());
     return mesh;
 }

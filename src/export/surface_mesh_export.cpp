@@ -8,18 +8,22 @@
 #include "export/export_file.h"
 #include "export/memory_budget.h"
 #include "export/surface_mesh.h"
+#include "export/surface_mesh_workers.h"
 #include "export/surface_mesh_writers.h"
 #include "files/atomic_file_writer.h"
 #include "settings/setting_ranges.h"
 
 namespace {
 
-bool allFinite(const std::vector<float>& values)
+bool allFinite(const std::vector<float>& values, SurfaceMeshWorkers& workers)
 {
-    for (const float v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
+    const float* v = values.data();
+    return holdsForAll(workers, values.size(), [v](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (!std::isfinite(v[k]))
+                return false;
+        return true;
+    });
 }
 
 SurfaceMeshWriter writerFor(SurfaceMeshFormat format)
@@ -40,13 +44,14 @@ bool buildMeshes(CQuonDoc& doc, const SurfaceMeshOptions& options, std::vector<S
                  std::string& message, std::string& note)
 {
     std::string leftOut;
+    SurfaceMeshWorkers workers(machineWorkerThreads());
     for (const CSpatchObj* object : exportedObjects(doc)) {
         SurfaceMesh mesh = buildSurfaceMesh(*object, options);
         if (mesh.indices.empty()) {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + object->name + "\"";
             continue;
         }
-        if (!allFinite(mesh.positions)) {
+        if (!allFinite(mesh.positions, workers)) {
             message = "The surface of \"" + object->name + "\" reaches too far out to be written.";
             return false;
         }

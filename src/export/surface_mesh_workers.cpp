@@ -1,6 +1,7 @@
 #include "export/surface_mesh_workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 struct SurfaceMeshWorkers::Job {
@@ -50,7 +51,10 @@ SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::run(size_t count, std::function<v
             ++job->left;
         }
     }
-    queued_.notify_all();
+    if (slices == 1)
+        queued_.notify_one();  // waking every thread for one slice costs more than the slice
+    else
+        queued_.notify_all();
     return job;
 }
 
@@ -69,13 +73,13 @@ void SurfaceMeshWorkers::runSlice(Slice& slice)
         finished_.notify_all();
 }
 
-void SurfaceMeshWorkers::wait(const Ticket& ticket)
+void SurfaceMeshWorkers::wait(const Ticket& ticket, bool help)
 {
     if (!ticket)
         return;
     std::unique_lock<std::mutex> hold(lock_);
     while (ticket->left > 0) {
-        if (!queue_.empty()) {
+        if (help && !queue_.empty()) {
             Slice slice = std::move(queue_.front());
             queue_.pop_front();
             hold.unlock();
@@ -105,4 +109,54 @@ void SurfaceMeshWorkers::work()
         runSlice(slice);
         hold.lock();
     }
+}
+
+void makeInBlocks(SurfaceMeshWorkers& workers, size_t count, size_t block,
+                  const std::function<void(size_t, size_t, std::string&)>& make,
+                  const std::function<void(const std::string&)>& take)
+{
+    const size_t perRound = std::max<size_t>(workers.threads(), 1);
+    const size_t blocks = (count + block - 1) / block, rounds = (blocks + perRound - 1) / perRound;
+    struct Round {
+        std::vector<std::string> blocks;
+        SurfaceMeshWorkers::Ticket ready;
+    };
+    Round twoRounds[2];
+    const auto start = [&](size_t r) {
+        Round& round = twoRounds[r % 2];
+        const size_t first = r * perRound;
+        round.blocks.resize(perRound);
+        round.ready = workers.run(std::min(blocks, first + perRound) - first,
+                                  [&round, &make, first, block, count](size_t from, size_t to) {
+                                      for (size_t k = from; k < to; ++k) {
+                                          const size_t begin = (first + k) * block;
+                                          make(begin, std::min(count, begin + block), round.blocks[k]);
+                                      }
+                                  });
+    };
+    if (rounds > 0)
+        start(0);
+    for (size_t r = 0; r < rounds; ++r) {
+        Round& round = twoRounds[r % 2];
+        workers.wait(round.ready);
+        if (r + 1 < rounds)
+            start(r + 1);
+        for (size_t k = 0; k < perRound && r * perRound + k < blocks; ++k)
+            take(round.blocks[k]);
+    }
+}
+
+bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<bool(size_t, size_t)>& test)
+{
+    std::atomic<bool> holds{true};
+    workers.wait(workers.run(count, [&holds, &test](size_t from, size_t to) {
+        if (holds.load(std::memory_order_relaxed) && !test(from, to))
+            holds = false;
+    }));
+    return holds;
+}
+
+unsigned machineWorkerThreads()
+{
+    return std::max(std::thread::hardware_concurrency(), 2u) - 1;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,11 +27,12 @@ public:
     SurfaceMeshWorkers(const SurfaceMeshWorkers&) = delete;
     SurfaceMeshWorkers& operator=(const SurfaceMeshWorkers&) = delete;
 
-    // Runs task(k) for every k below `count`, in slices; wait() for it.
+    // Runs task(from, to) over slices of [0, count); wait() for it. With no
+    // threads it runs at once, and a failure comes out of run() itself.
     Ticket run(size_t count, std::function<void(size_t from, size_t to)> task);
-    // Returns when the job is done; rethrows what a task threw. A null
-    // ticket is done.
-    void wait(const Ticket& ticket);
+    // Returns when the job is done, running queued tasks meanwhile unless
+    // told not to; rethrows what a task threw. A null ticket is done.
+    void wait(const Ticket& ticket, bool help = true);
 
     unsigned threads() const { return unsigned(threads_.size()); }
 
@@ -48,3 +50,17 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
+
+// Items [0, count) put into bytes a block of `block` items at a time on
+// the workers (make(from, to, bytes) replaces `bytes`), the next blocks
+// while the last ones go to take(bytes), in order.
+void makeInBlocks(SurfaceMeshWorkers& workers, size_t count, size_t block,
+                  const std::function<void(size_t from, size_t to, std::string& bytes)>& make,
+                  const std::function<void(const std::string& bytes)>& take);
+
+// Whether test(from, to) holds for every part of [0, count), the parts
+// tested on the workers.
+bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<bool(size_t from, size_t to)>& test);
+
+// A machine's worth of workers beside the calling thread.
+unsigned machineWorkerThreads();

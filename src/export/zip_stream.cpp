@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -13,9 +12,10 @@ constexpr uint32_t kLocalHeader = 0x04034b50, kDescriptor = 0x08074b50, kCentral
 constexpr uint16_t kVersion = 20, kSizesAfterData = 1u << 3, kUtf8Names = 1u << 11, kDeflated = 8;
 // A deflate stream's last block: an empty one marked final, with fixed codes.
 constexpr char kFinalBlock[2] = {0x03, 0x00};
-// The machine is often shared: a few threads are most of the gain. Small
-// chunks keep what is in flight small.
-constexpr unsigned kMostThreads = 4;
+// Deflating is most of a 3MF export's time, so it takes every core; the
+// bytes do not depend on how many. Small chunks keep what is in flight
+// small.
+constexpr unsigned kMostThreads = 64;
 constexpr size_t kDeflateChunk = 256 * 1024;
 
 // One chunk deflated on its own (fast level, raw stream) and ended by a
@@ -43,20 +43,16 @@ std::string deflateAlone(const std::string& input, bool& ok)
 }  // namespace
 
 ZipStream::ZipStream(MeshByteOut& out)
-    : out_(out), entryText_([this](std::string_view bytes) { return takeChunk(bytes); }, kDeflateChunk)
+    : out_(out), entryText_([this](std::string_view bytes) { return takeChunk(bytes); }, kDeflateChunk),
+      workers_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads))
 {
-    threads_ = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     // Every entry dated 1980-01-01 00:00, the first time a zip can hold, so
     // that the same scene always writes the same bytes.
     time_ = 0;
     date_ = uint16_t((1u << 5) | 1u);
 }
 
-ZipStream::~ZipStream()
-{
-    for (auto& job : pending_)
-        job.wait();
-}
+ZipStream::~ZipStream() = default;
 
 void ZipStream::beginEntry(const std::string& name)
 {
@@ -82,20 +78,17 @@ void ZipStream::beginEntry(const std::string& name)
 
 bool ZipStream::takeChunk(std::string_view bytes)
 {
-    Entry& entry = entries_.back();
-    entry.crc = uint32_t(crc32(entry.crc, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
-    entry.size += bytes.size();
-    auto job = [input = std::string(bytes)] {
-        Deflated done;
-        done.bytes = deflateAlone(input, done.ok);
-        return done;
-    };
-    try {
-        pending_.push_back(std::async(std::launch::async, job));
-    } catch (const std::system_error&) {  // no thread to be had: on this one, when written
-        pending_.push_back(std::async(std::launch::deferred, job));
-    }
-    writeDone(2 * threads_);
+    auto chunk = std::make_shared<Deflated>();
+    chunk->size = bytes.size();
+    // The chunk outlives the job: pending_ holds it until it is written.
+    Deflated* into = chunk.get();
+    chunk->done = workers_.run(1, [into, input = std::string(bytes)](size_t, size_t) mutable {
+        into->crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(input.data()), uInt(input.size())));
+        into->bytes = deflateAlone(input, into->ok);
+        std::string().swap(input);
+    });
+    pending_.push_back(std::move(chunk));
+    writeDone(workers_.threads() + 2);
     return !zlibFailed_;
 }
 
@@ -103,11 +96,15 @@ bool ZipStream::takeChunk(std::string_view bytes)
 void ZipStream::writeDone(size_t keep)
 {
     while (pending_.size() > keep) {
-        Deflated done = pending_.front().get();
+        const std::shared_ptr<Deflated> done = pending_.front();
         pending_.pop_front();
-        zlibFailed_ = zlibFailed_ || !done.ok;
-        entries_.back().compressed += done.bytes.size();
-        out_.bytes(done.bytes);
+        workers_.wait(done->done, false);  // this thread makes the text: it has no time to help
+        zlibFailed_ = zlibFailed_ || !done->ok;
+        Entry& entry = entries_.back();
+        entry.crc = uint32_t(crc32_combine(entry.crc, done->crc, z_off_t(done->size)));
+        entry.size += done->size;
+        entry.compressed += done->bytes.size();
+        out_.bytes(done->bytes);
     }
 }
 

@@ -5,20 +5,21 @@
 // checksums. Entries and the archive stay below 4 GiB (no zip64): callers
 // check with kZipLimit before they start.
 //
-// The data is deflated in chunks on a few threads at once, each chunk on
-// its own (ended by a sync flush, so the chunks join into one stream), and
-// written in order: a model part of hundreds of MB would otherwise take
+// The data is deflated in chunks on every core at once, each chunk on its
+// own (ended by a sync flush, so the chunks join into one stream) with its
+// checksum, and written in order: a model part of hundreds of MB would otherwise take
 // seconds on one core.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "export/mesh_byte_out.h"
+#include "export/surface_mesh_workers.h"
 
 class ZipStream {
 public:
@@ -44,7 +45,10 @@ private:
     };
     struct Deflated {
         std::string bytes;
+        uint32_t crc = 0;  // of the chunk's input
+        uint64_t size = 0;
         bool ok = false;
+        SurfaceMeshWorkers::Ticket done;
     };
     bool takeChunk(std::string_view bytes);
     void writeDone(size_t keep);
@@ -55,7 +59,8 @@ private:
     bool open_ = false;
     bool zlibFailed_ = false;
     std::vector<Entry> entries_;
-    std::deque<std::future<Deflated>> pending_;  // in the order they go out
-    size_t threads_ = 1;
+    std::deque<std::shared_ptr<Deflated>> pending_;  // in the order they go out
     uint16_t time_ = 0, date_ = 0;
+    // Last, so that its threads stop before what they work on goes.
+    SurfaceMeshWorkers workers_;
 };
