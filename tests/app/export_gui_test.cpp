@@ -9,6 +9,7 @@
 #include "document/quon_doc.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
+#include "support/without_write_times.h"
 
 namespace {
 
@@ -104,7 +105,10 @@ private slots:
         QVERIFY(!written.isEmpty());
         const QByteArray expected = convert(QString::fromStdString(cli.path), file, options);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(written, expected);
+        // A COLLADA file holds the second it was written: the two writes may
+        // fall into different ones.
+        QCOMPARE(QByteArray::fromStdString(withoutWriteTimes(written.toStdString())),
+                 QByteArray::fromStdString(withoutWriteTimes(expected.toStdString())));
     }
 
     // The dialog's crease angle is the converter's --crease-angle; Cancel

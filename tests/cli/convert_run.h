@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/test_paths.h"
+#include "support/without_write_times.h"
 
 extern char** environ;
 
@@ -121,22 +122,6 @@ inline ConvertRun convert(const std::vector<std::string>& args, const ConvertPla
     run.err = readWholeFile(errPath);
     removeTree(dir);
     return run;
-}
-
-// COLLADA files carry the time they were written in <created> and
-// <modified>; two writes a second apart differ only there. Those times are
-// left empty, everything else is kept.
-inline std::string withoutWriteTimes(std::string bytes)
-{
-    for (const std::string tag : {"created>", "modified>"}) {
-        const std::string open = "<" + tag, close = "</" + tag;
-        for (size_t at = bytes.find(open); at != std::string::npos; at = bytes.find(open, at + 1)) {
-            const size_t from = at + open.size(), to = bytes.find(close, from);
-            if (to != std::string::npos)
-                bytes.erase(from, to - from);
-        }
-    }
-    return bytes;
 }
 
 inline bool exists(const std::string& path)

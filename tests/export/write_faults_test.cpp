@@ -22,6 +22,7 @@
 #include "io/spatch/spatch_writer.h"
 #include "support/cage_builder.h"
 #include "support/scratch_folder.h"
+#include "support/without_write_times.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST(WriteFaults, EveryFailedWriteOfEveryFormatKeepsTheOldFileAndLeavesNothing)
                 writeWholeFile(path, old);
                 ASSERT_TRUE(format.write(path, doc, message)) << message;
             }
-            EXPECT_EQ(readWholeFile(path), expected);
+            EXPECT_EQ(withoutWriteTimes(readWholeFile(path)), withoutWriteTimes(expected));
             const int writes = faults.writesMade;
             ASSERT_GE(writes, 20);
 
