@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The panels and messages written in Japanese need a Japanese font; any
-# Gothic face does.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-vlgothic | fonts-japanese-gothic")
+# Gothic face does. Qt's own translations give its standard buttons (Yes,
+# No, Cancel) in the interface's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-vlgothic | fonts-japanese-gothic, qt6-translations-l10n")
 # The renderers it starts and hands files to; it runs without them.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "povray")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

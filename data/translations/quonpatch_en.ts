@@ -898,6 +898,42 @@
         <source>Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mirror X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrize +X → −X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrize −X → +X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrize +Y → −Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrize −Y → +Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrize +Z → −Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrize −Z → +Z</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1268,6 +1304,10 @@
         <source>&amp;Light</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mirror &amp;Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1376,6 +1416,10 @@ Open the recovered scene?</source>
     </message>
     <message>
         <source>The settings file %1 could not be moved to %2; it is used where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (recovered)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

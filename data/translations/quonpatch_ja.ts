@@ -898,6 +898,42 @@
         <source>Translate drags put the dragged point onto the point under the cursor; Ctrl turns it off</source>
         <translation>移動のドラッグで、ドラッグした点をカーソルの下の点に重ねます。Ctrlで無効になります</translation>
     </message>
+    <message>
+        <source>Mirror X</source>
+        <translation>X方向にミラー</translation>
+    </message>
+    <message>
+        <source>Mirror Y</source>
+        <translation>Y方向にミラー</translation>
+    </message>
+    <message>
+        <source>Mirror Z</source>
+        <translation>Z方向にミラー</translation>
+    </message>
+    <message>
+        <source>Symmetrize +X → −X</source>
+        <translation>対称化 +X → −X</translation>
+    </message>
+    <message>
+        <source>Symmetrize −X → +X</source>
+        <translation>対称化 −X → +X</translation>
+    </message>
+    <message>
+        <source>Symmetrize +Y → −Y</source>
+        <translation>対称化 +Y → −Y</translation>
+    </message>
+    <message>
+        <source>Symmetrize −Y → +Y</source>
+        <translation>対称化 −Y → +Y</translation>
+    </message>
+    <message>
+        <source>Symmetrize +Z → −Z</source>
+        <translation>対称化 +Z → −Z</translation>
+    </message>
+    <message>
+        <source>Symmetrize −Z → +Z</source>
+        <translation>対称化 −Z → +Z</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1268,6 +1304,10 @@
         <source>&amp;Light</source>
         <translation>ライト(&amp;L)</translation>
     </message>
+    <message>
+        <source>Mirror &amp;Editing</source>
+        <translation>ミラー編集(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1380,6 +1420,10 @@ Open the recovered scene?</source>
     <message>
         <source>The settings file %1 could not be moved to %2; it is used where it is.</source>
         <translation>設定ファイル %1 を %2 に移せませんでした。元の場所のまま使います。</translation>
+    </message>
+    <message>
+        <source>%1 (recovered)</source>
+        <translation>%1 (回復)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,18 +49,95 @@ public:
     void addGroup(uint32_t g)
     {
         const size_t firstVertex = mesh_.vertexCount(), firstIndex = mesh_.indices.size();
-        for (const uint32_t s : sides_.groupSurfaces[g])
-            addSurface(s, g);
+        const std::vector<uint32_t>& list = sides_.groupSurfaces[g];
+        if (list.size() < kBatch) {
+            for (const uint32_t s : list) {
+                evaluateSurface(object_, s, steps_, own_);
+                grid_ = &own_;
+                addSurface(s, g);
+            }
+        } else {
+            addInBatches(list, g);
+        }
         if (sides_.groupClosed[g] && signedVolume(firstIndex) < 0)
             turnOver(firstVertex, firstIndex);
     }
 
 private:
+    // A big group's surfaces are evaluated a batch at a time on a few
+    // threads, the next batch while this one is welded in order: the
+    // evaluation is most of the work, the welding must run in order.
+    static constexpr size_t kBatch = 256;
+
+    static void evaluateSurface(const CSpatchObj& object, uint32_t s, int steps, PatchMesh& out)
+    {
+        float net[48];
+        fileNet(object, *object.surfaces[s], net);
+        out.clear();
+        appendBezierPatch(net, steps, NetRows::AsBuilt, out);
+    }
+
+    // Evaluates list[0, count) into out[0, count) on up to `threads`
+    // threads (the calling one among them).
+    static void evaluateBatch(const CSpatchObj& object, const uint32_t* list, size_t count, int steps,
+                              std::vector<PatchMesh>& out, unsigned threads)
+    {
+        out.resize(std::max(out.size(), count));
+        const auto slice = [&object, list, steps, &out](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k)
+                evaluateSurface(object, list[k], steps, out[k]);
+        };
+        std::vector<std::future<void>> helpers;
+        const size_t share = (count + threads - 1) / threads;
+        for (unsigned t = 1; t < threads && t * share < count; ++t)
+            helpers.push_back(
+                startJob([&slice, t, share, count] { slice(t * share, std::min(count, (t + 1) * share)); }));
+        slice(0, std::min(count, share));
+        for (auto& helper : helpers)
+            helper.get();
+    }
+
+    // A thread when one can be had; otherwise the job runs when waited for.
+    template <typename Job>
+    static std::future<void> startJob(Job job)
+    {
+        try {
+            return std::async(std::launch::async, std::move(job));
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, std::move(job));
+        }
+    }
+
+    void addInBatches(const std::vector<uint32_t>& list, uint32_t g)
+    {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        std::vector<PatchMesh> buffers[2];
+        const auto batchSize = [&list](size_t b) { return std::min(kBatch, list.size() - b * kBatch); };
+        const size_t batches = (list.size() + kBatch - 1) / kBatch;
+        const CSpatchObj& object = object_;
+        const int steps = steps_;
+        const auto start = [&](size_t b) {
+            return startJob([&object, &list, &buffers, steps, threads, b, batchSize] {
+                evaluateBatch(object, list.data() + b * kBatch, batchSize(b), steps, buffers[b % 2], threads);
+            });
+        };
+        std::future<void> next = start(0);
+        for (size_t b = 0; b < batches; ++b) {
+            next.get();
+            if (b + 1 < batches)
+                next = start(b + 1);
+            for (size_t k = 0; k < batchSize(b); ++k) {
+                grid_ = &buffers[b % 2][k];
+                addSurface(list[b * kBatch + k], g);
+            }
+        }
+    }
+
     uint32_t newVertex(size_t gridPoint)
     {
         const uint32_t v = uint32_t(mesh_.vertexCount());
-        mesh_.positions.insert(mesh_.positions.end(), &scratch_.positions[3 * gridPoint],
-                               &scratch_.positions[3 * gridPoint] + 3);
+        mesh_.positions.insert(mesh_.positions.end(), &grid_->positions[3 * gridPoint],
+                               &grid_->positions[3 * gridPoint] + 3);
         if (normals_)
             mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
         return v;
@@ -126,7 +206,7 @@ private:
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
         const auto normalAt = [this, sign](size_t p, float out[3]) {
             for (int a = 0; a < 3; ++a)
-                out[a] = sign * scratch_.normals[3 * p + size_t(a)];
+                out[a] = sign * grid_->normals[3 * p + size_t(a)];
         };
         const int cornerI[4] = {0, n, n, 0}, cornerJ[4] = {0, 0, n, n};
         for (int c = 0; c < surface.sides; ++c) {
@@ -136,7 +216,7 @@ private:
             if (surface.sides == 3 && c == 0)
                 for (int j = 1; j <= n; ++j)
                     for (int a = 0; a < 3; ++a)
-                        normal[a] += sign * scratch_.normals[3 * at(0, j) + size_t(a)];
+                        normal[a] += sign * grid_->normals[3 * at(0, j) + size_t(a)];
             gridVertex_[p] = creaseVertex(gridVertex_[p], normal, cornerIsPeak(surface, c));
         }
         for (int i = 0; i < surface.sides; ++i)
@@ -164,10 +244,6 @@ private:
     void addSurface(uint32_t s, uint32_t g)
     {
         const PatchSurface& surface = *object_.surfaces[s];
-        float net[48];
-        fileNet(object_, surface, net);
-        scratch_.clear();
-        appendBezierPatch(net, steps_, NetRows::AsBuilt, scratch_);
 
         const int n = steps_;
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
@@ -196,10 +272,10 @@ private:
         // The evaluator's triangles are clockwise about the normal; the files
         // want them counter-clockwise, and a turned surface the other way.
         const bool turned = sides_.flipped[s] != 0;
-        for (size_t t = 0; t + 2 < scratch_.indices.size(); t += 3) {
-            const uint32_t a = gridVertex_[scratch_.indices[t]];
-            const uint32_t b = gridVertex_[scratch_.indices[t + 1]];
-            const uint32_t c = gridVertex_[scratch_.indices[t + 2]];
+        for (size_t t = 0; t + 2 < grid_->indices.size(); t += 3) {
+            const uint32_t a = gridVertex_[grid_->indices[t]];
+            const uint32_t b = gridVertex_[grid_->indices[t + 1]];
+            const uint32_t c = gridVertex_[grid_->indices[t + 2]];
             if (a == b || b == c || a == c)
                 continue;  // on a collapsed edge
             if (turned)
@@ -222,8 +298,7 @@ private:
                 const size_t p = at(i, j);
                 const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
                 for (int a = 0; a < 3; ++a)
-                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] +=
-                        w * scratch_.normals[3 * p + size_t(a)];
+                    mesh_.normals[3 * size_t(gridVertex_[p]) + size_t(a)] += w * grid_->normals[3 * p + size_t(a)];
             }
     }
 
@@ -289,7 +364,8 @@ private:
     // The copies made at creases, each the next of the one before.
     std::unordered_map<uint32_t, uint32_t> nextCopy_;
     std::unordered_set<uint32_t> peakOwned_;
-    PatchMesh scratch_;
+    const PatchMesh* grid_ = nullptr;  // the evaluated grid of the surface being added
+    PatchMesh own_;                    // the one grid of a small group
 };
 
 void normalise(std::vector<float>& normals)

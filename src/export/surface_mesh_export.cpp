@@ -83,15 +83,9 @@ uint64_t surfaceMeshMemoryEstimate(const CQuonDoc& doc, SurfaceMeshFormat format
     uint64_t bytes = 0;
     for (const CSpatchObj* object : exportedObjects(doc)) {
         const SurfaceMeshSize size = surfaceMeshSizeBound(*object, steps);
-        // Positions, normals where kept, three indices per triangle.
+        // Positions, normals where kept, three indices per triangle; the
+        // writers stream from these with buffers of a few MiB.
         bytes += size.vertices * (info.normals ? 24 : 12) + size.triangles * 12;
-        // lib3mf holds a copy of its own (a 16-byte node per vertex and a
-        // 16-byte face per triangle, and their tables) and the zipped
-        // package, a third of the mesh at most; a mesh turned to z up is
-        // copied on its way in.
-        if (format == SurfaceMeshFormat::ThreeMf)
-            bytes +=
-                size.vertices * (24 + 12) + size.triangles * 24 + (size.vertices * 12 + size.triangles * 12) / 3;
     }
     return bytes;
 }

@@ -78,7 +78,7 @@ bool runSelectCommand(CQuonDoc& doc, SelectCommand command, UserMessages& messag
             return false;
         for (auto& object : doc.objects)
             object->showAllHidden();
-        redrawAfterVisibilityChange(doc);
+        redrawAfterShowAll(doc);
         return true;
     }
     CSpatchObj* object = doc.currentObject();

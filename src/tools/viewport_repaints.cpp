@@ -34,7 +34,11 @@ void repaintViewportsShowingCurvesOrSurfaces(const CQuonDoc& doc)
                 w->repaintNow();
 }
 
-void redrawAfterVisibilityChange(const CQuonDoc& doc)
+namespace {
+
+// A window with surfaces is repainted in full; elsewhere the two layers
+// are drawn over the image in the order given, each where it is shown.
+void redrawPointsAndCurves(const CQuonDoc& doc, bool pointsFirst)
 {
     for (int i = 0; i < kWindowCount; ++i) {
         ViewportWindow* w = findViewport(doc, i);
@@ -44,9 +48,24 @@ void redrawAfterVisibilityChange(const CQuonDoc& doc)
             w->repaintNow();
             continue;
         }
-        if (doc.settings.showCurves[i])
+        const bool curves = doc.settings.showCurves[i] != 0, points = doc.settings.showVertices[i] != 0;
+        if (pointsFirst && points)
+            w->redrawVertices();
+        if (curves)
             w->redrawCurves();
-        if (doc.settings.showVertices[i])
+        if (!pointsFirst && points)
             w->redrawVertices();
     }
+}
+
+}  // namespace
+
+void redrawAfterVisibilityChange(const CQuonDoc& doc)
+{
+    redrawPointsAndCurves(doc, false);
+}
+
+void redrawAfterShowAll(const CQuonDoc& doc)
+{
+    redrawPointsAndCurves(doc, true);
 }

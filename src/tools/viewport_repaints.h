@@ -18,8 +18,11 @@ void repaintViewportsShowingVertices(const CQuonDoc& doc);
 // changes (peaks, weights) show only there.
 void repaintViewportsShowingCurvesOrSurfaces(const CQuonDoc& doc);
 
-// After points were shown again or turned visible or invisible: a window
-// with surfaces is repainted in full (surfaces drawn over an image would
-// hide what lies in front of them); elsewhere the curves and then the
+// After points were turned visible or invisible (Toggle Invisibility): a
+// window with surfaces is repainted in full (surfaces drawn over an image
+// would hide what lies in front of them); elsewhere the curves and then the
 // points are drawn over the image, each where the window shows them.
 void redrawAfterVisibilityChange(const CQuonDoc& doc);
+// After Show All brought hidden points back: the same, but the points are
+// drawn before the curves.
+void redrawAfterShowAll(const CQuonDoc& doc);

@@ -202,4 +202,33 @@ TEST(SurfaceMesh, EachShellIsTurnedOutOnItsOwn)
     }
 }
 
+// A cage of many surfaces is evaluated a batch at a time on several
+// threads: each surface still gets its own grid, so the mesh is the one
+// welded grid, every triangle small and facing the way its normals do.
+TEST(SurfaceMesh, AManySurfacedCageWeldsIntoOneGrid)
+{
+    CSpatchObj grid;
+    const int side = 24;  // 23 x 23 = 529 surfaces, more than one batch
+    cage::buildGrid(grid, side, side, 0, 0, 0, 1.0f);
+    for (int k = 0; k < side * side; ++k)
+        grid.vertexAt(k)->z = 0.3f * float((k * 7) % 5);
+    grid.updateTangents();
+    const int steps = 3;
+    const SurfaceMesh mesh = buildSurfaceMesh(prepared(grid), steps);
+    ASSERT_EQ(grid.surfaces.size(), size_t((side - 1) * (side - 1)));
+    const size_t across = size_t((side - 1) * steps + 1);
+    EXPECT_EQ(mesh.vertexCount(), across * across);
+    const meshcheck::EdgeSummary edges = meshcheck::summariseEdges(mesh.indices);
+    EXPECT_TRUE(edges.oriented());
+    EXPECT_EQ(long(mesh.vertexCount()) - long(edges.edges) + long(mesh.triangleCount()), 1);
+    for (size_t t = 0; t < mesh.triangleCount(); ++t) {
+        const uint32_t* i = &mesh.indices[3 * t];
+        for (int k = 0; k < 3; ++k) {
+            const float *a = at(mesh.positions, i[k]), *b = at(mesh.positions, i[(k + 1) % 3]);
+            // A cell is 10 / steps across in the file; the bumps add a little.
+            EXPECT_LT(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 10.0) << "triangle " << t;
+        }
+    }
+}
+
 }  // namespace

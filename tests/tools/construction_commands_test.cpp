@@ -180,6 +180,10 @@ TEST_F(ConstructionCommandsTest, ToggleInvisibilityRepaintsSurfacesAndDrawsLayer
         EXPECT_EQ(windows[i]->curveRedraws, expectCurves[i]) << i;
         EXPECT_EQ(windows[i]->vertexRedraws, expectPoints[i]) << i;
     }
+    // Curves first, then points (Show All has them the other way round).
+    EXPECT_EQ(windows[3]->redrawLog,
+              (std::vector<FakeViewportWindow::Redraw>{FakeViewportWindow::Redraw::Curves,
+                                                       FakeViewportWindow::Redraw::Vertices}));
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ TEST_F(SelectionCommandsTest, ShowAllRevealsTheHiddenPointsOfEveryObject)
     EXPECT_EQ(flags(second, &PatchVertex::hidden), "00000000");
     EXPECT_EQ(flags(first, &PatchVertex::selected), "00100000");  // revealed, not selected
     EXPECT_EQ(redraws(), (std::vector<std::string>{"1/0/0", "0/1/1", "0/1/0", "0/0/0"}));
+    // Points first, then curves (Toggle Invisibility has them the other way round).
+    EXPECT_EQ(windows[1]->redrawLog,
+              (std::vector<FakeViewportWindow::Redraw>{FakeViewportWindow::Redraw::Vertices,
+                                                       FakeViewportWindow::Redraw::Curves}));
 
     // It needs no current object.
     second.current = 0;

@@ -38,21 +38,24 @@ void enableSymmetrize(C& c, S& s)
 
 void addMirrorCommands(std::vector<CommandEntry>& t)
 {
-    t.push_back({CmdMirrorX, L::View, "Mirror X", "", "Mirror X", toggle<Axis::X>, check<Axis::X>, "mirror-x"});
-    t.push_back({CmdMirrorY, L::View, "Mirror Y", "", "Mirror Y", toggle<Axis::Y>, check<Axis::Y>, "mirror-y"});
-    t.push_back({CmdMirrorZ, L::View, "Mirror Z", "", "Mirror Z", toggle<Axis::Z>, check<Axis::Z>, "mirror-z"});
+    t.push_back({CmdMirrorX, L::View, QT_TRANSLATE_NOOP("Command", "Mirror X"), "",
+                 QT_TRANSLATE_NOOP("Command", "Mirror X"), toggle<Axis::X>, check<Axis::X>, "mirror-x"});
+    t.push_back({CmdMirrorY, L::View, QT_TRANSLATE_NOOP("Command", "Mirror Y"), "",
+                 QT_TRANSLATE_NOOP("Command", "Mirror Y"), toggle<Axis::Y>, check<Axis::Y>, "mirror-y"});
+    t.push_back({CmdMirrorZ, L::View, QT_TRANSLATE_NOOP("Command", "Mirror Z"), "",
+                 QT_TRANSLATE_NOOP("Command", "Mirror Z"), toggle<Axis::Z>, check<Axis::Z>, "mirror-z"});
     struct Direction {
         int id;
         const char* text;
         void (*run)(C&);
     };
     static const Direction directions[] = {
-        {CmdSymmetrizePosX, "Symmetrize +X → −X", symmetrizeTo<Axis::X, 1>},
-        {CmdSymmetrizeNegX, "Symmetrize −X → +X", symmetrizeTo<Axis::X, -1>},
-        {CmdSymmetrizePosY, "Symmetrize +Y → −Y", symmetrizeTo<Axis::Y, 1>},
-        {CmdSymmetrizeNegY, "Symmetrize −Y → +Y", symmetrizeTo<Axis::Y, -1>},
-        {CmdSymmetrizePosZ, "Symmetrize +Z → −Z", symmetrizeTo<Axis::Z, 1>},
-        {CmdSymmetrizeNegZ, "Symmetrize −Z → +Z", symmetrizeTo<Axis::Z, -1>},
+        {CmdSymmetrizePosX, QT_TRANSLATE_NOOP("Command", "Symmetrize +X → −X"), symmetrizeTo<Axis::X, 1>},
+        {CmdSymmetrizeNegX, QT_TRANSLATE_NOOP("Command", "Symmetrize −X → +X"), symmetrizeTo<Axis::X, -1>},
+        {CmdSymmetrizePosY, QT_TRANSLATE_NOOP("Command", "Symmetrize +Y → −Y"), symmetrizeTo<Axis::Y, 1>},
+        {CmdSymmetrizeNegY, QT_TRANSLATE_NOOP("Command", "Symmetrize −Y → +Y"), symmetrizeTo<Axis::Y, -1>},
+        {CmdSymmetrizePosZ, QT_TRANSLATE_NOOP("Command", "Symmetrize +Z → −Z"), symmetrizeTo<Axis::Z, 1>},
+        {CmdSymmetrizeNegZ, QT_TRANSLATE_NOOP("Command", "Symmetrize −Z → +Z"), symmetrizeTo<Axis::Z, -1>},
     };
     for (const Direction& d : directions)
         t.push_back({d.id, L::View, d.text, "", d.text, d.run, enableSymmetrize});

@@ -118,7 +118,7 @@ const std::vector<MenuLine>& mainMenuLayout()
         {1, nullptr, CmdSoftSelectionSettings},
         {1, nullptr, CmdSnapToPoints},
         {1, nullptr, kSeparator},
-        {1, "Mirror &Editing", 0},
+        {1, QT_TRANSLATE_NOOP("Menu", "Mirror &Editing"), 0},
         {2, nullptr, CmdMirrorX},
         {2, nullptr, CmdMirrorY},
         {2, nullptr, CmdMirrorZ},

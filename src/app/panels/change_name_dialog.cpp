@@ -13,7 +13,7 @@ ChangeNameDialog::ChangeNameDialog(const std::string& name, Rule acceptable, QWi
     setWindowTitle(QCoreApplication::translate("Dialog", "Change Name"));
     setFixedSize(230, 80);
     edit_ = new QLineEdit(QString::fromStdString(name), this);
-    setControlId(edit_, 1001);
+    setControlId(edit_, 1093);
     edit_->setGeometry(10, 10, 210, 22);
     edit_->selectAll();
     ok_ = new QPushButton(QCoreApplication::translate("Dialog", "OK"), this);

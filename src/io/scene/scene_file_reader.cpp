@@ -159,7 +159,7 @@ bool jsonNumberBelowOne(std::string_view raw)
 
 // Arrays of numbers of this many bytes and more are read in parts on
 // several threads; a part is at least this big.
-constexpr size_t kPartedArrayBytes = size_t(1) << 20;
+constexpr size_t kPartedArrayBytes = size_t(256) << 10;
 constexpr size_t kMostArrayParts = 8;
 
 // The text between an array's brackets cut into parts at commas, each

@@ -21,6 +21,7 @@
 #include "app/widget_window.h"
 #include "panel_input.h"
 #include "support/cage_builder.h"
+#include "widgets/control_id.h"
 #include "widgets/my_edit.h"
 #include "widgets/scroll_indicator.h"
 
@@ -264,6 +265,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<ChangeNameDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            QCOMPARE(controlId(dialog), 142);
+            QCOMPARE(controlId(dialog->edit()), 1093);
             QVERIFY(!dialog->okButton()->isEnabled());  // the name it has
             dialog->edit()->selectAll();
             QTest::keyClicks(dialog->edit(), QStringLiteral("ball"));
