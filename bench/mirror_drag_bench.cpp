@@ -21,6 +21,8 @@
 #include "view/gl/gl_viewport.h"
 #include "view/mouse_modes.h"
 
+#include "drag_step_timing.h"
+
 namespace {
 
 constexpr int kSteps = 40;
@@ -52,30 +54,13 @@ CSpatchObj& addSymmetricGrid(CQuonDoc& doc, int n)
     return o;
 }
 
-// The milliseconds of one step of a drag there and back, the window's work
-// finished; the press is where nothing is, so the whole selection moves.
+// The milliseconds of one step of a drag there and back; the press is
+// where nothing is, so the whole selection moves.
 double stepMs(QApplication& app, GlViewport& view)
 {
-    MouseController& mouse = view.mouseController();
-    double total = 0;
-    for (int dx : {2, -2}) {
-        const PixelPoint from{dx > 0 ? 100 : 100 + 2 * kSteps, 400};
-        mouse.leftButtonDown(from);
-        app.processEvents();
-        QElapsedTimer t;
-        t.start();
-        for (int i = 1; i <= kSteps; ++i) {
-            mouse.mouseMove({from.x + dx * i, from.y + (i % 2)});
-            app.processEvents();
-        }
-        view.makeCurrent();
-        glFinish();
-        view.doneCurrent();
-        total += double(t.nsecsElapsed()) / 1e6 / kSteps;
-        mouse.leftButtonUp({from.x + dx * kSteps, from.y});
-        app.processEvents();
-    }
-    return total / 2;
+    const double there = dragStepMs(app, view, {100, 400}, 2, kSteps);
+    const double back = dragStepMs(app, view, {100 + 2 * kSteps, 400}, -2, kSteps);
+    return (there + back) / 2;
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "view/mouse_modes.h"
 #include "view/surface_mesh_cache.h"
 
+#include "drag_step_timing.h"
+
 namespace {
 
 constexpr int kWidth = 640;
@@ -72,29 +74,6 @@ CSpatchObj* addGridCage(CQuonDoc& doc, int n)
 double millisecondsOf(QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-// A left drag of kDragSteps moves, each followed by the event loop (the
-// window shows each image); the mean milliseconds per step, with the
-// window's work finished.
-double dragStepMs(QApplication& app, GlViewport& view, PixelPoint from, int dx)
-{
-    MouseController& mouse = view.mouseController();
-    mouse.leftButtonDown(from);
-    app.processEvents();
-    QElapsedTimer drag;
-    drag.start();
-    for (int i = 1; i <= kDragSteps; ++i) {
-        mouse.mouseMove({from.x + dx * i, from.y + (i % 2)});
-        app.processEvents();
-    }
-    view.makeCurrent();
-    glFinish();
-    view.doneCurrent();
-    const double ms = millisecondsOf(drag) / kDragSteps;
-    mouse.leftButtonUp({from.x + dx * kDragSteps, from.y});
-    app.processEvents();
-    return ms;
 }
 
 // The Bezier nets of every surface, in drawing coordinates, as the window
@@ -185,8 +164,8 @@ void reportTranslateDrags(QApplication& app, GlViewport& view, CQuonDoc& doc, CS
         const StepParts parts = timeStepParts(cage, doc.settings.surfaceSmoothness[1]);
         // There and back, so that the cage ends where it started; a press
         // with two or more selected moves them all, wherever it is.
-        const double there = dragStepMs(app, view, {100, 400}, 2);
-        const double back = dragStepMs(app, view, {100 + 2 * kDragSteps, 400}, -2);
+        const double there = dragStepMs(app, view, {100, 400}, 2, kDragSteps);
+        const double back = dragStepMs(app, view, {100 + 2 * kDragSteps, 400}, -2, kDragSteps);
         const double stepMs = (there + back) / 2;
         const double ratio = stepMs / cameraStepMs;
         std::printf("    %-12s (%5d vertices): step %7.2f ms = %.2fx the camera step (target <= %.1f: %s)\n",

@@ -22,7 +22,6 @@ bool PictureTexture::prepare(const std::string& path)
     path_ = path;
     QImage image(QString::fromStdString(path));
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        failed_ = true;
         return false;
     }
     heightOverWidth_ = float(image.height()) / float(image.width());
@@ -52,6 +51,5 @@ void PictureTexture::release()
         glDeleteTextures(1, &texture);
     }
     texture_ = 0;
-    failed_ = false;
     path_.clear();
 }

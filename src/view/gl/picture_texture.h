@@ -24,6 +24,5 @@ public:
 private:
     std::string path_;
     unsigned texture_ = 0;
-    bool failed_ = false;
     float heightOverWidth_ = 1.0f;
 };
