@@ -2,7 +2,9 @@
 // points joined to every other by a two-knot curve: 60 and 120 points, and
 // the bipartite cage of two halves, which has no triangles and many quads),
 // each next to the rebuild of a grid cage with as many curves, measured in
-// the same run.
+// the same run. Then the search on several threads against one, on the
+// same cages and on grids of a million vertices (long curves and two-knot
+// curves); the surfaces are the same whatever the threads.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -70,6 +72,38 @@ std::unique_ptr<CSpatchObj> gridCage(size_t curves)
     return cage;
 }
 
+// An n x n grid of long curves: n rows and n columns of n knots each.
+std::unique_ptr<CSpatchObj> longCurveGrid(int n)
+{
+    auto cage = std::make_unique<CSpatchObj>();
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            cage->addVertex(float(c), float(r), 0);
+    for (int across = 0; across < 2; ++across)
+        for (int line = 0; line < n; ++line) {
+            SplineCurve* curve = cage->addCurve();
+            for (int i = 0; i < n; ++i)
+                cage->appendKnotOn(curve, cage->vertexAt(across ? i * n + line : line * n + i));
+        }
+    cage->updateTangents();
+    return cage;
+}
+
+double rebuildSeconds(CSpatchObj& cage, unsigned threads, int runs)
+{
+    SurfaceSearchBudget budget;
+    budget.threading.threads = threads;
+    return bestOf(runs, [&] { cage.rebuildSurfaces(QuadSearchSwitches(), budget); });
+}
+
+void runOnThreads(const char* name, CSpatchObj& cage, int runs)
+{
+    const double one = rebuildSeconds(cage, 1, runs);
+    const double many = rebuildSeconds(cage, 0, runs);
+    std::printf("%-22s %8zu surfaces  one thread %8.3f s  threads %8.3f s  %6.2fx\n", name, cage.surfaces.size(),
+                one, many, many / one);
+}
+
 void run(int n, bool bipartite, double targetSeconds)
 {
     auto dense = denseCage(n, bipartite);
@@ -96,5 +130,10 @@ int main()
     std::printf("120 points:\n");
     run(120, false, 10);
     run(120, true, 0);
+    std::printf("rebuildSurfaces on threads (the machine's choice) against one, best of runs:\n");
+    runOnThreads("complete, 120 points", *denseCage(120, false), 2);
+    runOnThreads("bipartite, 120 points", *denseCage(120, true), 2);
+    runOnThreads("long curves, 1000^2", *longCurveGrid(1000), 3);
+    runOnThreads("two-knot, 1000^2", *gridCage(2 * 999 * 1000), 3);
     return 0;
 }

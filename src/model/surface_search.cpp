@@ -4,6 +4,12 @@
 #include "model/surface_search.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "files/parts_on_threads.h"
 
 namespace {
 
@@ -25,11 +31,25 @@ int stepPosition(int position, int count, bool closed, int direction)
     return closed ? 0 : -1;
 }
 
+bool distinctCorners(int sides, const std::array<int, 4>& c)
+{
+    for (int i = 0; i < sides; ++i)
+        for (int j = i + 1; j < sides; ++j)
+            if (c[size_t(i)] == c[size_t(j)])
+                return false;
+    return true;
+}
+
 }  // namespace
 
 SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches,
                              const SurfaceSearchBudget& budget)
-    : object_(object), switches_(switches), budget_(budget), spareSurfaces_(std::move(object.surfaces))
+    : object_(object),
+      switches_(switches),
+      budget_(budget),
+      threading_(budget.threading),
+
+      spareSurfaces_(std::move(object.surfaces))
 {
     const bool watched = budget_.maxCandidates > 0 || budget_.progress;
     nextBudgetLook_ = watched ? 0 : UINT64_MAX;
@@ -37,6 +57,8 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
     flattenCurves();
     flattenVertices();
     vertexCorners_.resize(object_.vertices.size());
+    chooseThreads();
+    keepTriangleKeys_ = threads_ > 1;
 }
 
 // The curves' knots in one row of global knot numbers. Numbers the curves
@@ -91,6 +113,8 @@ void SurfaceSearch::flattenVertices()
             link.index = position++;
             const int knot = curveStart_[size_t(link.curve->index)] + link.knot->index;
             links_.push_back({link.curve->index, knot, {kNone, kNone}});
+            if (knotVertex_[size_t(knot)] != kNone)
+                linksNameEachKnotOnce_ = false;
             knotVertex_[size_t(knot)] = int(i);
         }
     }
@@ -99,6 +123,7 @@ void SurfaceSearch::flattenVertices()
     // just cannot step onto it from there.
     for (size_t k = 0; k < knotCount; ++k)
         if (knotVertex_[k] == kNone) {
+            linksNameEachKnotOnce_ = false;
             const size_t c =
                 size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), int(k)) - curveStart_.begin()) - 1;
             knotVertex_[k] = object_.curves[c]->knotAt(int(k) - curveStart_[c])->vertex->index;
@@ -118,6 +143,8 @@ void SurfaceSearch::flattenVertices()
     neighbourMask_.assign(vertexCount, 0);
     for (size_t i = 0; i < vertexCount; ++i) {
         uint64_t mask = 0;
+        const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
+        steps_ += links * links;
         for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
             for (int d = 0; d < 2; ++d)
                 if (links_[size_t(e)].stepVertex[d] != kNone)
@@ -162,18 +189,182 @@ bool SurfaceSearch::lookAtBudget()
     return true;
 }
 
-// Calls visit(walk) for every curve piece K0 -> K1 in curve-list order, with
-// V0 and V1 set. An open curve's last knot starts no piece.
-template <typename Visit>
-void SurfaceSearch::forEachSegment(Visit visit)
+template <typename Sink>
+class SurfaceSearch::Walker {
+public:
+    Walker(const SurfaceSearch& search, Sink& sink) : s_(search), sink_(sink) {}
+
+    // Every loop from the piece K0 -> K1 on C0, in the pass's order.
+    void walkPiece(int pass, int curve, int knot0, int knot1)
+    {
+        walk_.curve0 = curve;
+        walk_.knot0 = knot0;
+        walk_.knot1 = knot1;
+        v0_ = s_.knotVertex_[size_t(knot0)];
+        v1_ = s_.knotVertex_[size_t(knot1)];
+        v0Neighbours_ = s_.neighbourMask_[size_t(v0_)];
+        if (pass == 0)
+            searchTriangles();
+        else
+            searchQuads();
+    }
+
+private:
+    bool mayNeighbourV0(int vertex) const { return (v0Neighbours_ & neighbourBit(vertex)) != 0; }
+    bool isNeighbourOfV0(int vertex) const;
+    void searchTriangles();
+    void searchQuads();
+    void walkThirdSide(int v2, bool backwardAlongC1);
+    inline void closeQuad(int v3, bool acceptBefore, bool acceptAfter);
+    void closeQuadAt(int v3, bool acceptBefore, bool acceptAfter);
+    void offerTriangle(int v2, int backLink, int backDirection);
+    void offerQuad(int v3);
+
+    const SurfaceSearch& s_;
+    Sink& sink_;
+    Walk walk_{};
+    int v0_ = kNone;
+    int v1_ = kNone;
+    uint64_t v0Neighbours_ = 0;
+};
+
+// The walk on another thread: counts what one thread would count, keeps the
+// loops the rules that need no other surface accept, and notes where the
+// hash set would cut the walk short (it never does here: the set is the
+// calling thread's).
+class SurfaceSearch::CandidateSink {
+public:
+    CandidateSink(const SurfaceSearch& search, SearchBlock& block) : s_(search), block_(block) {}
+
+    bool examine()
+    {
+        ++examined;
+        return true;
+    }
+    void countExamined(uint64_t count) { examined += count; }
+    static bool walksThirdSideFrom(int) { return true; }
+    static bool closesAt(int) { return true; }
+    // A new piece: its offers so far are forgotten.
+    void startPiece(int knot0)
+    {
+        examined = 1;  // the piece's own look at the budget
+        cutShort = false;
+        knot0_ = knot0;
+        pieceQuads_.clear();
+    }
+    bool cutsThirdSide(int v0, int v1, int v2)
+    {
+        if (s_.triangleKeys_.size() > 0 && v0 != v1 && v2 != v0 && v2 != v1 &&
+            s_.triangleKeys_.contains(CornerKeySet::triangleKey(v0, v1, v2)))
+            cutShort = true;
+        return false;
+    }
+    bool wants(int sides, const int curves[4], const Corners& corners) const
+    {
+        return !s_.liesOnOneCurve(sides, curves) && !s_.hasInvisibleCorner(sides, corners);
+    }
+    // With no triangle about and four distinct corners, a quad passes the
+    // duplicate rule exactly when no piece before it offered the same loop
+    // (one that the rules needing no other surface accept): the first offer
+    // of a loop is never refused, and every later one meets it. Such quads
+    // are settled here; the calling thread only files the first ones.
+    void take(int sides, const int knots[8], const int curves[4], const Corners& corners)
+    {
+        bool passes = false;
+        if (sides == 4 && s_.pass_ == 1 && s_.canTellFirstQuads() && distinctCorners(4, corners)) {
+            const CornerKeySet::Key key = CornerKeySet::quadKey(corners);
+            if (std::find(pieceQuads_.begin(), pieceQuads_.end(), key) != pieceQuads_.end())
+                return;
+            pieceQuads_.push_back(key);
+            if (s_.quadFoundBefore(corners, knot0_))
+                return;
+            passes = true;
+        }
+        block_.candidates.push_back({corners, s_.pendingFor(sides, knots, curves), passes});
+    }
+
+    uint64_t examined = 0;
+    bool cutShort = false;
+
+private:
+    const SurfaceSearch& s_;
+    SearchBlock& block_;
+    int knot0_ = kNone;
+    std::vector<CornerKeySet::Key> pieceQuads_;
+};
+
+// Walks a piece only as far as it can offer one given quad, and tells
+// whether it does (and the rules needing no other surface accept it).
+class SurfaceSearch::LoopFinder {
+public:
+    LoopFinder(const SurfaceSearch& search, const Corners& corners) : s_(search), corners_(corners) {}
+
+    static bool examine() { return true; }
+    static void countExamined(uint64_t) {}
+    static bool cutsThirdSide(int, int, int) { return false; }
+    bool walksThirdSideFrom(int v2) const { return !found && v2 == corners_[2]; }
+    bool closesAt(int v3) const { return !found && v3 == corners_[3]; }
+    bool wants(int sides, const int curves[4], const Corners& corners)
+    {
+        if (sides == 4 && corners == corners_ && !s_.liesOnOneCurve(sides, curves) &&
+            !s_.hasInvisibleCorner(sides, corners))
+            found = true;
+        return false;
+    }
+    static void take(int, const int*, const int*, const Corners&) {}
+
+    bool found = false;
+
+private:
+    const SurfaceSearch& s_;
+    const Corners corners_;
+};
+
+// Whether a piece before the one starting on `knot0` offers the same loop.
+// It would start on one of the loop's sides, run either way round, and
+// leave its first corner forward along a curve.
+bool SurfaceSearch::quadFoundBefore(const Corners& corners, int knot0) const
 {
+    for (int i = 0; i < 4; ++i)
+        for (int turn : {1, 3}) {
+            const Corners seen = {corners[size_t(i)], corners[size_t((i + turn) % 4)],
+                                  corners[size_t((i + 2 * turn) % 4)], corners[size_t((i + 3 * turn) % 4)]};
+            const int v0 = seen[0];
+            for (int e = linkStart_[size_t(v0)]; e < linkStart_[size_t(v0) + 1]; ++e) {
+                const Link& link = links_[size_t(e)];
+                if (link.stepVertex[1] != seen[1] || link.knot >= knot0)
+                    continue;
+                LoopFinder finder(*this, seen);
+                Walker<LoopFinder> walker(*this, finder);
+                walker.walkPiece(1, link.curve, link.knot, stepKnot(link, 1));
+                if (finder.found)
+                    return true;
+            }
+        }
+    return false;
+}
+
+void SurfaceSearch::searchPass(int pass)
+{
+    pass_ = pass;
     segmentsDone_ = 0;
-    Walk walk{};
+    // With the hash set on, the threads' walks would run far past where the
+    // set cuts them short.
+    if (threads_ < 2 || dense_)
+        searchOnThisThread();
+    else
+        searchOnThreads();
+}
+
+// Every curve piece K0 -> K1 in curve-list order. An open curve's last knot
+// starts no piece.
+void SurfaceSearch::searchOnThisThread()
+{
+    Walker<SurfaceSearch> walker(*this, *this);
     const int curveCount = int(curveClosed_.size());
     for (int c = 0; c < curveCount; ++c) {
         const int first = curveStart_[size_t(c)];
         const int end = curveStart_[size_t(c) + 1];
-        walk.curve0 = c;
         for (int k = first; k < end; ++k) {
             const int next = k + 1 < end ? k + 1 : (curveClosed_[size_t(c)] ? first : kNone);
             if (next == kNone)
@@ -181,117 +372,105 @@ void SurfaceSearch::forEachSegment(Visit visit)
             if (!examine())
                 return;
             ++segmentsDone_;
-            walk.knot0 = k;
-            walk.knot1 = next;
-            v0_ = knotVertex_[size_t(k)];
-            v1_ = knotVertex_[size_t(next)];
-            v0Neighbours_ = neighbourMask_[size_t(v0_)];
-            visit(walk);
+            walker.walkPiece(pass_, c, k, next);
         }
     }
 }
 
-bool SurfaceSearch::isNeighbourOfV0(int vertex) const
+template <typename Sink>
+bool SurfaceSearch::Walker<Sink>::isNeighbourOfV0(int vertex) const
 {
     if (!mayNeighbourV0(vertex))
         return false;
-    for (int e = linkStart_[size_t(v0_)]; e < linkStart_[size_t(v0_) + 1]; ++e) {
-        const Link& link = links_[size_t(e)];
+    for (int e = s_.linkStart_[size_t(v0_)]; e < s_.linkStart_[size_t(v0_) + 1]; ++e) {
+        const Link& link = s_.links_[size_t(e)];
         if (link.stepVertex[0] == vertex || link.stepVertex[1] == vertex)
             return true;
     }
     return false;
 }
 
-void SurfaceSearch::findTriangles()
-{
-    forEachSegment([this](Walk& walk) { searchTrianglesFrom(walk); });
-}
-
-void SurfaceSearch::findQuads()
-{
-    pass_ = 1;
-    forEachSegment([this](Walk& walk) { searchQuadsFrom(walk); });
-}
-
 // From V1 one step along each of its curves (back, then forward) to K2; the
 // loop closes where one of V0's own steps (in V0's link order, back before
 // forward) reaches the same vertex.
-void SurfaceSearch::searchTrianglesFrom(Walk& walk)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::searchTriangles()
 {
-    const int v0Links = linkStart_[size_t(v0_)], v0End = linkStart_[size_t(v0_) + 1];
-    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
-        walk.link[0] = e1;
+    const int v0Links = s_.linkStart_[size_t(v0_)], v0End = s_.linkStart_[size_t(v0_) + 1];
+    for (int e1 = s_.linkStart_[size_t(v1_)]; e1 < s_.linkStart_[size_t(v1_) + 1]; ++e1) {
+        walk_.link[0] = e1;
         for (int d1 = 0; d1 < 2; ++d1) {
-            const int v2 = links_[size_t(e1)].stepVertex[d1];
+            const int v2 = s_.links_[size_t(e1)].stepVertex[d1];
             if (v2 == kNone)
                 continue;
-            ++examined_;
+            sink_.countExamined(1);
             if (!mayNeighbourV0(v2))
                 continue;
-            walk.direction[0] = d1;
+            walk_.direction[0] = d1;
             for (int e0 = v0Links; e0 < v0End; ++e0)
                 for (int d0 = 0; d0 < 2; ++d0)
-                    if (links_[size_t(e0)].stepVertex[d0] == v2)
-                        offerTriangle(walk, v2, e0, d0);
+                    if (s_.links_[size_t(e0)].stepVertex[d0] == v2)
+                        offerTriangle(v2, e0, d0);
         }
     }
 }
 
-void SurfaceSearch::searchQuadsFrom(Walk& walk)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::searchQuads()
 {
-    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
-        const Link& l1 = links_[size_t(e1)];
-        walk.link[0] = e1;
+    for (int e1 = s_.linkStart_[size_t(v1_)]; e1 < s_.linkStart_[size_t(v1_) + 1]; ++e1) {
+        const Link& l1 = s_.links_[size_t(e1)];
+        walk_.link[0] = e1;
         // Backward along C1; turning straight back to V0 also rules out the
         // forward walk on this link.
         if (l1.stepVertex[0] != kNone) {
             if (l1.stepVertex[0] == v0_)
                 continue;
-            walk.direction[0] = 0;
-            walkThirdSide(walk, l1.stepVertex[0], true);
+            walk_.direction[0] = 0;
+            walkThirdSide(l1.stepVertex[0], true);
         }
         if (l1.stepVertex[1] != kNone && l1.stepVertex[1] != v0_) {
-            walk.direction[0] = 1;
-            walkThirdSide(walk, l1.stepVertex[1], false);
+            walk_.direction[0] = 1;
+            walkThirdSide(l1.stepVertex[1], false);
         }
     }
 }
 
 // From V2 along each of its curves to K3, with the turning patterns that the
 // switches allow. A "continue" skips the second direction for that link.
-void SurfaceSearch::walkThirdSide(Walk& walk, int v2, bool backwardAlongC1)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::walkThirdSide(int v2, bool backwardAlongC1)
 {
-    const int* s = switches_.s;
-    if (!examine() || thirdCornerClosesTriangle(v2))
+    const int* s = s_.switches_.s;
+    if (!sink_.examine() || sink_.cutsThirdSide(v0_, v1_, v2) || !sink_.walksThirdSideFrom(v2))
         return;
-    walk.v2 = v2;
-    for (int e2 = linkStart_[size_t(v2)]; e2 < linkStart_[size_t(v2) + 1]; ++e2) {
-        const Link& l2 = links_[size_t(e2)];
-        walk.link[1] = e2;
+    walk_.v2 = v2;
+    for (int e2 = s_.linkStart_[size_t(v2)]; e2 < s_.linkStart_[size_t(v2) + 1]; ++e2) {
+        const Link& l2 = s_.links_[size_t(e2)];
+        walk_.link[1] = e2;
         const int back = l2.stepVertex[0];
         const int forward = l2.stepVertex[1];
         if (backwardAlongC1) {
             if (back != kNone) {
                 if (back == v1_ || back == v0_)
                     continue;
-                walk.direction[1] = 0;
-                closeQuad(walk, back, s[0] != 0, s[1] != 0);
+                walk_.direction[1] = 0;
+                closeQuad(back, s[0] != 0, s[1] != 0);
             }
             if (forward != kNone && forward != v1_ && forward != v0_) {
-                walk.direction[1] = 1;
-                closeQuad(walk, forward, s[2] != 0, s[3] != 0);
+                walk_.direction[1] = 1;
+                closeQuad(forward, s[2] != 0, s[3] != 0);
             }
         } else {
             if ((s[4] || s[5]) && back != kNone) {
                 if (back == v1_)
                     continue;
-                walk.direction[1] = 0;
-                closeQuad(walk, back, s[4] != 0, s[5] != 0);
+                walk_.direction[1] = 0;
+                closeQuad(back, s[4] != 0, s[5] != 0);
             }
             if (forward != kNone && forward != v1_) {
-                walk.direction[1] = 1;
-                closeQuad(walk, forward, s[6] != 0, s[7] != 0);
+                walk_.direction[1] = 1;
+                closeQuad(forward, s[6] != 0, s[7] != 0);
             }
         }
     }
@@ -299,70 +478,322 @@ void SurfaceSearch::walkThirdSide(Walk& walk, int v2, bool backwardAlongC1)
 
 // From V3 one step along each of its curves, back (acceptBefore) and forward
 // (acceptAfter); the quad closes where that step lands on V0.
-void SurfaceSearch::closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::closeQuad(int v3, bool acceptBefore, bool acceptAfter)
 {
     // A step from V3 onto V0 is also a step from V0 onto V3, so a V3 that is
     // not among V0's neighbours cannot close the loop. The filter alone
     // settles most candidates, before any call.
-    ++examined_;
-    if ((!acceptBefore && !acceptAfter) || !mayNeighbourV0(v3))
+    sink_.countExamined(1);
+    if ((!acceptBefore && !acceptAfter) || !mayNeighbourV0(v3) || !sink_.closesAt(v3))
         return;
-    closeQuadAt(walk, v3, acceptBefore, acceptAfter);
+    closeQuadAt(v3, acceptBefore, acceptAfter);
 }
 
-void SurfaceSearch::closeQuadAt(Walk& walk, int v3, bool acceptBefore, bool acceptAfter)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::closeQuadAt(int v3, bool acceptBefore, bool acceptAfter)
 {
     if (!isNeighbourOfV0(v3))
         return;
-    examined_ += uint64_t(linkStart_[size_t(v3) + 1] - linkStart_[size_t(v3)]);
-    for (int e3 = linkStart_[size_t(v3)]; e3 < linkStart_[size_t(v3) + 1]; ++e3) {
-        const Link& l3 = links_[size_t(e3)];
-        walk.link[2] = e3;
+    sink_.countExamined(uint64_t(s_.linkStart_[size_t(v3) + 1] - s_.linkStart_[size_t(v3)]));
+    for (int e3 = s_.linkStart_[size_t(v3)]; e3 < s_.linkStart_[size_t(v3) + 1]; ++e3) {
+        const Link& l3 = s_.links_[size_t(e3)];
+        walk_.link[2] = e3;
         if (acceptBefore && l3.stepVertex[0] == v0_) {
-            walk.direction[2] = 0;
-            offerQuad(walk, v3);
+            walk_.direction[2] = 0;
+            offerQuad(v3);
         }
         if (acceptAfter && l3.stepVertex[1] == v0_) {
-            walk.direction[2] = 1;
-            offerQuad(walk, v3);
+            walk_.direction[2] = 1;
+            offerQuad(v3);
         }
     }
 }
 
 // Triangle (C0, C1, C2) with knots (K0, K1, K1', K2, K2', K0'): the last
 // side runs from V0's neighbour K2' back to K0' on V0.
-void SurfaceSearch::offerTriangle(const Walk& walk, int v2, int backLink, int backDirection)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::offerTriangle(int v2, int backLink, int backDirection)
 {
-    const Link& l1 = links_[size_t(walk.link[0])];
-    const Link& l0 = links_[size_t(backLink)];
-    const int curves[4] = {walk.curve0, l1.curve, l0.curve, kNone};
+    const Link& l1 = s_.links_[size_t(walk_.link[0])];
+    const Link& l0 = s_.links_[size_t(backLink)];
+    const int curves[4] = {walk_.curve0, l1.curve, l0.curve, kNone};
     const Corners corners = {v0_, v1_, v2, kNone};
-    if (!accepts(3, curves, corners))
+    if (!sink_.wants(3, curves, corners))
         return;
-    const int knots[8] = {
-        walk.knot0, walk.knot1, l1.knot, stepKnot(l1, walk.direction[0]), stepKnot(l0, backDirection),
-        l0.knot,    kNone,      kNone};
-    addSurface(3, knots, curves, corners);
+    const int knots[8] = {walk_.knot0,
+                          walk_.knot1,
+                          l1.knot,
+                          s_.stepKnot(l1, walk_.direction[0]),
+                          s_.stepKnot(l0, backDirection),
+                          l0.knot,
+                          kNone,
+                          kNone};
+    sink_.take(3, knots, curves, corners);
 }
 
 // Quad (C0, C1, C2, C3) with knots (K0, K1, K1', K2, K2', K3, K3', K4).
 // Most quads offered are found again from another side and refused, so the
 // knots are worked out only for the ones accepted.
-void SurfaceSearch::offerQuad(const Walk& walk, int v3)
+template <typename Sink>
+void SurfaceSearch::Walker<Sink>::offerQuad(int v3)
 {
-    int curves[4] = {walk.curve0};
+    int curves[4] = {walk_.curve0};
     for (int side = 1; side < 4; ++side)
-        curves[side] = links_[size_t(walk.link[side - 1])].curve;
-    const Corners corners = {v0_, v1_, walk.v2, v3};
-    if (!accepts(4, curves, corners))
+        curves[side] = s_.links_[size_t(walk_.link[side - 1])].curve;
+    const Corners corners = {v0_, v1_, walk_.v2, v3};
+    if (!sink_.wants(4, curves, corners))
         return;
-    int knots[8] = {walk.knot0, walk.knot1};
+    int knots[8] = {walk_.knot0, walk_.knot1};
     for (int side = 1; side < 4; ++side) {
-        const Link& l = links_[size_t(walk.link[side - 1])];
+        const Link& l = s_.links_[size_t(walk_.link[side - 1])];
         knots[2 * side] = l.knot;
-        knots[2 * side + 1] = stepKnot(l, walk.direction[side - 1]);
+        knots[2 * side + 1] = s_.stepKnot(l, walk_.direction[side - 1]);
     }
-    addSurface(4, knots, curves, corners);
+    sink_.take(4, knots, curves, corners);
+}
+
+// The blocks of a pass between the threads that walk them and the calling
+// thread that takes them in order. A block's slot is free again once the
+// block it held was taken, so at most kSlotsPerThread blocks per thread
+// are in memory, and the slots' lists keep their memory from block to block.
+struct SurfaceSearch::ThreadedPass {
+    static constexpr size_t kSlotsPerThread = 4;
+
+    ThreadedPass(size_t blockCount, unsigned threads)
+        : blocks(blockCount), slots(size_t(threads) * kSlotsPerThread), caller(std::this_thread::get_id())
+    {
+    }
+    bool slotFreeFor(size_t number) const { return number < taken + slots.size(); }
+
+    const size_t blocks;
+    std::vector<SearchBlock> slots;
+    const std::thread::id caller;
+    std::mutex lock;
+    std::condition_variable walked, freed;
+    size_t claimed = 0;  // blocks handed out so far, in order
+    size_t taken = 0;    // blocks the calling thread is done with
+    bool stopping = false;
+    std::exception_ptr failure;
+};
+
+void SurfaceSearch::chooseThreads()
+{
+    const size_t knots = size_t(curveStart_.back());
+    threads_ = 1;
+    // Vertices on dozens of curves each make dense cages, whose loops are
+    // mostly refused by the duplicate rule, which only the calling thread
+    // can apply.
+    constexpr uint64_t kDenseSteps = 64;
+    const uint64_t vertices = uint64_t(linkStart_.size() - 1);
+    if (knots == 0 || steps_ < threading_.fromSteps || steps_ > kDenseSteps * vertices)
+        return;
+    // The calling thread decides the loops; past eight threads it cannot
+    // keep up with the others, and below four the handing over costs more
+    // than the others win.
+    constexpr unsigned kMostThreads = 8;
+    constexpr unsigned kFewestThreads = 4;
+    if (threading_.threads > 0) {
+        threads_ = threading_.threads;
+    } else {
+        const unsigned machine = unsigned(threadsForParts(kMostThreads));
+        threads_ = machine >= kFewestThreads ? machine : 1;
+    }
+    // Some sixteen blocks per thread, so that a thread with long walks does
+    // not hold the others up at the end.
+    constexpr size_t kBlocksPerThread = 16;
+    constexpr size_t kLargestBlock = 2048;
+    blockKnots_ = threading_.blockKnots > 0
+                      ? threading_.blockKnots
+                      : std::clamp(knots / (size_t(threads_) * kBlocksPerThread), size_t(1), kLargestBlock);
+}
+
+void SurfaceSearch::searchOnThreads()
+{
+    const size_t knots = size_t(curveStart_.back());
+    ThreadedPass run((knots + blockKnots_ - 1) / blockKnots_, threads_);
+    runPartsOnThreads(threads_, [this, &run](size_t part) {
+        if (part == 0)
+            consumeBlocks(run);
+        else if (std::this_thread::get_id() != run.caller)
+            produceBlocks(run);
+        // A part that got no thread of its own leaves its blocks to the
+        // calling thread, which walks whatever nobody took.
+    });
+    if (run.failure)
+        std::rethrow_exception(run.failure);
+}
+
+void SurfaceSearch::produceBlocks(ThreadedPass& run) const
+{
+    for (;;) {
+        size_t number;
+        {
+            std::unique_lock<std::mutex> hold(run.lock);
+            run.freed.wait(hold, [&] { return run.stopping || run.claimed >= run.blocks || run.slotFreeFor(run.claimed); });
+            if (run.stopping || run.claimed >= run.blocks)
+                return;
+            number = run.claimed++;
+        }
+        SearchBlock& block = run.slots[number % run.slots.size()];
+        try {
+            walkBlock(number, block);
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(run.lock);
+            if (!run.failure)
+                run.failure = std::current_exception();
+            run.stopping = true;
+            run.walked.notify_all();
+            run.freed.notify_all();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> hold(run.lock);
+            block.number = number;
+        }
+        run.walked.notify_one();
+    }
+}
+
+void SurfaceSearch::consumeBlocks(ThreadedPass& run)
+{
+    Walker<SurfaceSearch> own(*this, *this);
+    bool goOn = true;
+    for (size_t number = 0; number < run.blocks && goOn; ++number) {
+        SearchBlock& block = run.slots[number % run.slots.size()];
+        bool mine = false;
+        {
+            std::unique_lock<std::mutex> hold(run.lock);
+            if (run.claimed == number) {
+                run.claimed = number + 1;
+                mine = true;
+            } else {
+                run.walked.wait(hold, [&] { return block.number == number || run.failure; });
+            }
+            if (run.failure)
+                break;
+        }
+        try {
+            if (mine)
+                walkBlock(number, block);
+            goOn = acceptBlock(number, block, own);
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(run.lock);
+            if (!run.failure)
+                run.failure = std::current_exception();
+            goOn = false;
+        }
+        {
+            std::lock_guard<std::mutex> hold(run.lock);
+            run.taken = number + 1;
+        }
+        run.freed.notify_all();
+    }
+    std::lock_guard<std::mutex> hold(run.lock);
+    run.stopping = true;
+    run.freed.notify_all();
+}
+
+// Calls visit(curve, knot0, knot1) for the pieces starting on the block's
+// knots, in the order one thread walks them.
+template <typename Visit>
+void SurfaceSearch::forEachPieceIn(size_t number, Visit visit) const
+{
+    const int from = int(number * blockKnots_);
+    const int to = int(std::min(size_t(curveStart_.back()), (number + 1) * blockKnots_));
+    size_t c = size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), from) - curveStart_.begin()) - 1;
+    for (int k = from; k < to; ++k) {
+        while (k >= curveStart_[c + 1])
+            ++c;
+        const int next = k + 1 < curveStart_[c + 1] ? k + 1 : (curveClosed_[c] ? curveStart_[c] : kNone);
+        if (next != kNone)
+            visit(int(c), k, next);
+    }
+}
+
+// Walks the block's pieces as one thread would, but without the duplicate
+// rule.
+void SurfaceSearch::walkBlock(size_t number, SearchBlock& block) const
+{
+    block.pieces.clear();
+    block.candidates.clear();
+    block.examined = 0;
+    block.walkAgain = false;
+    CandidateSink sink(*this, block);
+    Walker<CandidateSink> walker(*this, sink);
+    forEachPieceIn(number, [&](int curve, int knot0, int knot1) {
+        sink.startPiece(knot0);
+        const size_t candidatesBefore = block.candidates.size();
+        walker.walkPiece(pass_, curve, knot0, knot1);
+        const size_t found = block.candidates.size() - candidatesBefore;
+        PieceResult piece{kWalkAgain, 0, sink.cutShort ? 1u : 0u};
+        if (sink.examined < kWalkAgain && found <= kMostPieceCandidates) {
+            piece.examined = uint32_t(sink.examined);
+            piece.candidates = uint32_t(found);
+        }
+        block.walkAgain = block.walkAgain || piece.examined == kWalkAgain || piece.cutShort;
+        block.examined += sink.examined;
+        block.pieces.push_back(piece);
+    });
+}
+
+// Whether taking the candidates [from, to) could turn the hash set on.
+bool SurfaceSearch::mayTurnDense(const SearchBlock& block, size_t from, size_t to) const
+{
+    if (dense_)
+        return true;
+    for (size_t i = from; i < to; ++i)
+        for (int corner : block.candidates[i].corners)
+            if (corner != kNone && vertexCorners_[size_t(corner)].count + int(to - from) > kDenseCorners)
+                return true;
+    return false;
+}
+
+// The block's pieces in order, as one thread takes them. A piece is walked
+// again here when one thread would look at the budget during its walk, or
+// when the hash set is on (or may turn on) where it would cut the walk
+// short: there the count depends on what was accepted before. False once
+// the budget stopped the search.
+bool SurfaceSearch::acceptBlock(size_t number, const SearchBlock& block, Walker<SurfaceSearch>& own)
+{
+    const auto accept = [this, &block](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const Candidate& candidate = block.candidates[i];
+            const int sides = candidate.corners[3] == kNone ? 3 : 4;
+            if (candidate.passes || !duplicatesExisting(sides, candidate.corners))
+                addSurface(sides, candidate.surface, candidate.corners);
+        }
+    };
+    if (!block.walkAgain && examined_ + block.examined < nextBudgetLook_) {
+        examined_ += block.examined;
+        segmentsDone_ += block.pieces.size();
+        accept(0, block.candidates.size());
+        return true;
+    }
+    size_t index = 0;
+    size_t next = 0;
+    bool goOn = true;
+    forEachPieceIn(number, [&](int curve, int knot0, int knot1) {
+        const PieceResult& piece = block.pieces[index++];
+        const size_t end = piece.examined == kWalkAgain ? next : next + piece.candidates;
+        if (!goOn)
+            return;
+        if (piece.examined == kWalkAgain || examined_ + piece.examined >= nextBudgetLook_ ||
+            (piece.cutShort && mayTurnDense(block, next, end))) {
+            goOn = examine();
+            if (!goOn)
+                return;
+            ++segmentsDone_;
+            own.walkPiece(pass_, curve, knot0, knot1);
+            goOn = outcome_ == SurfaceSearchOutcome::Complete;
+        } else {
+            examined_ += piece.examined;
+            ++segmentsDone_;
+            accept(next, end);
+        }
+        next = end;
+    });
+    return goOn;
 }
 
 bool SurfaceSearch::accepts(int sides, const int curves[4], const Corners& corners) const
@@ -373,19 +804,9 @@ bool SurfaceSearch::accepts(int sides, const int curves[4], const Corners& corne
            !hasInvisibleCorner(sides, corners);
 }
 
-void SurfaceSearch::addSurface(int sides, const int knots[8], const int curves[4], const Corners& corners)
+SurfaceSearch::PendingSurface SurfaceSearch::pendingFor(int sides, const int knots[8], const int curves[4]) const
 {
-    if (sides == 3 && (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]))
-        ++triangleWithRepeatedCorner_;
-    if (dense_)
-        addCornerKey(sides, corners);
-    if (pending_.empty() || pending_.back().size() == pending_.back().capacity()) {
-        // Small cages keep small chunks; big ones end on whole huge pages.
-        const size_t capacity = pending_.empty() ? 64 : std::min(2 * pending_.back().capacity(), kPendingChunk);
-        pending_.emplace_back();
-        pending_.back().reserve(capacity);
-    }
-    PendingSurface& p = pending_.back().emplace_back();
+    PendingSurface p;
     p.forward = 0;
     for (int i = 0; i < 4; ++i) {
         p.curves[i] = kNone;
@@ -401,6 +822,24 @@ void SurfaceSearch::addSurface(int sides, const int knots[8], const int curves[4
         if (stepPosition(start, count, curveClosed_[c] != 0, 1) == knots[2 * i + 1] - curveStart_[c])
             p.forward = uint8_t(p.forward | (1u << i));
     }
+    return p;
+}
+
+void SurfaceSearch::addSurface(int sides, const PendingSurface& surface, const Corners& corners)
+{
+    if (sides == 3 && (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]))
+        ++triangleWithRepeatedCorner_;
+    if (dense_)
+        addCornerKey(sides, corners);
+    if (keepTriangleKeys_ && sides == 3)
+        triangleKeys_.insert(CornerKeySet::triangleKey(corners[0], corners[1], corners[2]));
+    if (pending_.empty() || pending_.back().size() == pending_.back().capacity()) {
+        // Small cages keep small chunks; big ones end on whole huge pages.
+        const size_t capacity = pending_.empty() ? 64 : std::min(2 * pending_.back().capacity(), kPendingChunk);
+        pending_.emplace_back();
+        pending_.back().reserve(capacity);
+    }
+    pending_.back().push_back(surface);
     ++pendingCount_;
     for (int i = 0; i < sides; ++i)
         linkCorner(corners, i, sides);
@@ -429,6 +868,7 @@ void SurfaceSearch::releaseTables()
     drop(vertexCorners_);
     drop(overflowCorners_);
     cornerKeys_ = CornerKeySet();
+    triangleKeys_ = CornerKeySet();
 }
 
 void SurfaceSearch::makeSurfaceRecords()
@@ -526,14 +966,6 @@ bool triangleWithinQuad(const CornerArray& triangle, const CornerArray& quad)
     return true;
 }
 
-bool distinctCorners(int sides, const std::array<int, 4>& c)
-{
-    for (int i = 0; i < sides; ++i)
-        for (int j = i + 1; j < sides; ++j)
-            if (c[size_t(i)] == c[size_t(j)])
-                return false;
-    return true;
-}
 
 }  // namespace
 
@@ -580,10 +1012,9 @@ bool SurfaceSearch::duplicatesByKey(int sides, const Corners& c) const
 
 // A triangle on V0, V1 and V2 lies within every quad the walk could close
 // through V2, so none of them would be accepted.
-bool SurfaceSearch::thirdCornerClosesTriangle(int v2) const
+bool SurfaceSearch::thirdCornerClosesTriangle(int v0, int v1, int v2) const
 {
-    return dense_ && v0_ != v1_ && v2 != v0_ && v2 != v1_ &&
-           cornerKeys_.contains(CornerKeySet::triangleKey(v0_, v1_, v2));
+    return dense_ && v0 != v1 && v2 != v0 && v2 != v1 && cornerKeys_.contains(CornerKeySet::triangleKey(v0, v1, v2));
 }
 
 void SurfaceSearch::addCornerKey(int sides, const Corners& corners)

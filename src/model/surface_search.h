@@ -15,6 +15,15 @@
 // rule over to a hash set of the accepted corners, which also lets the quad
 // walk drop a whole third side at once when its first three corners already
 // form a triangle: every quad through them would be refused.
+//
+// On big cages each pass walks its loops on several threads, a block of
+// curve pieces at a time, into lists of the loops found; the calling thread
+// takes the blocks in order and decides each loop as one thread would, so
+// that the duplicate rule sees the surfaces in the same order. What a
+// walk counts for the budget is kept per piece: a piece at which one
+// thread would look at the budget, or whose walk the hash set would have
+// cut short, is walked again on the calling thread, exactly as one thread
+// walks it.
 #pragma once
 
 #include <array>
@@ -35,8 +44,8 @@ public:
     SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switches, const SurfaceSearchBudget& budget);
 
     // Each returns at once when the budget stopped the search.
-    void findTriangles();
-    void findQuads();
+    void findTriangles() { searchPass(0); }
+    void findQuads() { searchPass(1); }
     // Drops the flat tables and, when the search was complete, makes the
     // surface records in search order. Nothing else may follow it.
     void makeSurfaceRecords();
@@ -93,34 +102,84 @@ private:
     // its own that goes back to the system as soon as it is dropped.
     static constexpr size_t kPendingChunk = (size_t(6) << 20) / sizeof(PendingSurface);
 
+    // The walk of one curve piece, reporting to a Sink: the search itself
+    // on one thread, a CandidateSink on the others.
+    template <typename Sink>
+    class Walker;
+    class CandidateSink;
+    class LoopFinder;
+    // A loop found on a thread, offered to the duplicate rule later, or
+    // known to pass it (see CandidateSink::take).
+    struct Candidate {
+        Corners corners;
+        PendingSurface surface;
+        bool passes;
+    };
+    // What a thread's walk of one curve piece came to: the candidates it
+    // counted (its own look at the budget included) and the loops it kept.
+    // kWalkAgain marks a count that does not fit.
+    struct PieceResult {
+        uint32_t examined;
+        uint32_t candidates : 31;
+        uint32_t cutShort : 1;  // the hash set, were it on, would cut the walk short
+    };
+    static constexpr uint32_t kWalkAgain = UINT32_MAX;
+    static constexpr uint32_t kMostPieceCandidates = (uint32_t(1) << 31) - 1;
+    // Each on cache lines of its own: the threads fill theirs side by side.
+    struct alignas(64) SearchBlock {
+        std::vector<PieceResult> pieces;
+        std::vector<Candidate> candidates;
+        uint64_t examined = 0;  // over all pieces
+        bool walkAgain = false;  // some piece is kWalkAgain or cut short
+        size_t number = SIZE_MAX;  // the block it holds once walked
+    };
+    struct ThreadedPass;
+
     void flattenCurves();
     void flattenVertices();
     int stepKnot(const Link& link, int direction) const;
 
+    void searchPass(int pass);
+    void searchOnThisThread();
+    void chooseThreads();
+    void searchOnThreads();
+    void produceBlocks(ThreadedPass& run) const;
+    void consumeBlocks(ThreadedPass& run);
     template <typename Visit>
-    void forEachSegment(Visit visit);
-    bool isNeighbourOfV0(int vertex) const;
+    void forEachPieceIn(size_t number, Visit visit) const;
+    void walkBlock(size_t number, SearchBlock& block) const;
+    bool acceptBlock(size_t number, const SearchBlock& block, Walker<SurfaceSearch>& own);
+    bool mayTurnDense(const SearchBlock& block, size_t from, size_t to) const;
+    bool canTellFirstQuads() const { return linksNameEachKnotOnce_ && triangleKeys_.size() == 0; }
+    bool quadFoundBefore(const Corners& corners, int knot0) const;
     // Each vertex's neighbours (the vertices one step away along its curves)
     // as a 64-bit filter: a clear bit rules a vertex out at once, a set bit
     // needs the exact test. Most loops the search tries do not close, and
     // this is where they are told apart.
     static uint64_t neighbourBit(int vertex) { return uint64_t(1) << ((uint32_t(vertex) * 2654435761u) >> 26); }
-    bool mayNeighbourV0(int vertex) const { return (v0Neighbours_ & neighbourBit(vertex)) != 0; }
-    void searchTrianglesFrom(Walk& walk);
-    void searchQuadsFrom(Walk& walk);
-    void walkThirdSide(Walk& walk, int v2, bool backwardAlongC1);
-    inline void closeQuad(Walk& walk, int v3, bool acceptBefore, bool acceptAfter);
-    void closeQuadAt(Walk& walk, int v3, bool acceptBefore, bool acceptAfter);
-    void offerTriangle(const Walk& walk, int v2, int backLink, int backDirection);
-    void offerQuad(const Walk& walk, int v3);
+
+    // The search as the Walker's sink on one thread.
+    void countExamined(uint64_t count) { examined_ += count; }
+    static bool walksThirdSideFrom(int) { return true; }
+    static bool closesAt(int) { return true; }
+    bool cutsThirdSide(int v0, int v1, int v2) const { return thirdCornerClosesTriangle(v0, v1, v2); }
+    bool wants(int sides, const int curves[4], const Corners& corners) const
+    {
+        return accepts(sides, curves, corners);
+    }
+    void take(int sides, const int knots[8], const int curves[4], const Corners& corners)
+    {
+        addSurface(sides, pendingFor(sides, knots, curves), corners);
+    }
 
     bool accepts(int sides, const int curves[4], const Corners& corners) const;
-    void addSurface(int sides, const int knots[8], const int curves[4], const Corners& corners);
+    PendingSurface pendingFor(int sides, const int knots[8], const int curves[4]) const;
+    void addSurface(int sides, const PendingSurface& surface, const Corners& corners);
     bool liesOnOneCurve(int sides, const int curves[4]) const;
     bool hasInvisibleCorner(int sides, const Corners& corners) const;
     bool duplicatesExisting(int sides, const Corners& corners) const;
     bool duplicatesByKey(int sides, const Corners& corners) const;
-    bool thirdCornerClosesTriangle(int v2) const;
+    bool thirdCornerClosesTriangle(int v0, int v1, int v2) const;
     void addCornerKey(int sides, const Corners& corners);
     void turnDense();
     void releaseTables();
@@ -134,14 +193,15 @@ private:
     void linkCorner(const Corners& corners, int cornerNumber, int sides);
     PatchSurface* newSurfaceRecord();
 
+    // What the threads of a pass read; nothing here changes during a pass.
     CSpatchObj& object_;
     QuadSearchSwitches switches_;
     const SurfaceSearchBudget& budget_;
-    SurfaceSearchOutcome outcome_ = SurfaceSearchOutcome::Complete;
-    uint64_t examined_ = 0;
-    uint64_t nextBudgetLook_ = 0;
+    SurfaceSearchThreads threading_;
+    unsigned threads_ = 1;
+    size_t blockKnots_ = 1;
+    uint64_t steps_ = 0;  // see SurfaceSearchThreads::fromSteps
     int pass_ = 0;  // 0 triangles, 1 quads
-    size_t segmentsDone_ = 0;
 
     // Flat cage.
     LargeVector<int> curveStart_;  // per curve, first global knot number; one extra at the end
@@ -151,11 +211,21 @@ private:
     LargeVector<Link> links_;
     LargeVector<char> vertexVisible_;
     LargeVector<uint64_t> neighbourMask_;
+    // Every knot is named by the link of exactly one vertex, its own; then
+    // the pieces leaving a vertex are its links' forward steps.
+    bool linksNameEachKnotOnce_ = true;
 
-    // The segment being searched from.
-    int v0_ = kNone;
-    int v1_ = kNone;
-    uint64_t v0Neighbours_ = 0;
+    // Every triangle accepted, for the threads of a quad pass to tell which
+    // walks the hash set would cut short; filled only when they need it.
+    bool keepTriangleKeys_ = false;
+    CornerKeySet triangleKeys_;
+
+    // What the calling thread changes as it goes, on cache lines of its own
+    // so that the threads reading the tables above do not lose them.
+    alignas(64) SurfaceSearchOutcome outcome_ = SurfaceSearchOutcome::Complete;
+    uint64_t examined_ = 0;
+    uint64_t nextBudgetLook_ = 0;
+    size_t segmentsDone_ = 0;
 
     // Accepted surfaces, for the duplicate rule.
     LargeVector<VertexCorners> vertexCorners_;

@@ -4,9 +4,24 @@
 #pragma once
 
 #include "model/progress_callback.h"
+#include <cstddef>
 #include <cstdint>
 
 enum class SurfaceSearchOutcome { Complete, LimitReached, Cancelled };
+
+// How many threads a search may walk its loops on. Whatever they are, the
+// surfaces, their order and the budget's stops are those of one thread.
+struct SurfaceSearchThreads {
+    // Threads in all, the calling one included; 0 lets the machine decide
+    // (one thread where it has fewer than four to give).
+    unsigned threads = 0;
+    // Cages whose walks look shorter than this many steps (the sum over
+    // the vertices of their links squared) are searched on the calling
+    // thread alone: threads would cost more than they save.
+    uint64_t fromSteps = uint64_t(1) << 16;
+    // Knots handed to a thread at a time; 0 picks a size for the cage.
+    size_t blockKnots = 0;
+};
 
 struct SurfaceSearchBudget {
     // Stop once this many candidates were examined; 0 sets no limit.
@@ -14,4 +29,5 @@ struct SurfaceSearchBudget {
     // Called now and then with the share of the search done (0 to 1);
     // returning false cancels the search.
     ProgressCallback progress;
+    SurfaceSearchThreads threading;
 };

@@ -2,6 +2,8 @@
 // step from the search rules (knot before/after by index, links in order,
 // surface links at the corners), on random cages and random switch sets:
 // the same surfaces must come out, in the same order, with the same knots.
+// The search on several threads against the search on one, on the same
+// cages: the same surfaces, and the budget stopping it at the same point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -533,4 +535,212 @@ TEST(SurfaceSearchReference, RandomGridsGiveTheHandlesAndNetsOfTheRules)
     EXPECT_GT(nets, 1000u);
 }
 
+// The search on `threads` threads, with blocks of `blockKnots` knots and
+// threads even for the smallest cage.
+struct ThreadedRun {
+    SurfaceSearchOutcome outcome;
+    std::vector<Found> surfaces;
+    std::vector<double> shares;  // what the progress report heard
+};
+
+ThreadedRun searchOnThreads(CSpatchObj& obj, const QuadSearchSwitches& switches, unsigned threads,
+                            size_t blockKnots, uint64_t maxCandidates = 0, bool watched = false)
+{
+    ThreadedRun run;
+    SurfaceSearchBudget budget;
+    budget.maxCandidates = maxCandidates;
+    budget.threading.threads = threads;
+    budget.threading.fromSteps = 0;
+    budget.threading.blockKnots = blockKnots;
+    if (watched)
+        budget.progress = [&run](double done) {
+            run.shares.push_back(done);
+            return true;
+        };
+    run.outcome = obj.rebuildSurfaces(switches, budget);
+    for (const auto& s : obj.surfaces) {
+        Found f{s->sides, {}, {}};
+        std::copy(s->knots, s->knots + 8, f.knots);
+        std::copy(s->curves, s->curves + 4, f.curves);
+        run.surfaces.push_back(f);
+    }
+    return run;
+}
+
+bool sameSurfaces(const std::vector<Found>& a, const std::vector<Found>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Found& x, const Found& y) {
+        return x.sides == y.sides && std::equal(x.knots, x.knots + 8, y.knots) &&
+               std::equal(x.curves, x.curves + 4, y.curves);
+    });
+}
+
+// Every thread count and block size against one thread; returns the
+// surfaces found, so the callers can tell the cages were not empty.
+size_t expectSameOnThreads(CSpatchObj& obj, const QuadSearchSwitches& switches, const std::string& what,
+                           std::mt19937& rng)
+{
+    const ThreadedRun one = searchOnThreads(obj, switches, 1, 1);
+    for (unsigned threads : {2u, 3u, 8u}) {
+        const size_t blockKnots = 1 + rng() % 7;
+        const ThreadedRun many = searchOnThreads(obj, switches, threads, blockKnots);
+        EXPECT_EQ(many.outcome, one.outcome) << what;
+        EXPECT_TRUE(sameSurfaces(many.surfaces, one.surfaces))
+            << what << ": " << threads << " threads, blocks of " << blockKnots << " knots, "
+            << many.surfaces.size() << " surfaces against " << one.surfaces.size();
+    }
+    return one.surfaces.size();
+}
+
+// A hub on spokes to every other vertex of a rim, and to a few of the rest:
+// quads around the hub, split into triangles where an extra spoke runs.
+// The hub corners enough surfaces to turn the hash set on during the quad
+// pass, after triangles were found.
+std::vector<CurveShape> wheelCurves(int rim, std::mt19937& rng)
+{
+    std::vector<CurveShape> shapes;
+    for (int i = 0; i < rim; ++i) {
+        shapes.push_back(rng() % 2 ? CurveShape{{1 + i, 1 + (i + 1) % rim}, 0}
+                                   : CurveShape{{1 + (i + 1) % rim, 1 + i}, 0});
+        if (i % 2 == 0 || rng() % 12 == 0)
+            shapes.push_back(rng() % 2 ? CurveShape{{0, 1 + i}, 0} : CurveShape{{1 + i, 0}, 0});
+    }
+    return shapes;
+}
+
+TEST(SurfaceSearchThreads, RandomCagesGiveTheSurfacesOfOneThread)
+{
+    size_t surfaces = 0;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        std::mt19937 rng(seed);
+        CSpatchObj obj;
+        const std::string what = "seed " + std::to_string(seed);
+        switch (seed % 4) {
+        case 0: {
+            const int vertexCount = 4 + int(rng() % 9);
+            build(obj, vertexCount, randomCurves(vertexCount, rng), rng);
+            break;
+        }
+        case 1: {
+            const int n = 3 + int(rng() % 6);
+            build(obj, n * n, gridCurves(n, rng), rng);
+            break;
+        }
+        case 2: {
+            const Density density = Density(seed / 4 % 3);
+            const int n = density == Density::Complete ? 7 + int(rng() % 4) : 10 + int(rng() % 3);
+            build(obj, n, denseCurves(n, density, rng), rng);
+            break;
+        }
+        default: {
+            const int rim = 30 + int(rng() % 20);
+            build(obj, rim + 1, wheelCurves(rim, rng), rng);
+            break;
+        }
+        }
+        obj.createAllSurfaces = rng() % 4 == 0 ? 1 : 0;
+        // A knot whose vertex lost its link: the walk cannot step onto it.
+        if (rng() % 6 == 0) {
+            PatchVertex& v = *obj.vertices[rng() % obj.vertices.size()];
+            if (!v.links.empty())
+                v.links.pop_back();
+        }
+        surfaces += expectSameOnThreads(obj, randomSwitches(rng), what, rng);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(surfaces, 5000u);
+}
+
+// Many curves of two knots on vertices of their own, whose walks count one
+// candidate each, then a grid: the budget's looks fall on every piece.
+std::vector<CurveShape> loneSegmentsThenGrid(int lone, int n, std::mt19937& rng)
+{
+    std::vector<CurveShape> shapes;
+    for (int i = 0; i < lone; ++i)
+        shapes.push_back({{2 * i, 2 * i + 1}, 0});
+    for (CurveShape& shape : gridCurves(n, rng)) {
+        for (int& v : shape.vertices)
+            v += 2 * lone;
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+// Curves in the order given (build() shuffles them).
+void buildInOrder(CSpatchObj& obj, int vertexCount, const std::vector<CurveShape>& shapes)
+{
+    for (int i = 0; i < vertexCount; ++i)
+        obj.addVertex(float(i % 50), float(i / 50), 0);
+    for (const CurveShape& shape : shapes) {
+        SplineCurve* c = obj.addCurve();
+        for (int v : shape.vertices)
+            obj.appendKnotOn(c, obj.vertexAt(v));
+    }
+}
+
+// Grids big enough for the progress report to be heard during the passes
+// (the shares it hears pin the pieces walked at each look), and wheels,
+// whose counts depend on where the hash set turns on: a budget stops the
+// search on every thread count exactly where one thread stops.
+TEST(SurfaceSearchThreads, BudgetsStopWhereOneThreadStops)
+{
+    size_t surfaces = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 rng(seed);
+        CSpatchObj obj;
+        std::string what = "seed " + std::to_string(seed);
+        if (seed % 3 == 0) {
+            const int rim = 30 + int(rng() % 20);
+            build(obj, rim + 1, wheelCurves(rim, rng), rng);
+            what += ", wheel";
+        } else if (seed % 3 == 1) {
+            const int n = 40 + int(rng() % 40);
+            build(obj, n * n, gridCurves(n, rng), rng);
+            what += ", grid";
+        } else {
+            const int lone = 20000 + int(rng() % 20000), n = 10;
+            buildInOrder(obj, 2 * lone + n * n, loneSegmentsThenGrid(lone, n, rng));
+            what += ", lone segments";
+        }
+        const QuadSearchSwitches switches = randomSwitches(rng);
+
+        const ThreadedRun one = searchOnThreads(obj, switches, 1, 1, 0, true);
+        ASSERT_EQ(one.outcome, SurfaceSearchOutcome::Complete) << what;
+        surfaces += one.surfaces.size();
+        // The fewest candidates the whole search examines: one less stops it.
+        uint64_t low = 1, high = uint64_t(1) << 40;
+        while (low < high) {
+            const uint64_t middle = low + (high - low) / 2;
+            if (searchOnThreads(obj, switches, 1, 1, middle).outcome == SurfaceSearchOutcome::Complete)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        const uint64_t whole = low;
+        for (unsigned threads : {2u, 3u, 8u}) {
+            const size_t blockKnots = 1 + rng() % (seed % 3 == 0 ? 5 : 300);
+            const std::string how = what + ", " + std::to_string(threads) + " threads";
+            const ThreadedRun many = searchOnThreads(obj, switches, threads, blockKnots, 0, true);
+            EXPECT_EQ(many.shares, one.shares) << how;
+            EXPECT_TRUE(sameSurfaces(many.surfaces, one.surfaces)) << how;
+            EXPECT_EQ(searchOnThreads(obj, switches, threads, blockKnots, whole).outcome,
+                      SurfaceSearchOutcome::Complete)
+                << how;
+            EXPECT_EQ(searchOnThreads(obj, switches, threads, blockKnots, whole - 1).outcome,
+                      SurfaceSearchOutcome::LimitReached)
+                << how;
+            // Stopped part way, the shares heard up to the stop are the same.
+            const uint64_t part = 1 + rng() % whole;
+            const ThreadedRun stoppedOne = searchOnThreads(obj, switches, 1, 1, part, true);
+            const ThreadedRun stoppedMany = searchOnThreads(obj, switches, threads, blockKnots, part, true);
+            EXPECT_EQ(stoppedMany.outcome, stoppedOne.outcome) << how << ", budget " << part;
+            EXPECT_EQ(stoppedMany.shares, stoppedOne.shares) << how << ", budget " << part;
+            EXPECT_TRUE(stoppedMany.surfaces.empty()) << how;
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(surfaces, 10000u);
+}
 }  // namespace
