@@ -48,9 +48,11 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
       switches_(switches),
       budget_(budget),
       threading_(budget.threading),
-
       spareSurfaces_(std::move(object.surfaces))
 {
+    // The cage's size is known only roughly before it is flattened: a grid
+    // vertex makes some four steps.
+    flattenParts_ = object_.vertices.size() * 4 >= threading_.fromSteps ? availableThreads() : 1;
     const bool watched = budget_.maxCandidates > 0 || budget_.progress;
     nextBudgetLook_ = watched ? 0 : UINT64_MAX;
     object_.surfaces.clear();
@@ -61,6 +63,26 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
     keepTriangleKeys_ = threads_ > 1;
 }
 
+size_t SurfaceSearch::partsFor(size_t count) const
+{
+    // Parts shorter than this cost more to hand out than they take.
+    constexpr size_t kShortestPart = 4096;
+    const size_t shortest = threading_.blockKnots > 0 ? threading_.blockKnots : kShortestPart;
+    return std::min<size_t>(flattenParts_, std::max<size_t>(1, count / shortest));
+}
+
+// Calls work(from, to, part) on partsFor(count) parts of [0, count), on
+// threads of their own. `work` must not throw.
+template <typename Work>
+void SurfaceSearch::inParts(size_t count, Work work) const
+{
+    const size_t parts = partsFor(count);
+    if (parts <= 1)
+        work(size_t(0), count, size_t(0));
+    else
+        runPartsOnThreads(parts, [&](size_t part) { work(count * part / parts, count * (part + 1) / parts, part); });
+}
+
 // The curves' knots in one row of global knot numbers. Numbers the curves
 // and their knots on the same pass, as numberCurves does; one pass, since on
 // big cages each visit to a curve record is a cache miss.
@@ -69,23 +91,27 @@ void SurfaceSearch::flattenCurves()
     const size_t curveCount = object_.curves.size();
     curveStart_.resize(curveCount + 1);
     curveClosed_.resize(curveCount);
-    int knots = 0;
-    for (size_t c = 0; c < curveCount; ++c) {
-        SplineCurve& curve = *object_.curves[c];
-        curve.index = int(c);
-        curveStart_[c] = knots;
-        curveClosed_[c] = curve.closed ? 1 : 0;
-        int position = 0;
-        for (const auto& knot : curve.knots)
-            knot->index = position++;
-        knots += position;
-    }
-    curveStart_[curveCount] = knots;
+    inParts(curveCount, [this](size_t from, size_t to, size_t) {
+        for (size_t c = from; c < to; ++c) {
+            SplineCurve& curve = *object_.curves[c];
+            curve.index = int(c);
+            curveClosed_[c] = curve.closed ? 1 : 0;
+            int position = 0;
+            for (const auto& knot : curve.knots)
+                knot->index = position++;
+            curveStart_[c + 1] = position;  // made a start below
+        }
+    });
+    curveStart_[0] = 0;
+    for (size_t c = 0; c < curveCount; ++c)
+        curveStart_[c + 1] += curveStart_[c];
 }
 
 // Copies every vertex's links in order; a knot's vertex is the vertex whose
-// link names it, so one pass over the links also fills knotVertex_. Numbers
-// the vertices and their links on the same pass, as numberVertices does.
+// link names it, which is the last one in vertex order when a careless
+// reader left two. Numbers the vertices and their links on the way, as
+// numberVertices does. Each step runs over parts of the vertices, the knots
+// or the links on threads of their own.
 void SurfaceSearch::flattenVertices()
 {
     const size_t vertexCount = object_.vertices.size();
@@ -93,64 +119,138 @@ void SurfaceSearch::flattenVertices()
     knotVertex_.assign(knotCount, kNone);
     linkStart_.resize(vertexCount + 1);
     vertexVisible_.resize(vertexCount);
-    links_.clear();
-    links_.reserve(knotCount);  // one link per knot
-    for (size_t i = 0; i < vertexCount; ++i) {
-        // The links' curves and knots lie anywhere in memory; asking for them
-        // a few vertices ahead lets the misses overlap.
-        if (i + kPrefetchVertices < vertexCount)
-            for (const VertexCurveLink& ahead : object_.vertices[i + kPrefetchVertices]->links) {
-                __builtin_prefetch(ahead.curve);
-                __builtin_prefetch(ahead.knot);
-            }
+    // Numbers vertex i and its links; returns how many it has.
+    const auto numberVertex = [this](size_t i) {
         PatchVertex& v = *object_.vertices[i];
         v.index = int(i);
         v.surfaceLinks.clear();
-        linkStart_[i] = int(links_.size());
         vertexVisible_[i] = v.visible ? 1 : 0;
         int position = 0;
-        for (VertexCurveLink& link : v.links) {
+        for (VertexCurveLink& link : v.links)
             link.index = position++;
+        return position;
+    };
+    // Whether each part met a knot named twice, or one named by no link.
+    std::vector<char> strayKnots(flattenParts_, 0);
+    // Copies vertex i's links to `out`. With several parts at it, the
+    // largest vertex number wins a knot, whichever part writes first.
+    const auto copyLinks = [this, &strayKnots](size_t i, Link* out, size_t part, bool shared) {
+        bool stray = false;
+        for (const VertexCurveLink& link : object_.vertices[i]->links) {
             const int knot = curveStart_[size_t(link.curve->index)] + link.knot->index;
-            links_.push_back({link.curve->index, knot, {kNone, kNone}});
-            if (knotVertex_[size_t(knot)] != kNone)
-                linksNameEachKnotOnce_ = false;
-            knotVertex_[size_t(knot)] = int(i);
+            *out++ = {link.curve->index, knot, {kNone, kNone}};
+            int* owner = &knotVertex_[size_t(knot)];
+            if (!shared) {
+                stray = stray || *owner != kNone;
+                *owner = int(i);
+                continue;
+            }
+            int seen = kNone;
+            if (__atomic_compare_exchange_n(owner, &seen, int(i), false, __ATOMIC_RELAXED, __ATOMIC_RELAXED))
+                continue;
+            stray = true;
+            while (seen < int(i) &&
+                   !__atomic_compare_exchange_n(owner, &seen, int(i), true, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
+            }
         }
+        if (stray)
+            strayKnots[part] = 1;
+    };
+    // The links' curves and knots lie anywhere in memory; asking for them a
+    // few vertices ahead lets the misses overlap.
+    const auto prefetchLinksOf = [this](size_t i) {
+        for (const VertexCurveLink& ahead : object_.vertices[i]->links) {
+            __builtin_prefetch(ahead.curve);
+            __builtin_prefetch(ahead.knot);
+        }
+    };
+    if (partsFor(vertexCount) <= 1) {
+        // One pass: each visit to a vertex record is a cache miss.
+        links_.reserve(knotCount);  // one link per knot
+        bool stray = false;
+        for (size_t i = 0; i < vertexCount; ++i) {
+            if (i + kPrefetchVertices < vertexCount)
+                prefetchLinksOf(i + kPrefetchVertices);
+            PatchVertex& v = *object_.vertices[i];
+            v.index = int(i);
+            v.surfaceLinks.clear();
+            linkStart_[i] = int(links_.size());
+            vertexVisible_[i] = v.visible ? 1 : 0;
+            int position = 0;
+            for (VertexCurveLink& link : v.links) {
+                link.index = position++;
+                const int knot = curveStart_[size_t(link.curve->index)] + link.knot->index;
+                links_.push_back({link.curve->index, knot, {kNone, kNone}});
+                stray = stray || knotVertex_[size_t(knot)] != kNone;
+                knotVertex_[size_t(knot)] = int(i);
+            }
+        }
+        strayKnots[0] = stray;
+        linkStart_[vertexCount] = int(links_.size());
+    } else {
+        // The links' places first, then the links.
+        inParts(vertexCount, [this, &numberVertex](size_t from, size_t to, size_t) {
+            for (size_t i = from; i < to; ++i) {
+                if (i + kPrefetchVertices < to)
+                    __builtin_prefetch(object_.vertices[i + kPrefetchVertices].get());
+                linkStart_[i + 1] = numberVertex(i);  // made a start below
+            }
+        });
+        linkStart_[0] = 0;
+        for (size_t i = 0; i < vertexCount; ++i)
+            linkStart_[i + 1] += linkStart_[i];
+        links_.resize(size_t(linkStart_[vertexCount]));
+        inParts(vertexCount, [this, &copyLinks, &prefetchLinksOf](size_t from, size_t to, size_t part) {
+            for (size_t i = from; i < to; ++i) {
+                if (i + kPrefetchVertices < to)
+                    prefetchLinksOf(i + kPrefetchVertices);
+                copyLinks(i, links_.data() + linkStart_[i], part, true);
+            }
+        });
     }
-    linkStart_[vertexCount] = int(links_.size());
     // A knot that some reader forgot to link still has a vertex; the walk
     // just cannot step onto it from there.
-    for (size_t k = 0; k < knotCount; ++k)
-        if (knotVertex_[k] == kNone) {
-            linksNameEachKnotOnce_ = false;
-            const size_t c =
-                size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), int(k)) - curveStart_.begin()) - 1;
-            knotVertex_[k] = object_.curves[c]->knotAt(int(k) - curveStart_[c])->vertex->index;
+    inParts(knotCount, [this, &strayKnots](size_t from, size_t to, size_t part) {
+        for (size_t k = from; k < to; ++k)
+            if (knotVertex_[k] == kNone) {
+                strayKnots[part] = 1;
+                const size_t c = size_t(std::upper_bound(curveStart_.begin(), curveStart_.end(), int(k)) -
+                                        curveStart_.begin()) -
+                                 1;
+                knotVertex_[k] = object_.curves[c]->knotAt(int(k) - curveStart_[c])->vertex->index;
+            }
+    });
+    linksNameEachKnotOnce_ = std::find(strayKnots.begin(), strayKnots.end(), 1) == strayKnots.end();
+
+    inParts(links_.size(), [this](size_t from, size_t to, size_t) {
+        for (size_t e = from; e < to; ++e) {
+            if (e + kPrefetchLinks < to) {
+                const int k = links_[e + kPrefetchLinks].knot;
+                __builtin_prefetch(&knotVertex_[size_t(k)]);
+            }
+            Link& link = links_[e];
+            for (int d = 0; d < 2; ++d) {
+                const int k = stepKnot(link, d);
+                link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
+            }
         }
-    const size_t linkCount = links_.size();
-    for (size_t e = 0; e < linkCount; ++e) {
-        if (e + kPrefetchLinks < linkCount) {
-            const int k = links_[e + kPrefetchLinks].knot;
-            __builtin_prefetch(&knotVertex_[size_t(k)]);
+    });
+    neighbourMask_.resize(vertexCount);
+    std::vector<uint64_t> steps(flattenParts_, 0);
+    inParts(vertexCount, [this, &steps](size_t from, size_t to, size_t part) {
+        for (size_t i = from; i < to; ++i) {
+            uint64_t mask = 0;
+            const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
+            steps[part] += links * links;
+            for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
+                for (int d = 0; d < 2; ++d)
+                    if (links_[size_t(e)].stepVertex[d] != kNone)
+                        mask |= neighbourBit(links_[size_t(e)].stepVertex[d]);
+            neighbourMask_[i] = mask;
         }
-        Link& link = links_[e];
-        for (int d = 0; d < 2; ++d) {
-            const int k = stepKnot(link, d);
-            link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
-        }
-    }
-    neighbourMask_.assign(vertexCount, 0);
-    for (size_t i = 0; i < vertexCount; ++i) {
-        uint64_t mask = 0;
-        const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
-        steps_ += links * links;
-        for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
-            for (int d = 0; d < 2; ++d)
-                if (links_[size_t(e)].stepVertex[d] != kNone)
-                    mask |= neighbourBit(links_[size_t(e)].stepVertex[d]);
-        neighbourMask_[i] = mask;
-    }
+    });
+    for (uint64_t partSteps : steps)
+        steps_ += partSteps;
 }
 
 // The knot before (direction 0) or after (1) the link's knot on its curve;
@@ -577,6 +677,18 @@ struct SurfaceSearch::ThreadedPass {
     std::exception_ptr failure;
 };
 
+unsigned SurfaceSearch::availableThreads() const
+{
+    // Past eight threads the calling thread cannot keep up with the others,
+    // and below four the handing over costs more than the others win.
+    constexpr unsigned kMostThreads = 8;
+    constexpr unsigned kFewestThreads = 4;
+    if (threading_.threads > 0)
+        return threading_.threads;
+    const unsigned machine = unsigned(threadsForParts(kMostThreads));
+    return machine >= kFewestThreads ? machine : 1;
+}
+
 void SurfaceSearch::chooseThreads()
 {
     const size_t knots = size_t(curveStart_.back());
@@ -588,17 +700,7 @@ void SurfaceSearch::chooseThreads()
     const uint64_t vertices = uint64_t(linkStart_.size() - 1);
     if (knots == 0 || steps_ < threading_.fromSteps || steps_ > kDenseSteps * vertices)
         return;
-    // The calling thread decides the loops; past eight threads it cannot
-    // keep up with the others, and below four the handing over costs more
-    // than the others win.
-    constexpr unsigned kMostThreads = 8;
-    constexpr unsigned kFewestThreads = 4;
-    if (threading_.threads > 0) {
-        threads_ = threading_.threads;
-    } else {
-        const unsigned machine = unsigned(threadsForParts(kMostThreads));
-        threads_ = machine >= kFewestThreads ? machine : 1;
-    }
+    threads_ = availableThreads();
     // Some sixteen blocks per thread, so that a thread with long walks does
     // not hold the others up at the end.
     constexpr size_t kBlocksPerThread = 16;

@@ -135,12 +135,16 @@ private:
     };
     struct ThreadedPass;
 
+    size_t partsFor(size_t count) const;
+    template <typename Work>
+    void inParts(size_t count, Work work) const;
     void flattenCurves();
     void flattenVertices();
     int stepKnot(const Link& link, int direction) const;
 
     void searchPass(int pass);
     void searchOnThisThread();
+    unsigned availableThreads() const;
     void chooseThreads();
     void searchOnThreads();
     void produceBlocks(ThreadedPass& run) const;
@@ -199,6 +203,7 @@ private:
     const SurfaceSearchBudget& budget_;
     SurfaceSearchThreads threading_;
     unsigned threads_ = 1;
+    size_t flattenParts_ = 1;
     size_t blockKnots_ = 1;
     uint64_t steps_ = 0;  // see SurfaceSearchThreads::fromSteps
     int pass_ = 0;  // 0 triangles, 1 quads

@@ -19,7 +19,8 @@ struct SurfaceSearchThreads {
     // the vertices of their links squared) are searched on the calling
     // thread alone: threads would cost more than they save.
     uint64_t fromSteps = uint64_t(1) << 16;
-    // Knots handed to a thread at a time; 0 picks a size for the cage.
+    // Knots handed to a thread at a time, and the fewest records a thread
+    // numbers when the cage is flattened; 0 picks sizes for the cage.
     size_t blockKnots = 0;
 };
 

@@ -639,11 +639,17 @@ TEST(SurfaceSearchThreads, RandomCagesGiveTheSurfacesOfOneThread)
         }
         }
         obj.createAllSurfaces = rng() % 4 == 0 ? 1 : 0;
-        // A knot whose vertex lost its link: the walk cannot step onto it.
+        // A knot whose vertex lost its link (the walk cannot step onto it),
+        // or a knot that a second vertex's link names too.
         if (rng() % 6 == 0) {
             PatchVertex& v = *obj.vertices[rng() % obj.vertices.size()];
             if (!v.links.empty())
                 v.links.pop_back();
+        } else if (rng() % 6 == 0) {
+            PatchVertex& from = *obj.vertices[rng() % obj.vertices.size()];
+            PatchVertex& to = *obj.vertices[rng() % obj.vertices.size()];
+            if (!from.links.empty())
+                to.links.push_back(from.links.front());
         }
         surfaces += expectSameOnThreads(obj, randomSwitches(rng), what, rng);
         if (HasFailure())
