@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -55,7 +54,8 @@ bool deflateAlone(const std::string& text, std::unique_ptr<uint8_t[]>& deflated,
 
 ZipStream::ZipStream(MeshByteOut& out, unsigned threads)
     : out_(out), entryText_([this](std::string_view bytes) { return takeChunk(bytes); }, kTextChunk),
-      workers_(std::clamp(threads ? threads : std::thread::hardware_concurrency(), 1u, kMostThreads))
+      // The calling thread makes pieces too while it waits to write one.
+      workers_(std::clamp(threads ? threads : machineWorkerThreads(), 1u, kMostThreads))
 {
     // Every entry dated 1980-01-01 00:00, the first time a zip can hold, so
     // that the same scene always writes the same bytes.

@@ -29,7 +29,7 @@ class ZipStream {
 public:
     static constexpr uint64_t kZipLimit = 0xFFFFFFFFull - (1u << 20);
 
-    // `threads` 0: one per core.
+    // `threads` 0: one per core beside the calling thread.
     explicit ZipStream(MeshByteOut& out, unsigned threads = 0);
     ~ZipStream();
     ZipStream(const ZipStream&) = delete;
