@@ -61,8 +61,8 @@ ZipStream::ZipStream(MeshByteOut& out, unsigned threads)
     // that the same scene always writes the same bytes.
     time_ = 0;
     date_ = uint16_t((1u << 5) | 1u);
-    // Enough pieces in flight to keep every thread busy while the oldest
-    // goes out, and no more: each holds its text.
+    // Enough pieces on their way that a slow one does not leave the threads
+    // idle; once made, a piece holds only its deflated bytes.
     ring_.resize(4 * workers_.threads() + 2);
 }
 
