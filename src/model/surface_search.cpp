@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "files/parts_on_threads.h"
@@ -58,7 +59,6 @@ SurfaceSearch::SurfaceSearch(CSpatchObj& object, const QuadSearchSwitches& switc
     object_.surfaces.clear();
     flattenCurves();
     flattenVertices();
-    vertexCorners_.resize(object_.vertices.size());
     chooseThreads();
     keepTriangleKeys_ = threads_ > 1;
 }
@@ -130,7 +130,8 @@ void SurfaceSearch::flattenVertices()
             link.index = position++;
         return position;
     };
-    // Whether each part met a knot named twice, or one named by no link.
+    // Whether each part met a knot named twice or by no link, or a curve
+    // stepping from a vertex onto itself.
     std::vector<char> strayKnots(flattenParts_, 0);
     // Copies vertex i's links to `out`. With several parts at it, the
     // largest vertex number wins a knot, whichever part writes first.
@@ -220,9 +221,9 @@ void SurfaceSearch::flattenVertices()
                 knotVertex_[k] = object_.curves[c]->knotAt(int(k) - curveStart_[c])->vertex->index;
             }
     });
-    linksNameEachKnotOnce_ = std::find(strayKnots.begin(), strayKnots.end(), 1) == strayKnots.end();
 
-    inParts(links_.size(), [this](size_t from, size_t to, size_t) {
+    inParts(links_.size(), [this, &strayKnots](size_t from, size_t to, size_t part) {
+        bool stepsInPlace = false;
         for (size_t e = from; e < to; ++e) {
             if (e + kPrefetchLinks < to) {
                 const int k = links_[e + kPrefetchLinks].knot;
@@ -232,9 +233,13 @@ void SurfaceSearch::flattenVertices()
             for (int d = 0; d < 2; ++d) {
                 const int k = stepKnot(link, d);
                 link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
+                stepsInPlace = stepsInPlace || link.stepVertex[d] == knotVertex_[size_t(link.knot)];
             }
         }
+        if (stepsInPlace)
+            strayKnots[part] = 1;
     });
+    regularLinks_ = std::find(strayKnots.begin(), strayKnots.end(), 1) == strayKnots.end();
     neighbourMask_.resize(vertexCount);
     std::vector<uint64_t> steps(flattenParts_, 0);
     inParts(vertexCount, [this, &steps](size_t from, size_t to, size_t part) {
@@ -367,7 +372,9 @@ public:
     // duplicate rule exactly when no piece before it offered the same loop
     // (one that the rules needing no other surface accept): the first offer
     // of a loop is never refused, and every later one meets it. Such quads
-    // are settled here; the calling thread only files the first ones.
+    // are settled here. In a cage of regular links every quad has distinct
+    // corners, so the calling thread applies the rule to none of them and
+    // need not file them.
     void take(int sides, const int knots[8], const int curves[4], const Corners& corners)
     {
         bool passes = false;
@@ -828,11 +835,10 @@ void SurfaceSearch::walkBlock(size_t number, SearchBlock& block) const
         const size_t candidatesBefore = block.candidates.size();
         walker.walkPiece(pass_, curve, knot0, knot1);
         const size_t found = block.candidates.size() - candidatesBefore;
-        PieceResult piece{kWalkAgain, 0, sink.cutShort ? 1u : 0u};
-        if (sink.examined < kWalkAgain && found <= kMostPieceCandidates) {
-            piece.examined = uint32_t(sink.examined);
-            piece.candidates = uint32_t(found);
-        }
+        if (found > kMostPieceCandidates)
+            throw std::bad_alloc();  // far more than memory holds
+        PieceResult piece{sink.examined < kWalkAgain ? uint32_t(sink.examined) : kWalkAgain, uint32_t(found),
+                          sink.cutShort ? 1u : 0u};
         block.walkAgain = block.walkAgain || piece.examined == kWalkAgain || piece.cutShort;
         block.examined += sink.examined;
         block.pieces.push_back(piece);
@@ -845,24 +851,47 @@ bool SurfaceSearch::mayTurnDense(const SearchBlock& block, size_t from, size_t t
     if (dense_)
         return true;
     for (size_t i = from; i < to; ++i)
-        for (int corner : block.candidates[i].corners)
-            if (corner != kNone && vertexCorners_[size_t(corner)].count + int(to - from) > kDenseCorners)
+        for (int corner : block.candidates[i].corners) {
+            const int count = corner != kNone && cornerListsMade_ ? vertexCorners_[size_t(corner)].count : 0;
+            if (count + int(to - from) > kDenseCorners)
                 return true;
+        }
     return false;
 }
 
-// The block's pieces in order, as one thread takes them. A piece is walked
-// again here when one thread would look at the budget during its walk, or
-// when the hash set is on (or may turn on) where it would cut the walk
-// short: there the count depends on what was accepted before. False once
-// the budget stopped the search.
+// The walk again on the calling thread, only for its looks at the budget:
+// it counts as one thread counts and offers nothing.
+class SurfaceSearch::BudgetCounter {
+public:
+    explicit BudgetCounter(SurfaceSearch& search) : s_(search) {}
+
+    bool examine() { return s_.examine(); }
+    void countExamined(uint64_t count) { s_.examined_ += count; }
+    bool cutsThirdSide(int v0, int v1, int v2) const { return s_.thirdCornerClosesTriangle(v0, v1, v2); }
+    static bool walksThirdSideFrom(int) { return true; }
+    static bool closesAt(int) { return true; }
+    static bool wants(int, const int*, const Corners&) { return false; }
+    static void take(int, const int*, const int*, const Corners&) {}
+
+private:
+    SurfaceSearch& s_;
+};
+
+// The block's pieces in order, as one thread takes them. A piece during
+// whose walk one thread would look at the budget is walked again here for
+// the looks. A piece whose walk the hash set would cut short, with the set
+// on (or turning on within the piece), is walked again as one thread walks
+// it: there the count and the loops depend on what was accepted before.
+// False once the budget stopped the search.
 bool SurfaceSearch::acceptBlock(size_t number, const SearchBlock& block, Walker<SurfaceSearch>& own)
 {
     const auto accept = [this, &block](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             const Candidate& candidate = block.candidates[i];
             const int sides = candidate.corners[3] == kNone ? 3 : 4;
-            if (candidate.passes || !duplicatesExisting(sides, candidate.corners))
+            if (candidate.passes)
+                addSurface(sides, candidate.surface, candidate.corners, false);
+            else if (!duplicatesExisting(sides, candidate.corners))
                 addSurface(sides, candidate.surface, candidate.corners);
         }
     };
@@ -872,22 +901,32 @@ bool SurfaceSearch::acceptBlock(size_t number, const SearchBlock& block, Walker<
         accept(0, block.candidates.size());
         return true;
     }
+    BudgetCounter counter(*this);
+    Walker<BudgetCounter> counting(*this, counter);
     size_t index = 0;
     size_t next = 0;
     bool goOn = true;
     forEachPieceIn(number, [&](int curve, int knot0, int knot1) {
         const PieceResult& piece = block.pieces[index++];
-        const size_t end = piece.examined == kWalkAgain ? next : next + piece.candidates;
+        const size_t end = next + piece.candidates;
         if (!goOn)
             return;
-        if (piece.examined == kWalkAgain || examined_ + piece.examined >= nextBudgetLook_ ||
-            (piece.cutShort && mayTurnDense(block, next, end))) {
+        if (piece.cutShort && mayTurnDense(block, next, end)) {
             goOn = examine();
             if (!goOn)
                 return;
             ++segmentsDone_;
             own.walkPiece(pass_, curve, knot0, knot1);
             goOn = outcome_ == SurfaceSearchOutcome::Complete;
+        } else if (piece.examined == kWalkAgain || examined_ + piece.examined >= nextBudgetLook_) {
+            goOn = examine();
+            if (!goOn)
+                return;
+            ++segmentsDone_;
+            counting.walkPiece(pass_, curve, knot0, knot1);
+            goOn = outcome_ == SurfaceSearchOutcome::Complete;
+            if (goOn)
+                accept(next, end);
         } else {
             examined_ += piece.examined;
             ++segmentsDone_;
@@ -927,12 +966,10 @@ SurfaceSearch::PendingSurface SurfaceSearch::pendingFor(int sides, const int kno
     return p;
 }
 
-void SurfaceSearch::addSurface(int sides, const PendingSurface& surface, const Corners& corners)
+void SurfaceSearch::addSurface(int sides, const PendingSurface& surface, const Corners& corners, bool file)
 {
     if (sides == 3 && (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]))
         ++triangleWithRepeatedCorner_;
-    if (dense_)
-        addCornerKey(sides, corners);
     if (keepTriangleKeys_ && sides == 3)
         triangleKeys_.insert(CornerKeySet::triangleKey(corners[0], corners[1], corners[2]));
     if (pending_.empty() || pending_.back().size() == pending_.back().capacity()) {
@@ -943,6 +980,18 @@ void SurfaceSearch::addSurface(int sides, const PendingSurface& surface, const C
     }
     pending_.back().push_back(surface);
     ++pendingCount_;
+    if (file)
+        fileSurface(sides, corners);
+}
+
+void SurfaceSearch::fileSurface(int sides, const Corners& corners)
+{
+    if (!cornerListsMade_) {
+        vertexCorners_.resize(object_.vertices.size());
+        cornerListsMade_ = true;
+    }
+    if (dense_)
+        addCornerKey(sides, corners);
     for (int i = 0; i < sides; ++i)
         linkCorner(corners, i, sides);
 }
@@ -1078,6 +1127,8 @@ bool SurfaceSearch::duplicatesExisting(int sides, const Corners& corners) const
 {
     // The keys answer for loops with distinct corners; a quad must also
     // not meet a triangle with a repeated corner, which only the lists show.
+    if (!cornerListsMade_)
+        return false;  // nothing filed yet
     if (dense_ && distinctCorners(sides, corners) && (sides == 3 || triangleWithRepeatedCorner_ == 0))
         return duplicatesByKey(sides, corners);
     const int v0 = corners[0];

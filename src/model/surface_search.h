@@ -108,6 +108,7 @@ private:
     class Walker;
     class CandidateSink;
     class LoopFinder;
+    class BudgetCounter;
     // A loop found on a thread, offered to the duplicate rule later, or
     // known to pass it (see CandidateSink::take).
     struct Candidate {
@@ -154,7 +155,7 @@ private:
     void walkBlock(size_t number, SearchBlock& block) const;
     bool acceptBlock(size_t number, const SearchBlock& block, Walker<SurfaceSearch>& own);
     bool mayTurnDense(const SearchBlock& block, size_t from, size_t to) const;
-    bool canTellFirstQuads() const { return linksNameEachKnotOnce_ && triangleKeys_.size() == 0; }
+    bool canTellFirstQuads() const { return regularLinks_ && triangleKeys_.size() == 0; }
     bool quadFoundBefore(const Corners& corners, int knot0) const;
     // Each vertex's neighbours (the vertices one step away along its curves)
     // as a 64-bit filter: a clear bit rules a vertex out at once, a set bit
@@ -178,7 +179,10 @@ private:
 
     bool accepts(int sides, const int curves[4], const Corners& corners) const;
     PendingSurface pendingFor(int sides, const int knots[8], const int curves[4]) const;
-    void addSurface(int sides, const PendingSurface& surface, const Corners& corners);
+    // `file` false leaves the surface out of the corner lists: for quads
+    // settled on threads, when no loop after them meets the duplicate rule.
+    void addSurface(int sides, const PendingSurface& surface, const Corners& corners, bool file = true);
+    void fileSurface(int sides, const Corners& corners);
     bool liesOnOneCurve(int sides, const int curves[4]) const;
     bool hasInvisibleCorner(int sides, const Corners& corners) const;
     bool duplicatesExisting(int sides, const Corners& corners) const;
@@ -216,9 +220,10 @@ private:
     LargeVector<Link> links_;
     LargeVector<char> vertexVisible_;
     LargeVector<uint64_t> neighbourMask_;
-    // Every knot is named by the link of exactly one vertex, its own; then
-    // the pieces leaving a vertex are its links' forward steps.
-    bool linksNameEachKnotOnce_ = true;
+    // Every knot is named by the link of exactly one vertex, its own, and no
+    // curve steps from a vertex onto itself: then the pieces leaving a
+    // vertex are its links' forward steps, and no loop repeats a corner.
+    bool regularLinks_ = true;
 
     // Every triangle accepted, for the threads of a quad pass to tell which
     // walks the hash set would cut short; filled only when they need it.
@@ -232,7 +237,9 @@ private:
     uint64_t nextBudgetLook_ = 0;
     size_t segmentsDone_ = 0;
 
-    // Accepted surfaces, for the duplicate rule.
+    // Accepted surfaces, for the duplicate rule; made for the first one
+    // filed (a cage of quads settled on threads files none).
+    bool cornerListsMade_ = false;
     LargeVector<VertexCorners> vertexCorners_;
     LargeVector<OverflowCorners> overflowCorners_;
     size_t triangleWithRepeatedCorner_ = 0;
