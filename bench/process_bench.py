@@ -7,7 +7,7 @@ alternating, a bare number scan (fread + strtof, bench/number_scan.cpp) and
 format. Each process runs under bench/timed_run, which reports wall time and
 the peak RSS from wait4. Prints minimum and median of each, and the ratios:
 
-  read    --info time / number-scan time               (goal <= 0.7)
+  read    --info time / number-scan time               (goal <= 0.5, medians)
   memory  --info peak RSS / vertices                   (goal <= 300 B long, 450 B two-knot)
   export  export peak RSS / --info peak RSS            (goal <= 1.1)
   rate    writer MB/s / sPatch writer MB/s             (goal >= 1)
@@ -38,6 +38,7 @@ FORMATS = ["spt", "pov", "megapov", "rib", "lightflow", "obj", "mqo", "pyg"]
 MESH_FORMATS = ["glb", "stl", "ply", "3mf", "dae"]
 EXTENSION = {"megapov": "pov", "lightflow": "py"}
 MEMORY_GOAL = {"long": 300, "two-knot": 450}
+READ_GOAL = 0.5
 
 
 class Runner:
@@ -110,7 +111,7 @@ def bench_grid(runner, args, work, kind, n):
     for label, s in (("number scan", scan), ("--info", info)):
         print(f"  {label:28}{s.tmin():9.3f}{s.tmed():10.3f}{s.cmin():9.3f}{s.peak() / 2**20:10.1f}")
     print(f"  read: --info / scan  min {read_min:.2f}x  median {read_med:.2f}x  cpu {read_cpu:.2f}x  "
-          f"(<= 0.7) {verdict(read_min <= 0.7)}")
+          f"(median <= {READ_GOAL}) {verdict(read_med <= READ_GOAL)}")
     per_vertex = info.peak() / verts
     goal = MEMORY_GOAL[kind]
     print(f"  memory: --info peak RSS {per_vertex:.0f} B per vertex (<= {goal}) {verdict(per_vertex <= goal)}")

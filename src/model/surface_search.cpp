@@ -911,20 +911,18 @@ bool SurfaceSearch::acceptBlock(size_t number, const SearchBlock& block, Walker<
         const size_t end = next + piece.candidates;
         if (!goOn)
             return;
+        // The piece's own look, then the walk; false once the budget stops it.
+        const auto walkAgain = [&](auto& walker) {
+            if (!examine())
+                return false;
+            ++segmentsDone_;
+            walker.walkPiece(pass_, curve, knot0, knot1);
+            return outcome_ == SurfaceSearchOutcome::Complete;
+        };
         if (piece.cutShort && mayTurnDense(block, next, end)) {
-            goOn = examine();
-            if (!goOn)
-                return;
-            ++segmentsDone_;
-            own.walkPiece(pass_, curve, knot0, knot1);
-            goOn = outcome_ == SurfaceSearchOutcome::Complete;
+            goOn = walkAgain(own);
         } else if (piece.examined == kWalkAgain || examined_ + piece.examined >= nextBudgetLook_) {
-            goOn = examine();
-            if (!goOn)
-                return;
-            ++segmentsDone_;
-            counting.walkPiece(pass_, curve, knot0, knot1);
-            goOn = outcome_ == SurfaceSearchOutcome::Complete;
+            goOn = walkAgain(counting);
             if (goOn)
                 accept(next, end);
         } else {
