@@ -222,8 +222,7 @@ void SurfaceSearch::flattenVertices()
             }
     });
 
-    inParts(links_.size(), [this, &strayKnots](size_t from, size_t to, size_t part) {
-        bool stepsInPlace = false;
+    inParts(links_.size(), [this](size_t from, size_t to, size_t) {
         for (size_t e = from; e < to; ++e) {
             if (e + kPrefetchLinks < to) {
                 const int k = links_[e + kPrefetchLinks].knot;
@@ -233,27 +232,30 @@ void SurfaceSearch::flattenVertices()
             for (int d = 0; d < 2; ++d) {
                 const int k = stepKnot(link, d);
                 link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
-                stepsInPlace = stepsInPlace || link.stepVertex[d] == knotVertex_[size_t(link.knot)];
             }
         }
-        if (stepsInPlace)
-            strayKnots[part] = 1;
     });
-    regularLinks_ = std::find(strayKnots.begin(), strayKnots.end(), 1) == strayKnots.end();
     neighbourMask_.resize(vertexCount);
     std::vector<uint64_t> steps(flattenParts_, 0);
-    inParts(vertexCount, [this, &steps](size_t from, size_t to, size_t part) {
+    inParts(vertexCount, [this, &steps, &strayKnots](size_t from, size_t to, size_t part) {
+        bool stepsInPlace = false;
         for (size_t i = from; i < to; ++i) {
             uint64_t mask = 0;
             const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
             steps[part] += links * links;
             for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
-                for (int d = 0; d < 2; ++d)
-                    if (links_[size_t(e)].stepVertex[d] != kNone)
-                        mask |= neighbourBit(links_[size_t(e)].stepVertex[d]);
+                for (int d = 0; d < 2; ++d) {
+                    const int step = links_[size_t(e)].stepVertex[d];
+                    stepsInPlace = stepsInPlace || step == int(i);
+                    if (step != kNone)
+                        mask |= neighbourBit(step);
+                }
             neighbourMask_[i] = mask;
         }
+        if (stepsInPlace)
+            strayKnots[part] = 1;
     });
+    regularLinks_ = std::find(strayKnots.begin(), strayKnots.end(), 1) == strayKnots.end();
     for (uint64_t partSteps : steps)
         steps_ += partSteps;
 }
@@ -322,7 +324,9 @@ private:
     void walkThirdSide(int v2, bool backwardAlongC1);
     inline void closeQuad(int v3, bool acceptBefore, bool acceptAfter);
     void closeQuadAt(int v3, bool acceptBefore, bool acceptAfter);
-    void offerTriangle(int v2, int backLink, int backDirection);
+    // Kept out of the triangle walk's loop, which on dense cages runs far
+    // more often than it offers.
+    __attribute__((noinline)) void offerTriangle(int v2, int backLink, int backDirection);
     void offerQuad(int v3);
 
     const SurfaceSearch& s_;
