@@ -4,6 +4,7 @@
 #include "model/surface_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -672,13 +673,19 @@ struct SurfaceSearch::ThreadedPass {
     static constexpr size_t kSlotsPerThread = 4;
 
     ThreadedPass(size_t blockCount, unsigned threads)
-        : blocks(blockCount), slots(size_t(threads) * kSlotsPerThread), caller(std::this_thread::get_id())
+        : blocks(blockCount),
+          slots(size_t(threads) * kSlotsPerThread),
+          walking(slots.size(), 0),
+          caller(std::this_thread::get_id())
     {
     }
-    bool slotFreeFor(size_t number) const { return number < taken + slots.size(); }
+    SearchBlock& slotOf(size_t number) { return slots[number % slots.size()]; }
+    char& walkingIn(size_t number) { return walking[number % slots.size()]; }
+    bool slotFreeFor(size_t number) { return number < taken + slots.size() && !walkingIn(number); }
 
     const size_t blocks;
     std::vector<SearchBlock> slots;
+    std::vector<char> walking;  // per slot: a thread still fills it
     const std::thread::id caller;
     std::mutex lock;
     std::condition_variable walked, freed;
@@ -747,8 +754,9 @@ void SurfaceSearch::produceBlocks(ThreadedPass& run) const
             if (run.stopping || run.claimed >= run.blocks)
                 return;
             number = run.claimed++;
+            run.walkingIn(number) = 1;
         }
-        SearchBlock& block = run.slots[number % run.slots.size()];
+        SearchBlock& block = run.slotOf(number);
         try {
             walkBlock(number, block);
         } catch (...) {
@@ -763,33 +771,45 @@ void SurfaceSearch::produceBlocks(ThreadedPass& run) const
         {
             std::lock_guard<std::mutex> hold(run.lock);
             block.number = number;
+            run.walkingIn(number) = 0;
         }
         run.walked.notify_one();
+        run.freed.notify_all();  // a thread may wait for this slot
     }
 }
 
+// Takes the blocks in order. A block nobody took yet, this thread walks
+// itself; so it does one whose thread has not come back for a while (on a
+// busy machine a thread can lose its core for milliseconds, and every other
+// thread would wait for it), into a block of its own: the slot stays with
+// the late thread until it is done.
 void SurfaceSearch::consumeBlocks(ThreadedPass& run)
 {
+    const auto late = std::chrono::microseconds(threading_.lateMicroseconds);
     Walker<SurfaceSearch> own(*this, *this);
+    SearchBlock spare;
     bool goOn = true;
     for (size_t number = 0; number < run.blocks && goOn; ++number) {
-        SearchBlock& block = run.slots[number % run.slots.size()];
+        SearchBlock* block = &run.slotOf(number);
         bool mine = false;
         {
             std::unique_lock<std::mutex> hold(run.lock);
             if (run.claimed == number) {
                 run.claimed = number + 1;
                 mine = true;
-            } else {
-                run.walked.wait(hold, [&] { return block.number == number || run.failure; });
+                if (run.walkingIn(number))
+                    block = &spare;
+            } else if (!run.walked.wait_for(hold, late, [&] { return block->number == number || run.failure; })) {
+                mine = true;
+                block = &spare;
             }
             if (run.failure)
                 break;
         }
         try {
             if (mine)
-                walkBlock(number, block);
-            goOn = acceptBlock(number, block, own);
+                walkBlock(number, *block);
+            goOn = acceptBlock(number, *block, own);
         } catch (...) {
             std::lock_guard<std::mutex> hold(run.lock);
             if (!run.failure)

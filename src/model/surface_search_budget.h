@@ -22,6 +22,9 @@ struct SurfaceSearchThreads {
     // Knots handed to a thread at a time, and the fewest records a thread
     // numbers when the cage is flattened; 0 picks sizes for the cage.
     size_t blockKnots = 0;
+    // How long the calling thread waits for another thread's block before
+    // it walks the block itself.
+    unsigned lateMicroseconds = 2000;
 };
 
 struct SurfaceSearchBudget {

@@ -543,6 +543,8 @@ struct ThreadedRun {
     std::vector<double> shares;  // what the progress report heard
 };
 
+// With eight threads the calling thread takes every block not ready at
+// once for late and walks it itself.
 ThreadedRun searchOnThreads(CSpatchObj& obj, const QuadSearchSwitches& switches, unsigned threads,
                             size_t blockKnots, uint64_t maxCandidates = 0, bool watched = false)
 {
@@ -552,6 +554,8 @@ ThreadedRun searchOnThreads(CSpatchObj& obj, const QuadSearchSwitches& switches,
     budget.threading.threads = threads;
     budget.threading.fromSteps = 0;
     budget.threading.blockKnots = blockKnots;
+    if (threads == 8)
+        budget.threading.lateMicroseconds = 0;
     if (watched)
         budget.progress = [&run](double done) {
             run.shares.push_back(done);
