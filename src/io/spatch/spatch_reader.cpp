@@ -609,7 +609,7 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
                 return cancelled();
             addPoint(point, chunk.points[r]);
         }
-        std::vector<SpatchPointRecord>().swap(chunk.points);
+        decltype(chunk.points)().swap(chunk.points);
         doneWithText(chunk.end);
     }
     if (point != pointCount)
