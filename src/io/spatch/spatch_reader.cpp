@@ -117,14 +117,19 @@ private:
     std::vector<LinkRun> linkRuns_;
 
     // Per file curve: the curve (null for a curve without knots) and where
-    // its knots start in knots_. Per knot of the file: the knot, its point
-    // and whether a link reached it. Flat tables keep the link check from
-    // chasing pointers through the cage.
+    // its knots start in knots_; they end where the next curve's start (16
+    // bytes a curve: a big file of two-knot curves has millions). Per knot
+    // of the file: the knot, its point and whether a link reached it. Flat
+    // tables keep the link check from chasing pointers through the cage.
     struct FileCurve {
         SplineCurve* curve;
         size_t firstKnot;
-        int knotCount;
     };
+    int fileKnotCount(size_t curve) const
+    {
+        const size_t end = curve + 1 < curves_.size() ? curves_[curve + 1].firstKnot : knots_.size();
+        return int(end - curves_[curve].firstKnot);
+    }
     struct FileKnot {
         CurveKnot* knot;
         int point;
@@ -350,7 +355,7 @@ void SpatchParser::addKnot(const SpatchKnotRecord& record)
 
 void SpatchParser::endCurve()
 {
-    curves_.push_back({curve_, knots_.size() - size_t(curveKnotCount_), curveKnotCount_});
+    curves_.push_back({curve_, knots_.size() - size_t(curveKnotCount_)});
 }
 
 bool SpatchParser::curveFault(int curve, int count, const SpatchRecordFault& fault)
@@ -461,10 +466,11 @@ bool SpatchParser::attachLinks()
                                    "link " + str(j) + ": curve " + str(fl.curve) +
                                        " is out of range (the file has " + str(curveCount) + " curves)");
             const FileCurve& fc = curves_[size_t(fl.curve)];
-            if (fl.knot < 0 || fl.knot >= fc.knotCount)
+            const int knotCount = fileKnotCount(size_t(fl.curve));
+            if (fl.knot < 0 || fl.knot >= knotCount)
                 return failAtPoint(int(p), where + 1,
                                    "link " + str(j) + ": knot " + str(fl.knot) + " is out of range for curve " +
-                                       str(fl.curve) + ", which has " + str(fc.knotCount) + " knots");
+                                       str(fl.curve) + ", which has " + str(knotCount) + " knots");
             FileKnot& fk = knots_[fc.firstKnot + size_t(fl.knot)];
             if (fk.point != int(p))
                 return failAtPoint(int(p), where,
@@ -486,7 +492,8 @@ bool SpatchParser::attachLinks()
     // Fewer links than knots: name the first knot nobody links.
     for (int c = 0; c < curveCount; ++c) {
         const FileCurve& fc = curves_[size_t(c)];
-        for (int k = 0; k < fc.knotCount; ++k) {
+        const int knotCount = fileKnotCount(size_t(c));
+        for (int k = 0; k < knotCount; ++k) {
             const FileKnot& fk = knots_[fc.firstKnot + size_t(k)];
             if (!fk.linked)
                 return failAtPoint(fk.point, linkCountToken,
