@@ -97,38 +97,6 @@ void releaseLargeBuffer(void* p, size_t bytes) noexcept
         ::munmap(p, mappedBytes(bytes));
 }
 
-namespace {
-
-constexpr size_t kPagedBytes = size_t(64) << 10;
-
-bool pagedOnItsOwn(size_t bytes)
-{
-    return bytes >= kPagedBytes && bytes < kLargeBytes;
-}
-
-}  // namespace
-
-void* allocatePagedBuffer(size_t bytes, size_t alignment)
-{
-    if (!pagedOnItsOwn(bytes))
-        return allocateLargeBuffer(bytes, alignment);
-    // Mapped memory starts on a page, which no record type here asks more of.
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        throw std::bad_alloc();
-    return p;
-}
-
-void releasePagedBuffer(void* p, size_t bytes) noexcept
-{
-    if (!p)
-        return;
-    if (pagedOnItsOwn(bytes))
-        ::munmap(p, bytes);
-    else
-        releaseLargeBuffer(p, bytes);
-}
-
 char* LargeByteBuffer::resize(size_t n)
 {
     if (n == 0) {

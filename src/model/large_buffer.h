@@ -15,25 +15,13 @@
 void* allocateLargeBuffer(size_t bytes, size_t alignment);
 void releaseLargeBuffer(void* p, size_t bytes) noexcept;
 
-// The same, and tables from 64 KiB up to the large ones get pages of their
-// own too (without the huge pages): for the many middling tables that
-// threads fill and another one frees, which on the heap leave holes behind
-// in the threads' arenas that the rest of the process does not reuse.
-// `alignment` is at most a page.
-void* allocatePagedBuffer(size_t bytes, size_t alignment);
-void releasePagedBuffer(void* p, size_t bytes) noexcept;
-
-template <typename T, void* (*Allocate)(size_t, size_t), void (*Release)(void*, size_t) noexcept>
-struct BufferAllocator {
+template <typename T>
+struct LargeBufferAllocator {
     using value_type = T;
-    template <typename U>
-    struct rebind {
-        using other = BufferAllocator<U, Allocate, Release>;
-    };
 
-    BufferAllocator() = default;
+    LargeBufferAllocator() = default;
     template <typename U>
-    BufferAllocator(const BufferAllocator<U, Allocate, Release>&) noexcept
+    LargeBufferAllocator(const LargeBufferAllocator<U>&) noexcept
     {
     }
 
@@ -41,29 +29,24 @@ struct BufferAllocator {
     {
         if (n > size_t(-1) / sizeof(T))
             throw std::bad_alloc();
-        return static_cast<T*>(Allocate(n * sizeof(T), alignof(T)));
+        return static_cast<T*>(allocateLargeBuffer(n * sizeof(T), alignof(T)));
     }
-    void deallocate(T* p, size_t n) noexcept { Release(p, n * sizeof(T)); }
+    void deallocate(T* p, size_t n) noexcept { releaseLargeBuffer(p, n * sizeof(T)); }
 
     template <typename U>
-    bool operator==(const BufferAllocator<U, Allocate, Release>&) const noexcept
+    bool operator==(const LargeBufferAllocator<U>&) const noexcept
     {
         return true;
     }
     template <typename U>
-    bool operator!=(const BufferAllocator<U, Allocate, Release>&) const noexcept
+    bool operator!=(const LargeBufferAllocator<U>&) const noexcept
     {
         return false;
     }
 };
 
 template <typename T>
-using LargeBufferAllocator = BufferAllocator<T, allocateLargeBuffer, releaseLargeBuffer>;
-template <typename T>
 using LargeVector = std::vector<T, LargeBufferAllocator<T>>;
-
-template <typename T>
-using PagedVector = std::vector<T, BufferAllocator<T, allocatePagedBuffer, releasePagedBuffer>>;
 
 // Bytes for a big read: unlike a LargeVector<char>, growing it does not
 // first set the new bytes to zero, which the read overwrites anyway.

@@ -27,24 +27,6 @@ TEST(LargeVector, HoldsSmallAndHugeTablesAlignedAndGrowsLikeAVector)
     EXPECT_EQ(table.back(), 9);
 }
 
-// Growing from the heap through tables of their own pages to huge-page
-// ones, each size freed the way it was taken.
-TEST(PagedVector, GrowsThroughEverySizeAndKeepsItsValues)
-{
-    PagedVector<int> table;
-    for (int i = 0; i < 3'000'000; ++i)
-        table.push_back(i);
-    for (int i = 0; i < 3'000'000; i += 997)
-        ASSERT_EQ(table[size_t(i)], i);
-    for (size_t n : {size_t(20'000), size_t(10)}) {  // own pages, then the heap again
-        table.resize(n);
-        table.shrink_to_fit();
-        EXPECT_EQ(table.back(), int(n) - 1);
-    }
-    PagedVector<Line> aligned(5000);
-    EXPECT_EQ(uintptr_t(aligned.data()) % 64, 0u);
-}
-
 // Dropped pages read as zero; the bytes after them, and a small buffer
 // from the heap, keep what they hold.
 TEST(LargeByteBuffer, DropsWholeHugePagesBeforeAnOffset)

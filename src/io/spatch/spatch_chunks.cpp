@@ -7,10 +7,10 @@
 void SpatchChunk::release()
 {
     // Swapped out: clear() would keep the memory.
-    decltype(points)().swap(points);
-    decltype(links)().swap(links);
-    decltype(curves)().swap(curves);
-    decltype(knots)().swap(knots);
+    std::vector<SpatchPointRecord>().swap(points);
+    std::vector<SpatchLink>().swap(links);
+    std::vector<SpatchCurveRecord>().swap(curves);
+    std::vector<SpatchKnotRecord>().swap(knots);
 }
 
 namespace {

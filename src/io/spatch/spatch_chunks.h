@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "io/spatch/spatch_records.h"
-#include "model/large_buffer.h"
 
 struct SpatchChunk {
     enum Kind { Points, Curves };
@@ -24,13 +23,11 @@ struct SpatchChunk {
 
     // What the parse found; `ok` only when every record was read and the
     // last one ended at `end`.
-    // The parsing threads fill them and the reading thread frees them: they
-    // take pages of their own, which go back to the system when freed.
     bool ok = false;
-    PagedVector<SpatchPointRecord> points;
-    PagedVector<SpatchLink> links;  // the points' links, in file order
-    PagedVector<SpatchCurveRecord> curves;
-    PagedVector<SpatchKnotRecord> knots;  // the curves' knots, in file order
+    std::vector<SpatchPointRecord> points;
+    std::vector<SpatchLink> links;  // the points' links, in file order
+    std::vector<SpatchCurveRecord> curves;
+    std::vector<SpatchKnotRecord> knots;  // the curves' knots, in file order
 
     void release();
 };

@@ -616,7 +616,7 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
                 return cancelled();
             addPoint(point, chunk.points[r]);
         }
-        decltype(chunk.points)().swap(chunk.points);
+        std::vector<SpatchPointRecord>().swap(chunk.points);
         doneWithText(chunk.end);
     }
     if (point != pointCount)
