@@ -2,6 +2,9 @@
 // File > Import does with the dialog's defaults, then summarises the scene
 // and/or writes it out.
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <new>
@@ -223,10 +226,23 @@ int convert(int argc, char** argv)
     return 0;
 }
 
+// glibc raises its thresholds for mapping and trimming as big blocks are
+// freed (a list outgrowing its room, a parsed run of records); after that
+// the reader's threads' arenas kept 7-11 MB of free memory each, 20-90 MB
+// in all, beside the cage through the surface search, which is the peak.
+// One run of this tool gains nothing from the heap being kept warm.
+void keepHeapThresholds()
+{
+#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // glibc's own starting value, now fixed
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    keepHeapThresholds();
     installTemporaryFileCleanup();
     try {
         return convert(argc, argv);
