@@ -580,26 +580,14 @@ void fillMissingNormals(SurfaceMesh& mesh, SurfaceMeshWorkers& workers)
     }
 }
 
-// The vertices a group makes without crease copies: each corner and
-// curve piece it touches once, and the inner grid points of its surfaces.
-size_t weldedVertexCount(const CSpatchObj& object, const SurfaceSides& sides, int steps)
+// About the vertices the welding makes without crease copies: each corner
+// and curve piece once, and the inner grid points of the surfaces. Only as
+// many pages are mapped ahead (corners or pieces that two groups share
+// make one more vertex each, found as they come).
+size_t weldedVertexEstimate(const CSpatchObj& object, const SurfaceSides& sides, int steps)
 {
-    std::vector<uint32_t> cornerGroup(object.vertices.size(), kNone), pieceGroup(sides.pieceCount, kNone);
-    size_t count = 0;
-    for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g)
-        for (const uint32_t s : sides.groupSurfaces[g]) {
-            const PatchSurface& surface = *object.surfaces[s];
-            for (int c = 0; c < surface.sides; ++c) {
-                uint32_t& mark = cornerGroup[size_t(surface.corner(c)->index)];
-                count += mark != g;
-                mark = g;
-                uint32_t& piece = pieceGroup[sides.side(s, c).piece];
-                count += piece != g ? size_t(steps - 1) : 0;
-                piece = g;
-            }
-            count += size_t(steps - 1) * size_t(steps - 1);
-        }
-    return count;
+    const size_t inner = size_t(steps - 1);
+    return object.vertices.size() + sides.piecesUsed * inner + object.surfaces.size() * inner * inner;
 }
 
 // Has the pages of v's room up to `size` elements mapped by the workers,
@@ -680,7 +668,7 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
         mesh.normals.reserve(mesh.positions.capacity());
     mesh.indices.reserve(size_t(bound.triangles) * 3);
     MeshBuilder builder(object, sides, options, mesh, helperThreads(options, object.surfaces.size()));
-    const size_t vertices = weldedVertexCount(object, sides, steps);
+    const size_t vertices = weldedVertexEstimate(object, sides, steps);
     const auto mapped = {mapAhead(mesh.positions, 3 * vertices, builder.workers()),
                          mapAhead(mesh.normals, options.normals ? 3 * vertices : 0, builder.workers()),
                          mapAhead(mesh.indices, mesh.indices.capacity(), builder.workers())};
