@@ -40,6 +40,7 @@ public:
                 SurfaceMesh& mesh, unsigned threads)
         : object_(object), sides_(sides), steps_(options.steps), points_(size_t(steps_ + 1) * size_t(steps_ + 1)),
           normals_(options.normals), creases_(options.normals && options.creaseAngle < 180),
+          gridFloats_((normals_ ? 6 : 3) * points_),
           creaseCos_(std::cos(std::clamp(options.creaseAngle, 0.0, 180.0) * M_PI / 180.0)), mesh_(mesh),
           cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
           pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone), workers_(threads)
@@ -69,7 +70,7 @@ public:
                 startEvaluation(list, c + kAhead);
             for (size_t k = 0; k < chunk.count; ++k) {
                 if (k + kPrefetch < chunk.count)
-                    prefetchGrid(chunk.grid(k + kPrefetch, points_));
+                    prefetchGrid(chunk.grid(k + kPrefetch, gridFloats_));
                 weld(chunk, k, g);
             }
             chunk.finished = workers_.run(chunk.count, [this, &chunk](size_t from, size_t to) {
@@ -94,7 +95,7 @@ private:
     void prefetchGrid(const float* grid) const
     {
         const char* p = reinterpret_cast<const char*>(grid);
-        for (size_t at = 0; at < 6 * points_ * sizeof(float); at += 64)
+        for (size_t at = 0; at < gridFloats_ * sizeof(float); at += 64)
             __builtin_prefetch(p + at);
     }
 
@@ -112,19 +113,23 @@ private:
     struct Chunk {
         size_t count = 0;
         // The evaluated grids one after another, each its points' places
-        // then their normals: in one block, as the welding reads them.
+        // then (where kept) their normals: in one block, as the welding
+        // reads them.
         MeshArray<float> grids;
         std::vector<uint32_t> vertex;  // the welded vertex of each grid point, points_ per surface
         std::vector<Placed> placed;
         SurfaceMeshWorkers::Ticket evaluated, finished;
 
-        float* grid(size_t k, size_t points) { return grids.data() + k * 6 * points; }
-        const float* grid(size_t k, size_t points) const { return grids.data() + k * 6 * points; }
+        float* grid(size_t k, size_t floats) { return grids.data() + k * floats; }
+        const float* grid(size_t k, size_t floats) const { return grids.data() + k * floats; }
     };
     // One evaluated grid: its points' places, then their normals.
     struct Grid {
         Grid() = default;
-        Grid(const float* at, size_t points) : positions(at), normals(at + 3 * points) {}
+        Grid(const float* at, size_t points, bool normals)
+            : positions(at), normals(normals ? at + 3 * points : nullptr)
+        {
+        }
         const float* positions = nullptr;
         const float* normals = nullptr;
     };
@@ -135,7 +140,7 @@ private:
         workers_.wait(chunk.finished);  // the slot's last chunk must be done with it
         chunk.finished = nullptr;
         chunk.count = std::min(kChunk, list.size() - c * kChunk);
-        chunk.grids.resize(std::max(chunk.grids.size(), chunk.count * 6 * points_));
+        chunk.grids.resize(std::max(chunk.grids.size(), chunk.count * gridFloats_));
         chunk.vertex.resize(chunk.count * points_);
         chunk.placed.resize(chunk.count);
         const uint32_t* first = list.data() + c * kChunk;
@@ -152,8 +157,8 @@ private:
                     placed.peak[c] = cornerIsPeak(surface, c);
                 }
                 fileNet(object_, surface, net);
-                float* grid = chunk.grid(k, points_);
-                evaluateBezierGrid(net, steps_, NetRows::AsBuilt, grid, grid + 3 * points_);
+                float* grid = chunk.grid(k, gridFloats_);
+                evaluateBezierGrid(net, steps_, NetRows::AsBuilt, grid, normals_ ? grid + 3 * points_ : nullptr);
             }
         });
     }
@@ -312,7 +317,7 @@ private:
         Placed& placed = chunk.placed[k];
         const uint32_t s = placed.surface;
         const Placed& surface = placed;
-        grid_ = Grid(chunk.grid(k, points_), points_);
+        grid_ = Grid(chunk.grid(k, gridFloats_), points_, normals_);
         uint32_t* gridVertex = &chunk.vertex[k * points_];
 
         const int n = steps_;
@@ -380,7 +385,7 @@ private:
     void finish(const Chunk& chunk, size_t k)
     {
         const Placed& placed = chunk.placed[k];
-        const Grid grid(chunk.grid(k, points_), points_);
+        const Grid grid(chunk.grid(k, gridFloats_), points_, normals_);
         const uint32_t* gridVertex = &chunk.vertex[k * points_];
         float* positions = mesh_.positions.data();
         for (size_t p = 0; p < points_; ++p)
@@ -495,6 +500,7 @@ private:
     const int steps_;
     const size_t points_;  // grid points per surface
     const bool normals_, creases_;
+    const size_t gridFloats_;  // of an evaluated grid: places, and normals where kept
     const double creaseCos_;
     SurfaceMesh& mesh_;
     // Welded vertex of each corner vertex and first inner point of each

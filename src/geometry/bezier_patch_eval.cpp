@@ -128,14 +128,11 @@ Vec normalAt(const Net& net, double u, double v, const Basis& bu, const Basis& b
     return {};
 }
 
-void store(const Vec& p, const Vec& n, float* position, float* normal)
+void store(const Vec& v, float* out)
 {
-    position[0] = float(p.x);
-    position[1] = float(p.y);
-    position[2] = float(p.z);
-    normal[0] = float(n.x);
-    normal[1] = float(n.y);
-    normal[2] = float(n.z);
+    out[0] = float(v.x);
+    out[1] = float(v.y);
+    out[2] = float(v.z);
 }
 
 }  // namespace
@@ -158,10 +155,13 @@ void evaluateBezierGrid(const float* net, int steps, NetRows rows, float* positi
         basis[size_t(k)] = basisAt(double(k) / double(steps));
     for (int j = 0; j < count; ++j) {
         const Basis& bv = basis[size_t(j)];
-        for (int i = 0; i < count; ++i, positions += 3, normals += 3) {
+        for (int i = 0; i < count; ++i, positions += 3) {
             const Basis& bu = basis[size_t(i)];
-            store(n.sum(bu.b, bv.b), normalAt(n, double(i) / steps, double(j) / steps, bu, bv), positions,
-                  normals);
+            store(n.sum(bu.b, bv.b), positions);
+            if (normals) {
+                store(normalAt(n, double(i) / steps, double(j) / steps, bu, bv), normals);
+                normals += 3;
+            }
         }
     }
 }
@@ -198,5 +198,6 @@ void evaluateBezierPatch(const float* net, float u, float v, float position[3], 
 {
     const Net n = loadNet(net, NetRows::AsBuilt);
     const Basis bu = basisAt(u), bv = basisAt(v);
-    store(n.sum(bu.b, bv.b), normalAt(n, u, v, bu, bv), position, normal);
+    store(n.sum(bu.b, bv.b), position);
+    store(normalAt(n, u, v, bu, bv), normal);
 }
