@@ -163,7 +163,13 @@ TEST(SurfaceMeshExport, AMeshThatGivesBackItsPagesAsItIsWrittenIsWrittenWhole)
         grid.vertices[k]->z = 0.25f * float((k * 7) % 5);
     grid.updateTangents();
     constexpr int kSteps = 12;  // 3481 patches of 169 points: arrays of 6 to 12 MB
-    for (const SurfaceMeshFormat format : {SurfaceMeshFormat::Glb, SurfaceMeshFormat::Stl}) {
+    const struct {
+        SurfaceMeshFormat format;
+        SurfaceMeshWriter write;
+    } cases[] = {{SurfaceMeshFormat::Glb, writeGlb},
+                 {SurfaceMeshFormat::Stl, writeStl},
+                 {SurfaceMeshFormat::Ply, writePly}};
+    for (const auto& [format, write] : cases) {
         const SurfaceMeshFormatInfo& info = surfaceMeshFormatInfo(format);
         const std::string path = dir.path + "/grid." + info.extension;
         std::string message, note;
@@ -183,8 +189,7 @@ TEST(SurfaceMeshExport, AMeshThatGivesBackItsPagesAsItIsWrittenIsWrittenWhole)
             expected += bytes;
             return true;
         });
-        ASSERT_TRUE((format == SurfaceMeshFormat::Glb ? writeGlb : writeStl)(out, meshes, info.up, error))
-            << error;
+        ASSERT_TRUE(write(out, meshes, info.up, error)) << error;
         ASSERT_TRUE(out.flush());
         EXPECT_TRUE(readWholeFile(path) == expected) << info.name;
     }
