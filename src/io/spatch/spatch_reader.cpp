@@ -117,7 +117,7 @@ private:
     std::vector<LinkRun> linkRuns_;
 
     // Per file curve: the curve (null for a curve without knots) and where
-    // its knots start in knots_; they end where the next curve's start (16
+    // its knots start in knots_; they end where the next curve's begin (16
     // bytes a curve: a big file of two-knot curves has millions). Per knot
     // of the file: the knot, its point and whether a link reached it. Flat
     // tables keep the link check from chasing pointers through the cage.
