@@ -10,7 +10,7 @@
 // - memory: the history's images after 100 such steps, against the heap the
 //   cage itself takes (target < 2x);
 // - open: reading and checking a scene file and building the scene from it,
-//   against readSpatchPath (target <= 1x);
+//   against readSpatchPath and the tangents, which both need (target <= 1x);
 // - save: writeSceneFile, against writeSpatchFile (target <= 1.5x).
 
 #include <algorithm>
@@ -146,10 +146,15 @@ int main(int argc, char** argv)
     double spatchRead = 1e30, open = 1e30, openRead = 0;
     for (int i = 0; i < 3; ++i) {
         again = std::make_unique<SpatchReadResult>();
+        // Both ends with a cage that can be drawn and edited: the scene
+        // file's open sets the tangents, so the sPatch side sets them too,
+        // as an import does.
         spatchRead = std::min(spatchRead, best(
                                               [&] {
                                                   if (!readSpatchPath(input, 2, *again, error))
                                                       die(error);
+                                                  for (auto& layer : again->layers)
+                                                      layer->updateTangents();
                                               },
                                               [] {}, 1));
         again.reset();
@@ -174,7 +179,7 @@ int main(int argc, char** argv)
     std::printf("%s: %zu vertices, %d knots\n", input.c_str(), grid.vertices.size(), grid.countKnots());
     line("record a step of 100 vertices", record, rebuild, 0.1, "rebuildSurfaces");
     line("undo it", undo, rebuild, 1.0, "rebuildSurfaces");
-    line("open the scene file", open, spatchRead, 1.0, "sPatch read");
+    line("open the scene file", open, spatchRead, 1.0, "sPatch read+tan");
     std::printf("    (reading and checking the file %.4f s, building the scene from it %.4f s)\n", openRead,
                 open - openRead);
     line("save the scene file", save, spatchWrite, 1.5, "sPatch write");
