@@ -1,13 +1,14 @@
 // Building a cage from its arrays. The records come from the object's
-// pools on the calling thread, in the order of the arrays (the heap keeps
-// that thread's pages for the next build); a big cage's link lists, heap
-// blocks of one vertex each, are made meanwhile on other threads, and then
-// filled in runs of vertices while the tangents are set in runs of curves.
+// pools on the calling thread (the heap keeps that thread's pages for the
+// next build); a big cage's link lists, heap blocks of one vertex each, are
+// made on other threads meanwhile when the link table is there, and filled
+// in runs of vertices while the tangents are set in runs of curves.
+#include "model/cage_building.h"
+
 #include <algorithm>
-#include <memory>
+#include <functional>
 
 #include "files/parts_on_threads.h"
-#include "model/cage_image.h"
 #include "model/spatch_obj.h"
 
 namespace {
@@ -15,109 +16,140 @@ namespace {
 constexpr size_t kKnotsForThreads = 200000;
 constexpr size_t kMostThreads = 8;
 
-struct CageBuild {
-    CSpatchObj& object;
-    const CageTopology& t;
-    // Where each knot went, by its position in the arrays.
-    std::unique_ptr<CurveKnot*[]> knot;
-    std::unique_ptr<SplineCurve*[]> knotCurve;
+size_t partsFor(const CageTopology& t)
+{
+    return t.knotCount() < kKnotsForThreads ? 1 : threadsForParts(kMostThreads);
+}
 
-    CageBuild(CSpatchObj& o, const CageTopology& topology)
-        : object(o), t(topology), knot(new CurveKnot*[topology.knotCount()]),
-          knotCurve(new SplineCurve*[topology.knotCount()])
-    {
-    }
-
-    void addVertices(const VertexChunks& chunks)
-    {
-        object.vertices.reserve(chunks.size() * kVerticesPerChunk);
-        for (const auto& chunk : chunks) {
-            for (size_t i = 0; i < chunk->state.size(); ++i) {
-                PatchVertex* v =
-                    object.addVertex(chunk->xyz[3 * i], chunk->xyz[3 * i + 1], chunk->xyz[3 * i + 2]);
-                const uint8_t s = chunk->state[i];
-                v->visible = (s & kVertexVisible) ? 1 : 0;
-                v->hidden = (s & kVertexHidden) ? 1 : 0;
-                v->selected = (s & kVertexSelected) ? 1 : 0;
-            }
-        }
-    }
-
-    void addCurves()
-    {
-        object.curves.reserve(t.curveCount());
-        for (size_t c = 0; c < t.curveCount(); ++c) {
-            SplineCurve* curve = object.addCurve();
-            curve->closed = t.curveClosed[c];
-            curve->knots.reserve(size_t(t.curveFirstKnot[c + 1] - t.curveFirstKnot[c]));
-            for (int32_t k = t.curveFirstKnot[c]; k < t.curveFirstKnot[c + 1]; ++k) {
-                CurveKnot* made = object.addKnot(curve);
-                made->vertex = object.vertexAt(t.knotVertex[size_t(k)]);
-                made->peak = t.knotPeak[size_t(k)];
-                made->weight = t.knotWeight[size_t(k)];
-                knot[size_t(k)] = made;
-                knotCurve[size_t(k)] = curve;
-            }
-        }
-    }
-
-    // Of the vertices from `first` up to `end` (not included).
-    void reserveLinks(size_t first, size_t end)
-    {
-        for (size_t v = first; v < end; ++v)
-            object.vertices[v]->links.reserve(size_t(t.vertexFirstLink[v + 1] - t.vertexFirstLink[v]));
-    }
-
-    void addLinks(size_t first, size_t end)
-    {
-        for (size_t v = first; v < end; ++v) {
-            PatchVertex* vertex = object.vertices[v].get();
-            for (int32_t l = t.vertexFirstLink[v]; l < t.vertexFirstLink[v + 1]; ++l) {
-                const size_t k = size_t(t.linkKnot[size_t(l)]);
-                VertexCurveLink& link = object.addCurveLink(vertex);
-                link.curve = knotCurve[k];
-                link.knot = knot[k];
-            }
-        }
-    }
-};
+// Runs part(0) ... part(parts - 1), on threads from two parts on.
+void runParts(size_t parts, const std::function<void(size_t)>& part)
+{
+    if (parts > 1)
+        runPartsOnThreads(parts, part);
+    else
+        part(0);
+}
 
 }  // namespace
 
-void buildCage(CSpatchObj& object, const CageTopology& t, const VertexChunks& chunks)
+// Where each knot went, by its position in the arrays.
+struct CageBuilding::Places {
+    std::unique_ptr<CurveKnot*[]> knot;
+    std::unique_ptr<SplineCurve*[]> curve;
+    bool linksReserved = false;
+};
+
+CageBuilding::CageBuilding(CSpatchObj& object) : object_(object), places_(std::make_unique<Places>())
 {
-    object.clearSurfaces();
-    object.clearCurves();
-    object.clearVertices();
-    CageBuild build(object, t);
-    build.addVertices(chunks);
-    const size_t vertices = object.vertices.size();
-    const size_t parts = t.knotCount() < kKnotsForThreads ? 1 : threadsForParts(kMostThreads);
-    if (parts <= 1) {
-        build.addCurves();
-        build.reserveLinks(0, vertices);
-        build.addLinks(0, vertices);
-        object.updateTangents();
-        object.surfacesDirty = 1;
-        return;
+    object_.clearSurfaces();
+    object_.clearCurves();
+    object_.clearVertices();
+}
+
+CageBuilding::~CageBuilding() = default;
+
+void CageBuilding::addVertices(const VertexChunks& chunks)
+{
+    object_.vertices.reserve(chunks.size() * kVerticesPerChunk);
+    for (const auto& chunk : chunks) {
+        for (size_t i = 0; i < chunk->state.size(); ++i) {
+            PatchVertex* v = object_.addVertex(chunk->xyz[3 * i], chunk->xyz[3 * i + 1], chunk->xyz[3 * i + 2]);
+            const uint8_t s = chunk->state[i];
+            v->visible = (s & kVertexVisible) ? 1 : 0;
+            v->hidden = (s & kVertexHidden) ? 1 : 0;
+            v->selected = (s & kVertexSelected) ? 1 : 0;
+        }
     }
-    // Runs of equal vertices, and of curves of about equal knots.
-    const auto vertexRun = [&](size_t p, size_t runs) { return vertices * p / runs; };
-    const auto curveRun = [&](size_t p) {
-        const auto at = std::lower_bound(t.curveFirstKnot.begin(), t.curveFirstKnot.end() - 1,
-                                         int32_t(t.knotCount() * p / parts));
-        return size_t(at - t.curveFirstKnot.begin());
+}
+
+namespace {
+
+void reserveLinks(CSpatchObj& object, const CageTopology& t, size_t first, size_t end)
+{
+    for (size_t v = first; v < end; ++v)
+        object.vertices[v]->links.reserve(size_t(t.vertexFirstLink[v + 1] - t.vertexFirstLink[v]));
+}
+
+}  // namespace
+
+bool CageBuilding::addCurves(const CageTopology& t)
+{
+    const size_t vertices = object_.vertices.size();
+    if (!checkCurvesAndKnots(t, vertices).empty())
+        return false;
+    Places& at = *places_;
+    at.knot.reset(new CurveKnot*[t.knotCount()]);
+    at.curve.reset(new SplineCurve*[t.knotCount()]);
+    const auto curves = [&] {
+        object_.curves.reserve(t.curveCount());
+        for (size_t c = 0; c < t.curveCount(); ++c) {
+            SplineCurve* curve = object_.addCurve();
+            curve->closed = t.curveClosed[c];
+            curve->knots.reserve(size_t(t.curveFirstKnot[c + 1] - t.curveFirstKnot[c]));
+            for (int32_t k = t.curveFirstKnot[c]; k < t.curveFirstKnot[c + 1]; ++k) {
+                CurveKnot* knot = object_.addKnot(curve);
+                knot->vertex = object_.vertexAt(t.knotVertex[size_t(k)]);
+                knot->peak = t.knotPeak[size_t(k)];
+                knot->weight = t.knotWeight[size_t(k)];
+                at.knot[size_t(k)] = knot;
+                at.curve[size_t(k)] = curve;
+            }
+        }
     };
+    // The link lists meanwhile, where the table is there and sound.
+    const size_t parts = partsFor(t);
+    const bool links = parts > 1 && t.vertexFirstLink.size() == vertices + 1 &&
+                       std::is_sorted(t.vertexFirstLink.begin(), t.vertexFirstLink.end());
+    if (!links) {
+        curves();
+        return true;
+    }
     runPartsOnThreads(parts, [&](size_t p) {
         if (p == 0)
-            build.addCurves();
+            curves();
         else
-            build.reserveLinks(vertexRun(p - 1, parts - 1), vertexRun(p, parts - 1));
+            reserveLinks(object_, t, vertices * (p - 1) / (parts - 1), vertices * p / (parts - 1));
     });
-    // A knot's handles depend on its curve's vertices alone, not on links.
-    runPartsOnThreads(parts, [&](size_t p) {
-        build.addLinks(vertexRun(p, parts), vertexRun(p + 1, parts));
-        object.updateTangentsOfCurves(curveRun(p), curveRun(p + 1));
+    at.linksReserved = true;
+    return true;
+}
+
+void CageBuilding::finish(const CageTopology& t)
+{
+    const Places& at = *places_;
+    const size_t vertices = object_.vertices.size();
+    const auto links = [&](size_t first, size_t end) {
+        if (!at.linksReserved)
+            reserveLinks(object_, t, first, end);
+        for (size_t v = first; v < end; ++v) {
+            PatchVertex* vertex = object_.vertices[v].get();
+            for (int32_t l = t.vertexFirstLink[v]; l < t.vertexFirstLink[v + 1]; ++l) {
+                const size_t k = size_t(t.linkKnot[size_t(l)]);
+                VertexCurveLink& link = object_.addCurveLink(vertex);
+                link.curve = at.curve[k];
+                link.knot = at.knot[k];
+            }
+        }
+    };
+    // Runs of equal vertices, and of curves of about equal knots: a knot's
+    // handles depend on its curve's vertices alone, not on links.
+    const size_t parts = partsFor(t);
+    const auto curveRun = [&](size_t p) {
+        const auto first = std::lower_bound(t.curveFirstKnot.begin(), t.curveFirstKnot.end() - 1,
+                                            int32_t(t.knotCount() * p / parts));
+        return size_t(first - t.curveFirstKnot.begin());
+    };
+    runParts(parts, [&](size_t p) {
+        links(vertices * p / parts, vertices * (p + 1) / parts);
+        object_.updateTangentsOfCurves(curveRun(p), curveRun(p + 1));
     });
-    object.surfacesDirty = 1;
+    object_.surfacesDirty = 1;
+}
+
+void buildCage(CSpatchObj& object, const CageTopology& t, const VertexChunks& chunks)
+{
+    CageBuilding building(object);
+    building.addVertices(chunks);
+    building.addCurves(t);
+    building.finish(t);
 }
