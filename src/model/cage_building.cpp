@@ -72,7 +72,7 @@ void reserveLinks(CSpatchObj& object, const CageTopology& t, size_t first, size_
 
 }  // namespace
 
-bool CageBuilding::addCurves(const CageTopology& t)
+bool CageBuilding::addCurves(const CageTopology& t, bool linksToo)
 {
     const size_t vertices = object_.vertices.size();
     if (!checkCurvesAndKnots(t, vertices).empty())
@@ -98,7 +98,7 @@ bool CageBuilding::addCurves(const CageTopology& t)
     };
     // The link lists meanwhile, where the table is there and sound.
     const size_t parts = partsFor(t);
-    const bool links = parts > 1 && t.vertexFirstLink.size() == vertices + 1 &&
+    const bool links = linksToo && parts > 1 && t.vertexFirstLink.size() == vertices + 1 &&
                        std::is_sorted(t.vertexFirstLink.begin(), t.vertexFirstLink.end());
     if (!links) {
         curves();
@@ -150,6 +150,6 @@ void buildCage(CSpatchObj& object, const CageTopology& t, const VertexChunks& ch
 {
     CageBuilding building(object);
     building.addVertices(chunks);
-    building.addCurves(t);
+    building.addCurves(t, true);
     building.finish(t);
 }

@@ -23,7 +23,10 @@ public:
     void addVertices(const VertexChunks& chunks);
     // Once the curve and knot arrays are complete. False, with nothing
     // added, where they fail checkCurvesAndKnots for the vertices added.
-    bool addCurves(const CageTopology& topology);
+    // With `linksToo` the link table is complete as well, and a big cage's
+    // link lists are made meanwhile on other threads; without it, the
+    // table is not read (a reader may still be filling it).
+    bool addCurves(const CageTopology& topology, bool linksToo);
     // Once the arrays pass checkTopology: the links and the tangents.
     void finish(const CageTopology& topology);
 

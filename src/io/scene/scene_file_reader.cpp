@@ -19,6 +19,7 @@
 #include "io/scene/json_escapes.h"
 #include "io/scene/json_numbers.h"
 #include "io/scene/json_outline.h"
+#include "io/scene/scene_cage_staging.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/scene/scene_long_arrays.h"
@@ -100,6 +101,8 @@ private:
 struct Reader {
     Path path;
     SetAside* aside = nullptr;  // the long arrays' texts, when set aside
+    CageSteps* steps = nullptr;  // where big cages are built meanwhile, if anywhere
+    std::shared_ptr<StagedCages> staged;
     // Where the parsed text begins, and the file's bytes before it (a
     // byte-order mark): for the byte offsets in messages.
     const char* begin = nullptr;
@@ -378,14 +381,9 @@ struct Reader {
     // First positions from run lengths, with the total.
     std::vector<int32_t> firsts(const std::vector<int32_t>& counts)
     {
-        std::vector<int32_t> first(counts.size() + 1, 0);
-        long long total = 0;
-        for (size_t i = 0; i < counts.size(); ++i) {
-            total += counts[i];
-            if (total > std::numeric_limits<int32_t>::max())
-                fault("counts more than a file can hold");
-            first[i + 1] = int32_t(total);
-        }
+        std::vector<int32_t> first;
+        if (!runStarts(counts, first))
+            fault("counts more than a file can hold");
         return first;
     }
 
@@ -467,10 +465,13 @@ struct Reader {
     {
         auto o = std::make_shared<ObjectImage>();
         o->id = id;
-        auto t = std::make_shared<CageTopology>();
-        std::vector<std::shared_ptr<VertexChunk>> chunks;
-        std::vector<uint8_t> states;
-        std::vector<int32_t> curveKnots, vertexLinks;
+        ObjectArrays a;
+        CageTopology* t = a.topology.get();
+        std::vector<std::shared_ptr<VertexChunk>>& chunks = a.chunks;
+        std::vector<uint8_t>& states = a.states;
+        std::vector<int32_t>&curveKnots = a.curveKnots, &vertexLinks = a.vertexLinks;
+        CageStaging staging(steps, staged, size_t(id - 1));
+        unsigned read = 0;
         const long long lastObject = (long long)objectCount - 1;
         std::vector<const char*> required = {"name", "colour"};
         addKeys(required, kObjectFlagKeys);
@@ -485,26 +486,34 @@ struct Reader {
             else if (key == "motionBlurTarget") {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
-            } else if (key == "vertices")
+            } else if (key == "vertices") {
                 positions(v, chunks);
-            else if (key == "vertexStates")
+                read |= CageStaging::kVertices;
+            } else if (key == "vertexStates") {
                 integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
-            else if (key == "curveClosed")
+                read |= CageStaging::kStates;
+            } else if (key == "curveClosed") {
                 integers(v, t->curveClosed, 0, 1);
-            else if (key == "curveKnots")
+                read |= CageStaging::kCurveClosed;
+            } else if (key == "curveKnots") {
                 integers(v, curveKnots, 1, std::numeric_limits<int32_t>::max());
-            else if (key == "knotVertex")
+                read |= CageStaging::kCurveKnots;
+            } else if (key == "knotVertex") {
                 integers(v, t->knotVertex, 0, std::numeric_limits<int32_t>::max());
-            else if (key == "knotPeak")
+                read |= CageStaging::kKnotVertex;
+            } else if (key == "knotPeak") {
                 integers(v, t->knotPeak, 0, 1);
-            else if (key == "knotWeight")
+                read |= CageStaging::kKnotPeak;
+            } else if (key == "knotWeight") {
                 numbers(v, t->knotWeight);
-            else if (key == "vertexLinks")
+                read |= CageStaging::kKnotWeight;
+            } else if (key == "vertexLinks")
                 integers(v, vertexLinks, 0, std::numeric_limits<int32_t>::max());
             else if (key == "linkKnot")
                 integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
             else if (!intField(*o, key, v, kObjectFlagKeys))
                 fault("is not a field of an object");
+            staging.afterField(read, a);
         });
         size_t coordinates = 0;
         for (const auto& chunk : chunks)
@@ -521,20 +530,18 @@ struct Reader {
         if (vertexLinks.size() != n)
             fault("has " + std::to_string(vertexLinks.size()) + " link counts for " + std::to_string(n) +
                   " vertices");
-        t->curveFirstKnot = firsts(curveKnots);
+        if (!staging.curveStartsSet())
+            t->curveFirstKnot = firsts(curveKnots);
         t->vertexFirstLink = firsts(vertexLinks);
         const std::string cage = checkTopology(*t, n);
         if (!cage.empty())
             fault("has a broken cage: " + cage);
-        o->topology = std::move(t);
+        staging.checked(a);
+        o->topology = a.topology;
 
-        size_t first = 0;
-        for (auto& chunk : chunks) {
-            const size_t count = chunk->xyz.size() / 3;
-            chunk->state.assign(states.begin() + long(first), states.begin() + long(first + count));
-            first += count;
-            o->chunks.push_back(std::move(chunk));
-        }
+        if (!staging.statesSet())
+            setChunkStates(chunks, states);
+        o->chunks.assign(chunks.begin(), chunks.end());
         return o;
     }
 
@@ -788,6 +795,7 @@ struct Reader {
         if (!doc.current_location().get(after))
             refuse("The file goes on after the end of the scene (at " + byteAt(after) + ").");
         c.image.objects = std::move(*objects);
+        c.built = staged;
         c.image.lights = std::move(lights);
         c.image.materials = std::move(materials);
     }
@@ -795,13 +803,14 @@ struct Reader {
 
 // Walks the file's bytes after a byte-order mark of `mark` bytes; the
 // parser's padding follows them, up to `capacity`.
-bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, SetAside* aside, SceneFileContents& c,
-               std::string& error)
+bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, SetAside* aside, CageSteps* steps,
+               SceneFileContents& c, std::string& error)
 {
     const simdjson::padded_string_view padded(bytes + mark, size - mark, capacity - mark);
     sj::parser parser;
     Reader reader;
     reader.aside = aside;
+    reader.steps = steps;
     reader.begin = padded.data();
     reader.base = mark;
     sj::document doc;
@@ -837,7 +846,9 @@ bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, Set
 
 // Reads the file's bytes (their long arrays set aside while the parser
 // walks the rest); the parser's padding follows them, up to `capacity`.
-bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+// Big cages are built meanwhile through `steps`, if given.
+bool readBytes(char* bytes, size_t size, size_t capacity, CageSteps* steps, SceneFileContents& c,
+               std::string& error)
 {
     const std::string_view all(bytes, size);
     if (!sceneStartLooksRight(all, true, error))
@@ -854,7 +865,7 @@ bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, 
         std::string ignored;
         bool whole = false;
         try {
-            whole = walkScene(bytes, size, capacity, mark, aside.get(), read, ignored) && aside->allTaken();
+            whole = walkScene(bytes, size, capacity, mark, aside.get(), steps, read, ignored) && aside->allTaken();
         } catch (...) {
             aside->putBack();
             throw;
@@ -863,10 +874,24 @@ bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, 
             c = std::move(read);
             return true;
         }
+        if (steps)
+            steps->cancel();  // that walk's cages
         aside->putBack();
     }
     aside.reset();
-    return walkScene(bytes, size, capacity, mark, nullptr, c, error);
+    return walkScene(bytes, size, capacity, mark, nullptr, steps, c, error);
+}
+
+// Files of this size and more are read on a thread of their own while
+// this thread builds their big objects' cages.
+constexpr size_t kStagedFileBytes = size_t(4) << 20;
+
+bool readBytesBuilding(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+{
+    if (size < kStagedFileBytes)
+        return readBytes(bytes, size, capacity, nullptr, c, error);
+    return CageSteps::runReading(
+        [&](CageSteps* steps) { return readBytes(bytes, size, capacity, steps, c, error); });
 }
 
 }  // namespace
@@ -874,7 +899,8 @@ bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, 
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
 {
     simdjson::padded_string padded(text);
-    return readBytes(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents, error);
+    return readBytesBuilding(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents,
+                             error);
 }
 
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
@@ -904,7 +930,7 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
+    if (!readBytesBuilding(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
         return false;
     contents.image.pictures = withPicturePaths(
         contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
@@ -918,7 +944,9 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
     doc.clearMaterials();
     doc.referencePictures = ReferencePictures();
     ObjectIds ids;
-    restoreScene(doc, SceneImage(), contents.image, ids);
+    restoreScene(doc, SceneImage(), contents.image, ids, [&](size_t i) {
+        return contents.built ? contents.built->take(i) : std::unique_ptr<CSpatchObj>();
+    });
     for (int w = 0; w < kWindowCount; ++w) {
         ViewCamera& camera = doc.viewCameras[w];
         const int width = camera.viewWidth, height = camera.viewHeight;
