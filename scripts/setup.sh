@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-l10n-tools qt6-tools-dev
   xvfb xauth fonts-vlgothic
   povray libassimp-dev assimp-utils imagemagick
-  libsimdjson-dev zlib1g-dev lib3mf-dev
+  libsimdjson-dev zlib1g-dev libisal-dev lib3mf-dev
   admesh nodejs
   gzip desktop-file-utils shared-mime-info lintian appstream appstream-compose
 )

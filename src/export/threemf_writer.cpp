@@ -5,7 +5,12 @@
 // axis z. (lib3mf, the format's reference library, holds the whole model
 // and the zipped package in memory at several times the mesh's size, so
 // the peer tests use it to read our files back instead.)
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "export/mesh_names.h"
 #include "export/surface_mesh_writers.h"
@@ -28,8 +33,12 @@ constexpr const char* kRelationships =
     "Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
     "</Relationships>\n";
 
-// The longest a vertex or triangle line can be, for the size check.
-constexpr uint64_t kVertexLineMax = 96, kTriangleLineMax = 56;
+// The longest a vertex or triangle line can be: 25 bytes and three floats
+// of at most 15 characters; 30 bytes and three numbers of at most 10 digits.
+constexpr uint64_t kVertexLineMax = 96, kTriangleLineMax = 60;
+// Lines per piece of the model part, each formatted and deflated on its own
+// thread: about 150 KiB of text.
+constexpr size_t kVerticesPerPiece = 2048, kTrianglesPerPiece = 4096;
 
 std::string hexColour(uint32_t c)
 {
@@ -38,8 +47,60 @@ std::string hexColour(uint32_t c)
     return text;
 }
 
-void putModel(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp up)
+char* put(char* at, std::string_view text)
 {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The shortest text that reads back as the same number, as MeshByteOut::number writes it.
+char* put(char* at, float v)
+{
+    return std::to_chars(at, at + 16, v).ptr;
+}
+
+char* put(char* at, uint32_t v)
+{
+    return std::to_chars(at, at + 16, v).ptr;
+}
+
+void putVertices(const SurfaceMesh& mesh, MeshUp up, size_t from, size_t to, std::string& text)
+{
+    text.resize((to - from) * kVertexLineMax);
+    char* at = text.data();
+    for (size_t v = from; v < to; ++v) {
+        float p[3];
+        upFrame(&mesh.positions[3 * v], up, p);
+        at = put(put(at, "<vertex x=\""), p[0]);
+        at = put(put(at, "\" y=\""), p[1]);
+        at = put(put(at, "\" z=\""), p[2]);
+        at = put(at, "\"/>\n");
+    }
+    text.resize(size_t(at - text.data()));
+}
+
+void putTriangles(const SurfaceMesh& mesh, size_t from, size_t to, std::string& text)
+{
+    text.resize((to - from) * kTriangleLineMax);
+    char* at = text.data();
+    for (size_t t = from; t < to; ++t) {
+        const uint32_t* corner = &mesh.indices[3 * t];
+        at = put(put(at, "<triangle v1=\""), corner[0]);
+        at = put(put(at, "\" v2=\""), corner[1]);
+        at = put(put(at, "\" v3=\""), corner[2]);
+        at = put(at, "\"/>\n");
+    }
+    text.resize(size_t(at - text.data()));
+}
+
+size_t piecesOf(size_t count, size_t perPiece)
+{
+    return (count + perPiece - 1) / perPiece;
+}
+
+void putModel(ZipStream& zip, const std::vector<SurfaceMesh>& meshes, MeshUp up)
+{
+    MeshByteOut& out = zip.text();
     out.text(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<model unit=\"millimeter\" xml:lang=\"en-US\" "
@@ -53,27 +114,14 @@ void putModel(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
         const SurfaceMesh& mesh = meshes[m];
         out.text("<object id=\"" + std::to_string(m + 2) + "\" name=\"" + xmlText(mesh.name) +
                  "\" type=\"model\" pid=\"1\" pindex=\"" + std::to_string(m) + "\">\n<mesh>\n<vertices>\n");
-        for (size_t v = 0; v < mesh.vertexCount(); ++v) {
-            float p[3];
-            upFrame(&mesh.positions[3 * v], up, p);
-            out.text("<vertex x=\"");
-            out.number(p[0]);
-            out.text("\" y=\"");
-            out.number(p[1]);
-            out.text("\" z=\"");
-            out.number(p[2]);
-            out.text("\"/>\n");
-        }
+        const size_t vertices = mesh.vertexCount(), triangles = mesh.triangleCount();
+        zip.pieces(piecesOf(vertices, kVerticesPerPiece), [&mesh, up, vertices](size_t k, std::string& text) {
+            putVertices(mesh, up, k * kVerticesPerPiece, std::min(vertices, (k + 1) * kVerticesPerPiece), text);
+        });
         out.text("</vertices>\n<triangles>\n");
-        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-            out.text("<triangle v1=\"");
-            out.number(mesh.indices[t]);
-            out.text("\" v2=\"");
-            out.number(mesh.indices[t + 1]);
-            out.text("\" v3=\"");
-            out.number(mesh.indices[t + 2]);
-            out.text("\"/>\n");
-        }
+        zip.pieces(piecesOf(triangles, kTrianglesPerPiece), [&mesh, triangles](size_t k, std::string& text) {
+            putTriangles(mesh, k * kTrianglesPerPiece, std::min(triangles, (k + 1) * kTrianglesPerPiece), text);
+        });
         out.text("</triangles>\n</mesh>\n</object>\n");
     }
     out.text("</resources>\n<build>\n");
@@ -100,9 +148,9 @@ bool write3mf(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     zip.beginEntry("_rels/.rels");
     zip.text().text(kRelationships);
     zip.beginEntry("3D/3dmodel.model");
-    putModel(zip.text(), meshes, up);
+    putModel(zip, meshes, up);
     if (!zip.finish()) {
-        error = "zlib could not compress the model";
+        error = "the model could not be compressed";
         return false;
     }
     return true;
