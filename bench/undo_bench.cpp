@@ -180,8 +180,8 @@ int main(int argc, char** argv)
     line("record a step of 100 vertices", record, rebuild, 0.1, "rebuildSurfaces");
     line("undo it", undo, rebuild, 1.0, "rebuildSurfaces");
     line("open the scene file", open, spatchRead, 1.0, "sPatch read+tan");
-    std::printf("    (reading and checking the file %.4f s, building the scene from it %.4f s)\n", openRead,
-                open - openRead);
+    std::printf("    (reading and checking the file, big cages built meanwhile, %.4f s; applying it %.4f s)\n",
+                openRead, open - openRead);
     line("save the scene file", save, spatchWrite, 1.5, "sPatch write");
     const double memoryRatio = double(historyBytes) / double(cageBytes);
     std::printf("  %-34s %9.1f MB  %-16s %9.1f MB  %6.3fx  %s (target < 2x)\n", "history after 100 such steps",
