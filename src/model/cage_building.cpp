@@ -37,6 +37,7 @@ struct CageBuilding::Places {
     std::unique_ptr<CurveKnot*[]> knot;
     std::unique_ptr<SplineCurve*[]> curve;
     bool linksReserved = false;
+    bool knotFieldsSet = false;
 };
 
 CageBuilding::CageBuilding(CSpatchObj& object) : object_(object), places_(std::make_unique<Places>())
@@ -70,12 +71,26 @@ void reserveLinks(CSpatchObj& object, const CageTopology& t, size_t first, size_
         object.vertices[v]->links.reserve(size_t(t.vertexFirstLink[v + 1] - t.vertexFirstLink[v]));
 }
 
+// Whether the curve table and the knots' vertices fit together and name
+// only the `vertices` there are.
+bool curvesFit(const CageTopology& t, size_t vertices)
+{
+    if (t.curveFirstKnot.size() != t.curveCount() + 1 || t.curveFirstKnot.front() != 0)
+        return false;
+    for (size_t c = 0; c < t.curveCount(); ++c)
+        if (t.curveFirstKnot[c + 1] <= t.curveFirstKnot[c])
+            return false;
+    return size_t(t.curveFirstKnot.back()) == t.knotVertex.size() &&
+           std::all_of(t.knotVertex.begin(), t.knotVertex.end(),
+                       [vertices](int32_t v) { return v >= 0 && size_t(v) < vertices; });
+}
+
 }  // namespace
 
-bool CageBuilding::addCurves(const CageTopology& t, bool linksToo)
+bool CageBuilding::addCurves(const CageTopology& t, bool wholeArrays)
 {
     const size_t vertices = object_.vertices.size();
-    if (!checkCurvesAndKnots(t, vertices).empty())
+    if (!curvesFit(t, vertices))
         return false;
     Places& at = *places_;
     at.knot.reset(new CurveKnot*[t.knotCount()]);
@@ -89,16 +104,19 @@ bool CageBuilding::addCurves(const CageTopology& t, bool linksToo)
             for (int32_t k = t.curveFirstKnot[c]; k < t.curveFirstKnot[c + 1]; ++k) {
                 CurveKnot* knot = object_.addKnot(curve);
                 knot->vertex = object_.vertexAt(t.knotVertex[size_t(k)]);
-                knot->peak = t.knotPeak[size_t(k)];
-                knot->weight = t.knotWeight[size_t(k)];
+                if (wholeArrays) {
+                    knot->peak = t.knotPeak[size_t(k)];
+                    knot->weight = t.knotWeight[size_t(k)];
+                }
                 at.knot[size_t(k)] = knot;
                 at.curve[size_t(k)] = curve;
             }
         }
     };
+    at.knotFieldsSet = wholeArrays;
     // The link lists meanwhile, where the table is there and sound.
     const size_t parts = partsFor(t);
-    const bool links = linksToo && parts > 1 && t.vertexFirstLink.size() == vertices + 1 &&
+    const bool links = wholeArrays && parts > 1 && t.vertexFirstLink.size() == vertices + 1 &&
                        std::is_sorted(t.vertexFirstLink.begin(), t.vertexFirstLink.end());
     if (!links) {
         curves();
@@ -141,7 +159,13 @@ void CageBuilding::finish(const CageTopology& t)
     };
     runParts(parts, [&](size_t p) {
         links(vertices * p / parts, vertices * (p + 1) / parts);
-        object_.updateTangentsOfCurves(curveRun(p), curveRun(p + 1));
+        const size_t first = curveRun(p), end = curveRun(p + 1);
+        if (!at.knotFieldsSet)
+            for (int32_t k = t.curveFirstKnot[first]; k < t.curveFirstKnot[end]; ++k) {
+                at.knot[size_t(k)]->peak = t.knotPeak[size_t(k)];
+                at.knot[size_t(k)]->weight = t.knotWeight[size_t(k)];
+            }
+        object_.updateTangentsOfCurves(first, end);
     });
     object_.surfacesDirty = 1;
 }

@@ -21,12 +21,14 @@ public:
 
     // From chunks that hold the vertices' states.
     void addVertices(const VertexChunks& chunks);
-    // Once the curve and knot arrays are complete. False, with nothing
-    // added, where they fail checkCurvesAndKnots for the vertices added.
-    // With `linksToo` the link table is complete as well, and a big cage's
-    // link lists are made meanwhile on other threads; without it, the
-    // table is not read (a reader may still be filling it).
-    bool addCurves(const CageTopology& topology, bool linksToo);
+    // The curves and their knots on their vertices, once curveFirstKnot,
+    // curveClosed and knotVertex are complete; false, with nothing added,
+    // where they do not fit together or name a vertex not added. With
+    // `wholeArrays` every array is complete: the knots get their peaks and
+    // weights too, and a big cage's link lists are made meanwhile on other
+    // threads. Without it no other array is read (a reader may still be
+    // filling them); finish sets the peaks and weights.
+    bool addCurves(const CageTopology& topology, bool wholeArrays);
     // Once the arrays pass checkTopology: the links and the tangents.
     void finish(const CageTopology& topology);
 

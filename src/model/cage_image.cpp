@@ -175,7 +175,7 @@ void setCurveOrderLinks(CageTopology& t, size_t vertexCount)
     }
 }
 
-std::string checkCurvesAndKnots(const CageTopology& t, size_t vertexCount)
+std::string checkTopology(const CageTopology& t, size_t vertexCount)
 {
     if (t.curveFirstKnot.empty() || t.curveFirstKnot.front() != 0 ||
         t.curveClosed.size() + 1 != t.curveFirstKnot.size())
@@ -192,15 +192,6 @@ std::string checkCurvesAndKnots(const CageTopology& t, size_t vertexCount)
             return "knot " + std::to_string(k) + " names vertex " + std::to_string(t.knotVertex[k]) +
                    ", and there are " + std::to_string(vertexCount) + " vertices";
     }
-    return {};
-}
-
-std::string checkTopology(const CageTopology& t, size_t vertexCount)
-{
-    std::string fault = checkCurvesAndKnots(t, vertexCount);
-    if (!fault.empty())
-        return fault;
-    const size_t knots = size_t(t.curveFirstKnot.back());
     if (t.vertexFirstLink.size() != vertexCount + 1 || t.vertexFirstLink.front() != 0 ||
         size_t(t.vertexFirstLink.back()) != t.linkKnot.size() || t.linkKnot.size() != knots)
         return "the link table does not match the knots";

@@ -70,9 +70,6 @@ void setCurveOrderLinks(CageTopology& topology, size_t vertexCount);
 // (indices in range, every knot linked exactly once from its own vertex,
 // curves of at least one knot); otherwise what is wrong.
 std::string checkTopology(const CageTopology& topology, size_t vertexCount);
-// The part of checkTopology that the curves and knots need, the link
-// table aside.
-std::string checkCurvesAndKnots(const CageTopology& topology, size_t vertexCount);
 
 // Replaces the object's cage by the arrays (tangents computed, surfaces
 // marked for a rebuild). The arrays must pass checkTopology.

@@ -49,8 +49,8 @@ void CageStaging::afterField(unsigned read, ObjectArrays& a)
             return true;
         });
     }
-    constexpr unsigned curveArrays = kCurveClosed | kCurveKnots | kKnotVertex | kKnotPeak | kKnotWeight;
-    // The link table is still being read: the step leaves it alone.
+    constexpr unsigned curveArrays = kCurveClosed | kCurveKnots | kKnotVertex;
+    // The other arrays may still be being read: the step leaves them alone.
     if (cage_ && !curves_ && (read & curveArrays) == curveArrays &&
         runStarts(a.curveKnots, a.topology->curveFirstKnot)) {
         curves_ = true;

@@ -1,8 +1,9 @@
 // One big object's cage handed to the cage steps while the reader still
 // reads the object's arrays: the vertices once their positions and states
-// are read, the curves and knots once their five arrays are, the links and
-// tangents once the whole cage has passed its checks. Each step gets
-// arrays that the reader does not write again.
+// are read, the curves and knots once the curves and the knots' vertices
+// are, the rest (links, the knots' peaks and weights, the tangents) once
+// the whole cage has passed its checks. Each step reads only arrays that
+// the reader does not write again.
 #pragma once
 
 #include <cstddef>

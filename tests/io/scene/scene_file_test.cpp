@@ -666,6 +666,13 @@ protected:
         doc_->onNewDocument();
         CSpatchObj& o = cage::addObject(*doc_, "grid");
         cage::buildGrid(o, 450, 450, -20, -20, 0, 0.1f);
+        // Peaks and weights of their own here and there, which a cage
+        // built in steps sets late.
+        for (size_t c = 0; c < o.curves.size(); c += 3) {
+            o.curves[c]->knots.front()->peak = 1;
+            o.curves[c]->knots.back()->weight = 0.1f + float(c % 7) * 0.05f;
+        }
+        o.updateTangents();
         text_ = new std::string(textOf(*doc_));
     }
     static void TearDownTestSuite()
