@@ -143,20 +143,20 @@ int main(int argc, char** argv)
     // timing, before the next run.
     std::unique_ptr<SpatchReadResult> again;
     std::unique_ptr<CQuonDoc> other;
-    double spatchRead = 1e30, open = 1e30, openRead = 0;
-    for (int i = 0; i < 3; ++i) {
+    double spatchRead = 1e30, spatchReadAlone = 1e30, open = 1e30, openRead = 0;
+    for (int i = 0; i < 5; ++i) {
         again = std::make_unique<SpatchReadResult>();
-        // Both ends with a cage that can be drawn and edited: the scene
+        // Both end with a cage that can be drawn and edited: the scene
         // file's open sets the tangents, so the sPatch side sets them too,
-        // as an import does.
-        spatchRead = std::min(spatchRead, best(
-                                              [&] {
-                                                  if (!readSpatchPath(input, 2, *again, error))
-                                                      die(error);
-                                                  for (auto& layer : again->layers)
-                                                      layer->updateTangents();
-                                              },
-                                              [] {}, 1));
+        // as an import does. The read alone is shown beside it.
+        const double s0 = now();
+        if (!readSpatchPath(input, 2, *again, error))
+            die(error);
+        const double s1 = now();
+        for (auto& layer : again->layers)
+            layer->updateTangents();
+        spatchRead = std::min(spatchRead, now() - s0);
+        spatchReadAlone = std::min(spatchReadAlone, s1 - s0);
         again.reset();
         other = std::make_unique<CQuonDoc>(DocumentMode::Batch);
         double readEnd = 0;
@@ -180,8 +180,9 @@ int main(int argc, char** argv)
     line("record a step of 100 vertices", record, rebuild, 0.1, "rebuildSurfaces");
     line("undo it", undo, rebuild, 1.0, "rebuildSurfaces");
     line("open the scene file", open, spatchRead, 1.0, "sPatch read+tan");
-    std::printf("    (reading and checking the file, big cages built meanwhile, %.4f s; applying it %.4f s)\n",
-                openRead, open - openRead);
+    std::printf("    (reading and checking the file, big cages built meanwhile, %.4f s; applying it %.4f s;\n"
+                "    the sPatch read without the tangents %.4f s: %.3fx)\n",
+                openRead, open - openRead, spatchReadAlone, open / spatchReadAlone);
     line("save the scene file", save, spatchWrite, 1.5, "sPatch write");
     const double memoryRatio = double(historyBytes) / double(cageBytes);
     std::printf("  %-34s %9.1f MB  %-16s %9.1f MB  %6.3fx  %s (target < 2x)\n", "history after 100 such steps",
