@@ -6,6 +6,7 @@
 #include "model/cage_building.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 #include "files/parts_on_threads.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr size_t kKnotsForThreads = 200000;
 constexpr size_t kMostThreads = 8;
+constexpr size_t kRunsPerThread = 16;
 
 size_t partsFor(const CageTopology& t)
 {
@@ -150,22 +152,29 @@ void CageBuilding::finish(const CageTopology& t)
         }
     };
     // Runs of equal vertices, and of curves of about equal knots: a knot's
-    // handles depend on its curve's vertices alone, not on links.
+    // handles depend on its curve's vertices alone, not on links. Some runs
+    // cost more than others (a curve across the vertices' order waits on
+    // memory at every knot), so there are many, each thread taking the
+    // next one left.
     const size_t parts = partsFor(t);
-    const auto curveRun = [&](size_t p) {
+    const size_t runs = parts > 1 ? parts * kRunsPerThread : 1;
+    const auto curveRun = [&](size_t r) {
         const auto first = std::lower_bound(t.curveFirstKnot.begin(), t.curveFirstKnot.end() - 1,
-                                            int32_t(t.knotCount() * p / parts));
+                                            int32_t(t.knotCount() * r / runs));
         return size_t(first - t.curveFirstKnot.begin());
     };
-    runParts(parts, [&](size_t p) {
-        links(vertices * p / parts, vertices * (p + 1) / parts);
-        const size_t first = curveRun(p), end = curveRun(p + 1);
-        if (!at.knotFieldsSet)
-            for (int32_t k = t.curveFirstKnot[first]; k < t.curveFirstKnot[end]; ++k) {
-                at.knot[size_t(k)]->peak = t.knotPeak[size_t(k)];
-                at.knot[size_t(k)]->weight = t.knotWeight[size_t(k)];
-            }
-        object_.updateTangentsOfCurves(first, end);
+    std::atomic<size_t> nextRun{0};
+    runParts(parts, [&](size_t) {
+        for (size_t r; (r = nextRun++) < runs;) {
+            links(vertices * r / runs, vertices * (r + 1) / runs);
+            const size_t first = curveRun(r), end = curveRun(r + 1);
+            if (!at.knotFieldsSet)
+                for (int32_t k = t.curveFirstKnot[first]; k < t.curveFirstKnot[end]; ++k) {
+                    at.knot[size_t(k)]->peak = t.knotPeak[size_t(k)];
+                    at.knot[size_t(k)]->weight = t.knotWeight[size_t(k)];
+                }
+            object_.updateTangentsOfCurves(first, end);
+        }
     });
     object_.surfacesDirty = 1;
 }
