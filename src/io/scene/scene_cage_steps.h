@@ -21,7 +21,7 @@
 struct StagedCage {
     std::unique_ptr<CSpatchObj> object = std::make_unique<CSpatchObj>();
     CageBuilding building{*object};
-    bool vertices = false, curves = false, complete = false, failed = false;
+    bool complete = false, failed = false;
 };
 
 // The cages of a read, by the position of their object (null for an
