@@ -21,7 +21,7 @@ std::string utcNow()
     return text;
 }
 
-void putArray(MeshByteOut& out, const std::string& id, const std::vector<float>& values, MeshUp up,
+void putArray(MeshByteOut& out, const std::string& id, const MeshArray<float>& values, MeshUp up,
               const char* const names[3])
 {
     const std::string count = std::to_string(values.size() / 3);

@@ -124,16 +124,19 @@ std::string json(const std::vector<SurfaceMesh>& meshes, MeshUp up, uint64_t& bi
            "],\"buffers\":[{\"byteLength\":" + std::to_string(offset) + "}]}";
 }
 
-// An array as it lies, in slices of a few MiB.
+// An array as it lies, in slices of a few MiB, each spent once written.
 void putArray(MeshByteOut& out, const void* data, size_t bytes)
 {
     constexpr size_t kSlice = 4u << 20;
     const char* p = static_cast<const char*>(data);
-    for (size_t at = 0; at < bytes; at += kSlice)
-        out.bytes(std::string_view(p + at, std::min(kSlice, bytes - at)));
+    for (size_t at = 0; at < bytes; at += kSlice) {
+        const std::string_view slice(p + at, std::min(kSlice, bytes - at));
+        out.bytes(slice);
+        out.spent(slice.data(), slice.size());
+    }
 }
 
-void putVectors(MeshByteOut& out, const std::vector<float>& values, MeshUp up)
+void putVectors(MeshByteOut& out, const MeshArray<float>& values, MeshUp up)
 {
     if (up == MeshUp::Y) {
         putArray(out, values.data(), values.size() * sizeof(float));

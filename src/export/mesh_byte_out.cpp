@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "export/mesh_array.h"
+
 void MeshByteOut::number(float v)
 {
     char text[32];
@@ -28,4 +30,12 @@ bool MeshByteOut::flush()
     hand(std::string_view(buffer_.get(), used_));
     used_ = 0;
     return !failed_;
+}
+
+void MeshByteOut::spent(const void* data, size_t bytes)
+{
+    // What was copied into the buffer no longer needs the array; what
+    // went on by itself has been taken by the sink.
+    if (dropSpent_)
+        dropMeshArrayPages(data, bytes);
 }

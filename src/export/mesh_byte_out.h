@@ -44,6 +44,15 @@ public:
     void number(float v);
     void number(uint32_t v);
 
+    // Lets the writer give back the memory of mesh arrays once written
+    // (see spent()): for meshes that are dropped after the file anyway.
+    void dropSpentArrays() { dropSpent_ = true; }
+    // A part of a mesh array (mesh_array.h) that the writer has put out,
+    // as it lies or converted, and will not read again. With dropping
+    // allowed its whole huge pages go back to the system at once, and the
+    // file's next pages reuse that memory rather than fresh pages.
+    void spent(const void* data, size_t bytes);
+
     // Hands on what is left; false when the sink failed at any point.
     bool flush();
     bool failed() const { return failed_; }
@@ -69,4 +78,5 @@ private:
     size_t used_ = 0;
     uint64_t written_ = 0;
     bool failed_ = false;
+    bool dropSpent_ = false;
 };

@@ -40,14 +40,22 @@ bool writePly(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
                 out.f32(x);
             out.bytes(std::string_view(rgb, 3));
         }
+        out.spent(mesh.positions.data(), mesh.positions.size() * sizeof(float));
+        out.spent(mesh.normals.data(), mesh.normals.size() * sizeof(float));
     }
+    // The triangles' numbers are spent as they go, all of them so far each
+    // time: a few MiB hold whole huge pages.
+    constexpr size_t kSpentEvery = size_t(3) << 18;
     uint32_t first = 0;
     for (const SurfaceMesh& mesh : meshes) {
         for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
             out.bytes(std::string_view("\3", 1));
             for (size_t k = t; k < t + 3; ++k)
                 out.u32(first + mesh.indices[k]);
+            if ((t + 3) % kSpentEvery == 0)
+                out.spent(mesh.indices.data(), (t + 3) * sizeof(uint32_t));
         }
+        out.spent(mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t));
         first += uint32_t(mesh.vertexCount());
     }
     return true;

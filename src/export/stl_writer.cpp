@@ -73,13 +73,21 @@ bool writeStl(MeshByteOut& out, const std::vector<SurfaceMesh>& meshes, MeshUp u
     // while the last ones are written, and go out in order.
     constexpr size_t kBlock = 1 << 15;  // facets, 1.6 MB: handed on without a copy
     SurfaceMeshWorkers workers(machineWorkerThreads());
-    for (const SurfaceMesh& mesh : meshes)
+    for (const SurfaceMesh& mesh : meshes) {
+        size_t taken = 0;  // facets written: their corners' numbers are spent
         makeInBlocks(
             workers, mesh.triangleCount(), kBlock,
             [&mesh, up](size_t from, size_t to, std::string& bytes) {
                 bytes.resize((to - from) * kFacetBytes);
                 putFacets(mesh, up, from, to, bytes.data());
             },
-            [&out](const std::string& bytes) { out.bytes(bytes); });
+            [&out, &mesh, &taken](const std::string& bytes) {
+                out.bytes(bytes);
+                // All of them so far: a block's own part of the array
+                // holds no whole huge page.
+                taken += bytes.size() / kFacetBytes;
+                out.spent(mesh.indices.data(), 3 * taken * sizeof(uint32_t));
+            });
+    }
     return true;
 }

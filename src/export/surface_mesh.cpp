@@ -40,10 +40,12 @@ public:
                 SurfaceMesh& mesh, unsigned threads)
         : object_(object), sides_(sides), steps_(options.steps), points_(size_t(steps_ + 1) * size_t(steps_ + 1)),
           normals_(options.normals), creases_(options.normals && options.creaseAngle < 180),
+          gridFloats_((normals_ ? 6 : 3) * points_),
           creaseCos_(std::cos(std::clamp(options.creaseAngle, 0.0, 180.0) * M_PI / 180.0)), mesh_(mesh),
           cornerVertex_(object.vertices.size(), kNone), cornerGroup_(object.vertices.size(), kNone),
           pieceVertex_(sides.pieceCount, kNone), pieceGroup_(sides.pieceCount, kNone), workers_(threads)
     {
+        appendBezierGridTriangles(steps_, 0, gridIndices_);
     }
 
     // The surfaces of a group go through in chunks, each in three steps:
@@ -66,8 +68,11 @@ public:
             workers_.wait(chunk.evaluated);
             if (c + kAhead < chunks)
                 startEvaluation(list, c + kAhead);
-            for (size_t k = 0; k < chunk.count; ++k)
+            for (size_t k = 0; k < chunk.count; ++k) {
+                if (k + kPrefetch < chunk.count)
+                    prefetchGrid(chunk.grid(k + kPrefetch, gridFloats_));
                 weld(chunk, k, g);
+            }
             chunk.finished = workers_.run(chunk.count, [this, &chunk](size_t from, size_t to) {
                 for (size_t k = from; k < to; ++k)
                     finish(chunk, k);
@@ -81,7 +86,18 @@ public:
     SurfaceMeshWorkers& workers() { return workers_; }
 
 private:
-    static constexpr size_t kChunk = 512, kSlots = 4, kAhead = 2;
+    static constexpr size_t kChunk = 2048, kSlots = 4, kAhead = 2;
+    // Surfaces ahead whose evaluated grid is asked into this core's cache
+    // while one is welded: a worker wrote it, and the welding would
+    // otherwise wait on each of its cache lines in turn.
+    static constexpr size_t kPrefetch = 2;
+
+    void prefetchGrid(const float* grid) const
+    {
+        const char* p = reinterpret_cast<const char*>(grid);
+        for (size_t at = 0; at < gridFloats_ * sizeof(float); at += 64)
+            __builtin_prefetch(p + at);
+    }
 
     // What a surface of a chunk needs between its steps.
     struct Placed {
@@ -96,10 +112,26 @@ private:
     };
     struct Chunk {
         size_t count = 0;
-        std::vector<PatchMesh> grids;
+        // The evaluated grids one after another, each its points' places
+        // then (where kept) their normals: in one block, as the welding
+        // reads them.
+        MeshArray<float> grids;
         std::vector<uint32_t> vertex;  // the welded vertex of each grid point, points_ per surface
         std::vector<Placed> placed;
         SurfaceMeshWorkers::Ticket evaluated, finished;
+
+        float* grid(size_t k, size_t floats) { return grids.data() + k * floats; }
+        const float* grid(size_t k, size_t floats) const { return grids.data() + k * floats; }
+    };
+    // One evaluated grid: its points' places, then their normals.
+    struct Grid {
+        Grid() = default;
+        Grid(const float* at, size_t points, bool normals)
+            : positions(at), normals(normals ? at + 3 * points : nullptr)
+        {
+        }
+        const float* positions = nullptr;
+        const float* normals = nullptr;
     };
 
     void startEvaluation(const std::vector<uint32_t>& list, size_t c)
@@ -108,7 +140,7 @@ private:
         workers_.wait(chunk.finished);  // the slot's last chunk must be done with it
         chunk.finished = nullptr;
         chunk.count = std::min(kChunk, list.size() - c * kChunk);
-        chunk.grids.resize(std::max(chunk.grids.size(), chunk.count));
+        chunk.grids.resize(std::max(chunk.grids.size(), chunk.count * gridFloats_));
         chunk.vertex.resize(chunk.count * points_);
         chunk.placed.resize(chunk.count);
         const uint32_t* first = list.data() + c * kChunk;
@@ -125,8 +157,8 @@ private:
                     placed.peak[c] = cornerIsPeak(surface, c);
                 }
                 fileNet(object_, surface, net);
-                chunk.grids[k].clear();
-                appendBezierPatch(net, steps_, NetRows::AsBuilt, chunk.grids[k]);
+                float* grid = chunk.grid(k, gridFloats_);
+                evaluateBezierGrid(net, steps_, NetRows::AsBuilt, grid, normals_ ? grid + 3 * points_ : nullptr);
             }
         });
     }
@@ -149,26 +181,34 @@ private:
             waitForFinishing();
     }
 
-    uint32_t newVertex(size_t gridPoint)
+    // A vertex at `at` with a zero normal (to be added up), numbered next.
+    uint32_t appendVertex(const float at[3])
     {
         const uint32_t v = uint32_t(mesh_.vertexCount());
         makeRoom(1, 0);
-        mesh_.positions.insert(mesh_.positions.end(), &grid_->positions[3 * gridPoint],
-                               &grid_->positions[3 * gridPoint] + 3);
+        std::copy_n(at, 3, grow(mesh_.positions, 3));
         if (normals_)
-            mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
+            std::fill_n(grow(mesh_.normals, 3), 3, 0.0f);
         return v;
     }
+
+    uint32_t newVertex(size_t gridPoint) { return appendVertex(&grid_.positions[3 * gridPoint]); }
 
     // A copy of vertex v at the same place, with a normal of its own.
     uint32_t copyVertex(uint32_t v)
     {
-        const uint32_t copy = uint32_t(mesh_.vertexCount());
-        makeRoom(1, 0);
-        for (int a = 0; a < 3; ++a)
-            mesh_.positions.push_back(mesh_.positions[3 * size_t(v) + size_t(a)]);
-        mesh_.normals.insert(mesh_.normals.end(), {0.0f, 0.0f, 0.0f});
-        return copy;
+        const float at[3] = {mesh_.positions[3 * size_t(v)], mesh_.positions[3 * size_t(v) + 1],
+                             mesh_.positions[3 * size_t(v) + 2]};
+        return appendVertex(at);
+    }
+
+    // Room for n more numbers at the end, left unset.
+    template <typename T>
+    static T* grow(MeshArray<T>& v, size_t n)
+    {
+        const size_t at = v.size();
+        v.resize(at + n);
+        return v.data() + at;
     }
 
     bool peakOwned(uint32_t v) const { return !peakOwned_.empty() && peakOwned_.count(v) != 0; }
@@ -228,7 +268,7 @@ private:
         const auto at = [n](int i, int j) { return size_t(j) * size_t(n + 1) + size_t(i); };
         const auto normalAt = [this, sign](size_t p, float out[3]) {
             for (int a = 0; a < 3; ++a)
-                out[a] = sign * grid_->normals[3 * p + size_t(a)];
+                out[a] = sign * grid_.normals[3 * p + size_t(a)];
         };
         const int cornerI[4] = {0, n, n, 0}, cornerJ[4] = {0, 0, n, n};
         for (int c = 0; c < surface.sides; ++c) {
@@ -238,7 +278,7 @@ private:
             if (surface.sides == 3 && c == 0)
                 for (int j = 1; j <= n; ++j)
                     for (int a = 0; a < 3; ++a)
-                        normal[a] += sign * grid_->normals[3 * at(0, j) + size_t(a)];
+                        normal[a] += sign * grid_.normals[3 * at(0, j) + size_t(a)];
             gridVertex[p] = creaseVertex(gridVertex[p], normal, surface.peak[c]);
         }
         for (int i = 0; i < surface.sides; ++i)
@@ -277,7 +317,7 @@ private:
         Placed& placed = chunk.placed[k];
         const uint32_t s = placed.surface;
         const Placed& surface = placed;
-        grid_ = &chunk.grids[k];
+        grid_ = Grid(chunk.grid(k, gridFloats_), points_, normals_);
         uint32_t* gridVertex = &chunk.vertex[k * points_];
 
         const int n = steps_;
@@ -286,7 +326,8 @@ private:
         // Corners, and the border steps of each side in the side's direction.
         const int cornerI[4] = {0, n, n, 0}, cornerJ[4] = {0, 0, n, n};
         for (int c = 0; c < surface.sides; ++c)
-            gridVertex[at(cornerI[c], cornerJ[c])] = cornerVertex(surface.corner[c], g, at(cornerI[c], cornerJ[c]));
+            gridVertex[at(cornerI[c], cornerJ[c])] =
+                cornerVertex(surface.corner[c], g, at(cornerI[c], cornerJ[c]));
         for (int i = 0; i < surface.sides; ++i)
             for (int step = 1; step < n; ++step)
                 gridVertex[borderPoint(i, step)] = sideVertex(s, i, step, g);
@@ -328,12 +369,12 @@ private:
                     distinct = surface.corner[a] != surface.corner[b] &&
                                sides_.side(s, a).piece != sides_.side(s, b).piece;
             if (distinct)
-                return grid_->triangleCount();
+                return gridIndices_.size() / 3;
         }
         size_t kept = 0;
-        for (size_t t = 0; t + 2 < grid_->indices.size(); t += 3) {
-            const uint32_t a = gridVertex[grid_->indices[t]], b = gridVertex[grid_->indices[t + 1]],
-                           c = gridVertex[grid_->indices[t + 2]];
+        for (size_t t = 0; t + 2 < gridIndices_.size(); t += 3) {
+            const uint32_t a = gridVertex[gridIndices_[t]], b = gridVertex[gridIndices_[t + 1]],
+                           c = gridVertex[gridIndices_[t + 2]];
             kept += a != b && b != c && a != c;
         }
         return kept;
@@ -344,7 +385,7 @@ private:
     void finish(const Chunk& chunk, size_t k)
     {
         const Placed& placed = chunk.placed[k];
-        const PatchMesh& grid = chunk.grids[k];
+        const Grid grid(chunk.grid(k, gridFloats_), points_, normals_);
         const uint32_t* gridVertex = &chunk.vertex[k * points_];
         float* positions = mesh_.positions.data();
         for (size_t p = 0; p < points_; ++p)
@@ -357,10 +398,10 @@ private:
         // want them counter-clockwise, and a turned surface the other way.
         const bool turned = sides_.flipped[placed.surface] != 0;
         uint32_t* out = mesh_.indices.data() + placed.firstIndex;
-        for (size_t t = 0; t + 2 < grid.indices.size(); t += 3) {
-            const uint32_t a = gridVertex[grid.indices[t]];
-            const uint32_t b = gridVertex[grid.indices[t + 1]];
-            const uint32_t c = gridVertex[grid.indices[t + 2]];
+        for (size_t t = 0; t + 2 < gridIndices_.size(); t += 3) {
+            const uint32_t a = gridVertex[gridIndices_[t]];
+            const uint32_t b = gridVertex[gridIndices_[t + 1]];
+            const uint32_t c = gridVertex[gridIndices_[t + 2]];
             if (a == b || b == c || a == c)
                 continue;  // on a collapsed edge
             *out++ = a;
@@ -375,18 +416,21 @@ private:
     // are added while welding, in order; the inner ones, each the only
     // normal of its vertex, when finishing.
     void addNormals(const Placed& surface, float sign, const uint32_t* gridVertex, bool border,
-                    const PatchMesh* grid = nullptr) const
+                    const Grid* grid = nullptr) const
     {
         if (!grid)
-            grid = grid_;
+            grid = &grid_;
         const int n = steps_;
         const float collapsedWeight = sign / float(n + 1);
         float* normals = mesh_.normals.data();
+        // An inner point's normal is set, not added: its room was not
+        // zeroed. 0 + x, as adding to a zero would give (-0 turns +0).
         const auto add = [&](int i, int j) {
             const size_t p = size_t(j) * size_t(n + 1) + size_t(i);
             const float w = surface.sides == 3 && i == 0 ? collapsedWeight : sign;
+            float* to = &normals[3 * size_t(gridVertex[p])];
             for (int a = 0; a < 3; ++a)
-                normals[3 * size_t(gridVertex[p]) + size_t(a)] += w * grid->normals[3 * p + size_t(a)];
+                to[a] = (border ? to[a] : 0.0f) + w * grid->normals[3 * p + size_t(a)];
         };
         // Row by row, as the grid runs.
         for (int j = 0; j <= n; ++j) {
@@ -456,6 +500,7 @@ private:
     const int steps_;
     const size_t points_;  // grid points per surface
     const bool normals_, creases_;
+    const size_t gridFloats_;  // of an evaluated grid: places, and normals where kept
     const double creaseCos_;
     SurfaceMesh& mesh_;
     // Welded vertex of each corner vertex and first inner point of each
@@ -466,7 +511,9 @@ private:
     // The copies made at creases, each the next of the one before.
     std::unordered_map<uint32_t, uint32_t> nextCopy_;
     std::unordered_set<uint32_t> peakOwned_;
-    const PatchMesh* grid_ = nullptr;  // the evaluated grid of the surface being welded
+    // The triangles of every grid, and the grid of the surface being welded.
+    std::vector<uint32_t> gridIndices_;
+    Grid grid_;
     Chunk chunks_[kSlots];
     // Last, so that it stops (running what is queued) before the chunks go.
     SurfaceMeshWorkers workers_;
@@ -481,7 +528,7 @@ void normaliseOne(float* normal)
             normal[a] = float(normal[a] / length);
 }
 
-void normalise(std::vector<float>& normals, SurfaceMeshWorkers& workers)
+void normalise(MeshArray<float>& normals, SurfaceMeshWorkers& workers)
 {
     workers.wait(workers.run(normals.size() / 3, [&normals](size_t from, size_t to) {
         for (size_t v = from; v < to; ++v)
@@ -539,26 +586,14 @@ void fillMissingNormals(SurfaceMesh& mesh, SurfaceMeshWorkers& workers)
     }
 }
 
-// The vertices a group makes without crease copies: each corner and
-// curve piece it touches once, and the inner grid points of its surfaces.
-size_t weldedVertexCount(const CSpatchObj& object, const SurfaceSides& sides, int steps)
+// About the vertices the welding makes without crease copies: each corner
+// and curve piece once, and the inner grid points of the surfaces. Only as
+// many pages are mapped ahead (corners or pieces that two groups share
+// make one more vertex each, found as they come).
+size_t weldedVertexEstimate(const CSpatchObj& object, const SurfaceSides& sides, int steps)
 {
-    std::vector<uint32_t> cornerGroup(object.vertices.size(), kNone), pieceGroup(sides.pieceCount, kNone);
-    size_t count = 0;
-    for (uint32_t g = 0; g < sides.groupSurfaces.size(); ++g)
-        for (const uint32_t s : sides.groupSurfaces[g]) {
-            const PatchSurface& surface = *object.surfaces[s];
-            for (int c = 0; c < surface.sides; ++c) {
-                uint32_t& mark = cornerGroup[size_t(surface.corner(c)->index)];
-                count += mark != g;
-                mark = g;
-                uint32_t& piece = pieceGroup[sides.side(s, c).piece];
-                count += piece != g ? size_t(steps - 1) : 0;
-                piece = g;
-            }
-            count += size_t(steps - 1) * size_t(steps - 1);
-        }
-    return count;
+    const size_t inner = size_t(steps - 1);
+    return object.vertices.size() + sides.piecesUsed * inner + object.surfaces.size() * inner * inner;
 }
 
 // Has the pages of v's room up to `size` elements mapped by the workers,
@@ -566,22 +601,23 @@ size_t weldedVertexCount(const CSpatchObj& object, const SurfaceSides& sides, in
 // each fresh page as it is first touched, and the one thread that welds
 // would otherwise wait for all of them. Touches no element.
 template <typename T>
-std::vector<SurfaceMeshWorkers::Ticket> mapAhead(std::vector<T>& v, size_t size, SurfaceMeshWorkers& workers)
+std::vector<SurfaceMeshWorkers::Ticket> mapAhead(MeshArray<T>& v, size_t size, SurfaceMeshWorkers& workers)
 {
     std::vector<SurfaceMeshWorkers::Ticket> tickets;
 #ifdef MADV_POPULATE_WRITE
     const size_t page = size_t(::sysconf(_SC_PAGESIZE));
-    constexpr size_t kSlice = size_t(4) << 20;
+    constexpr size_t kSlice = size_t(2) << 20;  // a huge page: a worker is soon free for other jobs
     const uintptr_t from = (uintptr_t(v.data()) + page - 1) / page * page;
     const uintptr_t to = uintptr_t(v.data() + std::min(size, v.capacity())) / page * page;
     if (workers.threads() == 0 || to <= from + kSlice)
         return tickets;
-    tickets.push_back(workers.run((to - from + kSlice - 1) / kSlice, [from, to](size_t first, size_t last) {
-        for (size_t k = first; k < last; ++k) {
-            const uintptr_t start = from + k * kSlice, end = std::min(to, start + kSlice);
-            ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);  // fails harmlessly
-        }
-    }));
+    tickets.push_back(
+        workers.runInBackground((to - from + kSlice - 1) / kSlice, [from, to](size_t first, size_t last) {
+            for (size_t k = first; k < last; ++k) {
+                const uintptr_t start = from + k * kSlice, end = std::min(to, start + kSlice);
+                ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);  // fails harmlessly
+            }
+        }));
 #else
     (void)v;
     (void)size;
@@ -638,7 +674,7 @@ SurfaceMesh buildSurfaceMesh(const CSpatchObj& object, const SurfaceMeshOptions&
         mesh.normals.reserve(mesh.positions.capacity());
     mesh.indices.reserve(size_t(bound.triangles) * 3);
     MeshBuilder builder(object, sides, options, mesh, helperThreads(options, object.surfaces.size()));
-    const size_t vertices = weldedVertexCount(object, sides, steps);
+    const size_t vertices = weldedVertexEstimate(object, sides, steps);
     const auto mapped = {mapAhead(mesh.positions, 3 * vertices, builder.workers()),
                          mapAhead(mesh.normals, options.normals ? 3 * vertices : 0, builder.workers()),
                          mapAhead(mesh.indices, mesh.indices.capacity(), builder.workers())};

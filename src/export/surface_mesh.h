@@ -14,15 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "export/mesh_array.h"
+
 class CSpatchObj;
 
 struct SurfaceMesh {
     std::string name;
-    uint32_t colour = 0;            // packed red + 256 green + 65536 blue
-    std::vector<float> positions;   // x y z per vertex
-    std::vector<float> normals;     // unit normal per vertex; empty when not asked for
-    std::vector<uint32_t> indices;  // three vertex numbers per triangle
-    bool closed = false;            // every piece of it is a closed shell
+    uint32_t colour = 0;          // packed red + 256 green + 65536 blue
+    MeshArray<float> positions;   // x y z per vertex
+    MeshArray<float> normals;     // unit normal per vertex; empty when not asked for
+    MeshArray<uint32_t> indices;  // three vertex numbers per triangle
+    bool closed = false;          // every piece of it is a closed shell
 
     size_t vertexCount() const { return positions.size() / 3; }
     size_t triangleCount() const { return indices.size() / 3; }

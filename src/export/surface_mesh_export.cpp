@@ -15,7 +15,7 @@
 
 namespace {
 
-bool allFinite(const std::vector<float>& values, SurfaceMeshWorkers& workers)
+bool allFinite(const MeshArray<float>& values, SurfaceMeshWorkers& workers)
 {
     const float* v = values.data();
     return holdsForAll(workers, values.size(), [v](size_t from, size_t to) {
@@ -144,6 +144,7 @@ bool exportSurfaceMeshFile(const std::string& path, CQuonDoc& doc, SurfaceMeshFo
         if (!buildMeshes(doc, options, meshes, message, note))
             return false;
         MeshByteOut out([&file, &error](std::string_view bytes) { return file.write(bytes, error); });
+        out.dropSpentArrays();  // the meshes go once written
         std::string formatError;
         if (!writerFor(format)(out, meshes, up, formatError)) {
             message = std::string("The ") + info.title + " file could not be made: " + formatError + ".";

@@ -34,6 +34,18 @@ SurfaceMeshWorkers::~SurfaceMeshWorkers()
 
 SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::run(size_t count, std::function<void(size_t, size_t)> task)
 {
+    return queue(count, std::move(task), queue_);
+}
+
+SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::runInBackground(size_t count,
+                                                               std::function<void(size_t, size_t)> task)
+{
+    return queue(count, std::move(task), background_);
+}
+
+SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::queue(size_t count, std::function<void(size_t, size_t)> task,
+                                                     std::deque<Slice>& to)
+{
     auto job = std::make_shared<Job>();
     job->task = std::move(task);
     if (threads_.empty() || count == 0) {
@@ -47,7 +59,7 @@ SurfaceMeshWorkers::Ticket SurfaceMeshWorkers::run(size_t count, std::function<v
     {
         std::lock_guard<std::mutex> hold(lock_);
         for (size_t from = 0; from < count; from += share) {
-            queue_.push_back({job, from, std::min(count, from + share)});
+            to.push_back({job, from, std::min(count, from + share)});
             ++job->left;
         }
     }
@@ -100,11 +112,12 @@ void SurfaceMeshWorkers::work()
 {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
-        queued_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
+        queued_.wait(hold, [this] { return stopping_ || !queue_.empty() || !background_.empty(); });
+        std::deque<Slice>& from = queue_.empty() ? background_ : queue_;
+        if (from.empty())
             return;  // stopping, nothing left
-        Slice slice = std::move(queue_.front());
-        queue_.pop_front();
+        Slice slice = std::move(from.front());
+        from.pop_front();
         hold.unlock();
         runSlice(slice);
         hold.lock();

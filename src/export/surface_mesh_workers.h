@@ -30,6 +30,10 @@ public:
     // Runs task(from, to) over slices of [0, count); wait() for it. With no
     // threads it runs at once, and a failure comes out of run() itself.
     Ticket run(size_t count, std::function<void(size_t from, size_t to)> task);
+    // The same for work that may wait (pages mapped ahead, say): its slices
+    // run only when no other job has any queued, and a waiting thread does
+    // not take them, so the jobs on the way are never held up behind it.
+    Ticket runInBackground(size_t count, std::function<void(size_t from, size_t to)> task);
     // Returns when the job is done, running queued tasks meanwhile unless
     // told not to; rethrows what a task threw. A null ticket is done.
     void wait(const Ticket& ticket, bool help = true);
@@ -41,12 +45,13 @@ private:
         Ticket job;
         size_t from, to;
     };
+    Ticket queue(size_t count, std::function<void(size_t, size_t)> task, std::deque<Slice>& to);
     void work();
     void runSlice(Slice& slice);
 
     std::mutex lock_;
     std::condition_variable queued_, finished_;
-    std::deque<Slice> queue_;
+    std::deque<Slice> queue_, background_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -60,7 +65,8 @@ void makeInBlocks(SurfaceMeshWorkers& workers, size_t count, size_t block,
 
 // Whether test(from, to) holds for every part of [0, count), the parts
 // tested on the workers.
-bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<bool(size_t from, size_t to)>& test);
+bool holdsForAll(SurfaceMeshWorkers& workers, size_t count,
+                 const std::function<bool(size_t from, size_t to)>& test);
 
 // A machine's worth of workers beside the calling thread.
 unsigned machineWorkerThreads();

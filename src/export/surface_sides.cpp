@@ -1,6 +1,7 @@
 // Side numbering and orientation of an object's surfaces.
 #include "export/surface_sides.h"
 
+#include "files/parts_on_threads.h"
 #include "model/spatch_obj.h"
 
 namespace {
@@ -31,18 +32,30 @@ SurfaceSides findSurfaceSides(const CSpatchObj& object)
         curveBase[c + 1] = curveBase[c] + uint32_t(object.curves[c]->knotCount());
     result.pieceCount = curveBase.back();
 
+    // Each surface's sides on their own, read from the cage's records on
+    // several threads for a big cage; then counted along the pieces.
     result.sides.resize(4 * count);
-    std::vector<uint32_t> useCount(result.pieceCount + 1, 0);
-    for (size_t s = 0; s < count; ++s) {
-        const PatchSurface& surface = *object.surfaces[s];
-        for (int i = 0; i < surface.sides; ++i) {
-            const SplineCurve& curve = *surface.curves[i];
-            const SurfaceSide side = sideBetween(curveBase[size_t(curve.index)], curve, *surface.knots[2 * i],
-                                                 *surface.knots[2 * i + 1]);
-            result.sides[4 * s + size_t(i)] = side;
-            ++useCount[side.piece + 1];
+    std::vector<uint8_t> sideCount(count);
+    const auto findSides = [&](size_t from, size_t to) {
+        for (size_t s = from; s < to; ++s) {
+            const PatchSurface& surface = *object.surfaces[s];
+            sideCount[s] = uint8_t(surface.sides);
+            for (int i = 0; i < surface.sides; ++i) {
+                const SplineCurve& curve = *surface.curves[i];
+                result.sides[4 * s + size_t(i)] = sideBetween(curveBase[size_t(curve.index)], curve,
+                                                              *surface.knots[2 * i], *surface.knots[2 * i + 1]);
+            }
         }
-    }
+    };
+    constexpr size_t kWorthThreads = 8192;
+    const size_t parts = count < kWorthThreads ? 1 : threadsForParts(8);
+    runPartsOnThreads(parts, [&](size_t p) { findSides(count * p / parts, count * (p + 1) / parts); });
+    std::vector<uint32_t> useCount(result.pieceCount + 1, 0);
+    for (size_t s = 0; s < count; ++s)
+        for (int i = 0; i < sideCount[s]; ++i)
+            ++useCount[result.sides[4 * s + size_t(i)].piece + 1];
+    for (size_t p = 1; p < useCount.size(); ++p)
+        result.piecesUsed += useCount[p] > 0;
 
     // The surfaces along each piece, as a flat table: piece p's users are
     // users[start[p] .. start[p + 1]), each a surface and side number.
@@ -52,7 +65,7 @@ SurfaceSides findSurfaceSides(const CSpatchObj& object)
     std::vector<uint32_t> fill(start.begin(), start.end() - 1);
     std::vector<uint32_t> users(start.back());
     for (size_t s = 0; s < count; ++s)
-        for (int i = 0; i < object.surfaces[s]->sides; ++i)
+        for (int i = 0; i < sideCount[s]; ++i)
             users[fill[result.sides[4 * s + size_t(i)].piece]++] = uint32_t(4 * s + size_t(i));
 
     // Each group grows from its first surface, which keeps the way it was
@@ -72,7 +85,7 @@ SurfaceSides findSurfaceSides(const CSpatchObj& object)
         members.push_back(uint32_t(seed));
         for (size_t next = 0; next < members.size(); ++next) {
             const uint32_t s = members[next];
-            for (int i = 0; i < object.surfaces[s]->sides; ++i) {
+            for (int i = 0; i < sideCount[s]; ++i) {
                 const SurfaceSide& side = result.sides[4 * size_t(s) + size_t(i)];
                 const uint32_t first = start[side.piece], end = start[side.piece + 1];
                 if (end - first != 2)

@@ -28,6 +28,7 @@ struct SurfaceSides {
     std::vector<std::vector<uint32_t>> groupSurfaces;
     std::vector<uint8_t> groupClosed;
     uint32_t pieceCount = 0;
+    uint32_t piecesUsed = 0;  // pieces that some surface runs along
 
     const SurfaceSide& side(size_t surface, int i) const { return sides[4 * surface + size_t(i)]; }
 };

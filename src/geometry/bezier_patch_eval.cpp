@@ -128,6 +128,13 @@ Vec normalAt(const Net& net, double u, double v, const Basis& bu, const Basis& b
     return {};
 }
 
+void store(const Vec& v, float* out)
+{
+    out[0] = float(v.x);
+    out[1] = float(v.y);
+    out[2] = float(v.z);
+}
+
 }  // namespace
 
 void PatchMesh::clear()
@@ -137,7 +144,7 @@ void PatchMesh::clear()
     indices.clear();
 }
 
-void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mesh)
+void evaluateBezierGrid(const float* net, int steps, NetRows rows, float* positions, float* normals)
 {
     if (steps < 1)
         return;
@@ -146,42 +153,51 @@ void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mes
     std::vector<Basis> basis(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k)
         basis[size_t(k)] = basisAt(double(k) / double(steps));
-
-    // No reserve here: one sized to this patch alone would defeat the
-    // vectors' own growth and copy the whole mesh for every patch appended.
-    const uint32_t base = uint32_t(mesh.vertexCount());
     for (int j = 0; j < count; ++j) {
         const Basis& bv = basis[size_t(j)];
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i, positions += 3) {
             const Basis& bu = basis[size_t(i)];
-            const Vec p = n.sum(bu.b, bv.b);
-            const Vec nn = normalAt(n, double(i) / steps, double(j) / steps, bu, bv);
-            mesh.positions.insert(mesh.positions.end(), {float(p.x), float(p.y), float(p.z)});
-            mesh.normals.insert(mesh.normals.end(), {float(nn.x), float(nn.y), float(nn.z)});
+            store(n.sum(bu.b, bv.b), positions);
+            if (normals) {
+                store(normalAt(n, double(i) / steps, double(j) / steps, bu, bv), normals);
+                normals += 3;
+            }
         }
     }
+}
+
+void appendBezierGridTriangles(int steps, uint32_t base, std::vector<uint32_t>& indices)
+{
     // Two triangles per cell in the evaluator's strip order.
-    const uint32_t row = uint32_t(count);
+    const uint32_t row = uint32_t(steps + 1);
     for (int j = 0; j < steps; ++j)
         for (int i = 0; i < steps; ++i) {
             const uint32_t a = base + uint32_t(j) * row + uint32_t(i);  // (i, j)
             const uint32_t b = a + row;                                 // (i, j+1)
             const uint32_t c = a + 1;                                   // (i+1, j)
             const uint32_t d = b + 1;                                   // (i+1, j+1)
-            mesh.indices.insert(mesh.indices.end(), {a, b, c, c, b, d});
+            indices.insert(indices.end(), {a, b, c, c, b, d});
         }
+}
+
+void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mesh)
+{
+    if (steps < 1)
+        return;
+    // No reserve here: one sized to this patch alone would defeat the
+    // vectors' own growth and copy the whole mesh for every patch appended.
+    const size_t points = size_t(steps + 1) * size_t(steps + 1), at = mesh.positions.size();
+    const uint32_t base = uint32_t(mesh.vertexCount());
+    mesh.positions.resize(at + 3 * points);
+    mesh.normals.resize(at + 3 * points);
+    evaluateBezierGrid(net, steps, rows, mesh.positions.data() + at, mesh.normals.data() + at);
+    appendBezierGridTriangles(steps, base, mesh.indices);
 }
 
 void evaluateBezierPatch(const float* net, float u, float v, float position[3], float normal[3])
 {
     const Net n = loadNet(net, NetRows::AsBuilt);
     const Basis bu = basisAt(u), bv = basisAt(v);
-    const Vec p = n.sum(bu.b, bv.b);
-    const Vec nn = normalAt(n, u, v, bu, bv);
-    position[0] = float(p.x);
-    position[1] = float(p.y);
-    position[2] = float(p.z);
-    normal[0] = float(nn.x);
-    normal[1] = float(nn.y);
-    normal[2] = float(nn.z);
+    store(n.sum(bu.b, bv.b), position);
+    store(normalAt(n, u, v, bu, bv), normal);
 }

@@ -42,6 +42,11 @@ struct PatchMesh {
 enum class NetRows { AsBuilt, Reversed };
 
 void appendBezierPatch(const float* net, int steps, NetRows rows, PatchMesh& mesh);
+// The same grid's points alone, written to (steps + 1)^2 x 3 floats each
+// (no normals where `normals` is null), and its triangles numbered from
+// `base`: every patch has the same ones.
+void evaluateBezierGrid(const float* net, int steps, NetRows rows, float* positions, float* normals);
+void appendBezierGridTriangles(int steps, uint32_t base, std::vector<uint32_t>& indices);
 
 // Position and unit normal of the net (as built) at one parameter point.
 void evaluateBezierPatch(const float* net, float u, float v, float position[3], float normal[3]);

@@ -8,6 +8,7 @@
 #include "export/export_file.h"
 #include "export/surface_mesh.h"
 #include "export/surface_mesh_export.h"
+#include "export/surface_mesh_writers.h"
 #include "support/cage_builder.h"
 #include "support/mesh_checks.h"
 #include "support/scratch_folder.h"
@@ -147,6 +148,51 @@ TEST(SurfaceMeshExport, TooLittleMemoryIsRefusedBeforeAnythingIsWritten)
     options.memoryAvailable = estimate;
     EXPECT_TRUE(exportSurfaceMeshFile(path, doc, SurfaceMeshFormat::Glb, options, message, note)) << message;
     EXPECT_EQ(readWholeFile(path).rfind("glTF", 0), 0u);
+}
+
+// The export gives back the pages of the meshes' arrays as it writes them
+// (only arrays of whole huge pages do so): the file must still hold every
+// byte that the writer puts out from meshes that keep theirs.
+TEST(SurfaceMeshExport, AMeshThatGivesBackItsPagesAsItIsWrittenIsWrittenWhole)
+{
+    fixtures::ScratchFolder dir("meshpages");
+    CQuonDoc doc(DocumentMode::Batch, ".");
+    CSpatchObj& grid = addObject(doc, "grid");
+    buildGrid(grid, 60, 60, 0, 0, 0, 1.0f);
+    for (size_t k = 0; k < grid.vertices.size(); ++k)
+        grid.vertices[k]->z = 0.25f * float((k * 7) % 5);
+    grid.updateTangents();
+    constexpr int kSteps = 12;  // 3481 patches of 169 points: arrays of 6 to 12 MB
+    const struct {
+        SurfaceMeshFormat format;
+        SurfaceMeshWriter write;
+    } cases[] = {{SurfaceMeshFormat::Glb, writeGlb},
+                 {SurfaceMeshFormat::Stl, writeStl},
+                 {SurfaceMeshFormat::Ply, writePly}};
+    for (const auto& [format, write] : cases) {
+        const SurfaceMeshFormatInfo& info = surfaceMeshFormatInfo(format);
+        const std::string path = dir.path + "/grid." + info.extension;
+        std::string message, note;
+        SurfaceMeshExportOptions given;
+        given.steps = kSteps;
+        ASSERT_TRUE(exportSurfaceMeshFile(path, doc, format, given, message, note)) << message;
+
+        SurfaceMeshOptions options;
+        options.steps = kSteps;
+        options.creaseAngle = given.creaseAngle;
+        options.normals = info.normals;
+        std::vector<SurfaceMesh> meshes;
+        meshes.push_back(buildSurfaceMesh(grid, options));
+        ASSERT_GT(meshes[0].indices.size() * sizeof(uint32_t), size_t(8) << 20) << info.name;
+        std::string expected, error;
+        MeshByteOut out([&expected](std::string_view bytes) {
+            expected += bytes;
+            return true;
+        });
+        ASSERT_TRUE(write(out, meshes, info.up, error)) << error;
+        ASSERT_TRUE(out.flush());
+        EXPECT_TRUE(readWholeFile(path) == expected) << info.name;
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ const CSpatchObj& prepared(CSpatchObj& object)
     return object;
 }
 
-const float* at(const std::vector<float>& v, size_t i)
+const float* at(const MeshArray<float>& v, size_t i)
 {
     return &v[3 * i];
 }
@@ -248,7 +248,7 @@ void addRidgedGrid(CSpatchObj& object, int side, float x0)
     }
 }
 
-bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
+bool sameBits(const MeshArray<float>& a, const MeshArray<float>& b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }

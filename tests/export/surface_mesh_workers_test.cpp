@@ -1,11 +1,15 @@
 // The threads the mesh export hands its parallel steps to: every task runs
 // once whatever the number of threads, a task's failure reaches the one
-// who waits, and blocks made on the threads are taken in order.
+// who waits, blocks made on the threads are taken in order, and a
+// background job yields to the others and never runs on the waiter.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "export/surface_mesh_workers.h"
@@ -49,6 +53,60 @@ TEST(SurfaceMeshWorkers, AFailedTaskReachesTheWaiterAndTheWorkersGoOn)
         workers.wait(workers.run(10, [&after](size_t from, size_t to) { after += int(to - from); }));
         EXPECT_EQ(after, 10) << threads << " threads";
     }
+}
+
+TEST(SurfaceMeshWorkers, ABackgroundJobYieldsToOthersAndNeverRunsOnTheWaiter)
+{
+    // The one worker is held at a gate while the jobs are queued.
+    struct Run {
+        SurfaceMeshWorkers workers{1};
+        std::atomic<bool> open{false};
+        SurfaceMeshWorkers::Ticket gate = workers.run(1, [this](size_t, size_t) {
+            while (!open)
+                std::this_thread::yield();
+        });
+        std::mutex lock;
+        std::vector<std::string> order;
+        std::vector<std::thread::id> threads;
+        SurfaceMeshWorkers::Ticket queue(const std::string& what, bool background)
+        {
+            const auto task = [this, what](size_t from, size_t to) {
+                std::lock_guard<std::mutex> hold(lock);
+                for (size_t k = from; k < to; ++k) {
+                    order.push_back(what);
+                    threads.push_back(std::this_thread::get_id());
+                }
+            };
+            return background ? workers.runInBackground(3, task) : workers.run(3, task);
+        }
+    };
+    {
+        Run run;  // queued first, run last
+        const auto background = run.queue("background", true);
+        const auto job = run.queue("job", false);
+        run.open = true;
+        run.workers.wait(job, false);
+        run.workers.wait(background, false);
+        EXPECT_EQ(run.order,
+                  (std::vector<std::string>{"job", "job", "job", "background", "background", "background"}));
+    }
+    {
+        Run run;  // the waiter takes none of it, opened while it waits or not
+        const auto background = run.queue("background", true);
+        std::thread opener([&run] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            run.open = true;
+        });
+        run.workers.wait(background);
+        opener.join();
+        ASSERT_EQ(run.threads.size(), 3u);
+        for (const std::thread::id id : run.threads)
+            EXPECT_NE(id, std::this_thread::get_id());
+    }
+    SurfaceMeshWorkers none(0);  // no threads: it runs at once
+    size_t ran = 0;
+    none.wait(none.runInBackground(5, [&ran](size_t from, size_t to) { ran += to - from; }));
+    EXPECT_EQ(ran, 5u);
 }
 
 TEST(SurfaceMeshWorkers, BlocksAreTakenInOrder)

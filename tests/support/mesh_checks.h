@@ -22,7 +22,8 @@ struct EdgeSummary {
     bool oriented() const { return sameWay == 0; }
 };
 
-inline EdgeSummary summariseEdges(const std::vector<uint32_t>& indices)
+template <typename Indices>
+EdgeSummary summariseEdges(const Indices& indices)
 {
     // Per undirected edge: uses from the lower to the higher vertex, and back.
     std::map<std::pair<uint32_t, uint32_t>, std::array<int, 2>> uses;
@@ -53,8 +54,8 @@ inline EdgeSummary summariseEdges(const std::vector<uint32_t>& indices)
 }
 
 // Triangles renumbered so that corners at bit-identical positions share a number.
-inline std::vector<uint32_t> weldedByPosition(const std::vector<float>& positions,
-                                              const std::vector<uint32_t>& indices)
+template <typename Positions, typename Indices>
+std::vector<uint32_t> weldedByPosition(const Positions& positions, const Indices& indices)
 {
     std::map<std::array<uint32_t, 3>, uint32_t> ids;
     std::vector<uint32_t> id(positions.size() / 3);
@@ -70,7 +71,8 @@ inline std::vector<uint32_t> weldedByPosition(const std::vector<float>& position
 }
 
 // Positive when the triangles wind counter-clockwise seen from outside.
-inline double signedVolume(const std::vector<float>& p, const std::vector<uint32_t>& indices)
+template <typename Positions, typename Indices>
+double signedVolume(const Positions& p, const Indices& indices)
 {
     double volume = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
