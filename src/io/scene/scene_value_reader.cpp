@@ -1,6 +1,5 @@
 #include "io/scene/scene_value_reader.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -38,23 +37,6 @@ void ValueReader::leadingZero()
     fault("holds a number with a leading zero, which JSON does not allow");
 }
 
-float ValueReader::number(std::string_view raw)
-{
-    const JsonNumberForm form = jsonNumberForm(raw);
-    if (form == JsonNumberForm::LeadingZero)
-        leadingZero();
-    if (form == JsonNumberForm::None)
-        fault("must be a finite number");
-    float f = 0;
-    const char* end = raw.data() + raw.size();
-    const auto r = std::from_chars(raw.data(), end, f);
-    if (r.ec == std::errc::result_out_of_range && !underflowed(raw, f))
-        fault("holds a number that is out of range");
-    if (r.ptr != end)
-        fault("must be a finite number");
-    return f;
-}
-
 bool ValueReader::underflowed(std::string_view raw, float& f)
 {
     double d = 0;
@@ -66,31 +48,6 @@ bool ValueReader::underflowed(std::string_view raw, float& f)
     else
         return false;
     return true;
-}
-
-long long ValueReader::integer(std::string_view raw, long long min, long long max)
-{
-    constexpr size_t kMaxDigits = 18;  // far inside a long long
-    const size_t i = !raw.empty() && raw[0] == '-' ? 1 : 0;
-    if (i == raw.size())
-        fault("must be a whole number");
-    long long n = 0;
-    for (size_t k = i; k < raw.size(); ++k) {
-        const unsigned digit = static_cast<unsigned char>(raw[k] - '0');
-        if (digit > 9)
-            fault("must be a whole number");
-        if (k - i < kMaxDigits)
-            n = n * 10 + digit;
-    }
-    if (raw[i] == '0' && raw.size() - i > 1)
-        leadingZero();
-    if (raw.size() - i > kMaxDigits)
-        fault("holds a number that is out of range");
-    if (i)
-        n = -n;
-    if (n < min || n > max)
-        fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
-    return n;
 }
 
 std::string ValueReader::text(sj::value v)
