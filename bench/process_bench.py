@@ -8,7 +8,7 @@ format. Each process runs under bench/timed_run, which reports wall time and
 the peak RSS from wait4. Prints minimum and median of each, and the ratios:
 
   read    --info time / number-scan time               (goal <= 0.7)
-  memory  --info peak RSS / vertices                   (goal <= 300 B long, 450 B two-knot)
+  memory  --info peak RSS / vertices                   (goal <= 280 B long, 400 B two-knot)
   export  export peak RSS / --info peak RSS            (goal <= 1.1)
   rate    writer MB/s / sPatch writer MB/s             (goal >= 1)
   scene   --info of the .qps / --info of the .spt      (goal <= 1, medians)
@@ -38,7 +38,7 @@ import tempfile
 FORMATS = ["spt", "pov", "megapov", "rib", "lightflow", "obj", "mqo", "pyg"]
 MESH_FORMATS = ["glb", "stl", "ply", "3mf", "dae"]
 EXTENSION = {"megapov": "pov", "lightflow": "py"}
-MEMORY_GOAL = {"long": 300, "two-knot": 450}
+MEMORY_GOAL = {"long": 280, "two-knot": 400}
 
 
 class Runner:

@@ -3,6 +3,7 @@
 // accepted one must hold sound links, import without trouble, and write out
 // as text that reads back to the same text. The reading in runs on several
 // threads must give the same answer: the same message, or the same cage.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,13 +62,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string error, runsError;
         const bool ok = readSpatchFile(bytes, version, read, error);
         require(readSpatchFile(bytes, version, inRuns, runsError, {}, runs) == ok);
+
+        // The runs again, overwriting the text they hand back at once and
+        // giving it whole again when the reading starts over.
+        std::string text(bytes);
+        SpatchReadTuning handing = runs;
+        handing.textDone = [&text](size_t offset) { std::fill_n(text.begin(), offset, '#'); };
+        handing.textAgain = [&text, bytes](std::string_view& again, std::string&) {
+            text.assign(bytes);
+            again = text;
+            return true;
+        };
+        SpatchReadResult handedBack;
+        std::string handedError;
+        require(readSpatchFile(text, version, handedBack, handedError, {}, handing) == ok);
         if (!ok) {
             require(!error.empty() && error.find('\n') == std::string::npos);
-            require(read.layers.empty() && inRuns.layers.empty());
-            require(runsError == error);
+            require(read.layers.empty() && inRuns.layers.empty() && handedBack.layers.empty());
+            require(runsError == error && handedError == error);
             continue;
         }
         require(textOf(inRuns.layers) == textOf(read.layers));
+        require(textOf(handedBack.layers) == textOf(read.layers));
         int knots = 0;
         for (const auto& o : read.layers) {
             checkLinks(*o);

@@ -2,6 +2,9 @@
 // File > Import does with the dialog's defaults, then summarises the scene
 // and/or writes it out.
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <new>
@@ -81,6 +84,25 @@ std::string searchStoppedMessage(const ConvertOptions& options)
            " candidate loops and was stopped (see --max-search); nothing was written";
 }
 
+// glibc raises its thresholds for mapping and trimming as big blocks are
+// freed (a list outgrowing its room, a parsed run of records); after that,
+// on a file of a hundred MB, the reader's threads' arenas kept 7-11 MB of
+// free memory each, 20-90 MB in all, beside the cage through the surface
+// search, which is the peak. One run of this tool gains nothing from that
+// memory being kept warm; a small file reads a few per cent quicker with it,
+// and keeps it.
+void keepHeapThresholdsFor(const std::string& path)
+{
+#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
+    constexpr off_t kBigInput = off_t(32) << 20;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && st.st_size >= kBigInput)
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // glibc's own starting value, now fixed
+#else
+    (void)path;
+#endif
+}
+
 bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& message)
 {
     // A scene file is the whole scene: its cameras and lights replace the
@@ -114,6 +136,7 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
             return false;
         }
     }
+    keepHeapThresholdsFor(options.input);
     SpatchReadResult read;
     if (!readSpatchPath(options.input, version, read, message)) {
         message = options.input + ": " + message;

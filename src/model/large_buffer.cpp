@@ -102,7 +102,7 @@ char* LargeByteBuffer::resize(size_t n)
     if (n == 0) {
         releaseLargeBuffer(data_, capacity_);
         data_ = nullptr;
-        size_ = capacity_ = 0;
+        size_ = capacity_ = dropped_ = 0;
         return nullptr;
     }
     if (n > capacity_) {
@@ -112,7 +112,19 @@ char* LargeByteBuffer::resize(size_t n)
         releaseLargeBuffer(data_, capacity_);
         data_ = bigger;
         capacity_ = n;
+        dropped_ = 0;
     }
     size_ = n;
     return data_;
+}
+
+void LargeByteBuffer::dropBefore(size_t offset)
+{
+    if (capacity_ < kLargeBytes)
+        return;  // from the heap: its pages are not this buffer's alone
+    const size_t upTo = std::min(offset, capacity_) / kHugePageBytes * kHugePageBytes;
+    if (upTo <= dropped_)
+        return;
+    ::madvise(data_ + dropped_, upTo - dropped_, MADV_DONTNEED);
+    dropped_ = upTo;
 }

@@ -60,6 +60,11 @@ public:
     // Holds n bytes, the first ones kept; the new ones are undefined.
     // Zero gives the memory back.
     char* resize(size_t n);
+    // Gives the memory of the whole huge pages before byte `offset` back to
+    // the system, for a reader that is done with them; they read as zero
+    // until written again. A buffer small enough to live on the heap keeps
+    // its memory.
+    void dropBefore(size_t offset);
     char* data() { return data_; }
     const char* data() const { return data_; }
     size_t size() const { return size_; }
@@ -68,4 +73,5 @@ private:
     char* data_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
+    size_t dropped_ = 0;  // bytes given back by dropBefore
 };

@@ -57,6 +57,8 @@ private:
     bool readCurves();
     bool readEndMarker(int curveCount);
     bool attachLinks();
+    // The runs are done with the text before `offset`.
+    void doneWithText(size_t offset);
 
     // Reads a count after its keyword; `minRecordBytes` bounds what the rest
     // of the file can back.
@@ -95,6 +97,8 @@ private:
     const int version_;
     const ProgressCallback& progress_;
     std::string error_;
+    std::function<void(size_t)> textDone_;  // see SpatchReadTuning
+    bool textHandedBack_ = false;
 
     std::vector<std::unique_ptr<CSpatchObj>> layers_;
     Vector3 boundsMin_, boundsMax_;
@@ -113,14 +117,19 @@ private:
     std::vector<LinkRun> linkRuns_;
 
     // Per file curve: the curve (null for a curve without knots) and where
-    // its knots start in knots_. Per knot of the file: the knot, its point
-    // and whether a link reached it. Flat tables keep the link check from
-    // chasing pointers through the cage.
+    // its knots start in knots_; they end where the next curve's begin (16
+    // bytes a curve: a big file of two-knot curves has millions). Per knot
+    // of the file: the knot, its point and whether a link reached it. Flat
+    // tables keep the link check from chasing pointers through the cage.
     struct FileCurve {
         SplineCurve* curve;
         size_t firstKnot;
-        int knotCount;
     };
+    int fileKnotCount(size_t curve) const
+    {
+        const size_t end = curve + 1 < curves_.size() ? curves_[curve + 1].firstKnot : knots_.size();
+        return int(end - curves_[curve].firstKnot);
+    }
     struct FileKnot {
         CurveKnot* knot;
         int point;
@@ -346,7 +355,7 @@ void SpatchParser::addKnot(const SpatchKnotRecord& record)
 
 void SpatchParser::endCurve()
 {
-    curves_.push_back({curve_, knots_.size() - size_t(curveKnotCount_), curveKnotCount_});
+    curves_.push_back({curve_, knots_.size() - size_t(curveKnotCount_)});
 }
 
 bool SpatchParser::curveFault(int curve, int count, const SpatchRecordFault& fault)
@@ -457,10 +466,11 @@ bool SpatchParser::attachLinks()
                                    "link " + str(j) + ": curve " + str(fl.curve) +
                                        " is out of range (the file has " + str(curveCount) + " curves)");
             const FileCurve& fc = curves_[size_t(fl.curve)];
-            if (fl.knot < 0 || fl.knot >= fc.knotCount)
+            const int knotCount = fileKnotCount(size_t(fl.curve));
+            if (fl.knot < 0 || fl.knot >= knotCount)
                 return failAtPoint(int(p), where + 1,
                                    "link " + str(j) + ": knot " + str(fl.knot) + " is out of range for curve " +
-                                       str(fl.curve) + ", which has " + str(fc.knotCount) + " knots");
+                                       str(fl.curve) + ", which has " + str(knotCount) + " knots");
             FileKnot& fk = knots_[fc.firstKnot + size_t(fl.knot)];
             if (fk.point != int(p))
                 return failAtPoint(int(p), where,
@@ -482,7 +492,8 @@ bool SpatchParser::attachLinks()
     // Fewer links than knots: name the first knot nobody links.
     for (int c = 0; c < curveCount; ++c) {
         const FileCurve& fc = curves_[size_t(c)];
-        for (int k = 0; k < fc.knotCount; ++k) {
+        const int knotCount = fileKnotCount(size_t(c));
+        for (int k = 0; k < knotCount; ++k) {
             const FileKnot& fk = knots_[fc.firstKnot + size_t(k)];
             if (!fk.linked)
                 return failAtPoint(fk.point, linkCountToken,
@@ -516,6 +527,14 @@ bool SpatchParser::parse(SpatchReadResult& result, std::string& error)
     return true;
 }
 
+void SpatchParser::doneWithText(size_t offset)
+{
+    if (!textDone_)
+        return;
+    textDone_(offset);
+    textHandedBack_ = true;
+}
+
 // How far into the text record `r` of `n` in a run lies, for the progress.
 size_t offsetInChunk(const SpatchChunk& chunk, size_t r, size_t n)
 {
@@ -527,6 +546,7 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
 {
     if (!readHeader())
         return Chunked::NotTried;
+    textDone_ = tuning.textDone;
     makeLayers();
     pointsOffset_ = offset();
     int pointCount = 0, curveCount = 0;
@@ -597,6 +617,7 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
             addPoint(point, chunk.points[r]);
         }
         std::vector<SpatchPointRecord>().swap(chunk.points);
+        doneWithText(chunk.end);
     }
     if (point != pointCount)
         return Chunked::NotTried;
@@ -623,6 +644,7 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
             endCurve();
         }
         chunk.release();
+        doneWithText(chunk.end);
     }
     if (curve != curveCount)
         return Chunked::NotTried;
@@ -630,8 +652,12 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
     if (!readEndMarker(curveCount))
         return Chunked::NotTried;
     // What the links say is checked against the same tables as on one
-    // thread, with the same messages.
+    // thread, with the same messages; those name the line of a point, which
+    // needs the points' text: once that is handed back, the reading on one
+    // thread finds the fault again in the text it gets anew.
     if (!attachLinks()) {
+        if (textHandedBack_)
+            return Chunked::NotTried;
         error = error_;
         return Chunked::Failed;
     }
@@ -660,10 +686,18 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
     try {
         if (tuning.readInParallel)
             *tuning.readInParallel = false;
+        bool handedBack = false;
         if (bytes.size() >= tuning.parallelFrom) {
+            SpatchReadTuning runs = tuning;
+            runs.textDone = nullptr;
+            if (tuning.textDone && tuning.textAgain)
+                runs.textDone = [&tuning, &handedBack](size_t offset) {
+                    handedBack = true;
+                    tuning.textDone(offset);
+                };
             try {
                 SpatchParser parser(bytes, version, progress);
-                switch (parser.parseInChunks(result, error, tuning)) {
+                switch (parser.parseInChunks(result, error, runs)) {
                 case SpatchParser::Chunked::Read:
                     if (tuning.readInParallel)
                         *tuning.readInParallel = true;
@@ -676,6 +710,11 @@ bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& resul
                 // one thread, which needs less, decides (their memory is
                 // given back by now).
             }
+        }
+        if (handedBack) {
+            result = SpatchReadResult();
+            if (!tuning.textAgain(bytes, error))
+                return false;
         }
         SpatchParser parser(bytes, version, progress);
         return parser.parse(result, error);
@@ -722,16 +761,32 @@ bool readSpatchPath(const std::string& path, int version, SpatchReadResult& resu
         why = SpatchPathFault::NotSpatch;
         return false;
     };
-    bool ok = false;
-    try {
-        ok = readRegularFile(
-            path, kMaxSpatchFileBytes, [&bytes](size_t n) { return bytes.resize(n); }, size, startOk, error);
-    } catch (const std::bad_alloc&) {
-        error = kNeedsMoreMemory;  // no room for the bytes themselves
-    }
+    const auto readWhole = [&](std::string& message) {
+        try {
+            return readRegularFile(
+                path, kMaxSpatchFileBytes, [&bytes](size_t n) { return bytes.resize(n); }, size, startOk, message);
+        } catch (const std::bad_alloc&) {
+            message = kNeedsMoreMemory;  // no room for the bytes themselves
+            return false;
+        }
+    };
+    // The runs give back the pages of text they have built from, which
+    // would otherwise lie beside the whole cage at the end of the read. A
+    // reading that has to start over reads the file again.
+    SpatchReadTuning tuning;
+    tuning.textDone = [&bytes](size_t offset) { bytes.dropBefore(offset); };
+    tuning.textAgain = [&](std::string_view& text, std::string& message) {
+        why = SpatchPathFault::CannotRead;
+        if (!readWhole(message))
+            return false;
+        why = SpatchPathFault::NotSpatch;
+        text = std::string_view(bytes.data(), size);
+        return true;
+    };
+    bool ok = readWhole(error);
     if (ok) {
         why = SpatchPathFault::NotSpatch;
-        ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error, progress);
+        ok = readSpatchFile(std::string_view(bytes.data(), size), version, result, error, progress, tuning);
         if (!ok && error == kSpatchReadCancelled)
             why = SpatchPathFault::Cancelled;
     }

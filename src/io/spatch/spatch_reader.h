@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,15 @@ struct SpatchReadTuning {
     size_t chunkBytes = 0;                  // the size of a run; 0 chooses from the file's size
     unsigned threads = 0;                   // 0 chooses from the cores
     bool* readInParallel = nullptr;         // when given, told whether the runs made the cage
+
+    // When both are given, the runs hand back the text they have built the
+    // cage from: `textDone(offset)` says that the reading will not look at
+    // the bytes before `offset` again. A reading that must then start over
+    // on one thread (a fault, or a layout the runs do not take) first asks
+    // `textAgain` for the whole text, which may now lie elsewhere; when it
+    // returns false the read fails with the error it set.
+    std::function<void(size_t offset)> textDone;
+    std::function<bool(std::string_view& bytes, std::string& error)> textAgain;
 };
 bool readSpatchFile(std::string_view bytes, int version, SpatchReadResult& result, std::string& error,
                     const ProgressCallback& progress, const SpatchReadTuning& tuning);

@@ -648,11 +648,9 @@ TEST_P(MalformedSpatch, IsRefusedWithTheSameMessageInRuns)
         }
 }
 
-// Faults far into a big file, past many runs: the same message as on one
-// thread, and nothing half built is kept.
-TEST(SpatchParallelRead, AFaultDeepInABigFileGetsTheSameMessage)
+// Faults of a grid's text far into it, past many runs.
+std::vector<std::string> deepFaults(const std::string& text)
 {
-    const std::string text = gridText(60);
     const size_t curves = text.find("num_curves");
     const auto replaceFrom = [&text](size_t from, const std::string& what, const std::string& with) {
         std::string t = text;
@@ -660,16 +658,23 @@ TEST(SpatchParallelRead, AFaultDeepInABigFileGetsTheSameMessage)
         EXPECT_NE(at, std::string::npos) << what;
         return t.replace(at, what.size(), with);
     };
-    const std::string edits[] = {
+    return {
         replaceFrom(curves / 2, "\t\t0\n", "\t\tx\n"),                // a flag that is no number
         replaceFrom(curves / 2, "\t\t0\n\t\t2\n", "\t\t0\n\t\t3\n"),  // one link too many
         replaceFrom(curves / 2, "\t\t0\n\t\t2\n", "\t\t0\n"),        // a link count dropped
         replaceFrom(curves + text.size() / 4, "\t\t", "\t\t3599999 "),  // a point number out of range
         replaceFrom(curves + 100, "\t2 0\n", "\t2 0\n\t2 0\n"),     // a curve record more
         replaceFrom(curves, "end_patches", "end_patches_"),
+        replaceFrom(0, "\t\t0 0\n", "\t\t0 1\n"),  // the first point's link names its neighbour's knot
         text.substr(0, text.size() - 200),
     };
-    for (const std::string& bad : edits) {
+}
+
+// Faults far into a big file, past many runs: the same message as on one
+// thread, and nothing half built is kept.
+TEST(SpatchParallelRead, AFaultDeepInABigFileGetsTheSameMessage)
+{
+    for (const std::string& bad : deepFaults(gridText(60))) {
         SpatchReadResult one, runs;
         std::string expected, error;
         ASSERT_FALSE(readSpatchFile(bad, 2, one, expected));
@@ -678,6 +683,102 @@ TEST(SpatchParallelRead, AFaultDeepInABigFileGetsTheSameMessage)
             EXPECT_EQ(error, expected);
             EXPECT_TRUE(runs.layers.empty());
         }
+    }
+}
+
+// The text a reading hands back as it goes: here overwritten at once, so
+// that any later look at it shows. A sound file is read from the runs
+// without the text again, up to the end marker; a faulty one gets the text
+// anew, and the message of the reading on one thread.
+struct HandedBackText {
+    std::string original;
+    std::string text;  // what the reading sees
+    std::vector<size_t> offsets;
+    int asked = 0;
+
+    explicit HandedBackText(std::string t) : original(t), text(std::move(t)) {}
+    SpatchReadTuning tuning(size_t chunkBytes, unsigned threads)
+    {
+        SpatchReadTuning t = tinyRuns(chunkBytes, threads, nullptr);
+        t.textDone = [this](size_t offset) {
+            offsets.push_back(offset);
+            std::fill(text.begin(), text.begin() + std::ptrdiff_t(offset), '#');
+        };
+        t.textAgain = [this](std::string_view& bytes, std::string&) {
+            ++asked;
+            text = original;
+            bytes = text;
+            return true;
+        };
+        return t;
+    }
+};
+
+TEST(SpatchParallelRead, HandsBackTheTextItHasBuiltFrom)
+{
+    const std::string grid = gridText(60);
+    SpatchReadResult one;
+    std::string error;
+    ASSERT_TRUE(readSpatchFile(grid, 2, one, error)) << error;
+    for (unsigned threads : {1u, 4u}) {
+        HandedBackText back(grid);
+        SpatchReadResult runs;
+        ASSERT_TRUE(readSpatchFile(back.text, 2, runs, error, {}, back.tuning(4096, threads))) << error;
+        EXPECT_EQ(cageFingerprint(runs), cageFingerprint(one));
+        EXPECT_EQ(back.asked, 0);
+        ASSERT_GT(back.offsets.size(), 100u);
+        EXPECT_TRUE(std::is_sorted(back.offsets.begin(), back.offsets.end()));
+        EXPECT_EQ(back.offsets.back(), grid.rfind("end_patches"));
+    }
+
+    for (const std::string& bad : deepFaults(grid)) {
+        std::string expected;
+        ASSERT_FALSE(readSpatchFile(bad, 2, one, expected));
+        HandedBackText back(bad);
+        SpatchReadResult runs;
+        EXPECT_FALSE(readSpatchFile(back.text, 2, runs, error, {}, back.tuning(4096, 4)));
+        EXPECT_EQ(error, expected);
+        EXPECT_TRUE(runs.layers.empty());
+        EXPECT_EQ(back.asked, back.offsets.empty() ? 0 : 1);
+    }
+
+    // The text cannot be had again (the file went away): that is the error.
+    std::string damagedMarker = grid;
+    damagedMarker.insert(damagedMarker.rfind("end_patches") + 11, "_");
+    HandedBackText gone(damagedMarker);
+    SpatchReadTuning tuning = gone.tuning(4096, 4);
+    tuning.textAgain = [](std::string_view&, std::string& message) {
+        message = "the file is gone";
+        return false;
+    };
+    SpatchReadResult r;
+    EXPECT_FALSE(readSpatchFile(gone.text, 2, r, error, {}, tuning));
+    EXPECT_EQ(error, "the file is gone");
+    EXPECT_TRUE(r.layers.empty());
+}
+
+// From disk the pages of text are given back as the runs go: a file big
+// enough for that reads as from memory, sound or faulty.
+TEST(SpatchParallelRead, AFileFromDiskReadsAsFromMemory)
+{
+    const std::string grid = gridText(200);
+    ASSERT_GT(grid.size(), size_t(6) << 20);
+    fixtures::ScratchFolder temp("reader-hand-back");
+    const std::string path = temp.path + "/grid.spt";
+    std::vector<std::string> texts = deepFaults(grid);
+    texts.insert(texts.begin(), grid);
+    for (const std::string& text : texts) {
+        SpatchReadResult fromMemory, fromDisk;
+        std::string expected, error;
+        const bool ok = readSpatchFile(text, 2, fromMemory, expected);
+        writeWholeFile(path, text);
+        SpatchPathFault fault = SpatchPathFault::None;
+        EXPECT_EQ(readSpatchPath(path, 2, fromDisk, error, &fault), ok);
+        EXPECT_EQ(fault, ok ? SpatchPathFault::None : SpatchPathFault::NotSpatch);
+        if (ok)
+            EXPECT_EQ(cageFingerprint(fromDisk), cageFingerprint(fromMemory));
+        else
+            EXPECT_EQ(error, expected);
     }
 }
 
