@@ -183,6 +183,9 @@ void buildCage(CSpatchObj& object, const CageTopology& t, const VertexChunks& ch
 {
     CageBuilding building(object);
     building.addVertices(chunks);
-    building.addCurves(t, true);
-    building.finish(t);
+    // Arrays that pass checkTopology always fit; others leave the vertices
+    // alone rather than be read past their ends.
+    if (building.addCurves(t, true))
+        building.finish(t);
+    object.surfacesDirty = 1;
 }
