@@ -11,6 +11,7 @@ the peak RSS from wait4. Prints minimum and median of each, and the ratios:
   memory  --info peak RSS / vertices                   (goal <= 280 B long, 400 B two-knot)
   export  export peak RSS / --info peak RSS            (goal <= 1.1)
   rate    writer MB/s / sPatch writer MB/s             (goal >= 1)
+  scene   --info of the .qps / --info of the .spt      (goal <= 1, medians)
 
 The surface mesh formats (glb, stl, ply, 3mf, dae; written at --smoothness,
 default 8) have goals of their own, against --info and the .pov export of
@@ -100,18 +101,26 @@ def bench_grid(runner, args, work, kind, n):
     verts = runner.vertices(path)
     print(f"-- {kind} grid, n = {n}: {verts} vertices, {size / 1e6:.1f} MB")
 
-    scan, info = Samples(), Samples()
+    # The scene file of the same cage, opened in turn with the other two.
+    scene = os.path.join(work, f"grid{n}-{kind}.qps")
+    subprocess.run([runner.convert, "--to", "qps", path, scene], check=True, stdout=subprocess.DEVNULL)
+    scan, info, scene_info = Samples(), Samples(), Samples()
     for _ in range(args.runs):
         scan.add(runner.run([runner.scan, path]))
         info.add(runner.run([runner.convert, "--info", path]))
+        scene_info.add(runner.run([runner.convert, "--info", scene]))
+    os.remove(scene)
     read_min = info.tmin() / scan.tmin()
     read_med = info.tmed() / scan.tmed()
     read_cpu = info.cmin() / scan.cmin()
     print(f"  {'':28}{'min s':>9}{'median s':>10}{'cpu s':>9}{'peak MiB':>10}")
-    for label, s in (("number scan", scan), ("--info", info)):
+    for label, s in (("number scan", scan), ("--info", info), ("--info of the .qps", scene_info)):
         print(f"  {label:28}{s.tmin():9.3f}{s.tmed():10.3f}{s.cmin():9.3f}{s.peak() / 2**20:10.1f}")
     print(f"  read: --info / scan  min {read_min:.2f}x  median {read_med:.2f}x  cpu {read_cpu:.2f}x  "
           f"(median <= {READ_GOAL}) {verdict(read_med <= READ_GOAL)}")
+    scene_med = scene_info.tmed() / info.tmed()
+    print(f"  scene: --info .qps / .spt  min {scene_info.tmin() / info.tmin():.2f}x  median {scene_med:.2f}x  "
+          f"(<= 1.0, median) {verdict(scene_med <= 1.0)}  (load average {os.getloadavg()[0]:.1f})")
     per_vertex = info.peak() / verts
     goal = MEMORY_GOAL[kind]
     print(f"  memory: --info peak RSS {per_vertex:.0f} B per vertex (<= {goal}) {verdict(per_vertex <= goal)}")

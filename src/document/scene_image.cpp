@@ -227,6 +227,12 @@ void restoreObject(CSpatchObj& object, const ObjectImage* present, const ObjectI
 
 void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& target, ObjectIds& ids)
 {
+    restoreScene(doc, present, target, ids, nullptr);
+}
+
+void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& target, ObjectIds& ids,
+                  const std::function<std::unique_ptr<CSpatchObj>(size_t)>& built)
+{
     std::unordered_map<int, const ObjectImage*> now;
     for (const auto& image : present.objects)
         now.emplace(image->id, image.get());
@@ -237,20 +243,28 @@ void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& ta
         live.emplace(id, std::move(object));
     }
     doc.objects.clear();
-    for (const auto& image : target.objects) {
+    for (size_t i = 0; i < target.objects.size(); ++i) {
+        const auto& image = target.objects[i];
         auto it = live.find(image->id);
         std::unique_ptr<CSpatchObj> object;
         const ObjectImage* was = nullptr;
+        bool cageBuilt = false;
         if (it != live.end()) {
             object = std::move(it->second);
             live.erase(it);
             auto n = now.find(image->id);
             was = n == now.end() ? nullptr : n->second;
         } else {
-            object = std::make_unique<CSpatchObj>();
+            if (built)
+                object = built(i);
+            cageBuilt = object != nullptr;
+            if (!object)
+                object = std::make_unique<CSpatchObj>();
             ids.bind(image->id, object.get());
         }
-        if (was != image.get())
+        if (cageBuilt)
+            restoreProperties(*object, *image);
+        else if (was != image.get())
             restoreObject(*object, was, *image);
         doc.objects.push_back(std::move(object));
     }

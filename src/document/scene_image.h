@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -103,6 +104,10 @@ SceneImage captureScene(CQuonDoc& doc, const SceneImage& previous, ObjectIds& id
 // touched; an object whose cage only moved gets its vertices back in place;
 // others are rebuilt. The caller refreshes windows and panels.
 void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& target, ObjectIds& ids);
+// The same, where built(i) may give target object i as a new object with
+// its cage in place already (null: it is made from the image as ever).
+void restoreScene(CQuonDoc& doc, const SceneImage& present, const SceneImage& target, ObjectIds& ids,
+                  const std::function<std::unique_ptr<CSpatchObj>(size_t)>& built);
 
 // The heap bytes of the pieces of `image` that none of `others` shares.
 size_t unsharedBytes(const SceneImage& image, std::initializer_list<const SceneImage*> others = {});

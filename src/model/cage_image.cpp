@@ -209,50 +209,6 @@ std::string checkTopology(const CageTopology& t, size_t vertexCount)
     return {};
 }
 
-void buildCage(CSpatchObj& object, const CageTopology& t, const VertexChunks& chunks)
-{
-    object.clearSurfaces();
-    object.clearCurves();
-    object.clearVertices();
-    object.vertices.reserve(chunks.size() * kVerticesPerChunk);
-    for (const auto& chunk : chunks) {
-        for (size_t i = 0; i < chunk->state.size(); ++i) {
-            PatchVertex* v = object.addVertex(chunk->xyz[3 * i], chunk->xyz[3 * i + 1], chunk->xyz[3 * i + 2]);
-            const uint8_t s = chunk->state[i];
-            v->visible = (s & kVertexVisible) ? 1 : 0;
-            v->hidden = (s & kVertexHidden) ? 1 : 0;
-            v->selected = (s & kVertexSelected) ? 1 : 0;
-        }
-    }
-    std::vector<CurveKnot*> knots(t.knotVertex.size());
-    std::vector<SplineCurve*> knotCurve(t.knotVertex.size());
-    object.curves.reserve(t.curveClosed.size());
-    for (size_t c = 0; c < t.curveClosed.size(); ++c) {
-        SplineCurve* curve = object.addCurve();
-        curve->closed = t.curveClosed[c];
-        curve->knots.reserve(size_t(t.curveFirstKnot[c + 1] - t.curveFirstKnot[c]));
-        for (int32_t k = t.curveFirstKnot[c]; k < t.curveFirstKnot[c + 1]; ++k) {
-            CurveKnot* knot = object.addKnot(curve);
-            knot->vertex = object.vertexAt(t.knotVertex[size_t(k)]);
-            knot->peak = t.knotPeak[size_t(k)];
-            knot->weight = t.knotWeight[size_t(k)];
-            knots[size_t(k)] = knot;
-            knotCurve[size_t(k)] = curve;
-        }
-    }
-    for (size_t v = 0; v < object.vertices.size(); ++v) {
-        PatchVertex* vertex = object.vertices[v].get();
-        vertex->links.reserve(size_t(t.vertexFirstLink[v + 1] - t.vertexFirstLink[v]));
-        for (int32_t l = t.vertexFirstLink[v]; l < t.vertexFirstLink[v + 1]; ++l) {
-            VertexCurveLink& link = object.addCurveLink(vertex);
-            link.curve = knotCurve[size_t(t.linkKnot[size_t(l)])];
-            link.knot = knots[size_t(t.linkKnot[size_t(l)])];
-        }
-    }
-    object.updateTangents();
-    object.surfacesDirty = 1;
-}
-
 bool restoreVertices(CSpatchObj& object, const VertexChunks& from, const VertexChunks& to)
 {
     bool surfacesChanged = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "settings/app_settings.h"
 
 class CQuonDoc;
+struct StagedCages;
 
 inline constexpr const char* kSceneFormatName = "quonPatch scene";
 inline constexpr int kSceneFormatVersion = 1;
@@ -23,6 +25,9 @@ inline constexpr const char* kSceneExtension = "qps";
 struct SceneFileContents {
     SceneImage image;
     ViewCamera cameras[kWindowCount];
+    // Cages of big objects built while the file was read; applySceneFile
+    // takes them (a second apply builds from the image).
+    std::shared_ptr<StagedCages> built;
 };
 
 // The document as a file holds it. Numbers the objects' vertices and curves.

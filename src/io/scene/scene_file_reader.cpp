@@ -19,25 +19,20 @@
 #include "io/scene/json_escapes.h"
 #include "io/scene/json_numbers.h"
 #include "io/scene/json_outline.h"
+#include "io/scene/scene_cage_staging.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_keys.h"
 #include "io/scene/scene_long_arrays.h"
 #include "io/scene/scene_file_start.h"
 #include "io/scene/scene_picture_paths.h"
+#include "io/scene/scene_value_reader.h"
 #include "model/large_buffer.h"
 
 namespace sj = simdjson::ondemand;
 
 namespace {
 
-struct Refusal {
-    std::string message;
-};
-
-[[noreturn]] void refuse(const std::string& message)
-{
-    throw Refusal{message};
-}
+using namespace scene_reading;
 
 std::string describe(simdjson::error_code code)
 {
@@ -52,425 +47,21 @@ std::string describe(simdjson::error_code code)
     }
 }
 
-// The field being read, for messages: "objects[2].knotVertex[7]". A part
-// is a key, or a position in an array (counted in place while an array is
-// walked, so that a long array costs no text per element).
-struct Path {
-    struct Part {
-        std::string key;
-        size_t index = 0;
-    };
-    std::vector<Part> parts;
-    std::string text() const
-    {
-        std::string s;
-        for (const Part& p : parts) {
-            if (p.key.empty())
-                s += "[" + std::to_string(p.index) + "]";
-            else
-                s += (s.empty() ? "" : ".") + shownInMessage(p.key);
-        }
-        return s.empty() ? "the file" : s;
-    }
-};
-
-// A step into the path; a fault in flight keeps it, for the message.
-class Scope {
-public:
-    Scope(Path& path, std::string key) : path_(path), faults_(std::uncaught_exceptions())
-    {
-        path_.parts.push_back({std::move(key), 0});
-    }
-    // A position in an array, moved on with next().
-    explicit Scope(Path& path) : path_(path), faults_(std::uncaught_exceptions()) { path_.parts.push_back({}); }
-    void next() { ++path_.parts.back().index; }
-    ~Scope()
-    {
-        if (std::uncaught_exceptions() == faults_)
-            path_.parts.pop_back();
-    }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-private:
-    Path& path_;
-    int faults_;
-};
-
-struct Reader {
-    Path path;
-    SetAside* aside = nullptr;  // the long arrays' texts, when set aside
-    // Where the parsed text begins, and the file's bytes before it (a
-    // byte-order mark): for the byte offsets in messages.
-    const char* begin = nullptr;
-    size_t base = 0;
-
-    std::string byteAt(const char* at) const { return "byte " + std::to_string(base + size_t(at - begin)); }
-
-    [[noreturn]] void fault(const std::string& what) { refuse(path.text() + " " + what); }
-
-    // A value's own text: numbers are checked from it, whether they stand
-    // alone or in a long array.
-    std::string_view arrayText(sj::array& list)
-    {
-        const std::string_view raw = list.raw_json();
-        return aside ? aside->original(raw) : raw;
-    }
-
-    static std::string_view token(sj::value v)
-    {
-        std::string_view raw = v.raw_json_token();
-        while (!raw.empty() && isJsonSpace(raw.back()))
-            raw.remove_suffix(1);
-        return raw;
-    }
-
-    long long integer(sj::value v, long long min, long long max) { return integer(token(v), min, max); }
-    float number(sj::value v) { return number(token(v)); }
-
-    [[noreturn]] void leadingZero() { fault("holds a number with a leading zero, which JSON does not allow"); }
-
-    // A number must be written as JSON writes one: "007" or "1." is not,
-    // though from_chars would read it.
-    float number(std::string_view raw)
-    {
-        const JsonNumberForm form = jsonNumberForm(raw);
-        if (form == JsonNumberForm::LeadingZero)
-            leadingZero();
-        if (form == JsonNumberForm::None)
-            fault("must be a finite number");
-        float f = 0;
-        const char* end = raw.data() + raw.size();
-        const auto r = std::from_chars(raw.data(), end, f);
-        if (r.ec == std::errc::result_out_of_range && !underflowed(raw, f))
-            fault("holds a number that is out of range");
-        if (r.ptr != end)
-            fault("must be a finite number");
-        return f;
-    }
-
-    // A number too small for a float is the float it rounds to: a
-    // subnormal, or zero with its sign. False for one too large.
-    static bool underflowed(std::string_view raw, float& f)
-    {
-        double d = 0;
-        const auto r = std::from_chars(raw.data(), raw.data() + raw.size(), d);
-        if (r.ec == std::errc() && std::fabs(d) < 1.0)
-            f = float(d);
-        else if (r.ec == std::errc::result_out_of_range && jsonNumberBelowOne(raw))
-            f = raw[0] == '-' ? -0.0f : 0.0f;  // too small even for a double
-        else
-            return false;
-        return true;
-    }
-
-    // Digits with an optional minus, checked as they are added up (the long
-    // arrays are mostly of these).
-    long long integer(std::string_view raw, long long min, long long max)
-    {
-        constexpr size_t kMaxDigits = 18;  // far inside a long long
-        const size_t i = !raw.empty() && raw[0] == '-' ? 1 : 0;
-        if (i == raw.size())
-            fault("must be a whole number");
-        long long n = 0;
-        for (size_t k = i; k < raw.size(); ++k) {
-            const unsigned digit = static_cast<unsigned char>(raw[k] - '0');
-            if (digit > 9)
-                fault("must be a whole number");
-            if (k - i < kMaxDigits)
-                n = n * 10 + digit;
-        }
-        if (raw[i] == '0' && raw.size() - i > 1)
-            leadingZero();
-        if (raw.size() - i > kMaxDigits)
-            fault("holds a number that is out of range");
-        if (i)
-            n = -n;
-        if (n < min || n > max)
-            fault("must lie between " + std::to_string(min) + " and " + std::to_string(max));
-        return n;
-    }
-
-    // The elements of an array of numbers, read from its text in one pass
-    // (far cheaper than a parser step per element): `each` gets each
-    // element's text, with the path standing on its position.
-    template <class Each>
-    void scanText(std::string_view text, Each&& each)
-    {
-        Scope at(path);
-        const char* p = text.data() + 1;  // after '['
-        const char* end = text.data() + text.size();
-        while (p < end && isJsonSpace(*p))
-            ++p;
-        if (p < end && *p == ']')
-            return;
-        while (p < end) {
-            const char* start = p;
-            while (p < end && *p != ',' && *p != ']' && !isJsonSpace(*p))
-                ++p;
-            each(std::string_view(start, size_t(p - start)));
-            while (p < end && isJsonSpace(*p))
-                ++p;
-            if (p < end && *p == ']')
-                return;
-            if (p >= end || *p != ',')
-                fault("must hold numbers separated by commas");
-            ++p;
-            while (p < end && isJsonSpace(*p))
-                ++p;
-            at.next();
-        }
-        fault("must hold numbers separated by commas");
-    }
-
-    // The elements of a big array of numbers read on several threads,
-    // each element by read(text, element), into `count` places that
-    // place(k) gives (k counting from the array's first element); false,
-    // with nothing read, where the one-thread scan is to read the array
-    // (a small one) or say what is wrong with it (any fault in a part:
-    // the one-thread scan finds the same first fault and names its place).
-    template <class Read, class Size, class Place>
-    bool scanInParts(std::string_view text, Read&& read, Size&& size, Place&& place)
-    {
-        if (text.size() < 2 * kPartedArrayBytes)
-            return false;
-        const size_t parts = std::min(threadsForParts(kMostArrayParts), text.size() / kPartedArrayBytes);
-        ArrayParts cut;
-        if (parts < 2 || !cutArray(text, parts, cut))
-            return false;
-        const size_t n = cut.texts.size();
-        runPartsOnThreads(n, [&](size_t k) {
-            cut.firstElement[k + 1] = size_t(std::count(cut.texts[k].begin(), cut.texts[k].end(), ',')) + 1;
-        });
-        for (size_t k = 0; k < n; ++k)
-            cut.firstElement[k + 1] += cut.firstElement[k];
-        size(cut.firstElement[n]);
-        std::vector<char> clean(n, 0);
-        runPartsOnThreads(n, [&](size_t k) {
-            try {
-                const std::string_view t = cut.texts[k];
-                const char* p = t.data();
-                const char* end = t.data() + t.size();
-                size_t at = cut.firstElement[k];
-                for (;;) {
-                    while (p < end && isJsonSpace(*p))
-                        ++p;
-                    const char* start = p;
-                    while (p < end && *p != ',' && !isJsonSpace(*p))
-                        ++p;
-                    if (at == cut.firstElement[k + 1])
-                        return;
-                    read(std::string_view(start, size_t(p - start)), place(at++));
-                    while (p < end && isJsonSpace(*p))
-                        ++p;
-                    if (p == end)
-                        break;
-                    if (*p != ',')
-                        return;
-                    ++p;
-                }
-                clean[k] = at == cut.firstElement[k + 1];
-            } catch (...) {
-                // Left unclean: the one-thread scan gives the message.
-            }
-        });
-        if (std::all_of(clean.begin(), clean.end(), [](char c) { return c != 0; }))
-            return true;
-        size(0);
-        return false;
-    }
-
-    std::string text(sj::value v)
-    {
-        const std::string_view raw = token(v);
-        std::string_view s;
-        if (v.get_string().get(s)) {
-            const std::string escape = raw.empty() || raw[0] != '"' ? std::string() : jsonEscapeFault(raw);
-            fault(escape.empty() ? "must be a string" : escape);
-        }
-        return std::string(s);
-    }
-
-    // A name of an object, a light or a material.
-    std::string name(sj::value v)
-    {
-        std::string s = text(v);
-        if (!isOneLineName(s))
-            fault("must be one line of text (it holds a line end)");
-        if (!isPlainTextName(s))
-            fault("must not hold control characters");
-        return s;
-    }
-
-    Vector3 vector(sj::value v)
-    {
-        float xyz[3];
-        size_t n = 0;
-        for (auto element : v.get_array()) {
-            if (n == 3)
-                fault("must hold three numbers");
-            xyz[n++] = number(element.value());
-        }
-        if (n != 3)
-            fault("must hold three numbers");
-        return {xyz[0], xyz[1], xyz[2]};
-    }
-
-    // The array's text is scanned once for its length first, so that the
-    // vector grows once.
-    template <class T>
-    void integers(sj::value v, std::vector<T>& out, long long min, long long max)
-    {
-        sj::array list = v.get_array();
-        const std::string_view text = arrayText(list);
-        const size_t before = out.size();
-        if (scanInParts(
-                text, [&](std::string_view raw, T& to) { to = T(integer(raw, min, max)); },
-                [&](size_t count) { out.resize(before + count); }, [&](size_t k) -> T& { return out[before + k]; }))
-            return;
-        out.reserve(out.size() + size_t(std::count(text.begin(), text.end(), ',')) + 1);
-        scanText(text, [&](std::string_view raw) { out.push_back(T(integer(raw, min, max))); });
-    }
-
-    void numbers(sj::value v, std::vector<float>& out)
-    {
-        sj::array list = v.get_array();
-        const std::string_view text = arrayText(list);
-        const size_t before = out.size();
-        if (scanInParts(
-                text, [&](std::string_view raw, float& to) { to = number(raw); },
-                [&](size_t count) { out.resize(before + count); },
-                [&](size_t k) -> float& { return out[before + k]; }))
-            return;
-        out.reserve(out.size() + size_t(std::count(text.begin(), text.end(), ',')) + 1);
-        scanText(text, [&](std::string_view raw) { out.push_back(number(raw)); });
-    }
-
-    // Vertex positions straight into chunks of kVerticesPerChunk vertices.
-    void positions(sj::value v, std::vector<std::shared_ptr<VertexChunk>>& chunks)
-    {
-        constexpr size_t perChunk = 3 * kVerticesPerChunk;
-        sj::array list = v.get_array();
-        const std::string_view text = arrayText(list);
-        const size_t before = chunks.size();
-        const auto size = [&](size_t count) {
-            chunks.resize(before);
-            for (size_t first = 0; first < count; first += perChunk) {
-                chunks.push_back(std::make_shared<VertexChunk>());
-                chunks.back()->xyz.resize(std::min(perChunk, count - first));
-            }
-        };
-        if (scanInParts(
-                text, [&](std::string_view raw, float& to) { to = number(raw); }, size,
-                [&](size_t k) -> float& { return chunks[before + k / perChunk]->xyz[k % perChunk]; }))
-            return;
-        VertexChunk* chunk = nullptr;
-        scanText(text, [&](std::string_view raw) {
-            if (!chunk || chunk->xyz.size() == perChunk) {
-                chunks.push_back(std::make_shared<VertexChunk>());
-                chunk = chunks.back().get();
-                chunk->xyz.reserve(perChunk);
-            }
-            chunk->xyz.push_back(number(raw));
-        });
-    }
-
-    // First positions from run lengths, with the total.
-    std::vector<int32_t> firsts(const std::vector<int32_t>& counts)
-    {
-        std::vector<int32_t> first(counts.size() + 1, 0);
-        long long total = 0;
-        for (size_t i = 0; i < counts.size(); ++i) {
-            total += counts[i];
-            if (total > std::numeric_limits<int32_t>::max())
-                fault("counts more than a file can hold");
-            first[i + 1] = int32_t(total);
-        }
-        return first;
-    }
-
-    template <class Record, size_t NI>
-    bool intField(Record& r, std::string_view key, sj::value v, const IntKey<Record> (&ints)[NI])
-    {
-        for (const auto& k : ints)
-            if (key == k.key) {
-                r.*k.field = int(integer(v, k.min, k.max));
-                return true;
-            }
-        return false;
-    }
-
-    template <class Record, size_t NI, size_t NF, size_t NV>
-    bool field(Record& r, std::string_view key, sj::value v, const IntKey<Record> (&ints)[NI],
-               const FloatKey<Record> (&floats)[NF], const VectorKey<Record> (&vectors)[NV])
-    {
-        if (intField(r, key, v, ints))
-            return true;
-        for (const auto& k : floats)
-            if (key == k.key) {
-                r.*k.field = number(v);
-                return true;
-            }
-        for (const auto& k : vectors)
-            if (key == k.key) {
-                r.*k.field = vector(v);
-                return true;
-            }
-        return false;
-    }
-
-    // Every key of `expected` must have been seen.
-    void requireAll(const std::vector<std::string>& seen, const std::vector<const char*>& expected)
-    {
-        for (const char* key : expected)
-            if (std::find(seen.begin(), seen.end(), key) == seen.end())
-                fault(std::string("lacks its \"") + key + "\"");
-    }
-
-    // Notes a key of the record the path stands on. Each field is read
-    // into its place once: a key given twice (however it is escaped) would
-    // be read twice, so it is refused before its value is looked at.
-    void firstTime(std::vector<std::string>& seen, const std::string& key)
-    {
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
-            const std::string shown = shownInMessage(key);
-            if (path.parts.empty())
-                refuse("The key \"" + shown + "\" appears twice in the file.");
-            refuse(path.text() + ": the key \"" + shown + "\" appears twice");
-        }
-        seen.push_back(key);
-    }
-
-    // Walks a record's fields with the path standing on each key, then
-    // checks that every key of `required` was there.
-    template <class Each>
-    void fields(sj::value value, const std::vector<const char*>& required, Each&& each)
-    {
-        std::vector<std::string> seen;
-        for (auto f : value.get_object()) {
-            const std::string key(f.unescaped_key().value());
-            firstTime(seen, key);
-            Scope s(path, key);
-            each(key, f.value());
-        }
-        requireAll(seen, required);
-    }
-
-    template <class Key, size_t N>
-    static void addKeys(std::vector<const char*>& out, const Key (&keys)[N])
-    {
-        for (const Key& k : keys)
-            out.push_back(k.key);
-    }
+struct Reader : ValueReader {
+    CageSteps* steps = nullptr;  // where big cages are built meanwhile, if anywhere
+    std::shared_ptr<StagedCages> staged;
 
     std::shared_ptr<const ObjectImage> object(sj::value value, int id, size_t objectCount)
     {
         auto o = std::make_shared<ObjectImage>();
         o->id = id;
-        auto t = std::make_shared<CageTopology>();
-        std::vector<std::shared_ptr<VertexChunk>> chunks;
-        std::vector<uint8_t> states;
-        std::vector<int32_t> curveKnots, vertexLinks;
+        ObjectArrays a;
+        CageTopology* t = a.topology.get();
+        std::vector<std::shared_ptr<VertexChunk>>& chunks = a.chunks;
+        std::vector<uint8_t>& states = a.states;
+        std::vector<int32_t>&curveKnots = a.curveKnots, &vertexLinks = a.vertexLinks;
+        CageStaging staging(steps, staged, size_t(id - 1));
+        unsigned read = 0;
         const long long lastObject = (long long)objectCount - 1;
         std::vector<const char*> required = {"name", "colour"};
         addKeys(required, kObjectFlagKeys);
@@ -485,26 +76,34 @@ struct Reader {
             else if (key == "motionBlurTarget") {
                 const long long target = integer(v, -1, lastObject);
                 o->motionBlurTargetId = target < 0 ? -1 : int(target) + 1;
-            } else if (key == "vertices")
+            } else if (key == "vertices") {
                 positions(v, chunks);
-            else if (key == "vertexStates")
+                read |= CageStaging::kVertices;
+            } else if (key == "vertexStates") {
                 integers(v, states, 0, kVertexVisible | kVertexHidden | kVertexSelected);
-            else if (key == "curveClosed")
+                read |= CageStaging::kStates;
+            } else if (key == "curveClosed") {
                 integers(v, t->curveClosed, 0, 1);
-            else if (key == "curveKnots")
+                read |= CageStaging::kCurveClosed;
+            } else if (key == "curveKnots") {
                 integers(v, curveKnots, 1, std::numeric_limits<int32_t>::max());
-            else if (key == "knotVertex")
+                read |= CageStaging::kCurveKnots;
+            } else if (key == "knotVertex") {
                 integers(v, t->knotVertex, 0, std::numeric_limits<int32_t>::max());
-            else if (key == "knotPeak")
+                read |= CageStaging::kKnotVertex;
+            } else if (key == "knotPeak") {
                 integers(v, t->knotPeak, 0, 1);
-            else if (key == "knotWeight")
+                read |= CageStaging::kKnotPeak;
+            } else if (key == "knotWeight") {
                 numbers(v, t->knotWeight);
-            else if (key == "vertexLinks")
+                read |= CageStaging::kKnotWeight;
+            } else if (key == "vertexLinks")
                 integers(v, vertexLinks, 0, std::numeric_limits<int32_t>::max());
             else if (key == "linkKnot")
                 integers(v, t->linkKnot, 0, std::numeric_limits<int32_t>::max());
             else if (!intField(*o, key, v, kObjectFlagKeys))
                 fault("is not a field of an object");
+            staging.afterField(read, a);
         });
         size_t coordinates = 0;
         for (const auto& chunk : chunks)
@@ -521,20 +120,18 @@ struct Reader {
         if (vertexLinks.size() != n)
             fault("has " + std::to_string(vertexLinks.size()) + " link counts for " + std::to_string(n) +
                   " vertices");
-        t->curveFirstKnot = firsts(curveKnots);
+        if (!staging.curveStartsSet())
+            t->curveFirstKnot = firsts(curveKnots);
         t->vertexFirstLink = firsts(vertexLinks);
         const std::string cage = checkTopology(*t, n);
         if (!cage.empty())
             fault("has a broken cage: " + cage);
-        o->topology = std::move(t);
+        staging.checked(a);
+        o->topology = a.topology;
 
-        size_t first = 0;
-        for (auto& chunk : chunks) {
-            const size_t count = chunk->xyz.size() / 3;
-            chunk->state.assign(states.begin() + long(first), states.begin() + long(first + count));
-            first += count;
-            o->chunks.push_back(std::move(chunk));
-        }
+        if (!staging.statesSet())
+            setChunkStates(chunks, states);
+        o->chunks.assign(chunks.begin(), chunks.end());
         return o;
     }
 
@@ -623,21 +220,6 @@ struct Reader {
             at.next();
         }
         return pictures;
-    }
-
-    float inRange(sj::value v, float min, float max)
-    {
-        const float f = number(v);
-        if (!(f >= min && f <= max))
-            fault("must lie between " + formatNumber(min) + " and " + formatNumber(max));
-        return f;
-    }
-
-    static std::string formatNumber(float f)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", double(f));
-        return text;
     }
 
     // The current object is the first whose flag is set; a program that
@@ -788,6 +370,7 @@ struct Reader {
         if (!doc.current_location().get(after))
             refuse("The file goes on after the end of the scene (at " + byteAt(after) + ").");
         c.image.objects = std::move(*objects);
+        c.built = staged;
         c.image.lights = std::move(lights);
         c.image.materials = std::move(materials);
     }
@@ -795,13 +378,14 @@ struct Reader {
 
 // Walks the file's bytes after a byte-order mark of `mark` bytes; the
 // parser's padding follows them, up to `capacity`.
-bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, SetAside* aside, SceneFileContents& c,
-               std::string& error)
+bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, SetAside* aside, CageSteps* steps,
+               SceneFileContents& c, std::string& error)
 {
     const simdjson::padded_string_view padded(bytes + mark, size - mark, capacity - mark);
     sj::parser parser;
     Reader reader;
     reader.aside = aside;
+    reader.steps = steps;
     reader.begin = padded.data();
     reader.base = mark;
     sj::document doc;
@@ -837,7 +421,9 @@ bool walkScene(const char* bytes, size_t size, size_t capacity, size_t mark, Set
 
 // Reads the file's bytes (their long arrays set aside while the parser
 // walks the rest); the parser's padding follows them, up to `capacity`.
-bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+// Big cages are built meanwhile through `steps`, if given.
+bool readBytes(char* bytes, size_t size, size_t capacity, CageSteps* steps, SceneFileContents& c,
+               std::string& error)
 {
     const std::string_view all(bytes, size);
     if (!sceneStartLooksRight(all, true, error))
@@ -854,7 +440,7 @@ bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, 
         std::string ignored;
         bool whole = false;
         try {
-            whole = walkScene(bytes, size, capacity, mark, aside.get(), read, ignored) && aside->allTaken();
+            whole = walkScene(bytes, size, capacity, mark, aside.get(), steps, read, ignored) && aside->allTaken();
         } catch (...) {
             aside->putBack();
             throw;
@@ -863,10 +449,24 @@ bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, 
             c = std::move(read);
             return true;
         }
+        if (steps)
+            steps->cancel();  // that walk's cages
         aside->putBack();
     }
     aside.reset();
-    return walkScene(bytes, size, capacity, mark, nullptr, c, error);
+    return walkScene(bytes, size, capacity, mark, nullptr, steps, c, error);
+}
+
+// Files of this size and more are read on a thread of their own while
+// this thread builds their big objects' cages.
+constexpr size_t kStagedFileBytes = size_t(4) << 20;
+
+bool readBytesBuilding(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+{
+    if (size < kStagedFileBytes)
+        return readBytes(bytes, size, capacity, nullptr, c, error);
+    return CageSteps::runReading(
+        [&](CageSteps* steps) { return readBytes(bytes, size, capacity, steps, c, error); });
 }
 
 }  // namespace
@@ -874,7 +474,8 @@ bool readBytes(char* bytes, size_t size, size_t capacity, SceneFileContents& c, 
 bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
 {
     simdjson::padded_string padded(text);
-    return readBytes(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents, error);
+    return readBytesBuilding(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents,
+                             error);
 }
 
 bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
@@ -904,7 +505,7 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    if (!readBytes(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
+    if (!readBytesBuilding(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
         return false;
     contents.image.pictures = withPicturePaths(
         contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });
@@ -918,7 +519,9 @@ void applySceneFile(CQuonDoc& doc, const SceneFileContents& contents)
     doc.clearMaterials();
     doc.referencePictures = ReferencePictures();
     ObjectIds ids;
-    restoreScene(doc, SceneImage(), contents.image, ids);
+    restoreScene(doc, SceneImage(), contents.image, ids, [&](size_t i) {
+        return contents.built ? contents.built->take(i) : std::unique_ptr<CSpatchObj>();
+    });
     for (int w = 0; w < kWindowCount; ++w) {
         ViewCamera& camera = doc.viewCameras[w];
         const int width = camera.viewWidth, height = camera.viewHeight;

@@ -14,6 +14,7 @@
 
 #include "document/quon_doc.h"
 #include "files/file_io.h"
+#include "io/scene/scene_cage_steps.h"
 #include "io/scene/scene_file.h"
 #include "io/scene/scene_file_start.h"
 #include "support/cage_builder.h"
@@ -665,6 +666,13 @@ protected:
         doc_->onNewDocument();
         CSpatchObj& o = cage::addObject(*doc_, "grid");
         cage::buildGrid(o, 450, 450, -20, -20, 0, 0.1f);
+        // Peaks and weights of their own here and there, which a cage
+        // built in steps sets late.
+        for (size_t c = 0; c < o.curves.size(); c += 3) {
+            o.curves[c]->knots.front()->peak = 1;
+            o.curves[c]->knots.back()->weight = 0.1f + float(c % 7) * 0.05f;
+        }
+        o.updateTangents();
         text_ = new std::string(textOf(*doc_));
     }
     static void TearDownTestSuite()
@@ -713,6 +721,67 @@ TEST_F(BigArrays, ComeBackWhole)
     copy.onNewDocument();
     applySceneFile(copy, contents);
     EXPECT_EQ(textOf(copy), *text_);
+}
+
+// The big object's cage is built while the file is read; it is the cage
+// that building from the arrays afterwards gives (a second apply of the
+// same contents does that), tangents and all.
+TEST_F(BigArrays, TheCageBuiltWhileReadingIsTheOneOfTheArrays)
+{
+    SceneFileContents contents;
+    std::string error;
+    ASSERT_TRUE(readSceneText(*text_, contents, error)) << error;
+    ASSERT_TRUE(contents.built);
+    ASSERT_EQ(contents.built->cages.size(), 1u);
+    ASSERT_TRUE(contents.built->cages[0] && contents.built->cages[0]->complete);
+    CQuonDoc whileRead(DocumentMode::Batch), afterwards(DocumentMode::Batch);
+    whileRead.onNewDocument();
+    afterwards.onNewDocument();
+    applySceneFile(whileRead, contents);
+    EXPECT_FALSE(contents.built->cages[0]->object);  // the document has it now
+    applySceneFile(afterwards, contents);
+    EXPECT_EQ(textOf(whileRead), *text_);
+    EXPECT_EQ(textOf(afterwards), *text_);
+    const CSpatchObj& a = *whileRead.objects.at(0);
+    const CSpatchObj& b = *afterwards.objects.at(0);
+    EXPECT_EQ(a.name, "grid");
+    EXPECT_EQ(a.surfacesDirty, 1);
+    ASSERT_EQ(a.curves.size(), b.curves.size());
+    size_t differ = 0;
+    for (size_t c = 0; c < a.curves.size(); ++c)
+        for (size_t k = 0; k < a.curves[c]->knots.size(); ++k)
+            for (int side = 0; side < 2; ++side)
+                differ += !a.curves[c]->knots[k]->handles[side].sameComponents(b.curves[c]->knots[k]->handles[side]);
+    EXPECT_EQ(differ, 0u);
+}
+
+// A cage that breaks only where the arrays meet (a knot on a vertex there
+// is not, a link to the wrong knot) is refused with the message of the
+// cage check, whichever step of the building had begun.
+TEST_F(BigArrays, ABrokenCageIsRefusedWhileItsBuildingIsUnderWay)
+{
+    const size_t vertices = elementCount("vertexStates");
+    const struct {
+        const char* key;
+        size_t element;
+        std::string written;
+        std::string message, after;  // `after` follows the place named
+    } faults[] = {
+        {"knotVertex", 1000, std::to_string(vertices),
+         "has a broken cage: knot 1000 names vertex " + std::to_string(vertices), ""},
+        {"linkKnot", 5000, "0", "has a broken cage: vertex ", " has a link to a knot that does not lie on it once"},
+    };
+    for (const auto& f : faults) {
+        size_t length = 0;
+        const size_t at = elementAt(f.key, f.element, length);
+        std::string broken = *text_;
+        broken.replace(at, length, f.written);
+        SceneFileContents contents;
+        std::string error;
+        EXPECT_FALSE(readSceneText(broken, contents, error)) << f.key;
+        EXPECT_EQ(error.rfind("objects[0] " + f.message, 0), 0u) << f.message << "\n got: " << error;
+        EXPECT_NE(error.find(f.after), std::string::npos) << f.after << "\n got: " << error;
+    }
 }
 
 // A long array of numbers under a key of an object's array, but where no
