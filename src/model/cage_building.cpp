@@ -134,7 +134,7 @@ bool CageBuilding::addCurves(const CageTopology& t, bool wholeArrays)
     return true;
 }
 
-void CageBuilding::finish(const CageTopology& t)
+void CageBuilding::finish(const CageTopology& t, bool tangents)
 {
     const Places& at = *places_;
     const size_t vertices = object_.vertices.size();
@@ -173,7 +173,8 @@ void CageBuilding::finish(const CageTopology& t)
                     at.knot[size_t(k)]->peak = t.knotPeak[size_t(k)];
                     at.knot[size_t(k)]->weight = t.knotWeight[size_t(k)];
                 }
-            object_.updateTangentsOfCurves(first, end);
+            if (tangents)
+                object_.updateTangentsOfCurves(first, end);
         }
     });
     object_.surfacesDirty = 1;
