@@ -33,11 +33,11 @@ void runParts(size_t parts, const std::function<void(size_t)>& part)
         part(0);
 }
 
-// Makes the pool blocks of that many more vertices and knots, and has their
+// Makes the pool blocks of that many more records, and has their
 // pages backed on several threads at once: the kernel clears each fresh
 // page on the thread that first writes it, which would otherwise be the
 // building thread, page after page.
-void backRecordBlocks(CSpatchObj& object, size_t vertices, size_t knots)
+void backRecordBlocks(CSpatchObj& object, size_t vertices, size_t curves, size_t knots)
 {
     struct Fresh {
         char* memory;
@@ -45,7 +45,7 @@ void backRecordBlocks(CSpatchObj& object, size_t vertices, size_t knots)
     };
     std::vector<Fresh> blocks;
     size_t pages = 0;
-    object.makeRecordBlocksFor(vertices, knots, [&](char* memory, size_t bytes) {
+    object.makeRecordBlocksFor(vertices, curves, knots, [&](char* memory, size_t bytes) {
         blocks.push_back({memory, bytes / RecordPool::kPageBytes});
         pages += bytes / RecordPool::kPageBytes;
     });
@@ -87,7 +87,7 @@ void CageBuilding::addVertices(const VertexChunks& chunks)
     for (const auto& chunk : chunks)
         count += chunk->state.size();
     if (count >= kKnotsForThreads)
-        backRecordBlocks(object_, count, 0);
+        backRecordBlocks(object_, count, 0, 0);
     for (const auto& chunk : chunks) {
         for (size_t i = 0; i < chunk->state.size(); ++i) {
             PatchVertex* v = object_.addVertex(chunk->xyz[3 * i], chunk->xyz[3 * i + 1], chunk->xyz[3 * i + 2]);
@@ -132,7 +132,7 @@ bool CageBuilding::addCurves(const CageTopology& t, bool wholeArrays)
     at.knot.reset(new CurveKnot*[t.knotCount()]);
     at.curve.reset(new SplineCurve*[t.knotCount()]);
     if (partsFor(t) > 1)
-        backRecordBlocks(object_, 0, t.knotCount());
+        backRecordBlocks(object_, 0, t.curveCount(), t.knotCount());
     const auto curves = [&] {
         object_.curves.reserve(t.curveCount());
         for (size_t c = 0; c < t.curveCount(); ++c) {

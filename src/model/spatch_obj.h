@@ -49,12 +49,13 @@ public:
     CurvePtr makeCurve() { return curvePool_.make(); }
     KnotPtr makeKnot() { return knotPool_.make(); }
     SurfacePtr makeSurface() { return surfacePool_.make(); }
-    // Makes the pools' blocks for that many more vertices and knots now,
-    // handing each to `fresh` first (RecordPool::makeBlocksFor).
-    void makeRecordBlocksFor(size_t vertices, size_t knots,
+    // Makes the pools' blocks for that many more vertices, curves and
+    // knots now, handing each to `fresh` first (RecordPool::makeBlocksFor).
+    void makeRecordBlocksFor(size_t vertices, size_t curves, size_t knots,
                              const std::function<void(char* memory, size_t bytes)>& fresh)
     {
         vertexPool_.makeBlocksFor(vertices, fresh);
+        curvePool_.makeBlocksFor(curves, fresh);
         knotPool_.makeBlocksFor(knots, fresh);
     }
     PatchVertex* addVertex(float x, float y, float z);
