@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t kKnotsForThreads = 200000;
+constexpr size_t kKnotsForThreads = 50000;
 constexpr size_t kMostThreads = 8;
 constexpr size_t kRunsPerThread = 16;
 

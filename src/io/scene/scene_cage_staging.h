@@ -14,7 +14,7 @@
 #include "io/scene/scene_cage_steps.h"
 
 // Objects of this many vertices and more are built while the file is read.
-constexpr size_t kStagedVertices = 100000;
+constexpr size_t kStagedVertices = 20000;
 
 // First positions from run lengths (one more, the total last); false where
 // the total is more than a file can hold.

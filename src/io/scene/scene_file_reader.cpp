@@ -459,7 +459,7 @@ bool readBytes(char* bytes, size_t size, size_t capacity, CageSteps* steps, Scen
 
 // Files of this size and more are read on a thread of their own while
 // this thread builds their big objects' cages.
-constexpr size_t kStagedFileBytes = size_t(4) << 20;
+constexpr size_t kStagedFileBytes = size_t(1) << 20;
 
 bool readBytesBuilding(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error,
                        const SceneReadOptions& options)
