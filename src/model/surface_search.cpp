@@ -33,6 +33,12 @@ int stepPosition(int position, int count, bool closed, int direction)
     return closed ? 0 : -1;
 }
 
+// Where part `part` of `parts` over [0, count) starts.
+size_t partStart(size_t count, size_t part, size_t parts)
+{
+    return count * part / parts;
+}
+
 bool distinctCorners(int sides, const std::array<int, 4>& c)
 {
     for (int i = 0; i < sides; ++i)
@@ -81,7 +87,9 @@ void SurfaceSearch::inParts(size_t count, Work work) const
     if (parts <= 1)
         work(size_t(0), count, size_t(0));
     else
-        runPartsOnThreads(parts, [&](size_t part) { work(count * part / parts, count * (part + 1) / parts, part); });
+        runPartsOnThreads(parts, [&](size_t part) {
+            work(partStart(count, part, parts), partStart(count, part + 1, parts), part);
+        });
 }
 
 // The curves' knots in one row of global knot numbers. Numbers the curves
@@ -92,20 +100,31 @@ void SurfaceSearch::flattenCurves()
     const size_t curveCount = object_.curves.size();
     curveStart_.resize(curveCount + 1);
     curveClosed_.resize(curveCount);
-    inParts(curveCount, [this](size_t from, size_t to, size_t) {
+    // Each part numbers its knots from 0; the parts after the first are
+    // moved up by the knots before them after, so one part takes one pass.
+    std::vector<int> partKnots(partsFor(curveCount), 0);
+    inParts(curveCount, [this, &partKnots](size_t from, size_t to, size_t part) {
+        int knots = 0;
         for (size_t c = from; c < to; ++c) {
             SplineCurve& curve = *object_.curves[c];
             curve.index = int(c);
+            curveStart_[c] = knots;
             curveClosed_[c] = curve.closed ? 1 : 0;
             int position = 0;
             for (const auto& knot : curve.knots)
                 knot->index = position++;
-            curveStart_[c + 1] = position;  // made a start below
+            knots += position;
         }
+        partKnots[part] = knots;
     });
-    curveStart_[0] = 0;
-    for (size_t c = 0; c < curveCount; ++c)
-        curveStart_[c + 1] += curveStart_[c];
+    const size_t parts = partKnots.size();
+    int before = partKnots[0];
+    for (size_t part = 1; part < parts; ++part) {
+        for (size_t c = partStart(curveCount, part, parts); c < partStart(curveCount, part + 1, parts); ++c)
+            curveStart_[c] += before;
+        before += partKnots[part];
+    }
+    curveStart_[curveCount] = before;
 }
 
 // Copies every vertex's links in order; a knot's vertex is the vertex whose
@@ -169,10 +188,14 @@ void SurfaceSearch::flattenVertices()
     if (partsFor(vertexCount) <= 1) {
         // One pass: each visit to a vertex record is a cache miss.
         links_.reserve(knotCount);  // one link per knot
-        bool stray = false;
         for (size_t i = 0; i < vertexCount; ++i) {
+            // Written out here: called through the lambda, the compiler
+            // dropped this prefetch loop.
             if (i + kPrefetchVertices < vertexCount)
-                prefetchLinksOf(i + kPrefetchVertices);
+                for (const VertexCurveLink& ahead : object_.vertices[i + kPrefetchVertices]->links) {
+                    __builtin_prefetch(ahead.curve);
+                    __builtin_prefetch(ahead.knot);
+                }
             PatchVertex& v = *object_.vertices[i];
             v.index = int(i);
             v.surfaceLinks.clear();
@@ -183,11 +206,12 @@ void SurfaceSearch::flattenVertices()
                 link.index = position++;
                 const int knot = curveStart_[size_t(link.curve->index)] + link.knot->index;
                 links_.push_back({link.curve->index, knot, {kNone, kNone}});
-                stray = stray || knotVertex_[size_t(knot)] != kNone;
+                // Written, never read here: the knots' owners lie far apart
+                // (a column's knots are a row's length away), and a read
+                // would wait for each miss where a write does not.
                 knotVertex_[size_t(knot)] = int(i);
             }
         }
-        strayKnots[0] = stray;
         linkStart_[vertexCount] = int(links_.size());
     } else {
         // The links' places first, then the links.
@@ -210,6 +234,10 @@ void SurfaceSearch::flattenVertices()
             }
         });
     }
+    // As many links as knots, none of which is left without one below,
+    // means each knot is named exactly once.
+    if (links_.size() != knotCount)
+        strayKnots[0] = 1;
     // A knot that some reader forgot to link still has a vertex; the walk
     // just cannot step onto it from there.
     inParts(knotCount, [this, &strayKnots](size_t from, size_t to, size_t part) {
@@ -240,10 +268,11 @@ void SurfaceSearch::flattenVertices()
     std::vector<uint64_t> steps(flattenParts_, 0);
     inParts(vertexCount, [this, &steps, &strayKnots](size_t from, size_t to, size_t part) {
         bool stepsInPlace = false;
+        uint64_t partSteps = 0;  // in a register: the masks' stores could alias steps[part]
         for (size_t i = from; i < to; ++i) {
             uint64_t mask = 0;
             const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
-            steps[part] += links * links;
+            partSteps += links * links;
             for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
                 for (int d = 0; d < 2; ++d) {
                     const int step = links_[size_t(e)].stepVertex[d];
@@ -253,6 +282,7 @@ void SurfaceSearch::flattenVertices()
                 }
             neighbourMask_[i] = mask;
         }
+        steps[part] = partSteps;
         if (stepsInPlace)
             strayKnots[part] = 1;
     });
