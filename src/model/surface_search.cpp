@@ -330,7 +330,15 @@ bool SurfaceSearch::lookAtBudget()
 template <typename Sink>
 class SurfaceSearch::Walker {
 public:
-    Walker(const SurfaceSearch& search, Sink& sink) : s_(search), sink_(sink) {}
+    Walker(const SurfaceSearch& search, Sink& sink)
+        : s_(search),
+          sink_(sink),
+          linkStart_(search.linkStart_.data()),
+          links_(search.links_.data()),
+          knotVertex_(search.knotVertex_.data()),
+          neighbourMask_(search.neighbourMask_.data())
+    {
+    }
 
     // Every loop from the piece K0 -> K1 on C0, in the pass's order.
     void walkPiece(int pass, int curve, int knot0, int knot1)
@@ -338,9 +346,9 @@ public:
         walk_.curve0 = curve;
         walk_.knot0 = knot0;
         walk_.knot1 = knot1;
-        v0_ = s_.knotVertex_[size_t(knot0)];
-        v1_ = s_.knotVertex_[size_t(knot1)];
-        v0Neighbours_ = s_.neighbourMask_[size_t(v0_)];
+        v0_ = knotVertex_[size_t(knot0)];
+        v1_ = knotVertex_[size_t(knot1)];
+        v0Neighbours_ = neighbourMask_[size_t(v0_)];
         if (pass == 0)
             searchTriangles();
         else
@@ -362,6 +370,13 @@ private:
 
     const SurfaceSearch& s_;
     Sink& sink_;
+    // The tables the walk reads at every step, held here: through s_ each
+    // read would first load the table's address from the search, one more
+    // load before every chain of misses.
+    const int* const linkStart_;
+    const Link* const links_;
+    const int* const knotVertex_;
+    const uint64_t* const neighbourMask_;
     Walk walk_{};
     int v0_ = kNone;
     int v1_ = kNone;
@@ -524,8 +539,8 @@ bool SurfaceSearch::Walker<Sink>::isNeighbourOfV0(int vertex) const
 {
     if (!mayNeighbourV0(vertex))
         return false;
-    for (int e = s_.linkStart_[size_t(v0_)]; e < s_.linkStart_[size_t(v0_) + 1]; ++e) {
-        const Link& link = s_.links_[size_t(e)];
+    for (int e = linkStart_[size_t(v0_)]; e < linkStart_[size_t(v0_) + 1]; ++e) {
+        const Link& link = links_[size_t(e)];
         if (link.stepVertex[0] == vertex || link.stepVertex[1] == vertex)
             return true;
     }
@@ -538,11 +553,11 @@ bool SurfaceSearch::Walker<Sink>::isNeighbourOfV0(int vertex) const
 template <typename Sink>
 void SurfaceSearch::Walker<Sink>::searchTriangles()
 {
-    const int v0Links = s_.linkStart_[size_t(v0_)], v0End = s_.linkStart_[size_t(v0_) + 1];
-    for (int e1 = s_.linkStart_[size_t(v1_)]; e1 < s_.linkStart_[size_t(v1_) + 1]; ++e1) {
+    const int v0Links = linkStart_[size_t(v0_)], v0End = linkStart_[size_t(v0_) + 1];
+    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
         walk_.link[0] = e1;
         for (int d1 = 0; d1 < 2; ++d1) {
-            const int v2 = s_.links_[size_t(e1)].stepVertex[d1];
+            const int v2 = links_[size_t(e1)].stepVertex[d1];
             if (v2 == kNone)
                 continue;
             sink_.countExamined(1);
@@ -551,7 +566,7 @@ void SurfaceSearch::Walker<Sink>::searchTriangles()
             walk_.direction[0] = d1;
             for (int e0 = v0Links; e0 < v0End; ++e0)
                 for (int d0 = 0; d0 < 2; ++d0)
-                    if (s_.links_[size_t(e0)].stepVertex[d0] == v2)
+                    if (links_[size_t(e0)].stepVertex[d0] == v2)
                         offerTriangle(v2, e0, d0);
         }
     }
@@ -560,8 +575,8 @@ void SurfaceSearch::Walker<Sink>::searchTriangles()
 template <typename Sink>
 void SurfaceSearch::Walker<Sink>::searchQuads()
 {
-    for (int e1 = s_.linkStart_[size_t(v1_)]; e1 < s_.linkStart_[size_t(v1_) + 1]; ++e1) {
-        const Link& l1 = s_.links_[size_t(e1)];
+    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
+        const Link& l1 = links_[size_t(e1)];
         walk_.link[0] = e1;
         // Backward along C1; turning straight back to V0 also rules out the
         // forward walk on this link.
@@ -587,8 +602,8 @@ void SurfaceSearch::Walker<Sink>::walkThirdSide(int v2, bool backwardAlongC1)
     if (!sink_.examine() || sink_.cutsThirdSide(v0_, v1_, v2) || !sink_.walksThirdSideFrom(v2))
         return;
     walk_.v2 = v2;
-    for (int e2 = s_.linkStart_[size_t(v2)]; e2 < s_.linkStart_[size_t(v2) + 1]; ++e2) {
-        const Link& l2 = s_.links_[size_t(e2)];
+    for (int e2 = linkStart_[size_t(v2)]; e2 < linkStart_[size_t(v2) + 1]; ++e2) {
+        const Link& l2 = links_[size_t(e2)];
         walk_.link[1] = e2;
         const int back = l2.stepVertex[0];
         const int forward = l2.stepVertex[1];
@@ -637,9 +652,9 @@ void SurfaceSearch::Walker<Sink>::closeQuadAt(int v3, bool acceptBefore, bool ac
 {
     if (!isNeighbourOfV0(v3))
         return;
-    sink_.countExamined(uint64_t(s_.linkStart_[size_t(v3) + 1] - s_.linkStart_[size_t(v3)]));
-    for (int e3 = s_.linkStart_[size_t(v3)]; e3 < s_.linkStart_[size_t(v3) + 1]; ++e3) {
-        const Link& l3 = s_.links_[size_t(e3)];
+    sink_.countExamined(uint64_t(linkStart_[size_t(v3) + 1] - linkStart_[size_t(v3)]));
+    for (int e3 = linkStart_[size_t(v3)]; e3 < linkStart_[size_t(v3) + 1]; ++e3) {
+        const Link& l3 = links_[size_t(e3)];
         walk_.link[2] = e3;
         if (acceptBefore && l3.stepVertex[0] == v0_) {
             walk_.direction[2] = 0;
@@ -657,8 +672,8 @@ void SurfaceSearch::Walker<Sink>::closeQuadAt(int v3, bool acceptBefore, bool ac
 template <typename Sink>
 void SurfaceSearch::Walker<Sink>::offerTriangle(int v2, int backLink, int backDirection)
 {
-    const Link& l1 = s_.links_[size_t(walk_.link[0])];
-    const Link& l0 = s_.links_[size_t(backLink)];
+    const Link& l1 = links_[size_t(walk_.link[0])];
+    const Link& l0 = links_[size_t(backLink)];
     const int curves[4] = {walk_.curve0, l1.curve, l0.curve, kNone};
     const Corners corners = {v0_, v1_, v2, kNone};
     if (!sink_.wants(3, curves, corners))
@@ -682,13 +697,13 @@ void SurfaceSearch::Walker<Sink>::offerQuad(int v3)
 {
     int curves[4] = {walk_.curve0};
     for (int side = 1; side < 4; ++side)
-        curves[side] = s_.links_[size_t(walk_.link[side - 1])].curve;
+        curves[side] = links_[size_t(walk_.link[side - 1])].curve;
     const Corners corners = {v0_, v1_, walk_.v2, v3};
     if (!sink_.wants(4, curves, corners))
         return;
     int knots[8] = {walk_.knot0, walk_.knot1};
     for (int side = 1; side < 4; ++side) {
-        const Link& l = s_.links_[size_t(walk_.link[side - 1])];
+        const Link& l = links_[size_t(walk_.link[side - 1])];
         knots[2 * side] = l.knot;
         knots[2 * side + 1] = s_.stepKnot(l, walk_.direction[side - 1]);
     }
