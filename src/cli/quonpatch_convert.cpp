@@ -109,7 +109,10 @@ bool importInput(const ConvertOptions& options, CQuonDoc& doc, std::string& mess
     // new scene's.
     if (!options.version1 && isSceneFilePath(options.input)) {
         SceneFileContents contents;
-        if (!readSceneFilePath(options.input, contents, message)) {
+        SceneReadOptions readOptions;
+        // As for an sPatch file: only a written file shows the tangents.
+        readOptions.tangents = !options.output.empty();
+        if (!readSceneFilePath(options.input, contents, message, readOptions)) {
             message = options.input + ": " + message;
             return false;
         }

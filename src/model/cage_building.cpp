@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "files/parts_on_threads.h"
 #include "model/spatch_obj.h"
@@ -32,6 +33,34 @@ void runParts(size_t parts, const std::function<void(size_t)>& part)
         part(0);
 }
 
+// Makes the pool blocks of that many more records, and has their
+// pages backed on several threads at once: the kernel clears each fresh
+// page on the thread that first writes it, which would otherwise be the
+// building thread, page after page.
+void backRecordBlocks(CSpatchObj& object, size_t vertices, size_t curves, size_t knots)
+{
+    struct Fresh {
+        char* memory;
+        size_t pages;
+    };
+    std::vector<Fresh> blocks;
+    size_t pages = 0;
+    object.makeRecordBlocksFor(vertices, curves, knots, [&](char* memory, size_t bytes) {
+        blocks.push_back({memory, bytes / RecordPool::kPageBytes});
+        pages += bytes / RecordPool::kPageBytes;
+    });
+    const size_t parts = threadsForParts(kMostThreads);
+    runParts(parts, [&](size_t p) {
+        const size_t first = pages * p / parts, end = pages * (p + 1) / parts;
+        size_t at = 0;
+        for (const Fresh& block : blocks) {
+            for (size_t i = std::max(first, at); i < std::min(end, at + block.pages); ++i)
+                *static_cast<volatile char*>(block.memory + (i - at) * RecordPool::kPageBytes) = 0;
+            at += block.pages;
+        }
+    });
+}
+
 }  // namespace
 
 // Where each knot went, by its position in the arrays.
@@ -54,6 +83,11 @@ CageBuilding::~CageBuilding() = default;
 void CageBuilding::addVertices(const VertexChunks& chunks)
 {
     object_.vertices.reserve(chunks.size() * kVerticesPerChunk);
+    size_t count = 0;
+    for (const auto& chunk : chunks)
+        count += chunk->state.size();
+    if (count >= kKnotsForThreads)
+        backRecordBlocks(object_, count, 0, 0);
     for (const auto& chunk : chunks) {
         for (size_t i = 0; i < chunk->state.size(); ++i) {
             PatchVertex* v = object_.addVertex(chunk->xyz[3 * i], chunk->xyz[3 * i + 1], chunk->xyz[3 * i + 2]);
@@ -97,6 +131,8 @@ bool CageBuilding::addCurves(const CageTopology& t, bool wholeArrays)
     Places& at = *places_;
     at.knot.reset(new CurveKnot*[t.knotCount()]);
     at.curve.reset(new SplineCurve*[t.knotCount()]);
+    if (partsFor(t) > 1)
+        backRecordBlocks(object_, 0, t.curveCount(), t.knotCount());
     const auto curves = [&] {
         object_.curves.reserve(t.curveCount());
         for (size_t c = 0; c < t.curveCount(); ++c) {
@@ -134,7 +170,7 @@ bool CageBuilding::addCurves(const CageTopology& t, bool wholeArrays)
     return true;
 }
 
-void CageBuilding::finish(const CageTopology& t)
+void CageBuilding::finish(const CageTopology& t, bool tangents)
 {
     const Places& at = *places_;
     const size_t vertices = object_.vertices.size();
@@ -173,7 +209,8 @@ void CageBuilding::finish(const CageTopology& t)
                     at.knot[size_t(k)]->peak = t.knotPeak[size_t(k)];
                     at.knot[size_t(k)]->weight = t.knotWeight[size_t(k)];
                 }
-            object_.updateTangentsOfCurves(first, end);
+            if (tangents)
+                object_.updateTangentsOfCurves(first, end);
         }
     });
     object_.surfacesDirty = 1;

@@ -29,8 +29,9 @@ public:
     // threads. Without it no other array is read (a reader may still be
     // filling them); finish sets the peaks and weights.
     bool addCurves(const CageTopology& topology, bool wholeArrays);
-    // Once the arrays pass checkTopology: the links and the tangents.
-    void finish(const CageTopology& topology);
+    // Once the arrays pass checkTopology: the links and, unless left out
+    // (for a caller that only counts records), the tangents.
+    void finish(const CageTopology& topology, bool tangents = true);
 
 private:
     struct Places;

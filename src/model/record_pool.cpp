@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 #include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,6 +59,8 @@ RecordPool::RecordPool(size_t objectBytes) : slotBytes_(roundUp(std::max(objectB
 
 RecordPool::~RecordPool()
 {
+    for (size_t i = madeBlocksUsed_; i < madeBlocks_.size(); ++i)
+        std::free(madeBlocks_[i].memory);
     Block* b = blocks_;
     while (b) {
         Block* next = b->next;
@@ -70,14 +73,14 @@ RecordPool::~RecordPool()
     }
 }
 
-void RecordPool::addBlock()
+RecordPool::MadeBlock RecordPool::makeBlock()
 {
     const size_t bytes = nextBlockPages_ * kPageBytes;
-    if (bytes < kBigBlockBytes)
-        nextBlockPages_ *= 2;
     char* memory = static_cast<char*>(std::aligned_alloc(kPageBytes, bytes));
     if (!memory)
         throw std::bad_alloc();
+    if (bytes < kBigBlockBytes)
+        nextBlockPages_ *= 2;
 #ifdef MADV_HUGEPAGE
     if (bytes == kBigBlockBytes) {
         const uintptr_t first = roundUp(uintptr_t(memory), kHugePageBytes);
@@ -86,9 +89,55 @@ void RecordPool::addBlock()
             ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     }
 #endif
-    blocks_ = new (memory + kPageHeaderBytes) Block{this, blocks_, 0};
-    nextPage_ = memory;
-    blockEnd_ = memory + bytes;
+    return {memory, bytes};
+}
+
+void RecordPool::addBlock()
+{
+    MadeBlock made;
+    if (madeBlocksUsed_ < madeBlocks_.size()) {
+        made = madeBlocks_[madeBlocksUsed_++];
+        if (madeBlocksUsed_ == madeBlocks_.size()) {
+            madeBlocks_.clear();
+            madeBlocks_.shrink_to_fit();
+            madeBlocksUsed_ = 0;
+        }
+    } else {
+        made = makeBlock();
+    }
+    blocks_ = new (made.memory + kPageHeaderBytes) Block{this, blocks_, 0};
+    nextPage_ = made.memory;
+    blockEnd_ = made.memory + made.bytes;
+}
+
+size_t RecordPool::slotsInPage(bool blockStart) const
+{
+    size_t used = kPageHeaderBytes;
+    if (blockStart)
+        used += roundUp(sizeof(Block), alignof(void*));
+    return (kPageBytes - used) / slotBytes_;
+}
+
+void RecordPool::makeBlocksFor(size_t count, const std::function<void(char* memory, size_t bytes)>& fresh)
+{
+    if (freeSlots_ || madeBlocksUsed_ < madeBlocks_.size())
+        return;
+    // What the current page and the current block's unused pages still hold.
+    const size_t perPage = slotsInPage(false);
+    size_t room = size_t(pageEnd_ - bump_) / slotBytes_ + size_t(blockEnd_ - nextPage_) / kPageBytes * perPage;
+    std::vector<size_t> used;  // the pages of each block that the slots reach
+    while (room < count) {
+        madeBlocks_.reserve(madeBlocks_.size() + 1);
+        used.reserve(used.size() + 1);
+        const MadeBlock made = makeBlock();
+        madeBlocks_.push_back(made);
+        const size_t pages = made.bytes / kPageBytes, left = count - room;
+        const size_t first = slotsInPage(true);
+        used.push_back(left <= first ? 1 : std::min(pages, 1 + (left - first + perPage - 1) / perPage));
+        room += first + (pages - 1) * perPage;
+    }
+    for (size_t i = 0; i < madeBlocks_.size(); ++i)
+        fresh(madeBlocks_[i].memory, used[i] * kPageBytes);
 }
 
 void RecordPool::startPage()

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 class RecordPool {
 public:
@@ -33,14 +35,26 @@ public:
 
     // Raw storage for one object; throws std::bad_alloc.
     void* allocate();
+    // Makes now, where no freed slot waits for reuse, the blocks that the
+    // next `count` calls of allocate() would make, the same sizes in the
+    // same order, and hands the part of each that those slots reach to
+    // `fresh` before any slot of it is used (a caller may have its pages
+    // backed on other threads first). allocate() then takes them in turn.
+    void makeBlocksFor(size_t count, const std::function<void(char* memory, size_t bytes)>& fresh);
     // Gives back storage from allocate() of any pool, alive or not.
     static void release(void* object) noexcept;
 
 private:
     struct Block;
 
+    struct MadeBlock {
+        char* memory;
+        size_t bytes;
+    };
+    MadeBlock makeBlock();
     void addBlock();
     void startPage();
+    size_t slotsInPage(bool blockStart) const;
 
     size_t slotBytes_;
     size_t nextBlockPages_ = 1;
@@ -50,6 +64,8 @@ private:
     char* bump_ = nullptr;          // the unused rest of the current page
     char* pageEnd_ = nullptr;
     char* freeSlots_ = nullptr;     // see allocate()
+    std::vector<MadeBlock> madeBlocks_;  // by makeBlocksFor, not yet in use
+    size_t madeBlocksUsed_ = 0;
 };
 
 template <typename T>
@@ -84,6 +100,11 @@ public:
             RecordPool::release(storage);
             throw;
         }
+    }
+
+    void makeBlocksFor(size_t count, const std::function<void(char* memory, size_t bytes)>& fresh)
+    {
+        pool_.makeBlocksFor(count, fresh);
     }
 
 private:

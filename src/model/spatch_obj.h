@@ -2,6 +2,7 @@
 // spline curves, with surfaces derived from its closed loops.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,15 @@ public:
     CurvePtr makeCurve() { return curvePool_.make(); }
     KnotPtr makeKnot() { return knotPool_.make(); }
     SurfacePtr makeSurface() { return surfacePool_.make(); }
+    // Makes the pools' blocks for that many more vertices, curves and
+    // knots now, handing each to `fresh` first (RecordPool::makeBlocksFor).
+    void makeRecordBlocksFor(size_t vertices, size_t curves, size_t knots,
+                             const std::function<void(char* memory, size_t bytes)>& fresh)
+    {
+        vertexPool_.makeBlocksFor(vertices, fresh);
+        curvePool_.makeBlocksFor(curves, fresh);
+        knotPool_.makeBlocksFor(knots, fresh);
+    }
     PatchVertex* addVertex(float x, float y, float z);
     SplineCurve* addCurve();
     CurveKnot* addKnot(SplineCurve* curve);

@@ -86,6 +86,62 @@ TEST(RecordPool, RecordsOfAnySizeStayWithinTheirPages)
     bigs.clear();
 }
 
+// Blocks made ahead for a count of records hold them as the blocks made
+// one at a time would: the same place in its page for every record, a new
+// page and a new block at the same records, and the pages handed out ahead
+// are exactly those the records lie on. Counts that end inside a page, at
+// its end and inside a block's first page; a pool already under way.
+TEST(RecordPool, BlocksMadeAheadHoldTheRecordsAsBlocksMadeOnDemand)
+{
+    struct Knotlike {
+        char bytes[72];
+    };
+    const auto pageOf = [](const void* p) { return uintptr_t(p) / RecordPool::kPageBytes; };
+    // Per record: its offset in its page, and whether it starts a page.
+    const auto shape = [&](const std::vector<PooledPtr<Knotlike>>& records, size_t from) {
+        std::vector<std::pair<uintptr_t, bool>> s;
+        for (size_t i = from; i < records.size(); ++i)
+            s.push_back({uintptr_t(records[i].get()) % RecordPool::kPageBytes,
+                         i == 0 || pageOf(records[i].get()) != pageOf(records[i - 1].get())});
+        return s;
+    };
+    for (const size_t before : {size_t(0), size_t(37), size_t(1000)})
+        for (const size_t count : {size_t(1), size_t(56), size_t(56 * 7 + 5), size_t(200000)}) {
+            TypedRecordPool<Knotlike> onDemand, ahead;
+            std::vector<PooledPtr<Knotlike>> a, b;
+            for (size_t i = 0; i < before; ++i) {
+                a.push_back(onDemand.make());
+                b.push_back(ahead.make());
+            }
+            std::set<uintptr_t> handed;
+            ahead.makeBlocksFor(count, [&](char* memory, size_t bytes) {
+                EXPECT_EQ(bytes % RecordPool::kPageBytes, 0u);
+                for (size_t at = 0; at < bytes; at += RecordPool::kPageBytes)
+                    handed.insert(pageOf(memory + at));
+            });
+            for (size_t i = 0; i < count; ++i) {
+                a.push_back(onDemand.make());
+                b.push_back(ahead.make());
+            }
+            EXPECT_EQ(shape(a, 0), shape(b, 0)) << before << " then " << count;
+            std::set<uintptr_t> reached;
+            for (size_t i = before; i < b.size(); ++i)
+                if (!before || pageOf(b[i].get()) != pageOf(b[before - 1].get()))
+                    reached.insert(pageOf(b[i].get()));
+            for (uintptr_t page : handed)
+                EXPECT_TRUE(reached.count(page)) << before << " then " << count << ": a page handed and not used";
+            // Only the rest of the block under way, if any, was not handed.
+            std::vector<uintptr_t> unhanded;
+            for (uintptr_t page : reached)
+                if (!handed.count(page))
+                    unhanded.push_back(page);
+            for (size_t i = 0; i < unhanded.size(); ++i) {
+                ASSERT_GT(before, 0u) << count;
+                EXPECT_EQ(unhanded[i], pageOf(b[before - 1].get()) + 1 + i) << before << " then " << count;
+            }
+        }
+}
+
 TEST(RecordPool, ARecordMovedToAnotherObjectOutlivesItsPool)
 {
     CSpatchObj target;

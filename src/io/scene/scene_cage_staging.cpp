@@ -64,8 +64,8 @@ void CageStaging::checked(ObjectArrays& a)
     if (!curves_)
         return;
     const std::shared_ptr<const CageTopology> t = a.topology;
-    steps_->post(cage_, [t](StagedCage& c) {
-        c.building.finish(*t);
+    steps_->post(cage_, [t, tangents = steps_->tangents()](StagedCage& c) {
+        c.building.finish(*t, tangents);
         c.complete = true;
         return true;
     });

@@ -12,9 +12,10 @@ std::unique_ptr<CSpatchObj> StagedCages::take(size_t i)
     return std::move(cages[i]->object);
 }
 
-bool CageSteps::runReading(const std::function<bool(CageSteps*)>& read)
+bool CageSteps::runReading(const std::function<bool(CageSteps*)>& read, bool tangents)
 {
     CageSteps steps;
+    steps.tangents_ = tangents;
     bool result = false;
     std::exception_ptr fault;
     std::thread reading;

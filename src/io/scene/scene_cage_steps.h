@@ -37,7 +37,10 @@ public:
     // Runs read(steps) on a thread of its own while this thread runs the
     // steps it posts; returns what read returned, or throws what it threw.
     // Where no thread can be started, read(nullptr) runs on this thread.
-    static bool runReading(const std::function<bool(CageSteps*)>& read);
+    // Without `tangents` the cages' knots are left without them.
+    static bool runReading(const std::function<bool(CageSteps*)>& read, bool tangents = true);
+
+    bool tangents() const { return tangents_; }
 
     // A step of `cage`; it is skipped once a step of the cage failed (threw
     // or returned false) or the read ended with a fault.
@@ -57,4 +60,5 @@ private:
     std::condition_variable posted_;
     std::deque<Step> steps_;
     bool closed_ = false;
+    bool tangents_ = true;
 };

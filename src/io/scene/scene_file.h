@@ -43,10 +43,19 @@ bool sceneFileText(const SceneFileContents& contents, std::string& text, std::st
 // Writes the document to `path` through the atomic writer.
 bool writeSceneFile(const std::string& path, CQuonDoc& doc, std::string& error);
 
+// What a read of a scene file may leave out.
+struct SceneReadOptions {
+    // Whether the big cages built while the file is read get their knots'
+    // tangents: a caller that only counts records leaves them out.
+    bool tangents = true;
+};
+
 // Parses and checks a whole file; on any fault `contents` is unspecified and
 // `error` names what is wrong (and where).
-bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error);
-bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error);
+bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error,
+                   const SceneReadOptions& options = {});
+bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error,
+                       const SceneReadOptions& options = {});
 
 // Puts the file's objects, lights, materials and cameras in place of the
 // document's (the window sizes of the cameras stay). The caller resets the

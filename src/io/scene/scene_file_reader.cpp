@@ -461,24 +461,27 @@ bool readBytes(char* bytes, size_t size, size_t capacity, CageSteps* steps, Scen
 // this thread builds their big objects' cages.
 constexpr size_t kStagedFileBytes = size_t(4) << 20;
 
-bool readBytesBuilding(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error)
+bool readBytesBuilding(char* bytes, size_t size, size_t capacity, SceneFileContents& c, std::string& error,
+                       const SceneReadOptions& options)
 {
     if (size < kStagedFileBytes)
         return readBytes(bytes, size, capacity, nullptr, c, error);
     return CageSteps::runReading(
-        [&](CageSteps* steps) { return readBytes(bytes, size, capacity, steps, c, error); });
+        [&](CageSteps* steps) { return readBytes(bytes, size, capacity, steps, c, error); }, options.tangents);
 }
 
 }  // namespace
 
-bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error)
+bool readSceneText(std::string_view text, SceneFileContents& contents, std::string& error,
+                   const SceneReadOptions& options)
 {
     simdjson::padded_string padded(text);
     return readBytesBuilding(padded.data(), padded.size(), padded.size() + simdjson::SIMDJSON_PADDING, contents,
-                             error);
+                             error, options);
 }
 
-bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error)
+bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std::string& error,
+                       const SceneReadOptions& options)
 {
     // Read straight into a buffer with the parser's padding behind the
     // bytes, left uninitialised: the read fills it. A large file's bytes go
@@ -505,7 +508,7 @@ bool readSceneFilePath(const std::string& path, SceneFileContents& contents, std
     if (!readRegularFile(path, kAnyFileSize, resize, size, sceneStartLooksRight, error))
         return false;
     std::memset(buffer.bytes + size, 0, simdjson::SIMDJSON_PADDING);
-    if (!readBytesBuilding(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error))
+    if (!readBytesBuilding(buffer.bytes, size, size + simdjson::SIMDJSON_PADDING, contents, error, options))
         return false;
     contents.image.pictures = withPicturePaths(
         contents.image.pictures, [&](const std::string& stored) { return picturePathFromScene(stored, path); });

@@ -755,6 +755,41 @@ TEST_F(BigArrays, TheCageBuiltWhileReadingIsTheOneOfTheArrays)
     EXPECT_EQ(differ, 0u);
 }
 
+// A read for counting leaves the tangents of the cage built meanwhile out
+// and nothing else: the same text, the same records, and once the tangents
+// are set, the same handles as a whole read gives.
+TEST_F(BigArrays, AReadWithoutTangentsLeavesOutOnlyThem)
+{
+    SceneReadOptions counting;
+    counting.tangents = false;
+    SceneFileContents whole, counted;
+    std::string error;
+    ASSERT_TRUE(readSceneText(*text_, whole, error)) << error;
+    ASSERT_TRUE(readSceneText(*text_, counted, error, counting)) << error;
+    ASSERT_TRUE(counted.built && counted.built->cages.at(0) && counted.built->cages[0]->complete);
+    CQuonDoc a(DocumentMode::Batch), b(DocumentMode::Batch);
+    a.onNewDocument();
+    b.onNewDocument();
+    applySceneFile(a, whole);
+    applySceneFile(b, counted);
+    EXPECT_EQ(textOf(b), *text_);
+    CSpatchObj& full = *a.objects.at(0);
+    CSpatchObj& bare = *b.objects.at(0);
+    ASSERT_EQ(full.curves.size(), bare.curves.size());
+    const auto differing = [&] {
+        size_t differ = 0;
+        for (size_t c = 0; c < full.curves.size(); ++c)
+            for (size_t k = 0; k < full.curves[c]->knots.size(); ++k)
+                for (int side = 0; side < 2; ++side)
+                    differ += !full.curves[c]->knots[k]->handles[side].sameComponents(
+                        bare.curves[c]->knots[k]->handles[side]);
+        return differ;
+    };
+    EXPECT_GT(differing(), 0u) << "the handles were set all the same";
+    bare.updateTangents();
+    EXPECT_EQ(differing(), 0u);
+}
+
 // A cage that breaks only where the arrays meet (a knot on a vertex there
 // is not, a link to the wrong knot) is refused with the message of the
 // cage check, whichever step of the building had begun.
