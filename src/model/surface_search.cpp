@@ -251,35 +251,31 @@ void SurfaceSearch::flattenVertices()
             }
     });
 
-    inParts(links_.size(), [this](size_t from, size_t to, size_t) {
-        for (size_t e = from; e < to; ++e) {
-            if (e + kPrefetchLinks < to) {
-                const int k = links_[e + kPrefetchLinks].knot;
-                __builtin_prefetch(&knotVertex_[size_t(k)]);
-            }
-            Link& link = links_[e];
-            for (int d = 0; d < 2; ++d) {
-                const int k = stepKnot(link, d);
-                link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
-            }
-        }
-    });
+    // Each link's steps, then its vertex's neighbour mask from them, on one
+    // pass over the links.
     neighbourMask_.resize(vertexCount);
     std::vector<uint64_t> steps(flattenParts_, 0);
     inParts(vertexCount, [this, &steps, &strayKnots](size_t from, size_t to, size_t part) {
+        const size_t linksEnd = size_t(linkStart_[to]);
         bool stepsInPlace = false;
         uint64_t partSteps = 0;  // in a register: the masks' stores could alias steps[part]
         for (size_t i = from; i < to; ++i) {
             uint64_t mask = 0;
             const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
             partSteps += links * links;
-            for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
+            for (size_t e = size_t(linkStart_[i]); e < size_t(linkStart_[i + 1]); ++e) {
+                if (e + kPrefetchLinks < linksEnd)
+                    __builtin_prefetch(&knotVertex_[size_t(links_[e + kPrefetchLinks].knot)]);
+                Link& link = links_[e];
                 for (int d = 0; d < 2; ++d) {
-                    const int step = links_[size_t(e)].stepVertex[d];
+                    const int k = stepKnot(link, d);
+                    const int step = k == kNone ? kNone : knotVertex_[size_t(k)];
+                    link.stepVertex[d] = step;
                     stepsInPlace = stepsInPlace || step == int(i);
                     if (step != kNone)
                         mask |= neighbourBit(step);
                 }
+            }
             neighbourMask_[i] = mask;
         }
         steps[part] = partSteps;
