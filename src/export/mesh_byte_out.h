@@ -32,6 +32,8 @@ public:
             hand(b);
             return;
         }
+        if (b.empty())  // an empty view may have no address, which memcpy must not get
+            return;
         std::memcpy(buffer_.get() + used_, b.data(), b.size());
         used_ += b.size();
     }
