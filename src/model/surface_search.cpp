@@ -33,6 +33,12 @@ int stepPosition(int position, int count, bool closed, int direction)
     return closed ? 0 : -1;
 }
 
+// Where part `part` of `parts` over [0, count) starts.
+size_t partStart(size_t count, size_t part, size_t parts)
+{
+    return count * part / parts;
+}
+
 bool distinctCorners(int sides, const std::array<int, 4>& c)
 {
     for (int i = 0; i < sides; ++i)
@@ -81,7 +87,9 @@ void SurfaceSearch::inParts(size_t count, Work work) const
     if (parts <= 1)
         work(size_t(0), count, size_t(0));
     else
-        runPartsOnThreads(parts, [&](size_t part) { work(count * part / parts, count * (part + 1) / parts, part); });
+        runPartsOnThreads(parts, [&](size_t part) {
+            work(partStart(count, part, parts), partStart(count, part + 1, parts), part);
+        });
 }
 
 // The curves' knots in one row of global knot numbers. Numbers the curves
@@ -92,20 +100,31 @@ void SurfaceSearch::flattenCurves()
     const size_t curveCount = object_.curves.size();
     curveStart_.resize(curveCount + 1);
     curveClosed_.resize(curveCount);
-    inParts(curveCount, [this](size_t from, size_t to, size_t) {
+    // Each part numbers its knots from 0; the parts after the first are
+    // moved up by the knots before them after, so one part takes one pass.
+    std::vector<int> partKnots(partsFor(curveCount), 0);
+    inParts(curveCount, [this, &partKnots](size_t from, size_t to, size_t part) {
+        int knots = 0;
         for (size_t c = from; c < to; ++c) {
             SplineCurve& curve = *object_.curves[c];
             curve.index = int(c);
+            curveStart_[c] = knots;
             curveClosed_[c] = curve.closed ? 1 : 0;
             int position = 0;
             for (const auto& knot : curve.knots)
                 knot->index = position++;
-            curveStart_[c + 1] = position;  // made a start below
+            knots += position;
         }
+        partKnots[part] = knots;
     });
-    curveStart_[0] = 0;
-    for (size_t c = 0; c < curveCount; ++c)
-        curveStart_[c + 1] += curveStart_[c];
+    const size_t parts = partKnots.size();
+    int before = partKnots[0];
+    for (size_t part = 1; part < parts; ++part) {
+        for (size_t c = partStart(curveCount, part, parts); c < partStart(curveCount, part + 1, parts); ++c)
+            curveStart_[c] += before;
+        before += partKnots[part];
+    }
+    curveStart_[curveCount] = before;
 }
 
 // Copies every vertex's links in order; a knot's vertex is the vertex whose
@@ -169,10 +188,14 @@ void SurfaceSearch::flattenVertices()
     if (partsFor(vertexCount) <= 1) {
         // One pass: each visit to a vertex record is a cache miss.
         links_.reserve(knotCount);  // one link per knot
-        bool stray = false;
         for (size_t i = 0; i < vertexCount; ++i) {
+            // Written out here: called through the lambda, the compiler
+            // dropped this prefetch loop.
             if (i + kPrefetchVertices < vertexCount)
-                prefetchLinksOf(i + kPrefetchVertices);
+                for (const VertexCurveLink& ahead : object_.vertices[i + kPrefetchVertices]->links) {
+                    __builtin_prefetch(ahead.curve);
+                    __builtin_prefetch(ahead.knot);
+                }
             PatchVertex& v = *object_.vertices[i];
             v.index = int(i);
             v.surfaceLinks.clear();
@@ -183,11 +206,12 @@ void SurfaceSearch::flattenVertices()
                 link.index = position++;
                 const int knot = curveStart_[size_t(link.curve->index)] + link.knot->index;
                 links_.push_back({link.curve->index, knot, {kNone, kNone}});
-                stray = stray || knotVertex_[size_t(knot)] != kNone;
+                // Written, never read here: the knots' owners lie far apart
+                // (a column's knots are a row's length away), and a read
+                // would wait for each miss where a write does not.
                 knotVertex_[size_t(knot)] = int(i);
             }
         }
-        strayKnots[0] = stray;
         linkStart_[vertexCount] = int(links_.size());
     } else {
         // The links' places first, then the links.
@@ -210,6 +234,10 @@ void SurfaceSearch::flattenVertices()
             }
         });
     }
+    // As many links as knots, none of which is left without one below,
+    // means each knot is named exactly once.
+    if (links_.size() != knotCount)
+        strayKnots[0] = 1;
     // A knot that some reader forgot to link still has a vertex; the walk
     // just cannot step onto it from there.
     inParts(knotCount, [this, &strayKnots](size_t from, size_t to, size_t part) {
@@ -223,36 +251,34 @@ void SurfaceSearch::flattenVertices()
             }
     });
 
-    inParts(links_.size(), [this](size_t from, size_t to, size_t) {
-        for (size_t e = from; e < to; ++e) {
-            if (e + kPrefetchLinks < to) {
-                const int k = links_[e + kPrefetchLinks].knot;
-                __builtin_prefetch(&knotVertex_[size_t(k)]);
-            }
-            Link& link = links_[e];
-            for (int d = 0; d < 2; ++d) {
-                const int k = stepKnot(link, d);
-                link.stepVertex[d] = k == kNone ? kNone : knotVertex_[size_t(k)];
-            }
-        }
-    });
+    // Each link's steps, then its vertex's neighbour mask from them, on one
+    // pass over the links.
     neighbourMask_.resize(vertexCount);
     std::vector<uint64_t> steps(flattenParts_, 0);
     inParts(vertexCount, [this, &steps, &strayKnots](size_t from, size_t to, size_t part) {
+        const size_t linksEnd = size_t(linkStart_[to]);
         bool stepsInPlace = false;
+        uint64_t partSteps = 0;  // in a register: the masks' stores could alias steps[part]
         for (size_t i = from; i < to; ++i) {
             uint64_t mask = 0;
             const uint64_t links = uint64_t(linkStart_[i + 1] - linkStart_[i]);
-            steps[part] += links * links;
-            for (int e = linkStart_[i]; e < linkStart_[i + 1]; ++e)
+            partSteps += links * links;
+            for (size_t e = size_t(linkStart_[i]); e < size_t(linkStart_[i + 1]); ++e) {
+                if (e + kPrefetchLinks < linksEnd)
+                    __builtin_prefetch(&knotVertex_[size_t(links_[e + kPrefetchLinks].knot)]);
+                Link& link = links_[e];
                 for (int d = 0; d < 2; ++d) {
-                    const int step = links_[size_t(e)].stepVertex[d];
+                    const int k = stepKnot(link, d);
+                    const int step = k == kNone ? kNone : knotVertex_[size_t(k)];
+                    link.stepVertex[d] = step;
                     stepsInPlace = stepsInPlace || step == int(i);
                     if (step != kNone)
                         mask |= neighbourBit(step);
                 }
+            }
             neighbourMask_[i] = mask;
         }
+        steps[part] = partSteps;
         if (stepsInPlace)
             strayKnots[part] = 1;
     });
@@ -300,7 +326,15 @@ bool SurfaceSearch::lookAtBudget()
 template <typename Sink>
 class SurfaceSearch::Walker {
 public:
-    Walker(const SurfaceSearch& search, Sink& sink) : s_(search), sink_(sink) {}
+    Walker(const SurfaceSearch& search, Sink& sink)
+        : s_(search),
+          sink_(sink),
+          linkStart_(search.linkStart_.data()),
+          links_(search.links_.data()),
+          knotVertex_(search.knotVertex_.data()),
+          neighbourMask_(search.neighbourMask_.data())
+    {
+    }
 
     // Every loop from the piece K0 -> K1 on C0, in the pass's order.
     void walkPiece(int pass, int curve, int knot0, int knot1)
@@ -308,9 +342,9 @@ public:
         walk_.curve0 = curve;
         walk_.knot0 = knot0;
         walk_.knot1 = knot1;
-        v0_ = s_.knotVertex_[size_t(knot0)];
-        v1_ = s_.knotVertex_[size_t(knot1)];
-        v0Neighbours_ = s_.neighbourMask_[size_t(v0_)];
+        v0_ = knotVertex_[size_t(knot0)];
+        v1_ = knotVertex_[size_t(knot1)];
+        v0Neighbours_ = neighbourMask_[size_t(v0_)];
         if (pass == 0)
             searchTriangles();
         else
@@ -332,6 +366,13 @@ private:
 
     const SurfaceSearch& s_;
     Sink& sink_;
+    // The tables the walk reads at every step, held here: through s_ each
+    // read would first load the table's address from the search, one more
+    // load before every chain of misses.
+    const int* const linkStart_;
+    const Link* const links_;
+    const int* const knotVertex_;
+    const uint64_t* const neighbourMask_;
     Walk walk_{};
     int v0_ = kNone;
     int v1_ = kNone;
@@ -494,8 +535,8 @@ bool SurfaceSearch::Walker<Sink>::isNeighbourOfV0(int vertex) const
 {
     if (!mayNeighbourV0(vertex))
         return false;
-    for (int e = s_.linkStart_[size_t(v0_)]; e < s_.linkStart_[size_t(v0_) + 1]; ++e) {
-        const Link& link = s_.links_[size_t(e)];
+    for (int e = linkStart_[size_t(v0_)]; e < linkStart_[size_t(v0_) + 1]; ++e) {
+        const Link& link = links_[size_t(e)];
         if (link.stepVertex[0] == vertex || link.stepVertex[1] == vertex)
             return true;
     }
@@ -508,11 +549,11 @@ bool SurfaceSearch::Walker<Sink>::isNeighbourOfV0(int vertex) const
 template <typename Sink>
 void SurfaceSearch::Walker<Sink>::searchTriangles()
 {
-    const int v0Links = s_.linkStart_[size_t(v0_)], v0End = s_.linkStart_[size_t(v0_) + 1];
-    for (int e1 = s_.linkStart_[size_t(v1_)]; e1 < s_.linkStart_[size_t(v1_) + 1]; ++e1) {
+    const int v0Links = linkStart_[size_t(v0_)], v0End = linkStart_[size_t(v0_) + 1];
+    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
         walk_.link[0] = e1;
         for (int d1 = 0; d1 < 2; ++d1) {
-            const int v2 = s_.links_[size_t(e1)].stepVertex[d1];
+            const int v2 = links_[size_t(e1)].stepVertex[d1];
             if (v2 == kNone)
                 continue;
             sink_.countExamined(1);
@@ -521,7 +562,7 @@ void SurfaceSearch::Walker<Sink>::searchTriangles()
             walk_.direction[0] = d1;
             for (int e0 = v0Links; e0 < v0End; ++e0)
                 for (int d0 = 0; d0 < 2; ++d0)
-                    if (s_.links_[size_t(e0)].stepVertex[d0] == v2)
+                    if (links_[size_t(e0)].stepVertex[d0] == v2)
                         offerTriangle(v2, e0, d0);
         }
     }
@@ -530,8 +571,8 @@ void SurfaceSearch::Walker<Sink>::searchTriangles()
 template <typename Sink>
 void SurfaceSearch::Walker<Sink>::searchQuads()
 {
-    for (int e1 = s_.linkStart_[size_t(v1_)]; e1 < s_.linkStart_[size_t(v1_) + 1]; ++e1) {
-        const Link& l1 = s_.links_[size_t(e1)];
+    for (int e1 = linkStart_[size_t(v1_)]; e1 < linkStart_[size_t(v1_) + 1]; ++e1) {
+        const Link& l1 = links_[size_t(e1)];
         walk_.link[0] = e1;
         // Backward along C1; turning straight back to V0 also rules out the
         // forward walk on this link.
@@ -557,8 +598,8 @@ void SurfaceSearch::Walker<Sink>::walkThirdSide(int v2, bool backwardAlongC1)
     if (!sink_.examine() || sink_.cutsThirdSide(v0_, v1_, v2) || !sink_.walksThirdSideFrom(v2))
         return;
     walk_.v2 = v2;
-    for (int e2 = s_.linkStart_[size_t(v2)]; e2 < s_.linkStart_[size_t(v2) + 1]; ++e2) {
-        const Link& l2 = s_.links_[size_t(e2)];
+    for (int e2 = linkStart_[size_t(v2)]; e2 < linkStart_[size_t(v2) + 1]; ++e2) {
+        const Link& l2 = links_[size_t(e2)];
         walk_.link[1] = e2;
         const int back = l2.stepVertex[0];
         const int forward = l2.stepVertex[1];
@@ -607,9 +648,9 @@ void SurfaceSearch::Walker<Sink>::closeQuadAt(int v3, bool acceptBefore, bool ac
 {
     if (!isNeighbourOfV0(v3))
         return;
-    sink_.countExamined(uint64_t(s_.linkStart_[size_t(v3) + 1] - s_.linkStart_[size_t(v3)]));
-    for (int e3 = s_.linkStart_[size_t(v3)]; e3 < s_.linkStart_[size_t(v3) + 1]; ++e3) {
-        const Link& l3 = s_.links_[size_t(e3)];
+    sink_.countExamined(uint64_t(linkStart_[size_t(v3) + 1] - linkStart_[size_t(v3)]));
+    for (int e3 = linkStart_[size_t(v3)]; e3 < linkStart_[size_t(v3) + 1]; ++e3) {
+        const Link& l3 = links_[size_t(e3)];
         walk_.link[2] = e3;
         if (acceptBefore && l3.stepVertex[0] == v0_) {
             walk_.direction[2] = 0;
@@ -627,8 +668,8 @@ void SurfaceSearch::Walker<Sink>::closeQuadAt(int v3, bool acceptBefore, bool ac
 template <typename Sink>
 void SurfaceSearch::Walker<Sink>::offerTriangle(int v2, int backLink, int backDirection)
 {
-    const Link& l1 = s_.links_[size_t(walk_.link[0])];
-    const Link& l0 = s_.links_[size_t(backLink)];
+    const Link& l1 = links_[size_t(walk_.link[0])];
+    const Link& l0 = links_[size_t(backLink)];
     const int curves[4] = {walk_.curve0, l1.curve, l0.curve, kNone};
     const Corners corners = {v0_, v1_, v2, kNone};
     if (!sink_.wants(3, curves, corners))
@@ -652,13 +693,13 @@ void SurfaceSearch::Walker<Sink>::offerQuad(int v3)
 {
     int curves[4] = {walk_.curve0};
     for (int side = 1; side < 4; ++side)
-        curves[side] = s_.links_[size_t(walk_.link[side - 1])].curve;
+        curves[side] = links_[size_t(walk_.link[side - 1])].curve;
     const Corners corners = {v0_, v1_, walk_.v2, v3};
     if (!sink_.wants(4, curves, corners))
         return;
     int knots[8] = {walk_.knot0, walk_.knot1};
     for (int side = 1; side < 4; ++side) {
-        const Link& l = s_.links_[size_t(walk_.link[side - 1])];
+        const Link& l = links_[size_t(walk_.link[side - 1])];
         knots[2 * side] = l.knot;
         knots[2 * side + 1] = s_.stepKnot(l, walk_.direction[side - 1]);
     }

@@ -167,7 +167,8 @@ private:
     void countExamined(uint64_t count) { examined_ += count; }
     static bool walksThirdSideFrom(int) { return true; }
     static bool closesAt(int) { return true; }
-    bool cutsThirdSide(int v0, int v1, int v2) const { return thirdCornerClosesTriangle(v0, v1, v2); }
+    // The hash set is off on most cages: that test stays inline.
+    bool cutsThirdSide(int v0, int v1, int v2) const { return dense_ && thirdCornerClosesTriangle(v0, v1, v2); }
     bool wants(int sides, const int curves[4], const Corners& corners) const
     {
         return accepts(sides, curves, corners);
