@@ -15,6 +15,7 @@
 
 #include "export/surface_mesh_workers.h"
 #include "export/surface_sides.h"
+#include "files/parts_on_threads.h"
 #include "geometry/bezier_patch_eval.h"
 #include "model/spatch_obj.h"
 #include "settings/setting_ranges.h"
@@ -633,7 +634,7 @@ unsigned helperThreads(const SurfaceMeshOptions& options, size_t surfaces)
     constexpr size_t kWorthThreads = 1024;
     if (options.threads == 0 && surfaces < kWorthThreads)
         return 0;
-    const unsigned all = options.threads > 0 ? unsigned(options.threads) : std::thread::hardware_concurrency();
+    const unsigned all = options.threads > 0 ? unsigned(options.threads) : usableCores();
     return std::max(all, 1u) - 1;
 }
 

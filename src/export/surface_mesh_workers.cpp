@@ -4,6 +4,8 @@
 #include <atomic>
 #include <system_error>
 
+#include "files/parts_on_threads.h"
+
 struct SurfaceMeshWorkers::Job {
     std::function<void(size_t, size_t)> task;
     size_t left = 0;  // slices not yet finished
@@ -171,5 +173,5 @@ bool holdsForAll(SurfaceMeshWorkers& workers, size_t count, const std::function<
 
 unsigned machineWorkerThreads()
 {
-    return std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    return std::max(usableCores(), 2u) - 1;
 }

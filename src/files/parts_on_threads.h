@@ -3,6 +3,17 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+
+// The processors this process may run on: the calling thread's affinity
+// mask, lowered to its control group's processor quota where one is set;
+// at least one. A container or `taskset` often allows far fewer than the
+// machine has, and threads beyond them only wait for each other.
+unsigned usableCores();
+// Whole processors a cgroup v2 `cpu.max` line ("QUOTA PERIOD" or
+// "max PERIOD") allows, rounded up; 0 when it sets no limit or is not
+// such a line.
+unsigned coresOfCpuMax(const std::string& cpuMax);
 
 // Parts worth a thread each on this machine, at most `most`.
 size_t threadsForParts(size_t most);

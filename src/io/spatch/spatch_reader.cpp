@@ -13,6 +13,7 @@
 #include "io/spatch/spatch_chunks.h"
 #include "io/spatch/spatch_tokenizer.h"
 #include "files/file_io.h"
+#include "files/parts_on_threads.h"
 #include "model/large_buffer.h"
 
 namespace {
@@ -584,7 +585,7 @@ SpatchParser::Chunked SpatchParser::parseInChunks(SpatchReadResult& result, std:
     if (!SpatchTokenizer::isSpace(text_[curvesTo - 1]))
         return Chunked::NotTried;
 
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = usableCores();
     const unsigned threads = tuning.threads > 0 ? tuning.threads : std::min(cores, 8u);
     const size_t chunkBytes =
         tuning.chunkBytes > 0 ? tuning.chunkBytes

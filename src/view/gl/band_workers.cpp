@@ -1,8 +1,6 @@
 // Bands of a frame drawn by several threads, each with its own context.
 #include "view/gl/band_workers.h"
 
-#include <sched.h>
-
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -16,6 +14,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include "files/parts_on_threads.h"
 
 namespace {
 
@@ -100,11 +100,7 @@ struct BandWorkers::Worker {
 
 int BandWorkers::workersForThisMachine()
 {
-    int cores = int(std::thread::hardware_concurrency());
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        cores = std::min(cores > 0 ? cores : CPU_COUNT(&allowed), CPU_COUNT(&allowed));
-    return std::clamp(cores - 1, 0, kMostWorkers);
+    return std::clamp(int(usableCores()) - 1, 0, kMostWorkers);
 }
 
 bool BandWorkers::currentDriverDrawsOnTheCpu()
