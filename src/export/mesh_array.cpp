@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sys/mman.h>
 
+#include "model/large_buffer.h"
+
 namespace {
 
 constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
@@ -13,11 +15,6 @@ constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
 bool mappedOnItsOwn(size_t bytes)
 {
     return bytes >= kHugePage;
-}
-
-size_t wholeHugePages(size_t bytes)
-{
-    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
 }  // namespace
@@ -30,21 +27,7 @@ void* allocateMeshArray(size_t bytes)
             throw std::bad_alloc();
         return p;
     }
-    // One huge page more than needed, its ends cut off where the boundary falls.
-    const size_t size = wholeHugePages(bytes);
-    void* raw = ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        throw std::bad_alloc();
-    const uintptr_t start = uintptr_t(raw), end = start + size + kHugePage;
-    const uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage, last = first + size;
-    if (first > start)
-        ::munmap(raw, first - start);
-    if (end > last)
-        ::munmap(reinterpret_cast<void*>(last), end - last);
-#ifdef MADV_HUGEPAGE
-    ::madvise(reinterpret_cast<void*>(first), size, MADV_HUGEPAGE);  // where refused, small pages do
-#endif
-    return reinterpret_cast<void*>(first);
+    return mapHugePages(bytes);
 }
 
 void releaseMeshArray(void* p, size_t bytes) noexcept
@@ -52,7 +35,7 @@ void releaseMeshArray(void* p, size_t bytes) noexcept
     if (!p)
         return;
     if (mappedOnItsOwn(bytes))
-        ::munmap(p, wholeHugePages(bytes));
+        unmapHugePages(p, bytes);
     else
         std::free(p);
 }

@@ -54,20 +54,10 @@ void populateInParallel(char* p, size_t bytes)
 
 }  // namespace
 
-void* allocateLargeBuffer(size_t bytes, size_t alignment)
+void* mapHugePages(size_t bytes)
 {
-    if (bytes < kLargeBytes) {
-        void* p = nullptr;
-        if (alignment <= alignof(std::max_align_t))
-            p = std::malloc(bytes == 0 ? 1 : bytes);
-        else
-            p = std::aligned_alloc(alignment, (bytes + alignment) / alignment * alignment);
-        if (!p)
-            throw std::bad_alloc();
-        return p;
-    }
     // Map one huge page more than needed and cut the ends off, so that the
-    // table starts on a huge-page boundary.
+    // memory starts on a huge-page boundary.
     const size_t size = mappedBytes(bytes);
     void* raw = ::mmap(nullptr, size + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
@@ -81,10 +71,32 @@ void* allocateLargeBuffer(size_t bytes, size_t alignment)
     if (end > tail)
         ::munmap(reinterpret_cast<void*>(tail), end - tail);
 #ifdef MADV_HUGEPAGE
-    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);  // where refused, small pages do
 #endif
-    populateInParallel(reinterpret_cast<char*>(aligned), bytes);
     return reinterpret_cast<void*>(aligned);
+}
+
+void unmapHugePages(void* p, size_t bytes) noexcept
+{
+    if (p)
+        ::munmap(p, mappedBytes(bytes));
+}
+
+void* allocateLargeBuffer(size_t bytes, size_t alignment)
+{
+    if (bytes < kLargeBytes) {
+        void* p = nullptr;
+        if (alignment <= alignof(std::max_align_t))
+            p = std::malloc(bytes == 0 ? 1 : bytes);
+        else
+            p = std::aligned_alloc(alignment, (bytes + alignment) / alignment * alignment);
+        if (!p)
+            throw std::bad_alloc();
+        return p;
+    }
+    void* p = mapHugePages(bytes);
+    populateInParallel(static_cast<char*>(p), bytes);
+    return p;
 }
 
 void releaseLargeBuffer(void* p, size_t bytes) noexcept
@@ -94,7 +106,7 @@ void releaseLargeBuffer(void* p, size_t bytes) noexcept
     if (bytes < kLargeBytes)
         std::free(p);
     else
-        ::munmap(p, mappedBytes(bytes));
+        unmapHugePages(p, bytes);
 }
 
 char* LargeByteBuffer::resize(size_t n)

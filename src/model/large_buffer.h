@@ -11,6 +11,12 @@
 #include <new>
 #include <vector>
 
+// Memory of its own for `bytes`: whole huge pages from a huge-page
+// boundary on, asked to be backed by huge pages; untouched pages cost
+// nothing. Throws std::bad_alloc.
+void* mapHugePages(size_t bytes);
+void unmapHugePages(void* p, size_t bytes) noexcept;
+
 // `alignment` is a power of two, at most a huge page.
 void* allocateLargeBuffer(size_t bytes, size_t alignment);
 void releaseLargeBuffer(void* p, size_t bytes) noexcept;
