@@ -162,6 +162,7 @@ private:
     // needs the exact test. Most loops the search tries do not close, and
     // this is where they are told apart.
     static uint64_t neighbourBit(int vertex) { return uint64_t(1) << ((uint32_t(vertex) * 2654435761u) >> 26); }
+    static bool distinctCorners(int sides, const Corners& c);
 
     // The search as the Walker's sink on one thread.
     void countExamined(uint64_t count) { examined_ += count; }
